@@ -57,14 +57,45 @@ function(vantelo_ship_data target folder)
   add_custom_target(${target}_data ALL DEPENDS ${outputs})
 endfunction()
 
-# vantelo_program(<name> SOURCES ... [DATA])
-# One executable of the suite, placed in the suite folder; its data/ folder ships with it.
+# vantelo_program(<name> [LIBS ...])
+# One executable of the suite, built from the folder's sources: every .cpp
+# but main.cpp goes into the library <name>_forms (which the tests link),
+# main.cpp into the executable, placed in the suite folder. The folder's
+# data/ ships with it; its tests/ are the program's tests.
 function(vantelo_program name)
-  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${P_SOURCES})
-  target_link_libraries(${name} PRIVATE vantelo_common ${P_LIBS})
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h)
+  add_library(${name}_forms STATIC ${sources})
+  target_include_directories(${name}_forms PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${name}_forms PUBLIC vantelo_common ${P_LIBS})
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_forms)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data)
     vantelo_ship_data(${name} ${CMAKE_CURRENT_SOURCE_DIR}/data)
   endif()
+  vantelo_module_tests(${name} ${name}_forms)
+  if(TARGET ${name}_tests)
+    add_dependencies(${name}_tests ${name})
+  endif()
+endfunction()
+
+# vantelo_picture_sheet(<description> <output name>)
+# Draws a picture sheet into the suite folder from its text description with
+# make_sheets, again whenever the description or the tool changes. Every
+# sheet is part of the target picture_sheets.
+function(vantelo_picture_sheet description name)
+  get_filename_component(source ${description} ABSOLUTE)
+  set(out ${SUITE_DIR}/${name})
+  add_custom_command(OUTPUT ${out}
+    COMMAND make_sheets ${source} ${out}
+    DEPENDS ${source} make_sheets
+    COMMENT "Drawing ${name}" VERBATIM)
+  string(MAKE_C_IDENTIFIER ${name} id)
+  add_custom_target(sheet_${id} ALL DEPENDS ${out})
+  if(NOT TARGET picture_sheets)
+    add_custom_target(picture_sheets)
+  endif()
+  add_dependencies(picture_sheets sheet_${id})
 endfunction()

@@ -7,11 +7,15 @@
 namespace platform::Clipboard {
 
 QString GetText();            // "" when nothing is stored or the store is unreadable
-void SetText(const QString& text);
-void Clear();                 // same as SetText("")
+// Replaces the stored text at once (a reader sees the old or the new text,
+// never part of one); false when the store cannot be written.
+bool SetText(const QString& text);
+bool Clear();                 // same as SetText("")
 
-// Where the store lives: by default a folder of the user's runtime folder.
-// Tests point it at a temporary folder.
+// Where the store lives: by default "$XDG_RUNTIME_DIR/vantelo", or
+// "/tmp/vantelo-<uid>" without a runtime folder; the folder is private to the
+// user (0700, created so) and one owned by someone else is refused. Tests
+// point it at a temporary folder (child processes: set XDG_RUNTIME_DIR).
 void setStoreFolder(const QString& folder);
 QString storeFolder();
 

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -24,7 +25,8 @@ void Randomize();              // seeds from the clock
 void Randomize(double seed);
 float Rnd();                   // in [0, 1)
 int between(int low, int high);  // Int((high - low + 1) * Rnd + low)
-// Tests: a fixed sequence, repeated.
+// Tests: a fixed sequence of values in [0, 1), repeated; Randomize does not
+// replace it, reset() does.
 void setSequence(const std::vector<float>& values);
 void reset();
 } // namespace Random

@@ -34,11 +34,14 @@ struct ShownBox {
   bool input = false;     // an input box
   QString answerText;     // what an input box returned
   int answer = 0;         // what a message box returned
+  QString defaultText;    // what an input box offered
 };
 
 // While a script is installed no box reaches the screen: each box takes the
 // next queued answer (a message box with none left gets its first button,
-// an input box the empty text) and is recorded.
+// an input box the empty text) and is recorded. Scripts nest: the newest
+// one answers. A real box is application modal, titled with the
+// application's name when the title is empty, its buttons in French.
 class BoxScript {
 public:
   BoxScript();            // installs itself
@@ -61,6 +64,8 @@ public:
   QString takeText(const ShownBox& box);
 
 private:
+  void record(const ShownBox& box);
+
   std::deque<int> answers_;
   std::deque<QString> texts_;
   std::vector<ShownBox> shown_;

@@ -23,7 +23,16 @@ struct StartRecorder {
 };
 void recordStarts(StartRecorder* recorder);   // nullptr: real starts again
 
-// Ends the program after the current event (VB's End).
+// Ends the program (VB's End): once the current event is handled, every
+// window is hidden and every running event loop, modal ones included, returns,
+// so the program leaves main() without running Unload handlers. A call made
+// before the main event loop starts takes effect as soon as it runs.
 void EndProgram();
+
+// Tests: while ends are recorded, EndProgram only notes the request, so that
+// the test process goes on. endRequested() is set by EndProgram in both modes.
+void recordEnds(bool record);
+bool endRequested();
+void resetEndRequest();
 
 } // namespace platform

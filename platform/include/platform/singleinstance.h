@@ -19,6 +19,10 @@ public:
   // Asks the running copy to come to the front and receive a key; true when
   // a copy answered.
   bool activateRunning(int keyCode);
+  // The local socket's path, in the user's private runtime folder, named
+  // after the program, the user and the suite folder (hashed), so that two
+  // suites or two users never meet.
+  static QString serverName(const QString& name);
 signals:
   void activated(int keyCode);
 private:

@@ -1,0 +1,46 @@
+#pragma once
+// Small routines that many forms of many programs call: the busy wait, the
+// score captions of a game form and the splitting of a text into words.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace platform {
+class Form;
+class Label;
+} // namespace platform
+
+namespace common {
+
+// Pauses for about `zdélai` seconds while the program keeps answering: each
+// turn handles the pending events (clicks, keys, timers, painting), so any
+// handler may run meanwhile. A wait that spans midnight still ends after
+// about the delay; 0 or less returns at once without handling any event.
+void attente(float zdélai);
+
+// The three score labels of a game form.
+struct ScoreLabels {
+  platform::Label& noJeu;
+  platform::Label& nPoints;
+  platform::Label& nEssais;
+};
+
+// "Jeu No" + the 1-based game, "Score :" + the points, and the tries left
+// ("Nombre d'essais illimité" for 0). A negative `essais` becomes 0 in the
+// caller's variable.
+void AffScore(const ScoreLabels& labels, int16_t jeu, int16_t points, int16_t& essais);
+// The same on a form that holds the labels lblNoJeu, lblNPoints, lblNEssais.
+void AffScore(platform::Form& form, int16_t jeu, int16_t points, int16_t& essais);
+
+// The tokens of the last split, at indices 1 to NbMots; index 0 is unused.
+inline QStringList TabMots{QString()};
+inline int16_t NbMots = 0;
+
+// Cuts a text into words and punctuation marks (the separators are
+// ' . blank , : ; ? ! -): a word ends at a separator; , . : ; ? ! right after
+// a word become tokens of their own, ' and - stay on the word ("l'", "es-"),
+// and a separator that follows another separator yields nothing. Text after
+// the last separator yields nothing.
+void DécoupeTexte(const QString& texte);
+
+} // namespace common

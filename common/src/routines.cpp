@@ -1,0 +1,84 @@
+#include "common/routines.h"
+
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/form.h"
+
+#include <QCoreApplication>
+
+namespace common {
+namespace {
+
+constexpr float kSecondsPerDay = 86400;
+
+// Seconds from `start` to `now` on a clock that returns to 0 at midnight.
+float secondsSince(float start, float now) {
+  return now >= start ? now - start : now + kSecondsPerDay - start;
+}
+
+platform::Label* labelNamed(platform::Form& form, const QString& name) {
+  for (platform::Control* c : form.Controls())
+    if (c->kind() == platform::ControlKind::Label && c->Name() == name)
+      return static_cast<platform::Label*>(c);
+  return nullptr;
+}
+
+} // namespace
+
+void attente(float zdélai) {
+  if (zdélai <= 0)
+    return;
+  const float start = platform::Clock::Timer();
+  float now = start;
+  while (secondsSince(start, now) < zdélai) {
+    QCoreApplication::processEvents();
+    now = platform::Clock::Timer();
+  }
+}
+
+void AffScore(const ScoreLabels& labels, int16_t jeu, int16_t points, int16_t& essais) {
+  labels.noJeu.setCaption(QStringLiteral("Jeu No") + platform::numberText(jeu + 1));
+  labels.nPoints.setCaption(QStringLiteral("Score :") + platform::numberText(points));
+  if (essais < 0)
+    essais = 0;
+  labels.nEssais.setCaption(essais == 0 ? QStringLiteral("Nombre d'essais illimité")
+                                        : QStringLiteral("Nombre d'essais restants :") +
+                                              platform::numberText(essais));
+}
+
+void AffScore(platform::Form& form, int16_t jeu, int16_t points, int16_t& essais) {
+  platform::Label* noJeu = labelNamed(form, QStringLiteral("lblNoJeu"));
+  platform::Label* nPoints = labelNamed(form, QStringLiteral("lblNPoints"));
+  platform::Label* nEssais = labelNamed(form, QStringLiteral("lblNEssais"));
+  if (noJeu && nPoints && nEssais)
+    AffScore(ScoreLabels{*noJeu, *nPoints, *nEssais}, jeu, points, essais);
+}
+
+void DécoupeTexte(const QString& texte) {
+  static const QString kSeparators = QStringLiteral("'. ,:;?!-");
+  static const QString kMarks = QStringLiteral(",.:;?!");
+  TabMots = QStringList{QString()};
+  // Positions are 1-based: `last` is the last separator, `start` the first
+  // character of the current word.
+  qsizetype last = 0;
+  qsizetype start = 1;
+  for (qsizetype i = 1; i <= texte.size(); ++i) {
+    const QChar ch = texte.at(i - 1);
+    if (!kSeparators.contains(ch))
+      continue;
+    if (i - last > 1) {
+      QString word = texte.mid(start - 1, i - start);
+      if (ch == u'\'' || ch == u'-')
+        word += ch;
+      TabMots.append(word);
+      if (kMarks.contains(ch))
+        TabMots.append(QString(ch));
+    }
+    last = i;
+    start = i + 1;
+  }
+  NbMots = int16_t(TabMots.size() - 1);
+}
+
+} // namespace common

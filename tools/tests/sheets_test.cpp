@@ -1,0 +1,270 @@
+// The picture sheets: their descriptions, the painter that draws them, and
+// the two sheets of the suite folder that the launcher and the start forms
+// cut their pictures from.
+#include "sheet_description.h"
+#include "sheet_painter.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace sheets;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> lines(const QStringList& list) {
+  std::vector<std::string> out;
+  for (const QString& item : list)
+    out.push_back(item.toStdString());
+  return out;
+}
+
+Description parsed(const QString& text) {
+  const Parsed p = parseDescription(text);
+  EXPECT_THAT(lines(p.errors), IsEmpty());
+  return p.description;
+}
+
+QImage painted(const QString& text, QStringList* errors) {
+  return paintSheet(parsed(text), errors);
+}
+
+int colours(const QImage& image, const QRect& rect) {
+  QSet<QRgb> seen;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      seen.insert(image.pixel(x, y));
+  return int(seen.size());
+}
+
+} // namespace
+
+// ---- descriptions ----------------------------------------------------------
+
+TEST(SheetDescription, ReadsPicturesWithTheirCutsAndParameters) {
+  const Description d = parsed(QString::fromUtf8(
+      "# the launcher's sheet\n"
+      "sheet 300 150\n"
+      "\n"
+      "cut 0 0 150 150   # depart1 background\n"
+      "draw tile colour=#bde0fe dots=white\n"
+      "cut 150 0 75 75\n"
+      "cut 165 15 60 60\n"
+      "draw word text=\"À # \\\"toi\\\"\\nici\" panel=gold\n"));
+  EXPECT_EQ(d.twips, QSize(300, 150));
+  EXPECT_EQ(d.pixels(), QSize(20, 10));
+  ASSERT_EQ(d.pictures.size(), 2);
+  const Picture& tile = d.pictures[0];
+  ASSERT_EQ(tile.cuts.size(), 1);
+  EXPECT_EQ(tile.cuts[0].twips, QRect(0, 0, 150, 150));
+  EXPECT_EQ(tile.cuts[0].line, 4);
+  EXPECT_EQ(tile.kind, "tile");
+  EXPECT_EQ(tile.params.value("colour"), "#bde0fe");
+  EXPECT_EQ(tile.params.value("dots"), "white");
+  const Picture& word = d.pictures[1];
+  ASSERT_EQ(word.cuts.size(), 2);
+  EXPECT_EQ(word.cuts[1].twips, QRect(165, 15, 60, 60));
+  EXPECT_EQ(word.line, 8);
+  EXPECT_EQ(word.params.value("text"), QString::fromUtf8("À # \"toi\"\nici"));
+  EXPECT_EQ(word.params.size(), 2);
+}
+
+struct BadText {
+  const char* text;
+  const char* error;
+  friend void PrintTo(const BadText& t, std::ostream* os) { *os << t.error; }
+};
+
+class SheetDescriptionError : public testing::TestWithParam<BadText> {};
+
+TEST_P(SheetDescriptionError, IsReportedWithItsLine) {
+  const Parsed p = parseDescription(QString::fromUtf8(GetParam().text));
+  EXPECT_THAT(lines(p.errors), Contains(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SheetDescriptionError,
+    testing::Values(
+        BadText{"", "no sheet line"},
+        BadText{"cut 0 0 15 15\ndraw stop\n", "line 1: cut before the sheet line"},
+        BadText{"sheet 30 30\nsheet 30 30\n", "line 2: the sheet size is given twice"},
+        BadText{"sheet 30 30\ndraw stop\n", "line 2: draw without a cut above it"},
+        BadText{"sheet 30 30\ncut 0 0 15 15\ncut 15 0 15 15\n",
+                "line 2: cut without a draw line after it"},
+        BadText{"sheet 30 30\ncut 0 0 15\ndraw stop\n",
+                "line 2: cut needs left, top, width and height"},
+        BadText{"sheet 30 30\ncut 0 -15 15 15\ndraw stop\n",
+                "line 2: \"-15\" is not a number of twips"},
+        BadText{"sheet 30 30\ncut 0 0 0 15\ndraw stop\n", "line 2: a width or height of 0"},
+        BadText{"sheet 30 x\n", "line 1: \"x\" is not a number of twips"},
+        BadText{"sheet 30 30\ncut 0 0 15 15\ndraw word text=\"OUI\n",
+                "line 3: a quote is not closed"},
+        BadText{"sheet 30 30\ncut 0 0 15 15\ndraw word OUI\n",
+                "line 3: expected key=value, got \"OUI\""},
+        BadText{"sheet 30 30\ncut 0 0 15 15\ndraw word text=A text=B\n",
+                "line 3: \"text\" is given twice"},
+        BadText{"sheet 30 30\ncut 0 0 15 15\ndraw # nothing\n", "line 3: draw needs a kind"},
+        BadText{"sheet 30 30\nCut 0 0 15 15\n", "line 2: unknown keyword \"Cut\""}));
+
+// ---- layout ------------------------------------------------------------------
+
+struct Layout {
+  const char* text;
+  std::vector<std::string> problems;
+  friend void PrintTo(const Layout& l, std::ostream* os) { *os << l.text; }
+};
+
+class SheetLayout : public testing::TestWithParam<Layout> {};
+
+TEST_P(SheetLayout, FindsCutsThatWouldShowEachOthersPieces) {
+  EXPECT_EQ(lines(layoutProblems(parsed(QString::fromUtf8(GetParam().text)))),
+            GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, SheetLayout,
+    testing::Values(
+        // Neighbours that meet on a pixel edge are apart.
+        Layout{"sheet 60 30\ncut 0 0 30 30\ndraw stop\ncut 30 0 30 30\ndraw stop\n", {}},
+        // Cuts of one picture may overlap: they show the same drawing.
+        Layout{"sheet 60 30\ncut 0 0 30 30\ncut 15 0 30 30\ndraw stop\n", {}},
+        Layout{"sheet 60 30\ncut 0 0 30 30\ndraw stop\ncut 15 0 30 30\ndraw stop\n",
+               {"line 2: cut 0 0 30 30 overlaps line 4: cut 15 0 30 30"}},
+        // Two cuts that end and start inside the same pixel both read it.
+        Layout{"sheet 60 30\ncut 0 0 20 30\ndraw stop\ncut 20 0 40 30\ndraw stop\n",
+               {"line 2: cut 0 0 20 30 overlaps line 4: cut 20 0 40 30"}},
+        Layout{"sheet 60 30\ncut 0 0 30 30\ndraw stop\ncut 45 15 30 30\ndraw stop\n",
+               {"line 4: cut 45 15 30 30 leaves the sheet"}},
+        Layout{"sheet 50 30\ncut 0 0 30 30\ndraw stop\n",
+               {"the sheet size is not a whole number of pixels"}}));
+
+TEST(SheetPixels, CoverEveryPixelACutTouches) {
+  EXPECT_EQ(pixelBounds(QRect(1, 5295, 1365, 1365)), QRect(0, 353, 92, 91));
+  EXPECT_EQ(pixelCore(QRect(1, 5295, 1365, 1365)), QRect(1, 353, 90, 91));
+  EXPECT_EQ(pixelBounds(QRect(1575, 660, 1155, 555)), QRect(105, 44, 77, 37));
+  EXPECT_EQ(pixelCore(QRect(1575, 660, 1155, 555)), QRect(105, 44, 77, 37));
+}
+
+// ---- painting ----------------------------------------------------------------
+
+struct Drawing {
+  const char* draw;
+  QSize cut;  // twips, placed at 450, 300 on a 3000 × 1800 sheet
+  friend void PrintTo(const Drawing& d, std::ostream* os) { *os << d.draw; }
+};
+
+class SheetPainting : public testing::TestWithParam<Drawing> {};
+
+TEST_P(SheetPainting, DrawsSomethingInItsCutAndNothingElsewhere) {
+  const QRect cut(QPoint(450, 300), GetParam().cut);
+  const QString text = QStringLiteral("sheet 3000 1800\ncut %1 %2 %3 %4\ndraw %5\n")
+                           .arg(cut.x()).arg(cut.y()).arg(cut.width()).arg(cut.height())
+                           .arg(QString::fromUtf8(GetParam().draw));
+  QStringList errors;
+  const QImage sheet = painted(text, &errors);
+  ASSERT_THAT(lines(errors), IsEmpty());
+  const QRect inside = pixelBounds(cut);
+  EXPECT_GT(colours(sheet, inside), 2);
+  for (int y = 0; y < sheet.height(); ++y) {
+    for (int x = 0; x < sheet.width(); ++x) {
+      if (!inside.contains(x, y)) {
+        ASSERT_EQ(sheet.pixel(x, y), qRgb(255, 255, 255)) << "at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SheetPainting,
+    testing::Values(Drawing{"tile colour=#bde0fe dots=yellow", {1410, 1410}},
+                    Drawing{"picture emoji=\"🐌\" text=\"escargot\"", {1155, 555}},
+                    Drawing{"picture emoji=\"🐌\" text=\"escargot\"", {1050, 1275}},
+                    Drawing{"picture emoji=\"📚\" back=yellow panel=transparent", {1485, 1320}},
+                    Drawing{"word text=\"SUITE\" emoji=\"✅\" panel=gold", {1590, 960}},
+                    Drawing{"word text=\"FIN\"", {645, 960}},
+                    Drawing{"arrow direction=left text=\"RETOUR\"", {1860, 990}},
+                    Drawing{"arrow direction=right text=\"SUITE\"", {750, 810}},
+                    Drawing{"door text=\"SORTIE\"", {1050, 1275}},
+                    Drawing{"stop", {1095, 1185}},
+                    Drawing{"bead shape=heart colour=purple", {360, 360}},
+                    Drawing{"bead shape=mark", {360, 360}},
+                    Drawing{"letters text=\"ABC\" borders=yes", {2010, 810}}));
+
+struct PaintError {
+  const char* draw;
+  const char* error;
+  friend void PrintTo(const PaintError& e, std::ostream* os) { *os << e.draw; }
+};
+
+class SheetPaintingError : public testing::TestWithParam<PaintError> {};
+
+TEST_P(SheetPaintingError, IsReportedWithTheLineOfTheDrawing) {
+  QStringList errors;
+  painted(QString::fromUtf8("sheet 3000 1800\ncut 0 0 1050 600\n") +
+              QString::fromUtf8(GetParam().draw),
+          &errors);
+  EXPECT_THAT(lines(errors), ElementsAre(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, SheetPaintingError,
+    testing::Values(
+        PaintError{"draw sparkle", "line 3: no kind of picture is called \"sparkle\""},
+        PaintError{"draw word", "line 3: word needs text"},
+        PaintError{"draw word text=OUI size=3", "line 3: word takes no size"},
+        PaintError{"draw word text=OUI panel=blurple", "line 3: \"blurple\" is not a colour"},
+        PaintError{"draw arrow direction=up text=HAUT",
+                   "line 3: direction is one of left, right"},
+        PaintError{"draw picture emoji=\"中\"", "line 3: Noto Color Emoji lacks U+4e2d"},
+        PaintError{"draw word text=\"UN MOT BEAUCOUP TROP LONG POUR CE BOUTON\"",
+                   "line 3: \"UN MOT BEAUCOUP TROP LONG POUR CE BOUTON\" is too long to read "
+                   "in its cell"},
+        PaintError{"cut 1500 0 1050 600\ndraw stop", "line 4: its cuts share no whole pixel"}));
+
+// ---- the suite's sheets --------------------------------------------------------
+
+class SuiteSheet : public testing::TestWithParam<const char*> {
+protected:
+  Description description() const {
+    const Parsed p = readDescription(QStringLiteral(PICTURES_DIR "/%1.sheet").arg(GetParam()));
+    EXPECT_THAT(lines(p.errors), IsEmpty());
+    return p.description;
+  }
+  QString bmpPath() const { return QStringLiteral(SUITE_DIR "/%1.bmp").arg(GetParam()); }
+};
+
+TEST_P(SuiteSheet, IsA24BitBitmapOfTheDescribedSize) {
+  QFile file(bmpPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << bmpPath().toStdString();
+  const QByteArray header = file.read(30);
+  ASSERT_EQ(header.size(), 30);
+  EXPECT_EQ(header.left(2), "BM");
+  EXPECT_EQ(header[28], 24);  // bits per pixel
+  EXPECT_EQ(QImage(bmpPath()).size(), description().pixels());
+}
+
+TEST_P(SuiteSheet, HoldsEveryCellApartAndNotBlank) {
+  const Description d = description();
+  EXPECT_THAT(lines(layoutProblems(d)), IsEmpty());
+  const QImage sheet(bmpPath());
+  ASSERT_FALSE(sheet.isNull());
+  for (const Picture& picture : d.pictures) {
+    for (const Cut& cut : picture.cuts) {
+      const QRect cell = pixelBounds(cut.twips);
+      ASSERT_TRUE(sheet.rect().contains(cell)) << "cut of line " << cut.line;
+      EXPECT_GT(colours(sheet, cell), 1) << "cut of line " << cut.line << " is blank";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, SuiteSheet, testing::Values("iconesvt", "iconesfl"));
