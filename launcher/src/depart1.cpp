@@ -422,18 +422,13 @@ void depart1::Form_Load() {
 }
 
 // A form loaded again starts from its design, as a newly loaded one does:
-// the places, sizes and fonts the screen scaling multiplied come back, and
-// so do the captions, the frames, the menus and the form's own values.
+// the platform puts back the places, sizes and fonts the screen scaling
+// multiplied; the captions, the frames, the menus and the form's own values
+// come back here.
 void depart1::reprendLeDessin() {
   if (!dessinRelevé_) {
-    for (platform::Control* c : Controls())
-      dessin_.push_back({c, c->Left(), c->Top(), c->Width(), c->Height(), c->FontSize()});
     dessinRelevé_ = true;
     return;
-  }
-  for (const PlaceDessin& p : dessin_) {
-    p.control->Move(p.left, p.top, p.width, p.height);
-    p.control->setFontSize(p.fontSize);
   }
   dessine();
   menusDeDessin();

@@ -164,11 +164,6 @@ private:
   QString nouveauCode_;          // the new code's first entry, awaiting its confirmation
   bool dessinRelevé_ = false;
   bool traceDuDessin_ = false;   // the painting's trace boxes are on their way
-  struct PlaceDessin {
-    platform::Control* control;
-    double left, top, width, height, fontSize;
-  };
-  std::vector<PlaceDessin> dessin_;   // the design, put back at each load
 };
 
 } // namespace vantelo

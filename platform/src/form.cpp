@@ -815,10 +815,28 @@ void Form::activate() {
 void Form::Load() {
   if (loaded_)
     return;
+  recordOrRestoreDesign();
   loaded_ = true;
   for (Control* c : std::vector<Control*>(controls_))
     c->loadedChanged();
   Form_Load();
+}
+
+void Form::recordOrRestoreDesign() {
+  if (!designRecorded_) {
+    for (Control* c : controls_)
+      design_.push_back({c, c->Left(), c->Top(), c->Width(), c->Height(), c->FontSize()});
+    designLeft_ = left_, designTop_ = top_, designWidth_ = width_, designHeight_ = height_;
+    designRecorded_ = true;
+    return;
+  }
+  for (const DesignPlace& d : design_) {
+    if (d.control->hasPlaceAndSize())
+      d.control->Move(d.left, d.top, d.width, d.height);
+    if (d.fontSize > 0)
+      d.control->setFontSize(d.fontSize);
+  }
+  Move(designLeft_, designTop_, designWidth_, designHeight_);
 }
 
 void Form::showWindow() {
@@ -922,6 +940,7 @@ void Form::mouseMoveEvent(QMouseEvent* e) { routeMouse(e, nullptr); }
 
 void Form::unregisterControl(Control* c) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+  std::erase_if(design_, [c](const DesignPlace& d) { return d.control == c; });
 }
 
 Control* Form::controlOfWidget(const QWidget* w) const {

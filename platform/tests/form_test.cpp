@@ -233,6 +233,23 @@ TEST_F(FormTest, UnloadingTheFormDropsTheElementsLoadedAtRunTime) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(FormTest, AFormLoadedAgainStartsFromItsDesign) {
+  Board board;
+  board.lblBox.Move(120, 240, 1200, 360);
+  board.lblBox.setFontSize(10);
+  board.Show();
+  // What a load handler's screen scaling does to the places and fonts.
+  board.Move(0, 0, 12000, 9000);
+  board.lblBox.Move(150, 300, 1500, 450);
+  board.lblBox.setFontSize(11.25);
+  ASSERT_TRUE(board.Unload());
+  board.Show();
+  EXPECT_DOUBLE_EQ(board.Width(), 9600);
+  EXPECT_DOUBLE_EQ(board.lblBox.Left(), 120);
+  EXPECT_DOUBLE_EQ(board.lblBox.Height(), 360);
+  EXPECT_DOUBLE_EQ(board.lblBox.FontSize(), 10);
+}
+
 TEST_F(FormTest, AnElementMayUnloadItselfInsideItsOwnEvent) {
   Board board;
   board.Show();

@@ -276,7 +276,10 @@ public:
     return raw;
   }
 
-  void Load();                 // Form_Load, once until unloaded
+  // Form_Load, once until unloaded. A form loaded again after an unload
+  // starts from its design: the places, sizes and font sizes that its first
+  // load found (before any scaling) come back first, as for a new form.
+  void Load();
   void Show();                 // loads, shows and activates
   // Shows the form modally: returns when it is hidden or unloaded. While a
   // ModalScript is installed it runs the script's action instead of waiting.
@@ -351,6 +354,13 @@ private:
   void layoutClient();
   void paintClient(QPainter& p);
   int menuBarHeight() const;
+  void recordOrRestoreDesign();
+
+  // A control's place, size and font size as the form was designed.
+  struct DesignPlace {
+    Control* control;
+    double left, top, width, height, fontSize;
+  };
 
   QString name_;
   detail::PaintedWidget* client_;
@@ -366,6 +376,9 @@ private:
   QColor backColor_{240, 240, 240};
   DrawingLayer layer_;
   bool loaded_ = false;
+  bool designRecorded_ = false;
+  std::vector<DesignPlace> design_;
+  double designLeft_ = 0, designTop_ = 0, designWidth_ = 0, designHeight_ = 0;
   bool unloading_ = false;
   bool painting_ = false;
   QEventLoop* modalLoop_ = nullptr;
