@@ -9,7 +9,6 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,16 +21,6 @@ namespace {
 
 constexpr int kClasses = 30;
 constexpr int kPupils = 30;
-
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "vantelo_bench";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);   // lives as long as the process
-  }
-}
 
 void put(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -79,7 +68,6 @@ private:
 };
 
 void BM_StartUp(benchmark::State& state) {
-  ensureApplication();
   School school;
   platform::BoxScript boxes;
   for (auto _ : state) {
@@ -92,7 +80,6 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpAndFirstPaint(benchmark::State& state) {
-  ensureApplication();
   School school;
   platform::BoxScript boxes;
   for (auto _ : state) {

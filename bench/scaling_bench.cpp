@@ -7,7 +7,6 @@
 #include "platform/form.h"
 #include "platform/screen.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,16 +16,6 @@ namespace {
 constexpr int kControls = 200;
 
 // Forms are widgets: the benchmark needs an application, without a display.
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "vantelo_bench";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);   // lives as long as the process
-  }
-}
-
 // Labels, text boxes, command buttons and picture boxes in turn, in a grid.
 std::unique_ptr<platform::Form> designForm() {
   auto form = std::make_unique<platform::Form>(QStringLiteral("frmBanc"));
@@ -47,7 +36,6 @@ std::unique_ptr<platform::Form> designForm() {
 }
 
 void BM_AdapteEcran(benchmark::State& state) {
-  ensureApplication();
   platform::Screen::set(15360, 11520);
   for (auto _ : state) {
     state.PauseTiming();
