@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
