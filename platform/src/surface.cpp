@@ -173,13 +173,17 @@ void Surface::printPiece(const QString& piece, bool endsLine) {
 }
 
 void Surface::Cls() {
+  clearDrawing();
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+void Surface::clearDrawing() {
   const QColor back = backColor();
   withPainter([&](QPainter& p) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(QRect(0, 0, p.device()->width(), p.device()->height()), back);
   });
-  CurrentX = 0;
-  CurrentY = 0;
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, const QColor& color,

@@ -156,6 +156,9 @@ TEST_F(ControlsTest, APictureBoxDrawsInsideItsBorderAndHoldsItsPicture) {
   pic.Line(0, 0, 300, 0, QColor(255, 0, 0));
   EXPECT_EQ(layer->pixelColor(10, 0), QColor(255, 0, 0));
   EXPECT_EQ(pic.Picture().size(), sheet.size());
+  pic.Cls();
+  layer = static_cast<QImage*>(pic.paintDevice());
+  EXPECT_EQ(layer->pixelColor(10, 0), QColor(Qt::green)) << "Cls keeps the Picture as background";
 }
 
 TEST_F(ControlsTest, PaintRunsOnRepaintOnlyWithoutAutoRedraw) {

@@ -118,6 +118,7 @@ protected:
   void applyFont() override;
   void applyBorder() override;
   void copyFrom(const Control& element) override;
+  void clearDrawing() override { resetLayer(); }   // the Picture stays as background
 
 private:
   void paint(QPainter& p);

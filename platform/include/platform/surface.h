@@ -101,6 +101,8 @@ protected:
   // height of a line in the current font. The printer starts its document
   // and turns the page here.
   virtual void beforePrint(const QString& piece, bool endsLine, double lineHeight) {}
+  // What Cls leaves: the back colour; a picture box puts its Picture back too.
+  virtual void clearDrawing();
 
 private:
   QPaintDevice* measuringDevice() const;
