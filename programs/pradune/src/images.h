@@ -1,0 +1,12 @@
+#pragma once
+// The small pictures that Pradune's forms hold themselves (no sheet cell is
+// theirs), drawn once by code: big, plain shapes a child reads at a glance.
+#include <QImage>
+
+namespace pradune::images {
+
+QImage information();  // a white "i" on a blue disc: the rules frame
+QImage stop();         // a red octagon saying STOP: leaves the series menu
+QImage retour();       // a blue arrow pointing left: leaves the board
+
+} // namespace pradune::images

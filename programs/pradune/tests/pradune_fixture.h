@@ -1,0 +1,138 @@
+#pragma once
+// A Pradune test works in a suite folder of its own: a temporary folder that
+// is the current folder and the suite folder, with the suite settings,
+// Pradune's settings file and a class folder "CM1" holding the pupil LEA's
+// results file (another program's section in it); a private clipboard
+// store, a design-size screen, a fixed clock, recorded boxes, starts and
+// program ends, and Pradune's state reset.
+#include "module.h"
+#include "pradune1.h"
+#include "progres.h"
+
+#include "common/scaling.h"
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/messagebox.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "platform/textcodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace pradune::test {
+
+// Another program's section, which Pradune must copy byte for byte.
+inline const QByteArray kAutreSection = "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n";
+
+class PraduneTest : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    ancien_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    platform::setSuiteFolder(dir_.path());
+    platform::Clipboard::setStoreFolder(dir_.filePath(".presse-papier"));
+    platform::Clock::setFake(QDate(2024, 3, 18), 36000, 0.5f);
+    platform::Screen::set(9600, 7200, 15);
+    platform::recordStarts(&starts_);
+    platform::resetEndRequest();
+    common::RapportX = common::RapportY = 1;
+    common::ModeAffichage = 0;
+    module().reset();
+    boxes_.emplace();
+    écritSystèmeGen("c:");
+    write("systeme.pdn", "PRADUNE\r\nVersion compl\xe8te\r\n 412 \r\n");
+    QDir(dir_.path()).mkpath("CM1");
+    write("CM1/LEA.res", kAutreSection);
+  }
+
+  void TearDown() override {
+    accueil_.reset();
+    modals_.reset();
+    boxes_.reset();
+    module().reset();
+    platform::recordStarts(nullptr);
+    platform::resetEndRequest();
+    platform::setFloppyFolder({});
+    platform::Clock::reset();
+    platform::Screen::reset();
+    platform::setSuiteFolder({});
+    platform::Clipboard::setStoreFolder({});
+    QDir::setCurrent(ancien_);
+  }
+
+  void écritSystèmeGen(const QByteArray& lecteur) {
+    write("systeme.gen", "PROF\r\n 1 \r\n" + lecteur + "\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
+  }
+
+  // The start record as the launcher writes it for LEA of CM1.
+  QString recordDuLanceur(const QString& drapeau = QStringLiteral("0")) const {
+    return QStringLiteral("Vantelo/LEA/K7/") + drapeau + QLatin1Char('/') +
+           platform::suitePath(path("CM1")) + QStringLiteral("/bidon/bidon/");
+  }
+
+  // The start form loaded with a clipboard text: its start steps run.
+  Pradune1& démarre(const QString& pressePapier) {
+    platform::Clipboard::SetText(pressePapier);
+    accueil_ = std::make_unique<Pradune1>();
+    accueil_->Load();
+    return *accueil_;
+  }
+  // The start form of LEA, with a data item of the test's choice.
+  Pradune1& démarreAvec(const QString& item) {
+    Pradune1& accueil = démarre(recordDuLanceur());
+    module().départ.ChaîneProgrès = item;
+    return accueil;
+  }
+
+  // Modal screens are shown and closed at once; a test gives some of them
+  // an action.
+  platform::ModalScript& modals() {
+    if (!modals_)
+      modals_.emplace();
+    return *modals_;
+  }
+
+public:
+  // The test's suite folder, which the parameters of a table may change.
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  void write(const QString& name, const QByteArray& bytes) const {
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QByteArray read(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
+  }
+protected:
+  // LEA's results file as it must read with the given Pradune item.
+  QByteArray avecPradune(const QString& item) const {
+    return kAutreSection + "RESULT\xa3\r\nPRADUNE\r\n" + platform::toCp1252(item) + "\r\n";
+  }
+
+  platform::BoxScript& boxes() { return *boxes_; }
+
+  // A riddle or series form that is not written yet stands as a plain form
+  // of its name, so that a test sees it open (modals().shownModal).
+  static void témoin(Formulaire formulaire, const QString& nom) {
+    module().formulaires[formulaire] = [nom] { return std::make_unique<platform::Form>(nom); };
+  }
+
+  QTemporaryDir dir_;
+  QString ancien_;
+  platform::StartRecorder starts_;
+  std::optional<platform::BoxScript> boxes_;
+  std::optional<platform::ModalScript> modals_;
+  std::unique_ptr<Pradune1> accueil_;
+};
+
+} // namespace pradune::test
