@@ -13,7 +13,6 @@
 namespace common {
 namespace {
 
-const QString kLauncher = QStringLiteral("vantelo.exe");
 
 struct Mode {
   int16_t aig;
@@ -133,17 +132,6 @@ void LeaveButtons::confirm() {
   }
   form_.Unload();
   platform::EndProgram();
-}
-
-// A launcher that cannot be started would leave the pupil with no window
-// at all: the start form stays and says so.
-bool LeaveButtons::startLauncher() {
-  if (platform::StartProgram(kLauncher))
-    return true;
-  platform::MsgBox(QString::fromUtf8("Le logiciel Vantelo est introuvable : "
-                                     "impossible d'y revenir."),
-                   platform::vbCritical, QStringLiteral("ERREUR"));
-  return false;
 }
 
 void LeaveButtons::cancel() {

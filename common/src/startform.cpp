@@ -217,9 +217,19 @@ void leaveTeacherArea(platform::Form& area, platform::Form& startForm, const Sta
   if (state.teacherMode != 1)
     return;
   platform::Clipboard::SetText(QString::fromLatin1(kSettingsKeyword));
+  if (!startLauncher())
+    return;
   startForm.Unload();
-  platform::StartProgram(kLauncher);
   platform::EndProgram();
+}
+
+bool startLauncher() {
+  if (platform::StartProgram(kLauncher))
+    return true;
+  platform::MsgBox(QString::fromUtf8("Le logiciel Vantelo est introuvable : "
+                                     "impossible d'y revenir."),
+                   platform::vbCritical, QStringLiteral("ERREUR"));
+  return false;
 }
 
 } // namespace common

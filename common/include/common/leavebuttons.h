@@ -81,7 +81,6 @@ public:
 private:
   void wire(platform::PictureBox& button, const QPointF& at, const SheetCell& cell, int16_t aig);
   void placeFrameForReturn();
-  bool startLauncher();
 
   platform::Form& form_;
   StartState& state_;

@@ -142,4 +142,9 @@ void highlightGreeting(platform::PictureBox& picture, const platform::Control& f
 // ends; entered through the program's own code box, the area only closes.
 void leaveTeacherArea(platform::Form& area, platform::Form& startForm, const StartState& state);
 
+// Starts the launcher "vantelo.exe". When it cannot be started the caller's
+// form must stay, since the pupil would be left with no window: a box says
+// so and the answer is false.
+bool startLauncher();
+
 } // namespace common

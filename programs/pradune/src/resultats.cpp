@@ -8,6 +8,7 @@
 
 #include "common/records.h"
 #include "common/scaling.h"
+#include "common/startform.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -156,9 +157,10 @@ void Résultats::rendLaMain(const QString& drapeau) {
       // The return record alone brings the pupil back to the list.
     }
   }
+  if (!common::startLauncher())
+    return;
   Unload();
   m.accueil->Unload();
-  platform::StartProgram(QStringLiteral("vantelo.exe"));
   platform::EndProgram();
 }
 

@@ -161,6 +161,18 @@ INSTANTIATE_TEST_SUITE_P(Commands, Retours,
                          testing::Values(Retour{"another program", &Résultats::lblCmdAutreEx_Click, "1", "1"},
                                          Retour{"stop", &Résultats::lblCmdStop_Click, "0", "0"}));
 
+TEST_F(ResultatsTest, AMissingLauncherKeepsTheResultsScreen) {
+  démarre(recordDuLanceur());
+  starts_.succeed = false;
+  module().Trouvé = 1;
+  Résultats écran;
+  écran.Load();
+  écran.lblCmdAutreEx_Click();
+  EXPECT_EQ(boxes().last().title, "ERREUR");
+  EXPECT_FALSE(platform::endRequested());
+  EXPECT_TRUE(écran.isLoaded());
+}
+
 TEST_F(ResultatsTest, ASaveThatFailsSaysSo) {
   démarre(recordDuLanceur());
   QFile::remove(path("CM1/LEA.res"));
