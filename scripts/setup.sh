@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-noto-color-emoji
   xvfb xauth
+  hunspell hunspell-fr-classical poppler-utils
 )
 
 missing=()

@@ -1,11 +1,23 @@
 #include "formulaires.h"
 
+#include "riddles/carmagiq.h"
+#include "riddles/fin.h"
+#include "riddles/fleches.h"
+#include "riddles/intrus.h"
+#include "riddles/questrep.h"
+#include "riddles/suiterep.h"
+
 namespace pradune {
 
 TableFormulaires formulairesDuProgramme() {
-  // Each riddle or series form adds its line here once it is written:
-  //   {Formulaire::QuestRép, fabrique<QuestRép>},
-  return {};
+  return {
+      {Formulaire::QuestRép, fabrique<QuestRép>},
+      {Formulaire::SuiteRép, fabrique<SuiteRép>},
+      {Formulaire::CarMagiq, fabrique<CarMagiq>},
+      {Formulaire::Fleches, fabrique<Fleches>},
+      {Formulaire::Intrus, fabrique<Intrus>},
+      {Formulaire::fin, fabrique<fin>},
+  };
 }
 
 } // namespace pradune

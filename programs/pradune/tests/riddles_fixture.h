@@ -1,0 +1,67 @@
+#pragma once
+// A riddle form test: Pradune's test folder and state, the pupil Julie, and
+// a riddle form opened by number with the tries the previous screen left.
+// Keys go through the answer box's window as a keyboard sends them.
+#include "pradune_fixture.h"
+
+#include "platform/controls.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace pradune::test {
+
+class ÉpreuveTest : public PraduneTest {
+protected:
+  void SetUp() override {
+    PraduneTest::SetUp();
+    module().départ.record.pupilName = QStringLiteral("Julie");
+  }
+  void TearDown() override {
+    forme_.reset();
+    PraduneTest::TearDown();
+  }
+
+  // The board's hand-over: the riddle number, the tries, a new form shown.
+  template <class F>
+  F& ouvre(int numéro, int essais = 10) {
+    module().NoÉnigme = int16_t(numéro);
+    module().EssaisRestants = int16_t(essais);
+    forme_ = std::make_unique<F>();
+    forme_->Show();
+    return static_cast<F&>(*forme_);
+  }
+
+  // Each character as a key of its own (Qt's key codes of Latin-1 letters
+  // are their capitals' codes), accented letters too.
+  static void tape(platform::TextBox& box, const QString& texte) {
+    for (QChar c : texte) {
+      const auto touche = Qt::Key(c.toUpper().unicode());
+      QTest::sendKeyEvent(QTest::Press, box.widget(), touche, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, box.widget(), touche, QString(c), Qt::NoModifier);
+    }
+  }
+  // Types the answer into an emptied box and presses Enter.
+  static void répond(platform::TextBox& box, const QString& texte) {
+    box.setText({});
+    tape(box, texte);
+    QTest::keyClick(box.widget(), Qt::Key_Return);
+  }
+  static void clique(platform::Control& c) {
+    QTest::mouseClick(c.widget(), Qt::LeftButton, {}, c.widget()->rect().center());
+  }
+
+  // The form was left with this outcome and the results screen comes next.
+  void vérifieFin(int16_t trouvé) const {
+    EXPECT_EQ(module().Trouvé, trouvé);
+    EXPECT_FALSE(forme_->isLoaded());
+    EXPECT_TRUE(module().suivant) << "the results screen is not named";
+  }
+
+  static QString message(const QString& texte) { return QStringLiteral("\n") + texte; }
+
+  std::unique_ptr<platform::Form> forme_;
+};
+
+} // namespace pradune::test
