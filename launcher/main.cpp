@@ -3,7 +3,6 @@
 // a second start hands over to the running copy and ends.
 #include "depart0.h"
 #include "depart1.h"
-#include "results/ouverture.h"
 #include "unecopie.h"
 
 #include "platform/process.h"
@@ -25,7 +24,6 @@ int main(int argc, char** argv) {
     return 0;
   QObject::connect(&copie, &platform::SingleInstance::activated, &vantelo::ReçoitTouche);
 
-  vantelo::InscritPagesRésultats();
   vantelo::depart1 accueil;
   accueil.Show();
   return QApplication::exec();
