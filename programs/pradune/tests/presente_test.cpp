@@ -181,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Remises,
 
 TEST_F(PrésenteTest, ACaseWhoseRiddleFormIsNotWrittenYetDoesNothing) {
   démarre(recordDuLanceur());
+  module().formulaires.erase(Formulaire::Intrus);
   const auto p = plateau(1);
   p->lblCases_Click(1);
   EXPECT_TRUE(p->isLoaded());
