@@ -1,8 +1,11 @@
 // The launcher vantelo: the suite's entry point. It works in its own folder,
 // the install folder, whatever folder it was started from, and runs once:
 // a second start hands over to the running copy and ends.
+#include "admin/admin.h"
 #include "depart0.h"
 #include "depart1.h"
+#include "depart2.h"
+#include "results/ouverture.h"
 #include "unecopie.h"
 
 #include "platform/process.h"
@@ -24,6 +27,9 @@ int main(int argc, char** argv) {
     return 0;
   QObject::connect(&copie, &platform::SingleInstance::activated, &vantelo::ReçoitTouche);
 
+  vantelo::InscritPagesÉlève();
+  vantelo::InscritPagesRésultats();
+  vantelo::admin::enregistrePagesAdmin();
   vantelo::depart1 accueil;
   accueil.Show();
   return QApplication::exec();

@@ -2,9 +2,11 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <algorithm>
@@ -262,7 +264,403 @@ public:
     }
   }
 
+  // ---- keys, domino, scene -------------------------------------------------
+
+  void keys() {
+    const QRectF r = panel(colour("panel", Qt::white));
+    const QStringList rows = text("text").split('\n');
+    qsizetype widest = 1;
+    for (const QString& row : rows)
+      widest = std::max(widest, row.split(' ', Qt::SkipEmptyParts).size());
+    const double rowHeight = r.height() / rows.size();
+    const double slot = std::min(r.width() / widest, rowHeight * 1.15);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      const QStringList tokens = rows[i].split(' ', Qt::SkipEmptyParts);
+      double x = r.center().x() - slot * tokens.size() / 2;
+      for (const QString& token : tokens) {
+        keyToken(QRectF(x, r.top() + i * rowHeight, slot, rowHeight), token);
+        x += slot;
+      }
+    }
+  }
+
+  void domino() {
+    const QStringList halves = text("halves").split(' ', Qt::SkipEmptyParts);
+    p_.fillRect(core_, colour("back", Qt::white));
+    if (halves.size() == 1) {
+      const QRectF face = core_.adjusted(1, 1, -1, -1);
+      dominoFace(face);
+      dominoFigure(face, halves.first());
+      return;
+    }
+    if (halves.isEmpty() || halves.size() % 2) {
+      problems_ << QStringLiteral("a domino row needs two halves a domino");
+      return;
+    }
+    const qsizetype count = halves.size() / 2;
+    const double height = core_.height() - 2;
+    const double width = std::min(height * 1.08, core_.width() / (2 * count + 0.3 * (count + 1)));
+    const double gap = (core_.width() - 2 * count * width) / (count + 1);
+    for (qsizetype d = 0; d < count; ++d) {
+      const QRectF left(core_.left() + gap + d * (2 * width + gap),
+                        core_.center().y() - height / 2, width, height);
+      const QRectF right = left.translated(width, 0);
+      dominoFace(left.united(right));
+      p_.setPen(QPen(QColor("#5b3a12"), std::max(1.0, height / 26)));
+      p_.drawLine(QLineF(left.topRight() + QPointF(0, height * 0.12),
+                         left.bottomRight() - QPointF(0, height * 0.12)));
+      dominoFigure(left, halves[2 * d]);
+      dominoFigure(right, halves[2 * d + 1]);
+    }
+  }
+
+  void scene() {
+    const QRectF r = core_;
+    QLinearGradient sky(r.topLeft(), r.bottomRight());
+    sky.setColorAt(0, colour("back", Qt::white));
+    sky.setColorAt(1, colour("back2", colour("back", Qt::white)));
+    p_.fillRect(r, sky);
+    for (const QString& item : text("items").split(';', Qt::SkipEmptyParts))
+      sceneItem(r, item.split(' ', Qt::SkipEmptyParts));
+  }
+
+  // ---- facade, wordgrid ----------------------------------------------------
+
+  // Houses with closed windows, places in pixels from the picture's corner:
+  // houses "x y w h wall roof roofHeight", windows "x y w h shutters mark"
+  // (mark "-" none, "t:24" a plaque with a word under the window, "e:🌷" an
+  // emoji on its sill), doors "x y w h colour"; ";" between the entries.
+  void facade() {
+    const QRectF r = core_;
+    const double horizon = text("horizon", QString::number(r.height() * 0.9)).toDouble();
+    p_.fillRect(r, facadeColour("sky"));
+    p_.fillRect(QRectF(r.left(), r.top() + horizon, r.width(), r.height() - horizon),
+                facadeColour("ground"));
+    for (const QList<QString>& h : facadeEntries("houses", 7)) {
+      const QRectF wall = facadeRect(h);
+      const double roof = h[6].toDouble();
+      outlined(facadeColour(h[5]));
+      p_.drawPolygon(QPolygonF{{wall.left() - 5, wall.top()},
+                               {wall.center().x(), wall.top() - roof},
+                               {wall.right() + 5, wall.top()}});
+      outlined(facadeColour(h[4]));
+      p_.drawRect(wall);
+    }
+    for (const QList<QString>& d : facadeEntries("doors", 5)) {
+      const QRectF door = facadeRect(d);
+      outlined(facadeColour(d[4]));
+      p_.drawRoundedRect(door, door.width() * 0.2, door.width() * 0.2);
+      p_.setBrush(QColor("gold"));
+      p_.drawEllipse(QPointF(door.right() - door.width() * 0.22, door.center().y()), 1.5, 1.5);
+    }
+    for (const QList<QString>& w : facadeEntries("windows", 6))
+      facadeWindow(facadeRect(w), facadeColour(w[4]), w[5]);
+  }
+
+  // A grid of cells, one word in each, read row by row; every word in the
+  // same size, the largest that all cells can hold.
+  void wordgrid() {
+    const int rows = text("rows").toInt(), cols = text("cols").toInt();
+    const QStringList words = text("words").split('|');
+    if (rows < 1 || cols < 1 || words.size() != rows * cols) {
+      problems_ << QStringLiteral("wordgrid needs rows × cols words");
+      return;
+    }
+    const QRectF r = core_;
+    const QSizeF cell(r.width() / cols, r.height() / rows);
+    QFont font(kTextFamily);
+    font.setBold(true);
+    int size = int(cell.height() * 0.6);
+    const auto fits = [&] {
+      font.setPixelSize(size);
+      const QFontMetricsF metrics(font);
+      for (const QString& word : words)
+        if (metrics.horizontalAdvance(word) > cell.width() * 0.88)
+          return false;
+      return true;
+    };
+    while (size > 1 && !fits())
+      --size;
+    if (size < kSmallestText)
+      problems_ << QStringLiteral("the words are too long to read in their cells");
+    p_.setFont(font);
+    const QColor panel = colour("panel", QColor("#fffbe6"));
+    const QColor ink = colour("ink", QColor("#1b2a6b"));
+    for (int i = 0; i < rows * cols; ++i) {
+      const QRectF box(r.left() + (i % cols) * cell.width(), r.top() + (i / cols) * cell.height(),
+                       cell.width(), cell.height());
+      p_.fillRect(box, panel);
+      p_.setPen(QPen(panel.darker(125), 1));
+      p_.setBrush(Qt::NoBrush);
+      p_.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+      p_.setPen(ink);
+      p_.drawText(box, Qt::AlignCenter, words[i]);
+    }
+  }
+
 private:
+  QColor facadeColour(const QString& keyOrColour) {
+    const QString name = params_.value(keyOrColour, keyOrColour);
+    const QColor c = QColor::fromString(name);
+    if (!c.isValid())
+      problems_ << QStringLiteral("\"%1\" is not a colour").arg(name);
+    return c;
+  }
+
+  QList<QList<QString>> facadeEntries(const QString& key, int fields) {
+    QList<QList<QString>> entries;
+    for (const QString& entry : text(key).split(';', Qt::SkipEmptyParts)) {
+      const QStringList f = entry.split(' ', Qt::SkipEmptyParts);
+      if (f.size() != fields)
+        problems_ << QStringLiteral("\"%1\" of %2 needs %3 fields").arg(entry, key).arg(fields);
+      else
+        entries << f;
+    }
+    return entries;
+  }
+
+  QRectF facadeRect(const QList<QString>& f) const {
+    return QRectF(core_.left() + f[0].toDouble(), core_.top() + f[1].toDouble(), f[2].toDouble(),
+                  f[3].toDouble());
+  }
+
+  // A window with its two shutters closed, its mark under it.
+  void facadeWindow(const QRectF& w, const QColor& shutters, const QString& mark) {
+    outlined(Qt::white);
+    p_.drawRect(w);
+    const QRectF inside = w.adjusted(2, 2, -2, -2);
+    for (const QRectF& leaf : {QRectF(inside.left(), inside.top(), inside.width() / 2, inside.height()),
+                               QRectF(inside.center().x(), inside.top(), inside.width() / 2,
+                                      inside.height())}) {
+      outlined(shutters);
+      p_.drawRect(leaf);
+      p_.setPen(QPen(shutters.darker(140), 1));
+      for (double y = leaf.top() + 4; y < leaf.bottom() - 2; y += 4)
+        p_.drawLine(QLineF(leaf.left() + 2, y, leaf.right() - 2, y));
+    }
+    const QRectF under(w.left() - 7, w.bottom() + 1, w.width() + 14, w.height() * 0.5);
+    if (mark.startsWith(QLatin1String("t:"))) {
+      const QRectF plate = under.adjusted(1, 1, -1, -1);
+      outlined(Qt::white);
+      p_.drawRoundedRect(plate, 3, 3);
+      drawText(inset(plate, 0.08), mark.mid(2), QColor("#1b2a6b"));
+    } else if (mark.startsWith(QLatin1String("e:"))) {
+      // A pot or an animal sits on the sill, a little over the window.
+      drawEmoji(QRectF(w.left() - 4, w.bottom() - 5, w.width() + 8, w.height() * 0.65), mark.mid(2));
+    } else if (mark != QLatin1String("-")) {
+      problems_ << QStringLiteral("\"%1\" is no window mark").arg(mark);
+    }
+  }
+
+  // One token of a keys picture: an arrow, a key cap ("A", "_" for a blank
+  // key, "A@red" for a coloured one) or a word ("+2", "=").
+  void keyToken(const QRectF& slot, const QString& token) {
+    static const QMap<QString, std::pair<double, bool>> arrows{
+        {QStringLiteral("→"), {0, false}},   {QStringLiteral("←"), {180, false}},
+        {QStringLiteral("↔"), {0, true}},    {QStringLiteral("↗"), {-45, false}},
+        {QStringLiteral("↘"), {45, false}},  {QStringLiteral("↑"), {-90, false}},
+        {QStringLiteral("↓"), {90, false}},  {QStringLiteral("↖"), {-135, false}},
+        {QStringLiteral("↙"), {135, false}},
+    };
+    if (const auto arrow = arrows.find(token); arrow != arrows.end()) {
+      keyArrow(slot, arrow->first, arrow->second);
+      return;
+    }
+    if (token == QLatin1String("."))
+      return;  // an empty slot
+    const qsizetype at = token.indexOf('@');
+    const QString caption = at < 0 ? token : token.left(at);
+    if (caption.size() != 1) {
+      drawText(inset(slot, 0.1), caption, colour("ink", QColor("#1b2a6b")));
+      return;
+    }
+    QColor cap = colour("key", QColor("#f4f4f4"));
+    if (at >= 0) {
+      cap = QColor::fromString(token.mid(at + 1));
+      if (!cap.isValid())
+        problems_ << QStringLiteral("\"%1\" is not a colour").arg(token.mid(at + 1));
+    }
+    const double side = std::min(slot.width(), slot.height()) * 0.9;
+    const QRectF key(slot.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    p_.setPen(QPen(cap.darker(170), std::max(1.0, side / 14)));
+    p_.setBrush(cap);
+    p_.drawRoundedRect(key, side * 0.18, side * 0.18);
+    if (caption != QLatin1String("_"))
+      drawText(inset(key, 0.14), caption, cap.lightness() < 110 ? Qt::white : Qt::black);
+  }
+
+  void keyArrow(const QRectF& slot, double degrees, bool both) {
+    const double length = std::min(slot.width(), slot.height()) * 0.9;
+    const double head = length * 0.34;
+    const double width = std::max(1.5, length / 9);
+    p_.save();
+    p_.translate(slot.center());
+    p_.rotate(degrees);
+    p_.setPen(QPen(colour("ink", QColor("#1b2a6b")), width, Qt::SolidLine, Qt::RoundCap,
+                   Qt::RoundJoin));
+    p_.drawLine(QLineF(-length / 2, 0, length / 2, 0));
+    const auto tip = [&](double x, double towards) {
+      p_.drawLine(QLineF(x, 0, x - towards * head, -head * 0.7));
+      p_.drawLine(QLineF(x, 0, x - towards * head, head * 0.7));
+    };
+    tip(length / 2, 1);
+    if (both)
+      tip(-length / 2, -1);
+    p_.restore();
+  }
+
+  void dominoFace(const QRectF& face) {
+    const double radius = std::min(face.width(), face.height()) * 0.14;
+    p_.setPen(QPen(QColor("#5b3a12"), std::max(1.0, face.height() / 26)));
+    p_.setBrush(colour("face", QColor("#f2b950")));
+    p_.drawRoundedRect(face, radius, radius);
+  }
+
+  // A half's figure: p1-p7 points, l1-l7 a figure of lines, b1-b7 bars through
+  // the middle; q and t a quarter square or a triangle, by position and shade
+  // (q0-q3 north-west, north-east, south-east, south-west; t0-t7 clockwise from
+  // eleven o'clock; shades 0 black, 1 almost black, 2 grey, 3 white).
+  void dominoFigure(const QRectF& half, const QString& code) {
+    static const QRegularExpression form(QStringLiteral("^([plb])([1-7])$|^([qt])([0-7])([0-3])$"));
+    const QRegularExpressionMatch m = form.match(code);
+    if (!m.hasMatch() || (m.captured(3) == QLatin1String("q") && m.captured(4).toInt() > 3)) {
+      problems_ << QStringLiteral("\"%1\" is no domino half").arg(code);
+      return;
+    }
+    const double side = std::min(half.width(), half.height()) * 0.8;
+    const QRectF sq(half.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    const QColor ink("#151515");
+    if (m.hasCaptured(1)) {
+      const int n = m.captured(2).toInt();
+      const QChar kind = m.captured(1).front();
+      if (kind == 'p')
+        dominoPoints(sq, n, ink);
+      else if (kind == 'l')
+        dominoLines(sq, n, ink);
+      else
+        dominoBars(sq, n, ink);
+      return;
+    }
+    static const QColor shades[] = {QColor("#000000"), QColor("#454545"), QColor("#9a9a9a"),
+                                    QColor("#ffffff")};
+    const QColor shade = shades[m.captured(5).toInt()];
+    p_.setPen(QPen(shade == Qt::white ? QColor("#7a7a7a") : shade, 1));
+    p_.setBrush(shade);
+    const int position = m.captured(4).toInt();
+    const QPointF c = sq.center();
+    if (m.captured(3) == QLatin1String("q")) {
+      static const QPointF corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      p_.drawRect(QRectF(sq.topLeft() + corners[position] * (side / 2), QSizeF(side, side) / 2));
+      return;
+    }
+    // The square's edge from eleven o'clock round: corners and middles of sides.
+    const QPointF rim[] = {sq.topLeft(),     {c.x(), sq.top()},     sq.topRight(),
+                           {sq.right(), c.y()}, sq.bottomRight(), {c.x(), sq.bottom()},
+                           sq.bottomLeft(),  {sq.left(), c.y()}};
+    p_.drawPolygon(QPolygonF{c, rim[position], rim[(position + 1) % 8]});
+  }
+
+  void dominoPoints(const QRectF& sq, int n, const QColor& ink) {
+    static const QList<QList<QPointF>> layouts{
+        {{.5, .5}},
+        {{.2, .2}, {.8, .8}},
+        {{.2, .2}, {.5, .5}, {.8, .8}},
+        {{.2, .2}, {.8, .2}, {.2, .8}, {.8, .8}},
+        {{.2, .2}, {.8, .2}, {.5, .5}, {.2, .8}, {.8, .8}},
+        {{.2, .2}, {.8, .2}, {.2, .5}, {.8, .5}, {.2, .8}, {.8, .8}},
+        {{.2, .2}, {.8, .2}, {.2, .5}, {.5, .5}, {.8, .5}, {.2, .8}, {.8, .8}},
+    };
+    const double radius = std::max(1.0, sq.width() * 0.1);
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(ink);
+    for (const QPointF& at : layouts[n - 1])
+      p_.drawEllipse(sq.topLeft() + QPointF(at.x() * sq.width(), at.y() * sq.height()), radius,
+                     radius);
+  }
+
+  void dominoLines(const QRectF& sq, int n, const QColor& ink) {
+    p_.setPen(QPen(ink, std::max(1.2, sq.width() / 12), Qt::SolidLine, Qt::RoundCap,
+                   Qt::RoundJoin));
+    p_.setBrush(Qt::NoBrush);
+    const QPointF c = sq.center();
+    const double radius = sq.width() * 0.48;
+    if (n == 1) {
+      p_.drawLine(QLineF(sq.left(), c.y(), sq.right(), c.y()));
+    } else if (n == 2) {
+      p_.drawPolyline(QPolygonF{{sq.left(), sq.bottom() - sq.height() * 0.15},
+                                {c.x(), sq.top() + sq.height() * 0.15},
+                                {sq.right(), sq.bottom() - sq.height() * 0.15}});
+    } else {
+      p_.drawPolygon(regularPolygon(c + QPointF(0, n == 3 ? radius * 0.15 : 0), radius, n,
+                                    -M_PI / 2 + (n == 4 ? M_PI / 4 : 0)));
+    }
+  }
+
+  void dominoBars(const QRectF& sq, int n, const QColor& ink) {
+    p_.setPen(QPen(ink, std::max(1.5, sq.width() / 9), Qt::SolidLine, Qt::RoundCap));
+    const double reach = sq.width() * 0.48;
+    for (int i = 0; i < n; ++i) {
+      const double a = M_PI / 2 + M_PI * i / n;
+      const QPointF d(reach * std::cos(a), reach * std::sin(a));
+      p_.drawLine(QLineF(sq.center() - d, sq.center() + d));
+    }
+  }
+
+  // One item of a scene, places and sizes in fractions of the picture:
+  //   emoji <glyph> <x> <y> <size>        centred, size of the smaller side
+  //   rect|round <colour> <x> <y> <w> <h> filled, outlined a shade darker
+  //   poly <colour> <x> <y> <x> <y> ...   a filled polygon
+  //   line <colour> <width> <x> <y> ...   a line through the points
+  void sceneItem(const QRectF& r, const QStringList& words) {
+    const auto fail = [&] {
+      problems_ << QStringLiteral("\"%1\" is no scene item").arg(words.join(' '));
+    };
+    if (words.size() < 2)
+      return fail();
+    QList<double> v;
+    for (const QString& word : words.mid(2)) {
+      bool ok = false;
+      v << word.toDouble(&ok);
+      if (!ok)
+        return fail();
+    }
+    const auto at = [&](double x, double y) {
+      return QPointF(r.left() + x * r.width(), r.top() + y * r.height());
+    };
+    const QString& what = words[0];
+    if (what == QLatin1String("emoji")) {
+      if (v.size() != 3)
+        return fail();
+      const double size = v[2] * std::min(r.width(), r.height());
+      drawEmoji(QRectF(at(v[0], v[1]) - QPointF(size / 2, size / 2), QSizeF(size, size)), words[1]);
+      return;
+    }
+    const QColor fill = QColor::fromString(words[1]);
+    if (!fill.isValid())
+      return fail();
+    if ((what == QLatin1String("rect") || what == QLatin1String("round")) && v.size() == 4) {
+      outlined(fill);
+      const QRectF box(at(v[0], v[1]), at(v[0] + v[2], v[1] + v[3]));
+      what == QLatin1String("rect") ? p_.drawRect(box) : p_.drawEllipse(box);
+    } else if (what == QLatin1String("poly") && v.size() >= 6 && v.size() % 2 == 0) {
+      QPolygonF shape;
+      for (qsizetype i = 0; i < v.size(); i += 2)
+        shape << at(v[i], v[i + 1]);
+      outlined(fill);
+      p_.drawPolygon(shape);
+    } else if (what == QLatin1String("line") && v.size() >= 5 && v.size() % 2 == 1) {
+      QPolygonF path;
+      for (qsizetype i = 1; i < v.size(); i += 2)
+        path << at(v[i], v[i + 1]);
+      p_.setPen(QPen(fill, std::max(1.0, v[0] * std::min(r.width(), r.height())), Qt::SolidLine,
+                     Qt::RoundCap, Qt::RoundJoin));
+      p_.setBrush(Qt::NoBrush);
+      p_.drawPolyline(path);
+    } else {
+      fail();
+    }
+  }
+
   QString text(const QString& key, const QString& fallback = {}) const {
     return params_.value(key, fallback);
   }
@@ -342,6 +740,11 @@ const QList<Kind>& kinds() {
       {"stop", {}, {"text", "colour", "ink"}, &Artist::stop},
       {"bead", {"shape"}, {"colour"}, &Artist::bead},
       {"letters", {"text", "borders"}, {"panel", "back", "ink"}, &Artist::letters},
+      {"keys", {"text"}, {"key", "panel", "back", "ink"}, &Artist::keys},
+      {"domino", {"halves"}, {"face", "back"}, &Artist::domino},
+      {"scene", {"items"}, {"back", "back2", "subject"}, &Artist::scene},
+      {"facade", {"sky", "ground", "windows"}, {"houses", "doors", "horizon"}, &Artist::facade},
+      {"wordgrid", {"rows", "cols", "words"}, {"panel", "ink"}, &Artist::wordgrid},
   };
   return all;
 }
@@ -363,7 +766,7 @@ const QMap<QString, QStringList>& choices() {
 }
 
 bool isColourKey(const QString& key) {
-  static const QStringList keys{"colour", "dots", "panel", "back", "ink"};
+  static const QStringList keys{"colour", "dots", "panel", "back", "ink", "key", "face", "back2"};
   return keys.contains(key);
 }
 

@@ -13,6 +13,34 @@
 //                                          of a bead to replace
 //   letters  text borders [panel back ink] letters in a row of boxes, the
 //                                          boxes' borders drawn (yes) or not
+//   keys     text [key panel back ink]     rows of key caps, arrows and words:
+//                                          lines of blank-separated tokens, a
+//                                          single character (or "_", a blank
+//                                          key) is a key cap, "A@red" a
+//                                          coloured one, → ← ↔ ↗ ↘ ↖ ↙ ↑ ↓
+//                                          arrows, "." an empty slot, anything
+//                                          else a word ("+2")
+//   domino   halves [face back]            one domino half, or a row of
+//                                          dominoes, two halves each: p1-p7
+//                                          points, l1-l7 a figure of lines,
+//                                          b1-b7 bars through the middle,
+//                                          q<0-3><shade> a quarter square (NW,
+//                                          NE, SE, SW), t<0-7><shade> a
+//                                          triangle clockwise from eleven
+//                                          o'clock; shades 0 black, 1 almost
+//                                          black, 2 grey, 3 white
+//   scene    items [back back2 subject]    a drawing made of items separated
+//                                          by ";" (emoji, rect, round, poly,
+//                                          line; see sceneItem) on back, or on
+//                                          a diagonal gradient to back2; the
+//                                          subject names what it shows and is
+//                                          not drawn
+//   facade   sky ground windows            houses with closed windows, places in
+//            [houses doors horizon]       pixels from the picture's corner (see
+//                                          Artist::facade); a window's mark
+//                                          "t:word" or "e:emoji" under it
+//   wordgrid rows cols words [panel ink]  one word per cell, "|" between the
+//                                          words, read row by row
 //
 // The panel is the rounded plate of the picture and back the colour around
 // it; a panel "transparent" leaves only the back.

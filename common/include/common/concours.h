@@ -1,0 +1,98 @@
+#pragma once
+// The class contest: the teacher's settings "ChoixProf.ccs" and the pupils'
+// points "Résultats.ccs", both in the class folder. The launcher writes the
+// settings, deletes both files and ranks the points; the programs that take
+// part read the settings when a pupil of the class starts them and add the
+// points the pupil wins.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace common {
+
+inline const QString kParamConcours = QStringLiteral("ChoixProf.ccs");
+inline const QString kScoresConcours = QStringLiteral("Résultats.ccs");
+
+// The programs that can take part, in the order of the teacher's list: the
+// name shown in that list and the word the settings file names it by (each
+// program looks for its own word, letter case included).
+struct LogicielConcours {
+  const char* affiché;
+  const char* mot;
+};
+inline constexpr int kNbLogicielsConcours = 12;
+extern const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours;
+
+// OptionsConcours, in the order the settings line holds them.
+struct OptionsConcours {
+  bool scoreDuLeader = true;       // the programs show the leader's score
+  bool nomDuLeader = false;        // ... and the leader's name
+  bool prévenirÉlève = true;       // the pupil is told and asked to take part
+  bool refaireUneSérie = false;    // a series already done may be done again for points
+  bool operator==(const OptionsConcours&) const = default;
+};
+
+// ParamConcours: one line of fields, each followed by "/": the active flag,
+// the contest's name, the number N of programs, their N words, the four
+// options; numbers in the suite's number form (" 2", " 0").
+struct ParamConcours {
+  int actif = 1;
+  QString nom;
+  QStringList logiciels;           // words, in the order of kLogicielsConcours
+  OptionsConcours options;
+  // False when the line held fewer fields than it announced: the fields
+  // found are kept, the missing ones keep their defaults.
+  bool complet = true;
+
+  bool participe(const QString& mot) const { return logiciels.contains(mot); }
+  bool operator==(const ParamConcours&) const = default;
+};
+
+// The settings line, without its line end.
+QString LigneParamConcours(const ParamConcours& param);
+// Reads a settings line: each "/" closes a field; text after the last "/"
+// is ignored; numbers are read with their leading blanks skipped. Never
+// fails: a short line gives what it holds (complet false); after a program
+// count outside 0 to 12 no field is read, neither programs nor options.
+ParamConcours AnalyseParamConcours(const QString& ligne);
+
+// The first line of the class folder's settings file. Throws
+// platform::FileError (NotFound when the class has no contest, PastEnd for
+// an empty file).
+ParamConcours LitParamConcours(const QString& dossierClasse);
+// Replaces the class folder's settings file by the one line, under the
+// file's lock. Throws platform::FileError.
+void ÉcritParamConcours(const QString& dossierClasse, const ParamConcours& param);
+
+// ScoresConcours: one line per pupil who entered, "name/points/", the points
+// a whole number from 0 to 32767 without blanks.
+inline constexpr int kPointsMax = 32767;
+struct ScoreConcours {
+  QString nom;
+  int points = 0;
+  bool operator==(const ScoreConcours&) const = default;
+};
+
+// A line of the points file; nothing for a damaged one (no "/", no name, a
+// name that is no plain file name, points that are not a whole number).
+std::optional<ScoreConcours> AnalyseScoreConcours(const QString& ligne);
+// The valid lines of the class folder's points file, in file order; damaged
+// lines are passed over. Throws platform::FileError (NotFound: no points yet).
+std::vector<ScoreConcours> LitScoresConcours(const QString& dossierClasse);
+// The most points first; equal points keep their order.
+std::vector<ScoreConcours> Classement(std::vector<ScoreConcours> scores);
+// A ranking entry: "1 - NAME  :  12".
+QString EntréeClassement(int rang, const ScoreConcours& score);
+
+// Adds points to the pupil's line, found by the exact name, or appends the
+// pupil's line; the total stays within 0 to 32767. The whole
+// read-modify-write holds the file's lock (the file is created when
+// missing), and every other line keeps its text. Returns the pupil's new
+// total. Throws platform::FileError, and std::invalid_argument for a name
+// that is not a plain file name (it could not be read back as one field).
+int AjoutePointsConcours(const QString& dossierClasse, const QString& nom, int points);
+
+} // namespace common

@@ -1,0 +1,167 @@
+#include "common/concours.h"
+
+#include "platform/files.h"
+#include "platform/textcodec.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace common {
+
+const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours{{
+    {"Deduvud", "deduvud"},
+    {"Fimbrel", "Fimbrel"},
+    {"Ivrosa", "Ivrosa"},
+    {"Bivola", "Bivola"},
+    {"Dezude", "dezude"},
+    {"Ternab", "Ternab"},
+    {"Gresk", "Gresk"},
+    {"Falbeto", "Falbeto"},
+    {"Rastelin", "Rastelin"},
+    {"Kerta", "Kerta"},
+    {"Dozozor", "présent"},
+    {"Yolgar", "Yolgar"},
+}};
+
+namespace {
+
+QString dans(const QString& dossier, const QString& fichier) { return dossier + u'\\' + fichier; }
+
+// VB's Val on a field: leading blanks skipped, then an optional sign and
+// digits; anything else ends the number.
+int valeurEntière(const QString& champ) {
+  const QString t = champ.trimmed();
+  qsizetype fin = (t.startsWith(u'-') || t.startsWith(u'+')) ? 1 : 0;
+  while (fin < t.size() && t.at(fin).isDigit())
+    ++fin;
+  return t.left(fin).toInt();
+}
+
+QString nombre(int n) { return platform::numberText(n); }
+
+bool queDesChiffres(const QString& t) {
+  return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Each "/" closes a field; what follows the last one is not a field.
+QStringList champs(const QString& ligne) {
+  QStringList c = ligne.split(u'/');
+  c.removeLast();
+  return c;
+}
+
+} // namespace
+
+// ---- ChoixProf.ccs ----------------------------------------------------------
+
+QString LigneParamConcours(const ParamConcours& p) {
+  QString ligne = QString::number(p.actif) + u'/' + p.nom + u'/' + nombre(int(p.logiciels.size())) + u'/';
+  for (const QString& mot : p.logiciels)
+    ligne += mot + u'/';
+  for (bool option : {p.options.scoreDuLeader, p.options.nomDuLeader, p.options.prévenirÉlève,
+                      p.options.refaireUneSérie})
+    ligne += nombre(option ? 1 : 0) + u'/';
+  return ligne;
+}
+
+ParamConcours AnalyseParamConcours(const QString& ligne) {
+  const QStringList c = champs(ligne);
+  ParamConcours p;
+  p.actif = valeurEntière(c.value(0));
+  p.nom = c.value(1);
+  const int n = valeurEntière(c.value(2));
+  // A count that cannot be right leaves no field whose place is known.
+  if (c.size() < 3 || n < 0 || n > kNbLogicielsConcours) {
+    p.complet = false;
+    return p;
+  }
+  p.complet = c.size() >= n + 7;
+  for (qsizetype i = 3; i < 3 + n && i < c.size(); ++i)
+    p.logiciels << c[i];
+  bool* options[] = {&p.options.scoreDuLeader, &p.options.nomDuLeader, &p.options.prévenirÉlève,
+                     &p.options.refaireUneSérie};
+  for (qsizetype k = 0; k < 4 && 3 + n + k < c.size(); ++k)
+    *options[k] = valeurEntière(c[3 + n + k]) != 0;
+  return p;
+}
+
+ParamConcours LitParamConcours(const QString& dossierClasse) {
+  platform::TextFile f(dans(dossierClasse, kParamConcours), platform::TextFile::Mode::Input);
+  return AnalyseParamConcours(f.readLine());
+}
+
+void ÉcritParamConcours(const QString& dossierClasse, const ParamConcours& param) {
+  const QString fichier = dans(dossierClasse, kParamConcours);
+  // A missing file is simply created: nobody else can be writing it yet,
+  // and a lock would leave an empty file behind a process that dies.
+  std::optional<platform::FileLock> verrou;
+  if (platform::fileExists(fichier))
+    verrou.emplace(fichier);
+  platform::TextFile f(fichier, platform::TextFile::Mode::Output);
+  f.printLine(LigneParamConcours(param));
+  f.close();
+}
+
+// ---- Résultats.ccs ----------------------------------------------------------
+
+std::optional<ScoreConcours> AnalyseScoreConcours(const QString& ligne) {
+  const qsizetype barre = ligne.indexOf(u'/');
+  if (barre < 0)
+    return std::nullopt;
+  const QString nom = ligne.left(barre);
+  const QString points = ligne.mid(barre + 1).section(u'/', 0, 0).trimmed();
+  if (!platform::isPlainFileName(nom) || !queDesChiffres(points))
+    return std::nullopt;
+  return ScoreConcours{nom, std::min(points.toInt(), kPointsMax)};
+}
+
+std::vector<ScoreConcours> LitScoresConcours(const QString& dossierClasse) {
+  platform::TextFile f(dans(dossierClasse, kScoresConcours), platform::TextFile::Mode::Input);
+  std::vector<ScoreConcours> scores;
+  while (!f.eof())
+    if (const auto s = AnalyseScoreConcours(f.readLine()))
+      scores.push_back(*s);
+  return scores;
+}
+
+std::vector<ScoreConcours> Classement(std::vector<ScoreConcours> scores) {
+  std::stable_sort(scores.begin(), scores.end(),
+                   [](const ScoreConcours& a, const ScoreConcours& b) { return a.points > b.points; });
+  return scores;
+}
+
+QString EntréeClassement(int rang, const ScoreConcours& score) {
+  return QString::number(rang) + QStringLiteral(" - ") + score.nom + QStringLiteral("  :  ") +
+         QString::number(score.points);
+}
+
+int AjoutePointsConcours(const QString& dossierClasse, const QString& nom, int points) {
+  if (!platform::isPlainFileName(nom))
+    throw std::invalid_argument("a contest line needs a pupil's plain name");
+  const QString fichier = dans(dossierClasse, kScoresConcours);
+  platform::FileLock verrou(fichier, true);
+  QStringList lignes = platform::fromCp1252(platform::readAllBytes(fichier)).split(u'\n');
+  if (lignes.last().isEmpty())
+    lignes.removeLast();
+  for (QString& ligne : lignes)
+    if (ligne.endsWith(u'\r'))
+      ligne.chop(1);
+  int total = std::clamp(points, 0, kPointsMax);
+  bool trouvé = false;
+  for (QString& ligne : lignes) {
+    if (ligne.section(u'/', 0, 0) != nom || !ligne.contains(u'/'))
+      continue;
+    const auto ancien = AnalyseScoreConcours(ligne);
+    total = std::clamp((ancien ? ancien->points : 0) + points, 0, kPointsMax);
+    ligne = nom + u'/' + QString::number(total) + u'/';
+    trouvé = true;
+    break;
+  }
+  if (!trouvé)
+    lignes << nom + u'/' + QString::number(total) + u'/';
+  platform::replaceFile(fichier, platform::toCp1252(lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+  return total;
+}
+
+} // namespace common
