@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -689,10 +690,19 @@ void TextBox::applyBorder() {
     text_->setFrameShape(BorderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
+// The box's text as typed: Qt's plain text would turn no-break spaces into
+// blanks, which some tables use to pad their cells.
+QString TextBox::plainText() const {
+  QString raw = text_->document()->toRawText();
+  raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return raw;
+}
+
 QString TextBox::Text() const {
   if (line_)
     return line_->text();
-  return text_->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  return plainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 void TextBox::setText(const QString& text) {
@@ -741,13 +751,13 @@ void TextBox::setLocked(bool locked) {
 int TextBox::vbPosition(int qtPos) const {
   if (line_)
     return qtPos;
-  return qtPos + int(text_->toPlainText().left(qtPos).count(QLatin1Char('\n')));
+  return qtPos + int(plainText().left(qtPos).count(QLatin1Char('\n')));
 }
 
 int TextBox::qtPosition(int vbPos) const {
   if (line_)
     return vbPos;
-  const QString plain = text_->toPlainText();
+  const QString plain = plainText();
   int qt = 0;
   for (int vb = 0; qt < plain.size() && vb < vbPos; ++qt)
     vb += plain[qt] == QLatin1Char('\n') ? 2 : 1;

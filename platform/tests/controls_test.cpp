@@ -78,6 +78,9 @@ TEST_F(ControlsTest, AMultiLineBoxHandsLinesWithCrLfAndCountsThemTwice) {
   EXPECT_EQ(txt.SelStart(), 4);
   txt.setSelText("XY");
   EXPECT_EQ(txt.Text(), "ab\r\nXY");
+  const QString padded = QString::fromUtf8("a\u00a0\u00a0b\r\nc");
+  txt.setText(padded);
+  EXPECT_EQ(txt.Text(), padded) << "no-break spaces stay what they are";
 }
 
 TEST_F(ControlsTest, ASingleLineBoxKeepsItsLimitAndPassword) {

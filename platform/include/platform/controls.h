@@ -237,6 +237,7 @@ private:
   void build();
   void applyOptions();
   void select(int start, int length);
+  QString plainText() const;
   int qtPosition(int vbPosition) const;
   int vbPosition(int qtPosition) const;
   QLineEdit* line_ = nullptr;

@@ -75,7 +75,8 @@ TEST_F(DominosTest, FoundAfterTheTriesRanOutTheTextKeepsTheRedFrame) {
   clique(forme.picChoix(0));
   EXPECT_TRUE(forme.picHelp.Visible());
   clique(forme.picHelp);
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(QStringLiteral("Je t'ai déjà suffisamment aidé(e).")));
+  EXPECT_EQ(forme.lblAppréci.Caption(),
+            message(QStringLiteral("Je t'ai déjà suffisamment aidé(e).")));
   clique(forme.picChoix(24));
   clique(forme.picChoix(5));
   EXPECT_EQ(forme.fraAppréci.BackColor(), QBColor(12));

@@ -90,11 +90,12 @@ TEST(DonnéesClavier, EveryRiddleHasAllItsTexts) {
 // The help of a keyboard riddle names its answer.
 TEST(DonnéesClavier, TheHelpNamesTheAnswerToGive) {
   for (const auto& e : épreuvesClavMots())
-    EXPECT_EQ(e.fiche.TexteSecours,
-              QStringLiteral("Ecris ") + e.fiche.RépAttendue + QStringLiteral(" et presse la touche ENTREE."));
+    EXPECT_EQ(e.fiche.TexteSecours, QStringLiteral("Ecris ") + e.fiche.RépAttendue +
+                                        QStringLiteral(" et presse la touche ENTREE."));
   for (const auto& e : épreuvesPartOGén())
-    EXPECT_EQ(e.TexteSecours, QStringLiteral("Les mots à écrire sont ") + e.étapes[0].fiche.RépAttendue +
-                                  QStringLiteral(" et ") + e.étapes[1].fiche.RépAttendue + u'.');
+    EXPECT_EQ(e.TexteSecours, QStringLiteral("Les mots à écrire sont ") +
+                                  e.étapes[0].fiche.RépAttendue + QStringLiteral(" et ") +
+                                  e.étapes[1].fiche.RépAttendue + u'.');
   for (std::size_t i = 1; i < épreuvesClavLett().size(); ++i)
     EXPECT_TRUE(épreuvesClavLett()[i].fiche.TexteSecours.contains(
         épreuvesClavLett()[i].fiche.RépAttendue)) << i + 1;
@@ -121,9 +122,13 @@ TEST(DonnéesClavier, EveryTextIsCorrectlySpelt) {
   const QStringList admis{QStringLiteral("Ecris"), QStringLiteral("2ème"), QStringLiteral("3ème"),
                           QStringLiteral("4ème")};
   QStringList fautes;
-  for (const QString& mot : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+  const QString sortie = QString::fromUtf8(p.readAllStandardOutput());
+  for (QString mot : sortie.split(u'\n', Qt::SkipEmptyParts)) {
+    while (mot.endsWith(u'.'))
+      mot.chop(1);
     if (!capitales.match(mot).hasMatch() && !admis.contains(mot))
       fautes << mot;
+  }
   EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QStringLiteral(", ")).toStdString();
 }
 
@@ -132,8 +137,9 @@ TEST(DonnéesClavier, EveryTextIsCorrectlySpelt) {
 // A physical key that types this character on the on-screen keyboard.
 bool seTape(QChar c) {
   for (int code = 0; code < 256; ++code)
-    if (const std::optional<int> touche = ToucheDuCode(code); touche && kLégendeTouches.at(*touche) == c)
-      return true;
+    if (const std::optional<int> touche = ToucheDuCode(code))
+      if (kLégendeTouches.at(*touche) == c)
+        return true;
   return false;
 }
 
@@ -168,11 +174,12 @@ TEST(DonnéesClavier, TheColouredKeysOfAPictureWordAreTheLettersOfItsAnswer) {
     }
     for (QChar c : e.fiche.RépAttendue)
       EXPECT_GE(kLégendeTouches.indexOf(c), 0) << n;
-    // The house riddles colour the same keys for all their words; the
-    // others colour exactly the letters of the answer.
+    // The letters of the answer are coloured, or those of the name of the
+    // drawing where the answer's keys are its neighbours on the keyboard;
+    // the house riddles colour the same keys for all their words.
     if (n <= 12) {
-      const QSet<QChar> lettres(e.fiche.RépAttendue.begin(), e.fiche.RépAttendue.end());
-      EXPECT_EQ(colorées, lettres) << n;
+      const QString& mot = n <= 8 ? e.fiche.RépAttendue : e.MotDessin;
+      EXPECT_EQ(colorées, QSet<QChar>(mot.begin(), mot.end())) << n;
     }
   }
 }
@@ -252,9 +259,11 @@ TEST(PlanchesClavier, TheDrawingsOfTheGeneralToParticularRiddlesAreInTheirCells)
       {"⚔️", "un fusil"}, {"🏢", "⛪"}, {"🐦", "🦉"}, {"🐞", "une guêpe"}};
   for (int n = 0; n < 8; ++n)
     for (int étape : {0, 1}) {
-      const std::string nom = "PartOGén " + std::to_string(n + 1) + " step " + std::to_string(étape + 1);
+      const std::string nom =
+          "PartOGén " + std::to_string(n + 1) + " step " + std::to_string(étape + 1);
       const auto* dessin = dessinDe(d, épreuvesPartOGén()[n].étapes[étape].Dessin, nom);
-      EXPECT_EQ(sujet(dessin), QString::fromUtf8(étape ? attendus[n].second : attendus[n].first)) << nom;
+      const char* attendu = étape ? attendus[n].second : attendus[n].first;
+      EXPECT_EQ(sujet(dessin), QString::fromUtf8(attendu)) << nom;
     }
 }
 

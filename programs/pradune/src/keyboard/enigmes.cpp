@@ -39,7 +39,8 @@ const std::vector<ÉpreuveClavLett>& épreuvesClavLett() {
              u"En effet, il fallait taper les lettres qui ont clignoté, dans l'ordre : J, E, U."_s,
              u"Trois lettres ont clignoté l'une après l'autre. Regarde bien leur ordre."_s,
              u"Les lettres vertes forment un mot de trois lettres."_s,
-             u"Tape les lettres vertes dans l'ordre où elles ont clignoté : elles forment le mot JEU."_s,
+             u"Tape les lettres vertes dans l'ordre où elles ont clignoté : elles forment le mot "
+             u"JEU."_s,
              écris(u"JEU"_s))},
       {{24, 18, 15, 30, 21, 48, 17}, {10, 11, 12, 13, 14, 9, 6}, 5, StyleTouche::Aucun,
        fiche(u"PRADUNE"_s,
@@ -62,7 +63,8 @@ const std::vector<ÉpreuveClavLett>& épreuvesClavLett() {
        fiche(u"Y"_s,
              u"En effet, la lettre Y n'était pas écrite comme les autres : elle était penchée et "
              u"plus grande."_s,
-             u"Aucune touche n'a clignoté cette fois. Regarde bien toutes les lettres du clavier."_s,
+             u"Aucune touche n'a clignoté cette fois. Regarde bien toutes les lettres du "
+             u"clavier."_s,
              u"Une des lettres n'est pas écrite comme les autres."_s,
              u"Cherche sur la première rangée de lettres une lettre penchée et plus grande que les "
              u"autres."_s,
@@ -71,7 +73,8 @@ const std::vector<ÉpreuveClavLett>& épreuvesClavLett() {
        fiche(u"M"_s,
              u"En effet, la lettre M n'était pas écrite comme les autres : elle était plus grosse "
              u"et plus épaisse."_s,
-             u"Aucune touche n'a clignoté cette fois. Regarde bien toutes les lettres du clavier."_s,
+             u"Aucune touche n'a clignoté cette fois. Regarde bien toutes les lettres du "
+             u"clavier."_s,
              u"Une des lettres n'est pas écrite avec la même écriture que les autres."_s,
              u"Cherche au bout de la deuxième rangée de lettres une lettre plus épaisse que les "
              u"autres."_s,
@@ -87,7 +90,8 @@ const std::vector<ÉpreuveClavLett>& épreuvesClavLett() {
       {{43, 29, 17, 4, 18, 31, 46, 47}, {10, 10, 10, 10, 10, 10, 10, 13}, 0, StyleTouche::Aucun,
        fiche(u"HU8IK;"_s,
              u"En effet, en faisant glisser la figure verte pour que le W tombe sur le B violet, "
-             u"les autres touches vertes arrivent sur les touches H, U, 8, I, K et point-virgule."_s,
+             u"les autres touches vertes arrivent sur les touches H, U, 8, I, K et "
+             u"point-virgule."_s,
              u"Les touches vertes dessinent une figure. La touche violette n'est pas là par "
              u"hasard."_s,
              u"Fais glisser la figure verte vers la droite, jusqu'à ce que le W arrive sur le B "
@@ -153,7 +157,8 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                      u"En effet, il fallait choisir les lettres qui suivent celles du mot LAVABO "
                      u"dans l'ordre alphabétique.\nNote que l'indice t'indique qu'il fallait "
                      u"cliquer sur la lettre suivante dans l'ordre alphabétique."_s,
-                     u"Tu constates que les lettres colorées ne correspondent pas au nom du dessin. "
+                     u"Tu constates que les lettres colorées ne correspondent pas au nom du "
+                     u"dessin. "
                      u"Observe-les bien."_s,
                      u"L'indice te montre la lettre E alors que la lettre importante est le D. "
                      u"Réfléchis à cela."_s,
@@ -175,7 +180,8 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                fiche(u"GUECTIQV"_s,
                      u"En effet, il fallait remplacer chaque lettre du mot ESCARGOT par la lettre "
                      u"qui se trouve deux places plus loin dans l'ordre alphabétique."_s,
-                     u"Les lettres bleues ne forment pas le nom du dessin. Regarde bien l'indice."_s,
+                     u"Les lettres bleues ne forment pas le nom du dessin. Regarde bien "
+                     u"l'indice."_s,
                      u"L'indice te montre deux flèches entre le D et le F : on saute une lettre."_s,
                      u"Le dessin est un escargot. Le E devient G, le S devient U..."_s,
                      écris(u"GUECTIQV"_s))),
@@ -206,11 +212,13 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                fiche(u"EAUXCIS"_s,
                      u"En effet, il fallait lire le mot CISEAUX à partir de sa quatrième lettre et "
                      u"mettre les trois premières à la fin."_s,
-                     u"Les lettres colorées sont celles du nom du dessin. Mais l'ordre n'est pas le "
+                     u"Les lettres colorées sont celles du nom du dessin. Mais l'ordre n'est pas "
+                     u"le "
                      u"bon."_s,
                      u"Dans l'indice, c'est la quatrième lettre du mot EXEMPLE qui est marquée en "
                      u"jaune."_s,
-                     u"Commence par le E du mot CISEAUX, écris la suite du mot, puis termine par C, "
+                     u"Commence par le E du mot CISEAUX, écris la suite du mot, puis termine par "
+                     u"C, "
                      u"I et S."_s,
                      écris(u"EAUXCIS"_s))),
       clavMots({532, 5, 639, 150}, {302, 120, 399, 153}, {15, 18, 22, 32, 48, 17}, 9,
@@ -218,7 +226,8 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                fiche(u"NEEARAIG"_s,
                      u"En effet, il fallait lire le mot ARAIGNEE à partir de sa sixième lettre et "
                      u"mettre les cinq premières à la fin."_s,
-                     u"Les lettres colorées sont celles du nom du dessin. Cherche par quelle lettre "
+                     u"Les lettres colorées sont celles du nom du dessin. Cherche par quelle "
+                     u"lettre "
                      u"commencer."_s,
                      u"Dans l'indice, c'est la sixième lettre du mot EXEMPLE qui est marquée en "
                      u"jaune."_s,
@@ -231,9 +240,11 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                      u"placée juste en dessous, à droite, sur le clavier."_s,
                      u"Les lettres colorées ne forment pas le nom du dessin. Regarde où elles sont "
                      u"placées sur le clavier."_s,
-                     u"L'indice te montre qu'on passe du Z au S : on descend d'une rangée en allant "
+                     u"L'indice te montre qu'on passe du Z au S : on descend d'une rangée en "
+                     u"allant "
                      u"vers la droite."_s,
-                     u"Le dessin est une poule. Sous le P, un peu à droite, il y a le M ; sous le O, "
+                     u"Le dessin est une poule. Sous le P, un peu à droite, il y a le M ; sous le "
+                     u"O, "
                      u"il y a le L..."_s,
                      écris(u"MLJ:D"_s))),
       clavMots({135, 379, 262, 467}, {231, 118, 279, 148}, {45, 33, 15, 19}, 10, u"CHAT"_s,
@@ -252,9 +263,11 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                fiche(u"JOPUEYT"_s,
                      u"En effet, il fallait remplacer chaque lettre du mot GUITARE par la touche "
                      u"placée deux touches plus à droite, sur la même rangée."_s,
-                     u"Les lettres colorées ne forment pas le nom du dessin. Cherche leur place sur "
+                     u"Les lettres colorées ne forment pas le nom du dessin. Cherche leur place "
+                     u"sur "
                      u"le clavier."_s,
-                     u"L'indice te montre qu'on passe du A au E en sautant le Z : deux touches vers "
+                     u"L'indice te montre qu'on passe du A au E en sautant le Z : deux touches "
+                     u"vers "
                      u"la droite."_s,
                      u"Le dessin est une guitare. Deux touches à droite du G, il y a le J ; deux "
                      u"touches à droite du U, il y a le O..."_s,
@@ -263,7 +276,8 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                fiche(u"WTYHYC"_s,
                      u"En effet, il fallait remplacer chaque lettre du mot VIOLON par la touche "
                      u"placée trois touches plus à gauche, sur la même rangée."_s,
-                     u"Les lettres colorées ne forment pas le nom du dessin. Cherche leur place sur "
+                     u"Les lettres colorées ne forment pas le nom du dessin. Cherche leur place "
+                     u"sur "
                      u"le clavier."_s,
                      u"L'indice te montre qu'on passe du Y au E : trois touches vers la gauche."_s,
                      u"Le dessin est un violon. Trois touches à gauche du V, il y a le W ; trois "
@@ -386,7 +400,8 @@ const std::vector<ÉpreuveClavFou>& épreuvesClavFou() {
               u"Tu as été efficace : EFFICACE est écrit malgré ton clavier fou. Bravo !"_s,
               kAlphabet, u"A"_s, 4),
       permutation(u"UN"_s, u"085078078085"_s, {396, 126, 466, 166},
-                  fiche({}, u"Tu as compris que les touches U et N avaient échangé leurs lettres."_s,
+                  fiche({}, u"Tu as compris que les touches U et N avaient échangé leurs "
+                            u"lettres."_s,
                         kIndice,
                         u"Dans l'indice, la flèche montre que les touches U et N ont échangé leurs "
                         u"lettres."_s,
@@ -424,15 +439,18 @@ const std::vector<ÉpreuveClavFou>& épreuvesClavFou() {
                         kIndice,
                         u"Dans l'indice, les flèches montrent que quatre touches se sont passé "
                         u"leurs lettres, chacune à la suivante."_s,
-                        u"Chaque lettre du mot s'écrit avec la touche de la lettre qui la suit dans "
+                        u"Chaque lettre du mot s'écrit avec la touche de la lettre qui la suit "
+                        u"dans "
                         u"le mot : le M avec le A, le A avec le I..."_s,
                         appuieSurLesTouches(u"A, I, S et M"_s)),
                   3),
       permutation(u"QUI"_s, u"081082085086073074082081086085074073"_s, {521, 215, 576, 272},
-                  fiche({}, u"Tu as compris que chaque lettre s'écrivait avec la lettre suivante de "
+                  fiche({}, u"Tu as compris que chaque lettre s'écrivait avec la lettre suivante "
+                            u"de "
                             u"l'alphabet.\nUn jeu très facile mais qui..."_s,
                         kIndiceAlphabet,
-                        u"Dans l'indice, chaque lettre échange sa place avec celle qui la suit dans "
+                        u"Dans l'indice, chaque lettre échange sa place avec celle qui la suit "
+                        u"dans "
                         u"l'alphabet."_s,
                         u"Pour écrire Q, appuie sur la lettre qui vient après Q dans l'alphabet. "
                         u"Fais de même pour U et pour I."_s,
@@ -457,7 +475,8 @@ const std::vector<ÉpreuveClavFou>& épreuvesClavFou() {
                         kIndiceAlphabet,
                         u"Sous chaque lettre de l'indice, un nombre dit de combien de lettres il "
                         u"faut avancer ou reculer dans l'alphabet pour trouver sa touche."_s,
-                        u"Le C s'écrit avec B, car -1 veut dire une lettre en arrière. Le P s'écrit "
+                        u"Le C s'écrit avec B, car -1 veut dire une lettre en arrière. Le P "
+                        u"s'écrit "
                         u"avec R, car +2 veut dire deux lettres en avant."_s,
                         appuieSurLesTouches(u"B, N, K, R, J, H, S, Z et A"_s)),
                   6),
@@ -531,10 +550,12 @@ const std::vector<ÉpreuvePartOGén>& épreuvesPartOGén() {
                      u"On s'assoit dessus pour manger ou pour travailler."_s)),
       partOGén(étape(u">>> A - - - S"_s, u"ARMES"_s, {115, 0, 284, 98},
                      u"Tu as compris qu'il fallait nommer cette sorte d'objets."_s,
-                     u"Le mot que tu dois écrire désigne l'ensemble des objets comme l'épée, l'arc, "
+                     u"Le mot que tu dois écrire désigne l'ensemble des objets comme l'épée, "
+                     u"l'arc, "
                      u"le sabre, etc..."_s,
                      u"Regarde bien le dessin : il représente deux ..."_s,
-                     u"Les chevaliers en portaient pour se battre. Attention, il y en a deux sur le "
+                     u"Les chevaliers en portaient pour se battre. Attention, il y en a deux sur "
+                     u"le "
                      u"dessin."_s),
                étape(u"ARME >>> - - - - -"_s, u"FUSIL"_s, {388, 0, 507, 43},
                      u"Tu as compris qu'il fallait nommer l'arme de la nouvelle image."_s,
@@ -640,16 +661,19 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Tu as compris que le quatrième domino avait 4 points et une figure de 4 traits : "
               u"un carré."_s,
               kQuatrième, u"Compte les points à gauche et les traits à droite de chaque domino."_s,
-              u"Le troisième domino a 3 points et un triangle. Le quatrième a 4 points et une figure de 4 "
+              u"Le troisième domino a 3 points et un triangle. Le quatrième a 4 points et une "
+              u"figure de 4 "
               u"traits."_s,
               u"Clique sur les 4 points, puis sur le carré."_s),
       dominos(3, 3, 17, u"Tu as compris que le quatrième domino avait 4 points et 4 barres."_s,
               kQuatrième, u"Compte les points à gauche et les barres à droite de chaque domino."_s,
-              u"Le troisième domino a 3 points et 3 barres. Le quatrième a forcément 4 points et 4 barres."_s,
+              u"Le troisième domino a 3 points et 3 barres. Le quatrième a forcément 4 points et 4 "
+              u"barres."_s,
               u"Clique sur les 4 points, puis sur les 4 barres."_s),
       dominos(4, 10, 11, u"Tu as compris que le quatrième domino était un carré et un pentagone."_s,
               kQuatrième, u"Compte les traits de chaque figure : 1-2, puis 2-3, puis 3-4."_s,
-              u"Le troisième domino est un triangle et un carré. Le quatrième a une figure de 4 traits et "
+              u"Le troisième domino est un triangle et un carré. Le quatrième a une figure de 4 "
+              u"traits et "
               u"une figure de 5 traits."_s,
               u"Clique sur le carré, puis sur le pentagone, la figure à 5 côtés."_s),
       dominos(5, 3, 11,
@@ -658,7 +682,8 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Il faut trouver le quatrième domino. Regarde comment changent les dessins d'une "
               u"moitié à l'autre."_s,
               u"Les moitiés de gauche ont toutes 4 éléments, celles de droite en ont toutes 5."_s,
-              u"Points, traits, barres, puis de nouveau points, traits... Le quatrième domino est comme "
+              u"Points, traits, barres, puis de nouveau points, traits... Le quatrième domino est "
+              u"comme "
               u"le premier : 4 points et un pentagone."_s,
               u"Clique sur les 4 points, puis sur le pentagone."_s),
       dominos(6, 3, 11,
@@ -668,20 +693,24 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"moitié à l'autre."_s,
               u"Compte les éléments de chaque domino : 1-2, puis 2-3, puis 3-4. Et regarde l'ordre "
               u"des dessins : points, traits, barres..."_s,
-              u"Le quatrième domino a 4 éléments à gauche et 5 à droite. À gauche viennent les points, "
+              u"Le quatrième domino a 4 éléments à gauche et 5 à droite. À gauche viennent les "
+              u"points, "
               u"à droite les traits."_s,
               u"Clique sur les 4 points, puis sur le pentagone."_s),
       dominos(7, 14, 11,
               u"Tu as compris que tous les dominos étaient pareils : une barre et un pentagone."_s,
               u"Il faut trouver le quatrième domino. Regarde bien les trois premiers."_s,
               u"Compare les trois dominos : ont-ils quelque chose de différent ?"_s,
-              u"Les trois dominos sont identiques. Le quatrième a donc une barre et un pentagone."_s,
+              u"Les trois dominos sont identiques. Le quatrième a donc une barre et un "
+              u"pentagone."_s,
               u"Clique sur la barre, puis sur le pentagone."_s),
       dominos(8, 5, 0,
               u"Tu as compris que le quatrième domino était le troisième retourné : 6-1."_s,
               u"Il faut trouver le quatrième domino. Compare le premier et le deuxième."_s,
-              u"Le deuxième domino est le premier retourné : ses deux moitiés ont changé de côté."_s,
-              u"Le troisième domino a 1 point et 6 points. Le quatrième est le même, retourné : 6 points et "
+              u"Le deuxième domino est le premier retourné : ses deux moitiés ont changé de "
+              u"côté."_s,
+              u"Le troisième domino a 1 point et 6 points. Le quatrième est le même, retourné : 6 "
+              u"points et "
               u"1 point."_s,
               u"Clique sur les 6 points, puis sur le point tout seul."_s),
       dominos(9, 6, 14,
@@ -706,7 +735,8 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Il faut trouver le quatrième domino. Compte les éléments de chaque moitié."_s,
               u"Les deux premiers dominos font 1-1 et 2-4. Le troisième recommence avec des "
               u"barres."_s,
-              u"Le troisième domino fait 1-1 avec des barres. Le quatrième fait 2-4 avec des barres : une "
+              u"Le troisième domino fait 1-1 avec des barres. Le quatrième fait 2-4 avec des "
+              u"barres : une "
               u"croix et 4 barres."_s,
               u"Clique sur les 2 barres en croix, puis sur les 4 barres."_s),
       dominos(12, 1, 10,
@@ -715,7 +745,8 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Il faut trouver le quatrième domino. Compte les éléments de chaque moitié."_s,
               u"On compte 1, 1, 2, 4, puis de nouveau 1, 1... Et les dessins vont dans l'ordre : "
               u"points, traits, barres."_s,
-              u"Le quatrième domino a 2 éléments à gauche et 4 à droite. À gauche viennent les points, "
+              u"Le quatrième domino a 2 éléments à gauche et 4 à droite. À gauche viennent les "
+              u"points, "
               u"à droite les traits."_s,
               u"Clique sur les 2 points, puis sur le carré."_s),
       dominos(13, 3, 3,
@@ -734,16 +765,19 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"droite."_s,
               u"À gauche, le carré tourne comme les aiguilles d'une montre. À droite, il tourne "
               u"dans l'autre sens."_s,
-              u"Sur le quatrième domino, le carré de gauche est en haut à gauche et celui de droite en "
+              u"Sur le quatrième domino, le carré de gauche est en haut à gauche et celui de "
+              u"droite en "
               u"haut à droite."_s,
               kAssezAidé),
       dominos(15, 1, 3,
               u"Tu as compris que les deux carrés noirs tournaient dans le sens contraire des "
               u"aiguilles d'une montre."_s,
               u"Il faut trouver le quatrième domino. Suis le carré noir de chaque moitié."_s,
-              u"Les deux carrés tournent dans le même sens, mais pas dans celui des aiguilles d'une "
+              u"Les deux carrés tournent dans le même sens, mais pas dans celui des aiguilles "
+              u"d'une "
               u"montre."_s,
-              u"Sur le quatrième domino, le carré de gauche est en haut à droite et celui de droite en "
+              u"Sur le quatrième domino, le carré de gauche est en haut à droite et celui de "
+              u"droite en "
               u"bas à gauche."_s,
               kAssezAidé),
       dominos(16, 8, 7,
@@ -753,7 +787,8 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"bougent."_s,
               u"Les triangles tournent comme les carrés des dominos précédents, un petit pas à la "
               u"fois."_s,
-              u"Sur le quatrième domino, le triangle de gauche est placé vers 5 heures, comme la petite "
+              u"Sur le quatrième domino, le triangle de gauche est placé vers 5 heures, comme la "
+              u"petite "
               u"aiguille d'une horloge, et celui de droite vers 3 heures."_s,
               kAssezAidé),
       dominos(17, 4, 2,
@@ -763,24 +798,29 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"carrés."_s,
               u"Les triangles et les carrés tournent dans le même sens, mais pas dans celui des "
               u"aiguilles d'une montre."_s,
-              u"Sur le quatrième domino, le triangle est vers 11 heures et le carré en bas à droite."_s,
+              u"Sur le quatrième domino, le triangle est vers 11 heures et le carré en bas à "
+              u"droite."_s,
               kAssezAidé),
       dominos(18, 4, 1,
-              u"Tu as compris que les triangles et les carrés tournaient en sens contraires, et que "
+              u"Tu as compris que les triangles et les carrés tournaient en sens contraires, et "
+              u"que "
               u"les triangles sautaient une place à chaque fois."_s,
               u"Il faut trouver le quatrième domino. Suis le triangle de gauche et le carré de "
               u"droite."_s,
               u"Le carré tourne dans le sens des aiguilles d'une montre, le triangle dans l'autre "
               u"sens. Et le triangle va plus vite !"_s,
-              u"Sur le quatrième domino, le triangle est vers 11 heures et le carré en haut à droite."_s,
+              u"Sur le quatrième domino, le triangle est vers 11 heures et le carré en haut à "
+              u"droite."_s,
               kAssezAidé),
       dominos(19, 0, 42,
-              u"Tu as compris que les figures tournaient dans le sens des aiguilles d'une montre et "
+              u"Tu as compris que les figures tournaient dans le sens des aiguilles d'une montre "
+              u"et "
               u"changeaient de couleur à chaque domino."_s,
               kPlaceCouleur,
               u"Les figures tournent dans le sens des aiguilles d'une montre. À gauche, les carrés "
               u"foncent à chaque domino ; à droite, les triangles s'éclaircissent."_s,
-              u"Sur le quatrième domino, le carré est noir, en haut à gauche. Le triangle est blanc, "
+              u"Sur le quatrième domino, le carré est noir, en haut à gauche. Le triangle est "
+              u"blanc, "
               u"vers 2 heures."_s,
               kAssezAidé),
       dominos(20, 26, 17,
@@ -789,7 +829,8 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               kPlaceCouleur,
               u"Le carré tourne dans le sens des aiguilles d'une montre, le triangle dans l'autre "
               u"sens. Chaque moitié prend une couleur qu'elle n'a pas encore eue."_s,
-              u"Sur le quatrième domino, le carré est gris, en bas à droite. Le triangle est presque "
+              u"Sur le quatrième domino, le carré est gris, en bas à droite. Le triangle est "
+              u"presque "
               u"noir, vers midi."_s,
               kAssezAidé),
       dominos(21, 23, 40,
@@ -799,7 +840,8 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"couleur."_s,
               u"Le triangle de gauche tourne dans le sens des aiguilles d'une montre, celui de "
               u"droite dans l'autre sens. Chacun prend une couleur qu'il n'a pas encore eue."_s,
-              u"Sur le quatrième domino, le triangle de gauche est presque noir, vers 9 heures. Celui de "
+              u"Sur le quatrième domino, le triangle de gauche est presque noir, vers 9 heures. "
+              u"Celui de "
               u"droite est blanc, vers 11 heures."_s,
               kAssezAidé),
       dominos(22, 2, 19,
@@ -808,7 +850,8 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               kPlaceCouleur,
               u"Les figures ne vont pas à la place voisine : elles en sautent une. Les couleurs "
               u"changent aussi à chaque domino."_s,
-              u"Sur le quatrième domino, le carré est noir, en bas à droite. Le triangle est presque "
+              u"Sur le quatrième domino, le carré est noir, en bas à droite. Le triangle est "
+              u"presque "
               u"noir, vers 3 heures."_s,
               kAssezAidé),
       dominos(23, 6, 16,
@@ -817,7 +860,8 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Il faut trouver le quatrième domino. Cette fois, les couleurs ne changent pas."_s,
               u"Le triangle noir tourne dans le sens des aiguilles d'une montre, le triangle "
               u"presque noir dans l'autre sens."_s,
-              u"Sur le quatrième domino, le triangle noir est vers 2 heures et le triangle presque noir "
+              u"Sur le quatrième domino, le triangle noir est vers 2 heures et le triangle presque "
+              u"noir "
               u"vers 11 heures."_s,
               kAssezAidé),
       dominos(24, 24, 5,
@@ -826,7 +870,8 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               kPlaceCouleur,
               u"Les deux figures tournent dans le sens des aiguilles d'une montre. Il y a quatre "
               u"couleurs : cherche celle qui manque de chaque côté."_s,
-              u"Sur le quatrième domino, le carré est gris, en haut à gauche. Le triangle est noir, vers "
+              u"Sur le quatrième domino, le carré est gris, en haut à gauche. Le triangle est "
+              u"noir, vers "
               u"midi."_s,
               kAssezAidé),
   };

@@ -94,11 +94,12 @@ Labyrinthe::Labyrinthe() : CadreSérie(séries::kLabyrinthe) {
   lblInf.setAutoSize(true);
   lblInf.setVisible(false);
 
-  fraScanner.Move(8040, 0, 1335, 975);
+  // The scanner's square spans 200 to 1000 twips: its picture holds all of it.
+  fraScanner.Move(8040, 0, 1335, 1455);
   fraScanner.setCaption(QStringLiteral("Scanner"));
   fraScanner.setBackColor(RGB(255, 128, 128));
   fraScanner.setVisible(false);
-  picScanner.Move(360, 240, 615, 615);
+  picScanner.Move(60, 240, 1215, 1155);
   picScanner.setBackColor(kFondDuLaby);
   picScanner.AutoRedraw = true;
   picScanner.DrawWidth = 3;
