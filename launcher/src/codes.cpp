@@ -80,9 +80,6 @@ void CodesSecrets::dessine() {
   lstLireCodesSElv.setSorted(true);
   police(lstLireCodesSElv, 8.25, true);
   lstLireCodesSElv.setVisible(false);
-  // Focus from the keyboard would make the first name current, which reads
-  // as a click on it: only the mouse gives the list the focus.
-  lstLireCodesSElv.widget()->setFocusPolicy(Qt::ClickFocus);
 
   lblInfLireCSE.Move(2400, 4920, 6855, 975);
   lblInfLireCSE.setForeColor(RGB(128, 128, 128));

@@ -125,10 +125,6 @@ void depart2::dessine() {
   lstDesEleves.setColumns(2);
   Police(lstDesEleves, kArial, 8.25, false);
   lstDesEleves.Clear();
-  // A list that takes the focus from the keyboard or at the window's
-  // activation makes its first row current, which reads as a click on the
-  // first name: only the mouse gives it the focus.
-  lstDesEleves.widget()->setFocusPolicy(Qt::ClickFocus);
 
   lblConsigne1.Move(0, 0, 4095, 1095);
   lblConsigne1.setBackColor(kJaune);

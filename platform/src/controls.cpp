@@ -24,6 +24,19 @@
 namespace platform {
 namespace {
 
+// A list that gets the focus from the keyboard or at a window's activation
+// would make its first row current, which reads as a click on it: a list's
+// current row changes only when the user or the program chooses one.
+class SuiteListWidget : public QListWidget {
+public:
+  using QListWidget::QListWidget;
+protected:
+  void focusInEvent(QFocusEvent* e) override {
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+  }
+};
+
 // ---- drawing shared by the kinds that draw themselves ----------------------
 
 int borderPixels(int borderStyle, int appearance) {
@@ -532,7 +545,7 @@ ListBox::ListBox(Form* form, const QString& name, Control* container, int index)
     : ListBox(form, ControlKind::ListBox, name, container, index) {}
 
 ListBox::ListBox(Form* form, ControlKind kind, const QString& name, Control* container, int index)
-    : Control(form, kind, name, container, index), list_(new QListWidget(parentWidget())) {
+    : Control(form, kind, name, container, index), list_(new SuiteListWidget(parentWidget())) {
   setBackColor(Qt::white);
   QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this] {
     if (!quiet_ && Click)
@@ -1251,7 +1264,7 @@ void DriveListBox::place() { combo_->setGeometry(withHintHeight(pixelRect(), com
 
 DirListBox::DirListBox(Form* form, const QString& name, Control* container, int index)
     : Control(form, ControlKind::DirList, name, container, index),
-      list_(new QListWidget(parentWidget())) {
+      list_(new SuiteListWidget(parentWidget())) {
   setBackColor(Qt::white);
   QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this] {
     if (!quiet_ && Click)

@@ -222,6 +222,19 @@ TEST_F(ControlsTest, AClickOnAListItemSelectsIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, TakingTheFocusChoosesNoRow) {
+  ListBox lst(&form, "lstDesEleves");
+  lst.AddItem("LEA");
+  lst.AddItem("TOM");
+  int clicks = 0;
+  lst.Click = [&] { ++clicks; };
+  form.Show();
+  QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(lst.widget(), &focus);
+  EXPECT_EQ(lst.ListIndex(), -1);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ControlsTest, AComboBoxLeavesItsChoiceToThePupil) {
   ComboBox cbo(&form, "cmbChoixNiv1");
   int clicks = 0, changes = 0;
