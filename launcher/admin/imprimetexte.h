@@ -1,8 +1,9 @@
 #pragma once
 // Printing a text of the teacher's forms on the default printer (a PDF
-// file when the machine has none), line for line, at most 60 lines a page,
-// each page opening with an empty line and then the text's font. A printer
-// error asks whether to try the failed step again.
+// file when the machine has none), line for line, through the suite's
+// printing routine.
+#include "common/impression.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,20 +18,9 @@ namespace vantelo::admin {
 // it holds at least one character.
 QStringList LignesDuTexte(const QString& texte);
 
-// "Avez-vous pensé à brancher votre imprimante?" (OK, Cancel): false on Cancel.
-bool ImprimantePrête();
-
-enum class Impression {
-  Faite,
-  Abandonnée,   // the teacher gave up after a printer error
-  Échouée,      // another failure stopped the printing
-};
-
-struct MiseEnPage {
-  QString police;
-  double taille = 10;
-  QString marge;      // printed before every line
-};
+using common::ImprimantePrête;
+using common::Impression;
+using common::MiseEnPage;
 
 // Prints the lines as one document; a new page only when more lines follow
 // the 60th. While it prints, `sablier` shows the hourglass. A document

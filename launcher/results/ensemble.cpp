@@ -84,7 +84,7 @@ void DessineVueEnsemble(platform::Surface& s, const TravailRésultats& t, const 
 
 bool ImprimeVueEnsemble(const TravailRésultats& t, const QString& date, bool enCouleur) {
   const auto couleur = [&](const QColor& c) { return enCouleur ? c : QColor(Qt::black); };
-  return DocumentImprimé::imprime([&](DocumentImprimé& d) {
+  return Impression::Faite == DocumentImprimé::imprime([&](DocumentImprimé& d) {
     police(d.imprimante(), 16, couleur(kBleu));
     d.Print(TitreVueEnsemble(t.NomElèveVu, date));
     d.Print(QString(80, u'-'));

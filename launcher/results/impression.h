@@ -2,7 +2,8 @@
 // Printing the viewer's texts on the default printer (a PDF file when the
 // machine has none): one printer line per text line in Courier New 10,
 // each page opening with an empty line and holding at most 60 text lines.
-// A printer error offers to take the failed step again.
+#include "common/impression.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,30 +20,8 @@ namespace vantelo::resultats {
 // one prints only when it has two characters or more.
 QStringList LignesImprimées(const QString& texte);
 
-// One document on the default printer. Each printer step that fails asks
-// the user whether to try it again; a user who gives up abandons the
-// whole document.
-class DocumentImprimé {
-public:
-  // Prints the document and sends it; false when the user gave up, and
-  // nothing of it is printed then.
-  static bool imprime(const std::function<void(DocumentImprimé&)>& contenu);
-
-  platform::Printer& imprimante() const { return imprimante_; }
-  void Print(const QString& texte = {}, bool resteSurLaLigne = false);
-  void NewPage();
-
-private:
-  explicit DocumentImprimé(platform::Printer& imprimante) : imprimante_(imprimante) {}
-  void étape(const std::function<void()>& action);
-  platform::Printer& imprimante_;
-};
-
-enum class Impression {
-  Faite,
-  Annulée,      // the user was not ready: nothing printed
-  Abandonnée,   // the user gave up after a printer error
-};
+using common::DocumentImprimé;
+using common::Impression;
 
 // Asks whether the printer is plugged in, then prints the text.
 Impression ImprimeTexte(const QString& texte);

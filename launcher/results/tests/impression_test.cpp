@@ -66,9 +66,9 @@ TEST_F(Impression, PagesOfSixtyLinesEachOpenedByAnEmptyLine) {
   EXPECT_EQ(boxes().last().style, platform::vbOKCancel);
 }
 
-TEST_F(Impression, ExactlySixtyLinesLeaveASecondPageWithItsEmptyLineOnly) {
+TEST_F(Impression, ExactlySixtyLinesFillOnePageAndNoEmptyPageFollows) {
   ImprimeTexte(texteDe(60));
-  EXPECT_EQ(pages(), (std::vector<QStringList>{QStringList{""} + lignesDe(1, 60), QStringList{""}}));
+  EXPECT_EQ(pages(), (std::vector<QStringList>{QStringList{""} + lignesDe(1, 60)}));
 }
 
 TEST_F(Impression, AnEmptyTextPrintsOnePageWithItsEmptyLine) {
@@ -104,12 +104,13 @@ TEST_F(Impression, NoAfterAPrinterErrorAbandonsTheDocument) {
 
   // Given up half way, the pages begun are dropped.
   boxes().answer(platform::vbNo);
-  EXPECT_FALSE(DocumentImprimé::imprime([&](DocumentImprimé& d) {
-    d.Print("a");
-    d.NewPage();
-    impressions_.failures = 1;
-    d.Print("b");
-  }));
+  EXPECT_EQ(DocumentImprimé::imprime([&](DocumentImprimé& d) {
+              d.Print("a");
+              d.NewPage();
+              impressions_.failures = 1;
+              d.Print("b");
+            }),
+            resultats::Impression::Abandonnée);
   EXPECT_EQ(impressions_.killed, 1);
   EXPECT_EQ(pages().size(), 1u);
   EXPECT_FALSE(platform::printer().documentOpen());
