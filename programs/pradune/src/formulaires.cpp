@@ -1,5 +1,11 @@
 #include "formulaires.h"
 
+#include "keyboard/clavfou.h"
+#include "keyboard/clavlett.h"
+#include "keyboard/clavmots.h"
+#include "keyboard/dominos.h"
+#include "keyboard/partogen.h"
+#include "keyboard/puzzle.h"
 #include "riddles/carmagiq.h"
 #include "riddles/fin.h"
 #include "riddles/fleches.h"
@@ -17,6 +23,12 @@ TableFormulaires formulairesDuProgramme() {
       {Formulaire::Fleches, fabrique<Fleches>},
       {Formulaire::Intrus, fabrique<Intrus>},
       {Formulaire::fin, fabrique<fin>},
+      {Formulaire::ClavLett, fabrique<ClavLett>},
+      {Formulaire::ClavMots, fabrique<ClavMots>},
+      {Formulaire::ClavFou, fabrique<ClavFou>},
+      {Formulaire::PartOGén, fabrique<PartOGén>},
+      {Formulaire::Puzzle, fabrique<Puzzle>},
+      {Formulaire::Dominos, fabrique<Dominos>},
   };
 }
 

@@ -356,6 +356,38 @@ TEST(PlanchesClavier, TheFourPuzzlePicturesAreSquaresAtTheirCorners) {
   }
 }
 
+// Only the piece drawn from the missing cell is right: no two pieces of a
+// grid may look alike, or the pupil could not tell them apart. Two pieces
+// differ when a part of them (something drawn in one and not the other)
+// stands out clearly, not by a shade of the background.
+TEST(PlanchesClavier, NoTwoPiecesOfAPuzzleLookAlike) {
+  const QImage planche =
+      feuilleDessinée(QStringLiteral("images4")).convertToFormat(QImage::Format_RGB32);
+  const auto écart = [](QRgb p, QRgb q) {
+    return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+           std::abs(qBlue(p) - qBlue(q));
+  };
+  for (const auto& [x, y] : {std::pair{0, 0}, {265, 0}, {0, 265}, {265, 265}})
+    for (int côté = 2; côté <= 6; ++côté) {
+      const int taille = 260 / côté;
+      std::vector<QImage> pièces;
+      for (int k = 0; k < côté * côté; ++k)
+        pièces.push_back(planche.copy(x + (k % côté) * taille, y + (k / côté) * taille, taille,
+                                      taille));
+      for (std::size_t a = 0; a < pièces.size(); ++a)
+        for (std::size_t b = a + 1; b < pièces.size(); ++b) {
+          int différents = 0;
+          for (int j = 0; j < taille; ++j)
+            for (int i = 0; i < taille; ++i)
+              if (écart(pièces[a].pixel(i, j), pièces[b].pixel(i, j)) > 90)
+                ++différents;
+          EXPECT_GT(différents, 0.03 * taille * taille)
+              << "picture at " << x << "," << y << ", " << côté << " a side: pieces " << a
+              << " and " << b;
+        }
+    }
+}
+
 TEST(PlanchesClavier, EverySheetDrawsWithoutAFault) {
   for (const char* nom : {"images1", "images2", "images3", "images4"}) {
     const QImage& planche = feuilleDessinée(QString::fromLatin1(nom));

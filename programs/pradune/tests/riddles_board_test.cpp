@@ -44,6 +44,7 @@ protected:
   void SetUp() override {
     ÉpreuveTest::SetUp();
     auto& table = module().formulaires;
+    table = {};
     table[Formulaire::QuestRép] = fabrique<QuestRép>;
     table[Formulaire::SuiteRép] = fabrique<SuiteRép>;
     table[Formulaire::CarMagiq] = fabrique<CarMagiq>;

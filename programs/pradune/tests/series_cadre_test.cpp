@@ -19,7 +19,7 @@ namespace {
 
 // ---- letters ----------------------------------------------------------------------
 
-TEST(Groupe, LettersHoldTheItemAndTheValuesPastZ) {
+TEST(GroupeDeSérie, LettersHoldTheItemAndTheValuesPastZ) {
   const struct {
     QString lettre;
     int item, valeur;
@@ -42,7 +42,7 @@ TEST(Groupe, LettersHoldTheItemAndTheValuesPastZ) {
 
 // A value the results file could not hold inside its item (a blank, a quote
 // or a comma) is never written: the count stops at the first safe letter.
-TEST(Groupe, ValuesBeyondOneLetterStopAtItsBounds) {
+TEST(GroupeDeSérie, ValuesBeyondOneLetterStopAtItsBounds) {
   QString chaîne = progrès::parDéfaut();
   série::écritValeur(chaîne, 10, 4, -45);
   EXPECT_EQ(série::valeur(chaîne, 10, 4), série::kValeurMin);
@@ -51,7 +51,7 @@ TEST(Groupe, ValuesBeyondOneLetterStopAtItsBounds) {
   EXPECT_EQ(série::valeur(chaîne, 10, 3), série::kValeurMax);
 }
 
-TEST(Groupe, NumbersShowWithTheirSignPlace) {
+TEST(GroupeDeSérie, NumbersShowWithTheirSignPlace) {
   EXPECT_EQ(série::nombre(0), QStringLiteral(" 0"));
   EXPECT_EQ(série::nombre(20), QStringLiteral(" 20"));
   EXPECT_EQ(série::nombre(-3), QStringLiteral("-3"));
@@ -59,9 +59,9 @@ TEST(Groupe, NumbersShowWithTheirSignPlace) {
 
 // ---- the marker search -------------------------------------------------------------
 
-class Repère : public SérieTest {};
+class RepèreDeSérie : public SérieTest {};
 
-TEST_F(Repère, OnlyTheWholeLineOfItsOwnMarkerCounts) {
+TEST_F(RepèreDeSérie, OnlyTheWholeLineOfItsOwnMarkerCounts) {
   données(QString::fromUtf8("$fenêtre12\ndouze\n$fenêtre1 \nblanc\n$Fenêtre1\nmajuscule\n"
                             "texte, $fenêtre1\n$fenêtre1\nun, 7\n"));
   série::LecteurBloc l(QStringLiteral("dataPraduneSuite.pdn"), QString::fromUtf8("$fenêtre1"));
@@ -69,7 +69,7 @@ TEST_F(Repère, OnlyTheWholeLineOfItsOwnMarkerCounts) {
   EXPECT_EQ(l.entier(), 7);
 }
 
-TEST_F(Repère, AnythingThatCannotBeReadIsADataFailure) {
+TEST_F(RepèreDeSérie, AnythingThatCannotBeReadIsADataFailure) {
   const auto lit = [](const char* marqueur, int items) {
     série::LecteurBloc l(QStringLiteral("dataPraduneSuite.pdn"), QString::fromUtf8(marqueur));
     for (int i = 0; i < items; ++i)
@@ -91,7 +91,7 @@ const char kFenêtre[] =
     "$fenêtre%1\nscene.pdn\n0, 0, 60, 40\n1\nOuvre la fenêtre.\n1\n"
     "10, 10, 10, 10, 60, 0, 10, 10, 10, 10, 10, 10\n4\nBravo.\nNon.\nCherche.\n";
 
-class Cadre : public SérieTest {
+class CadreDesSéries : public SérieTest {
 protected:
   void SetUp() override {
     SérieTest::SetUp();
@@ -109,7 +109,7 @@ protected:
   }
 };
 
-TEST_F(Cadre, ANewPupilGetsTheStartCreditAndItsColumn) {
+TEST_F(CadreDesSéries, ANewPupilGetsTheStartCreditAndItsColumn) {
   groupe(10, "AAAA");
   auto f = ouvre<Fenêtres>();
   ASSERT_EQ(boxes().shown().size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(Cadre, ANewPupilGetsTheStartCreditAndItsColumn) {
   EXPECT_LE(f->lblCrédits[0].Top() + f->lblCrédits[0].Height(), f->imaStop.Top() + 1);
 }
 
-TEST_F(Cadre, CreditsBelowZeroAtTheFirstItemArePlayedWithAnEmptyColumn) {
+TEST_F(CadreDesSéries, CreditsBelowZeroAtTheFirstItemArePlayedWithAnEmptyColumn) {
   groupe(10, "AAA@");
   auto f = ouvre<Fenêtres>();
   EXPECT_TRUE(boxes().shown().empty());
@@ -143,7 +143,7 @@ TEST_F(Cadre, CreditsBelowZeroAtTheFirstItemArePlayedWithAnEmptyColumn) {
   EXPECT_EQ(visibles(*f), 0);
 }
 
-TEST_F(Cadre, ACountOfAHundredOrMoreShowsAndKeeps99) {
+TEST_F(CadreDesSéries, ACountOfAHundredOrMoreShowsAndKeeps99) {
   groupe(10, QStringLiteral("EAA") + platform::Chr(65 + 150));
   auto f = ouvre<Fenêtres>();
   EXPECT_EQ(f->NCrédits(), 99);
@@ -160,7 +160,7 @@ struct Recommencer {
 };
 void PrintTo(const Recommencer& r, std::ostream* os) { *os << r.nom; }
 
-class Recommencement : public Cadre, public testing::WithParamInterface<Recommencer> {
+class Recommencement : public CadreDesSéries, public testing::WithParamInterface<Recommencer> {
 protected:
   std::unique_ptr<CadreSérie> ouvreLaForme() {
     auto f = GetParam().forme();
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Échec{"ImagesEtMots", 18, [] { return std::make_unique<ImagesEtMots>(); }},
                     Échec{"Labyrinthe", 30, [] { return std::make_unique<Labyrinthe>(); }}));
 
-TEST_F(Cadre, AMissingSheetIsADataFailureToo) {
+TEST_F(CadreDesSéries, AMissingSheetIsADataFailureToo) {
   groupe(10, "BBCF");
   QFile::remove(path("scene.pdn"));
   auto f = ouvre<Fenêtres>();
@@ -247,7 +247,7 @@ TEST_F(Cadre, AMissingSheetIsADataFailureToo) {
 
 // ---- through the series menu ---------------------------------------------------------
 
-TEST_F(Cadre, AFinishedSeriesIsOfferedAgainAndThenStartsWithTheStartCredit) {
+TEST_F(CadreDesSéries, AFinishedSeriesIsOfferedAgainAndThenStartsWithTheStartCredit) {
   groupe(10, "dCDE");
   module().formulaires[Formulaire::Fenêtres] = fabrique<Fenêtres>;
   Pradune2Départ menu;

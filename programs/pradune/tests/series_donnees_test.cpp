@@ -32,7 +32,7 @@ namespace {
 constexpr int kItems = 35;
 const QString kSource = QStringLiteral(TEST_SOURCE_DIR "/../data/dataPraduneSuite.pdn");
 
-class Données : public testing::Test {
+class DonnéesDesSéries : public testing::Test {
 protected:
   // The source as the build ships it, in Windows-1252, in a folder of the test.
   static void SetUpTestSuite() {
@@ -80,17 +80,17 @@ protected:
   static QString texte_;
 };
 
-QTemporaryDir* Données::dossier_ = nullptr;
-QString Données::texte_;
+QTemporaryDir* DonnéesDesSéries::dossier_ = nullptr;
+QString DonnéesDesSéries::texte_;
 
-TEST_F(Données, EachMarkerStandsOnceAndAloneOnItsLine) {
+TEST_F(DonnéesDesSéries, EachMarkerStandsOnceAndAloneOnItsLine) {
   const QStringList lignes = texte_.split('\n');
   for (const char* mot : {"$fenêtre", "$RectoVerso", "$ImagesEtMots", "$Laby"})
     for (int n = 1; n <= kItems; ++n)
       EXPECT_EQ(lignes.count(QString::fromUtf8(mot) + QString::number(n)), 1) << mot << n;
 }
 
-TEST_F(Données, WindowsItemsAreWholeAndCountTheSeriesWindows) {
+TEST_F(DonnéesDesSéries, WindowsItemsAreWholeAndCountTheSeriesWindows) {
   int fenêtres = 0;
   for (int n = 1; n <= kItems; ++n) {
     SCOPED_TRACE(n);
@@ -116,7 +116,7 @@ TEST_F(Données, WindowsItemsAreWholeAndCountTheSeriesWindows) {
   EXPECT_EQ(fenêtres, kNFenSérie);
 }
 
-TEST_F(Données, RectoVersoItemsAreWholeAndCountTheSeriesTurnings) {
+TEST_F(DonnéesDesSéries, RectoVersoItemsAreWholeAndCountTheSeriesTurnings) {
   int justes = 0;
   for (int n = 1; n <= kItems; ++n) {
     SCOPED_TRACE(n);
@@ -145,7 +145,7 @@ TEST_F(Données, RectoVersoItemsAreWholeAndCountTheSeriesTurnings) {
   EXPECT_EQ(justes, kRetournementsSérie);
 }
 
-TEST_F(Données, PicturesAndWordsItemsAreWholeAndCountTheSeriesPieces) {
+TEST_F(DonnéesDesSéries, PicturesAndWordsItemsAreWholeAndCountTheSeriesPieces) {
   int pièces = 0;
   for (int n = 1; n <= kItems; ++n) {
     SCOPED_TRACE(n);
@@ -231,7 +231,7 @@ int meilleureMarche(const BlocLaby& b) {
   return 0;
 }
 
-TEST_F(Données, EveryMazeIsSolvableAndItsReferenceIsThePerfectWalk) {
+TEST_F(DonnéesDesSéries, EveryMazeIsSolvableAndItsReferenceIsThePerfectWalk) {
   int possibles = 0;
   for (int n = 1; n <= kItems; ++n) {
     SCOPED_TRACE(n);
@@ -270,7 +270,7 @@ TEST_F(Données, EveryMazeIsSolvableAndItsReferenceIsThePerfectWalk) {
 // The words a pupil reads, checked with hunspell's French dictionary when
 // it is installed; the names of the series' characters are the only words
 // it does not know.
-TEST_F(Données, EveryTextAPupilReadsIsCorrectlySpelt) {
+TEST_F(DonnéesDesSéries, EveryTextAPupilReadsIsCorrectlySpelt) {
   const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
   if (hunspell.isEmpty() || !QFile::exists(QStringLiteral("/usr/share/hunspell/fr_FR.dic")))
     GTEST_SKIP() << "hunspell and its French dictionary are not installed";

@@ -7,6 +7,8 @@
 
 #include "platform/clock.h"
 
+#include <QTest>
+
 using namespace pradune;
 using namespace pradune::test;
 
@@ -187,6 +189,18 @@ TEST_F(ImagesEtMotsTest, AnErrorOfTheSecondPassStopsEveryPiece) {
   f->imaStop_Click();
   EXPECT_TRUE(revientAuMenu(*f));
   EXPECT_EQ(groupeDe(18), QStringLiteral("EBFH"));
+}
+
+TEST_F(ImagesEtMotsTest, APieceDraggedWithTheMouseDropsOnItsCell) {
+  auto f = joue(Bloc{});
+  QTest::mousePress(f->picImaMél[1].widget(), Qt::LeftButton);
+  ASSERT_EQ(platform::Control::dragged(), &f->picImaMél[1]);
+  EXPECT_TRUE(platform::Control::dropDragged(&f->picVide[1], 20, 20));
+  EXPECT_EQ(f->piècesPlacées(), 1);
+  EXPECT_TRUE(f->picIma[1].Visible());
+  QTest::mouseDClick(f->picImaMél[2].widget(), Qt::LeftButton);
+  EXPECT_TRUE(f->picLettres[2].Visible()) << "a double click turns the piece over";
+  EXPECT_EQ(platform::Control::dragged(), nullptr);
 }
 
 TEST_F(ImagesEtMotsTest, AWordSideIsReadAndTurnedBack) {

@@ -8,6 +8,8 @@
 
 #include "platform/keys.h"
 
+#include <QTest>
+
 using namespace pradune;
 using namespace pradune::test;
 
@@ -414,6 +416,14 @@ TEST_F(LabyrintheTest, StoppingTheExitPassCostsAPointButNeverBelowZero) {
   g->imaStop_Click();
   EXPECT_EQ(groupeDe(30), QStringLiteral("EADA")) << "a stop while exploring writes nothing";
   EXPECT_EQ(read("CM1/LEA.res"), fichier);
+}
+
+TEST_F(LabyrintheTest, ArrowKeysReachTheMazeThroughItsPicture) {
+  auto f = joue(QStringLiteral("EBCA"));
+  QTest::keyClick(f->picL.widget(), Qt::Key_Right);
+  QTest::keyClick(f->picL.widget(), Qt::Key_Right);
+  EXPECT_EQ(f->dédale().pion(), QPoint(1, 0));
+  EXPECT_EQ(f->NCoups(), 2);
 }
 
 TEST_F(LabyrintheTest, AnEntryOnNoBorderKeepsTheFormClosed) {

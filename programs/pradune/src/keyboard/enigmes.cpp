@@ -794,7 +794,7 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
       dominos(17, 4, 2,
               u"Tu as compris que les triangles et les carrés noirs tournaient tous dans le sens "
               u"contraire des aiguilles d'une montre."_s,
-              u"Il faut trouver le quatrième domino. À gauche il y a des triangles, à droite des "
+              u"Il faut trouver le quatrième domino. À gauche, il y a des triangles, à droite des "
               u"carrés."_s,
               u"Les triangles et les carrés tournent dans le même sens, mais pas dans celui des "
               u"aiguilles d'une montre."_s,

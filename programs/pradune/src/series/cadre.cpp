@@ -81,7 +81,8 @@ CadreSérie::CadreSérie(const Série& série)
   lblNom.setForeColor(Qt::white);
   lblNom.setBackColor(kBleuNuit);
   lblNom.setAutoSize(true);
-  fraScoreGén.Move(240, 480, 4455, 615);
+  // Wide enough for two counters side by side, 1000 twips apart.
+  fraScoreGén.Move(240, 480, 5655, 615);
   fraScoreGén.setCaption(u("Score général"));
   fraScoreGén.setForeColor(Qt::white);
   fraScoreGén.setBackColor(kBleuNuit);

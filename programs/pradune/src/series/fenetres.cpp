@@ -79,7 +79,7 @@ Fenêtres::Fenêtres() : CadreSérie(séries::kFenêtres) {
   lblInfos.setWordWrap(true);
   lblInfos.setBackColor(RGB(255, 192, 192));
   lblInfos.setFontName(QStringLiteral("Arial"));
-  lblInfos.setFontSize(9.75);
+  lblInfos.setFontSize(8.25);
   imaFermerInfos.Move(2280, 1440, 255, 255);
   imaFermerInfos.setStretch(true);
   imaFermerInfos.setPicture(boutons::fermer());
@@ -101,14 +101,14 @@ Fenêtres::Fenêtres() : CadreSérie(séries::kFenêtres) {
     l->setFontName(QStringLiteral("Arial"));
     l->setFontSize(6);
   }
-  imaInfo.Move(5040, 480, 375, 375);
+  imaInfo.Move(6000, 480, 375, 375);
   imaInfo.setStretch(true);
   imaInfo.setPicture(images::information());
-  imaAide.Move(5640, 480, 375, 375);
+  imaAide.Move(6480, 480, 375, 375);
   imaAide.setStretch(true);
   imaAide.setPicture(boutons::aide());
   imaAide.setVisible(false);
-  imaSuite.Move(6360, 480, 495, 375);
+  imaSuite.Move(7200, 480, 495, 375);
   imaSuite.setStretch(true);
   imaSuite.setPicture(boutons::suite());
   imaSuite.setVisible(false);

@@ -103,7 +103,7 @@ ImagesEtMots::ImagesEtMots() : CadreSérie(séries::kImagesEtMots) {
 
   lblScore.Move(1080, 150);
   lblPiècesTrouvées.Move(120, 240);
-  lblTauxRalentis.Move(2160, 240);
+  lblTauxRalentis.Move(3360, 240);
   lblEffIndice.Move(120, 420);
   lblEffIndice.setCaption(u("  Effacement progressif des indices  "));
   lblEffIndice.setFontUnderline(true);

@@ -82,11 +82,11 @@ Labyrinthe::Labyrinthe() : CadreSérie(séries::kLabyrinthe) {
   picHelp.setBorderStyle(0);
   picHelp.setVisible(false);
 
-  imaHelp.Move(5640, 240, 375, 375);
+  imaHelp.Move(6120, 240, 375, 375);
   imaHelp.setStretch(true);
   imaHelp.setPicture(boutons::voirLaby());
   imaHelp.setVisible(false);
-  imaPlusMoins.Move(6240, 240, 375, 375);
+  imaPlusMoins.Move(6720, 240, 375, 375);
   imaPlusMoins.setStretch(true);
   imaPlusMoins.setPicture(boutons::plusMoins());
   lblInf.setForeColor(RGB(0, 0, 255));
@@ -676,7 +676,10 @@ void Labyrinthe::compteLesPoints() {
 }
 
 void Labyrinthe::referme() {
-  for (platform::Control* b : std::initializer_list<platform::Control*>{&imaStop, &imaSuite, &imaHelp, &imaPlusMoins, &txtMotPasse})
+  // No button acts while the maze closes: one end of the item at a time.
+  const std::initializer_list<platform::Control*> àBloquer{&imaStop, &imaSuite, &imaHelp,
+                                                          &imaPlusMoins, &txtMotPasse};
+  for (platform::Control* b : àBloquer)
     b->setEnabled(false);
   DévoileLaby();
   for (int i = 0; i < txtlett.Count(); ++i)
@@ -706,8 +709,8 @@ void Labyrinthe::referme() {
                     nombre(bloc_.PointsLaby) + u(" points."));
   imaSuite.setVisible(true);
   txtMotPasse.setVisible(false);
-  for (platform::Control* b : {static_cast<platform::Control*>(&imaStop), static_cast<platform::Control*>(&imaSuite)})
-    b->setEnabled(true);
+  imaStop.setEnabled(true);
+  imaSuite.setEnabled(true);
   CodeFin_ = kTerminé;
 }
 

@@ -127,9 +127,9 @@ RectoVerso::RectoVerso() : CadreSérie(séries::kRectoVerso) {
     ima.setVisible(visible);
   };
   bouton(imaOk, 6240, boutons::ok(), true);
-  bouton(imaInfo, 4920, images::information(), false);
-  bouton(imaAide, 5400, boutons::aide(), false);
-  bouton(imaSuite, 6840, boutons::suite(), false);
+  bouton(imaInfo, 6000, images::information(), false);
+  bouton(imaAide, 6480, boutons::aide(), false);
+  bouton(imaSuite, 6960, boutons::suite(), false);
   imaOk.setTop(600);
 
   picPions.Click = [this](int i) { picPions_Click(i); };
