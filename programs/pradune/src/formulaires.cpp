@@ -12,6 +12,11 @@
 #include "riddles/intrus.h"
 #include "riddles/questrep.h"
 #include "riddles/suiterep.h"
+#include "series2/motsentas.h"
+#include "series/fenetres.h"
+#include "series/imagesetmots.h"
+#include "series/labyrinthe.h"
+#include "series/rectoverso.h"
 
 namespace pradune {
 
@@ -29,6 +34,11 @@ TableFormulaires formulairesDuProgramme() {
       {Formulaire::PartOGén, fabrique<PartOGén>},
       {Formulaire::Puzzle, fabrique<Puzzle>},
       {Formulaire::Dominos, fabrique<Dominos>},
+      {Formulaire::MotsEnTas, fabrique<MotsEnTas>},
+      {Formulaire::Fenêtres, fabrique<Fenêtres>},
+      {Formulaire::RectoVerso, fabrique<RectoVerso>},
+      {Formulaire::ImagesEtMots, fabrique<ImagesEtMots>},
+      {Formulaire::Labyrinthe, fabrique<Labyrinthe>},
   };
 }
 

@@ -124,6 +124,7 @@ TEST_F(MenuTest, AnUnfinishedSeriesOpensOnceTheMenuHasClosed) {
 
 TEST_F(MenuTest, ASeriesWhoseFormIsNotWrittenYetDoesNothing) {
   démarreAvecSérie(10, u'd');
+  module().formulaires.erase(Formulaire::Fenêtres);
   Pradune2Départ menu;
   menu.Load();
   menu.picBouton_Click(0);

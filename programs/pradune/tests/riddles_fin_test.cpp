@@ -118,8 +118,10 @@ TEST_F(Fin, ALetterTakenBackReturnsToTheFirstHiddenTileOfThatLetter) {
 
 TEST_F(Fin, AnOccupiedCellShowsTheNoticeWhoseSuiteGivesTheCellsBack) {
   fin& forme = ouvreAvec("Marie Ève");
-  dépose(tuileDe(u' '), 2);
-  dépose(0, 2);
+  const int blanc = tuileDe(u' ');
+  const int autre = blanc == 0 ? 1 : 0;   // the tiles are shuffled at random
+  dépose(blanc, 2);
+  dépose(autre, 2);
   EXPECT_TRUE(forme.fraBox.Visible());
   EXPECT_EQ(forme.fraBox.Caption(), "Case occupée");
   EXPECT_EQ(forme.fraBox.BackColor(), QBColor(12));
@@ -127,9 +129,9 @@ TEST_F(Fin, AnOccupiedCellShowsTheNoticeWhoseSuiteGivesTheCellsBack) {
   EXPECT_FALSE(forme.lblCmdBoxNon.Visible());
   EXPECT_DOUBLE_EQ(forme.fraBox.Left(), (forme.lblBorneDroite.Left() - forme.fraBox.Width()) / 2);
   EXPECT_DOUBLE_EQ(forme.fraBox.Top(), (forme.lblBorneBas.Top() - forme.fraBox.Height()) / 2);
-  EXPECT_TRUE(forme.lblLett(0).Visible());
+  EXPECT_TRUE(forme.lblLett(autre).Visible());
   EXPECT_FALSE(forme.lblCases(0).Enabled());
-  EXPECT_FALSE(forme.lblLett(0).Enabled());
+  EXPECT_FALSE(forme.lblLett(autre).Enabled());
   forme.lblCmdBoxOui_Click();
   EXPECT_FALSE(forme.fraBox.Visible());
   EXPECT_TRUE(forme.lblCases(0).Enabled());

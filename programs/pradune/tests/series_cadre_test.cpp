@@ -23,8 +23,13 @@ TEST(GroupeDeSérie, LettersHoldTheItemAndTheValuesPastZ) {
   const struct {
     QString lettre;
     int item, valeur;
-  } cas[] = {{"A", 1, 0}, {"B", 2, 1}, {"[", 27, 26}, {"c", 35, 34}, {"d", 36, 35},
-             {"@", 0, -1}, {platform::Chr(165), 101, 100}};
+  } cas[] = {{"A", 1, 0},
+             {"B", 2, 1},
+             {"[", 27, 26},
+             {"c", 35, 34},
+             {"d", 36, 35},
+             {"@", 0, -1},
+             {platform::Chr(165), 101, 100}};
   for (const auto& c : cas) {
     const QString chaîne = QStringLiteral("xxxxxxxxx") + c.lettre + c.lettre + QStringLiteral("AA");
     EXPECT_EQ(série::numéroItem(chaîne, 10), c.item) << c.lettre.toStdString();
@@ -62,8 +67,9 @@ TEST(GroupeDeSérie, NumbersShowWithTheirSignPlace) {
 class RepèreDeSérie : public SérieTest {};
 
 TEST_F(RepèreDeSérie, OnlyTheWholeLineOfItsOwnMarkerCounts) {
-  données(QString::fromUtf8("$fenêtre12\ndouze\n$fenêtre1 \nblanc\n$Fenêtre1\nmajuscule\n"
-                            "texte, $fenêtre1\n$fenêtre1\nun, 7\n"));
+  données(
+      QString::fromUtf8("$fenêtre12\ndouze\n$fenêtre1 \nblanc\n$Fenêtre1\nmajuscule\n"
+                        "texte, $fenêtre1\n$fenêtre1\nun, 7\n"));
   série::LecteurBloc l(QStringLiteral("dataPraduneSuite.pdn"), QString::fromUtf8("$fenêtre1"));
   EXPECT_EQ(l.texte(), QStringLiteral("un"));
   EXPECT_EQ(l.entier(), 7);
@@ -128,7 +134,7 @@ TEST_F(CadreDesSéries, ANewPupilGetsTheStartCreditAndItsColumn) {
     const platform::Label& l = f->lblCrédits[i];
     EXPECT_EQ(l.Caption(), série::nombre(i + 1));
     EXPECT_EQ(l.BackColor(), platform::QBColor(i % 2 == 0 ? 14 : 11));
-    if (i > 0)   // numbered from the bottom, growing upwards from the stop picture
+    if (i > 0)  // numbered from the bottom, growing upwards from the stop picture
       EXPECT_DOUBLE_EQ(l.Top(), f->lblCrédits[i - 1].Top() - l.Height());
   }
   EXPECT_LE(f->lblCrédits[0].Top() + f->lblCrédits[0].Height(), f->imaStop.Top() + 1);
@@ -179,9 +185,10 @@ TEST_P(Recommencement, SpentCreditsAskToRestartAndNoChangesNothing) {
   const platform::ShownBox& box = boxes().last();
   EXPECT_EQ(box.title, QStringLiteral("RECOMMENCER?"));
   EXPECT_EQ(box.style, platform::vbYesNo + platform::vbExclamation);
-  EXPECT_EQ(box.text, QString::fromUtf8("Tu as épuisé tous tes crédits.\n\nTu dois recommencer <%1> "
-                                        "depuis le début.\n\nVeux-tu recommencer <%1>?")
-                          .arg(QString::fromUtf8(r.jeu)));
+  EXPECT_EQ(box.text,
+            QString::fromUtf8("Tu as épuisé tous tes crédits.\n\nTu dois recommencer <%1> "
+                              "depuis le début.\n\nVeux-tu recommencer <%1>?")
+                .arg(QString::fromUtf8(r.jeu)));
   EXPECT_FALSE(f->isLoaded());
   EXPECT_FALSE(module().suivant) << "the pupil is back on the start form";
   EXPECT_EQ(groupeDe(r.début), QStringLiteral("CBDA"));
@@ -222,7 +229,8 @@ TEST_P(ÉchecDesDonnées, ShowsTheMessageAndLeavesTheGroupAsItWas) {
   f->Show();
   ASSERT_EQ(boxes().shown().size(), 1u);
   EXPECT_EQ(boxes().last().text,
-            QString::fromUtf8("Impossible d'afficher ce jeu.\n\nLe fichier de données n'est pas utilisable."));
+            QString::fromUtf8(
+                "Impossible d'afficher ce jeu.\n\nLe fichier de données n'est pas utilisable."));
   EXPECT_EQ(boxes().last().style, platform::vbCritical);
   EXPECT_FALSE(f->isLoaded());
   EXPECT_FALSE(module().suivant);
@@ -265,11 +273,11 @@ TEST_F(CadreDesSéries, AFinishedSeriesIsOfferedAgainAndThenStartsWithTheStartCr
   });
   menu.picBouton_Click(0);
   enchaîne();
-  EXPECT_EQ(écrans.shownModal, (QStringList{QString::fromUtf8("Fenêtres"),
-                                            QString::fromUtf8("Pradune2Départ")}));
+  EXPECT_EQ(écrans.shownModal,
+            (QStringList{QString::fromUtf8("Fenêtres"), QString::fromUtf8("Pradune2Départ")}));
   EXPECT_TRUE(boxes().last().text.startsWith(QString::fromUtf8("Tu vas commencer <Fenêtres>.")));
   EXPECT_EQ(groupeDe(10), QStringLiteral("AAAU")) << "the start credit is saved at the stop";
   EXPECT_EQ(read("CM1/LEA.res"), sauvé());
 }
 
-} // namespace
+}  // namespace

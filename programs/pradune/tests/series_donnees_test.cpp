@@ -57,8 +57,8 @@ protected:
     const QString nom = QFileInfo(planche).completeBaseName().toLower();
     if (!lues.count(nom)) {
       const sheets::Parsed p = sheets::readDescription(PICTURES_DIR "/" + nom + ".sheet");
-      EXPECT_TRUE(p.errors.isEmpty()) << nom.toStdString() << ": "
-                                      << p.errors.join('\n').toStdString();
+      EXPECT_TRUE(p.errors.isEmpty())
+          << nom.toStdString() << ": " << p.errors.join('\n').toStdString();
       QList<QRect> cuts;
       for (const sheets::Picture& picture : p.description.pictures)
         for (const sheets::Cut& c : picture.cuts)
@@ -126,9 +126,9 @@ TEST_F(DonnéesDesSéries, RectoVersoItemsAreWholeAndCountTheSeriesTurnings) {
     const QRect& c = b.CadreImage;
     for (int i = 0; i < b.NImages; ++i)
       for (int face : {0, 1})
-        EXPECT_TRUE(dansUneImage(b.FichierPlanche,
-                                 QRect(c.x() + i * c.width(), c.y() + face * c.height(), c.width(),
-                                       c.height())))
+        EXPECT_TRUE(dansUneImage(
+            b.FichierPlanche,
+            QRect(c.x() + i * c.width(), c.y() + face * c.height(), c.width(), c.height())))
             << "picture " << i << " face " << face;
     if (b.TypeIndice == 2)
       EXPECT_TRUE(dansUneImage(b.FichierPlanche, b.ZoneIndice));
@@ -173,7 +173,8 @@ struct Pion {
   QPoint cellule;
   int16_t côté;
   bool operator<(const Pion& o) const {
-    return std::tuple(cellule.x(), cellule.y(), côté) < std::tuple(o.cellule.x(), o.cellule.y(), o.côté);
+    return std::tuple(cellule.x(), cellule.y(), côté) <
+           std::tuple(o.cellule.x(), o.cellule.y(), o.côté);
   }
 };
 
@@ -186,8 +187,8 @@ std::map<Pion, std::vector<Pion>> pasPossibles(const Dédale& départ) {
     auto [ici, dédale] = *àVoir.begin();
     àVoir.erase(àVoir.begin());
     std::vector<Pion>& suivants = pas[ici];
-    for (int touche : {platform::vbKeyLeft, platform::vbKeyUp, platform::vbKeyRight,
-                       platform::vbKeyDown}) {
+    for (int touche :
+         {platform::vbKeyLeft, platform::vbKeyUp, platform::vbKeyRight, platform::vbKeyDown}) {
       Dédale essai = dédale;
       if (essai.touche(touche).pas != Dédale::Pas::Avancé)
         continue;
@@ -206,7 +207,9 @@ int meilleureMarche(const BlocLaby& b) {
   const Dédale dédale(b);
   const auto pas = pasPossibles(dédale);
   std::map<QPoint, int, bool (*)(const QPoint&, const QPoint&)> lettres(
-      [](const QPoint& a, const QPoint& c) { return std::pair(a.x(), a.y()) < std::pair(c.x(), c.y()); });
+      [](const QPoint& a, const QPoint& c) {
+        return std::pair(a.x(), a.y()) < std::pair(c.x(), c.y());
+      });
   for (int i = 0; i < int(b.lettres.size()); ++i)
     lettres[b.lettres[i]] = i;
   const int toutes = (1 << b.lettres.size()) - 1;
@@ -255,7 +258,8 @@ TEST_F(DonnéesDesSéries, EveryMazeIsSolvableAndItsReferenceIsThePerfectWalk) {
     const int s = b.Echelle * 8 * 15;
     EXPECT_LE((b.NColonnes + 2) * s, 9600 - 2 * 2175);
     EXPECT_LE((b.NLignes + 2) * s, 5520 - 1000);
-    for (const auto& [type, zone] : {std::pair{b.TypeIndice, b.ZoneIndice}, {b.TypeIndice2, b.ZoneIndice2}})
+    for (const auto& [type, zone] :
+         {std::pair{b.TypeIndice, b.ZoneIndice}, {b.TypeIndice2, b.ZoneIndice2}})
       if (type == 2)
         EXPECT_TRUE(dansUneImage(QStringLiteral("imaLaby1.pdn"), zone));
     if (b.TypeIndice2 == 2)
@@ -285,8 +289,9 @@ TEST_F(DonnéesDesSéries, EveryTextAPupilReadsIsCorrectlySpelt) {
     textes << l.TxtIndice << l.TxtIndice2 << l.MotPasse;
   }
   // The words drawn in the pictures: plaques, word sides, picture words.
-  for (const QString& nom : QDir(PICTURES_DIR).entryList({"fenetres*.sheet", "rectoverso*.sheet",
-                                                          "imagesmots*.sheet"})) {
+  for (const QString& nom :
+       QDir(PICTURES_DIR)
+           .entryList({"fenetres*.sheet", "rectoverso*.sheet", "imagesmots*.sheet"})) {
     const sheets::Parsed planche = sheets::readDescription(PICTURES_DIR "/" + nom);
     for (const sheets::Picture& image : planche.description.pictures) {
       textes << image.params.value("text") << image.params.value("words").split('|');
@@ -301,13 +306,14 @@ TEST_F(DonnéesDesSéries, EveryTextAPupilReadsIsCorrectlySpelt) {
   p.write(textes.join('\n').toUtf8());
   p.closeWriteChannel();
   ASSERT_TRUE(p.waitForFinished());
-  const QStringList connus{"Léo", "Léa", "Lina", "Emma", "Hugo", "Paul", "Zoé", "Tom", "Inès",
-                           "Noé", "Lou", "Malo", "Julie", "w"};
+  const QStringList connus{"Léo", "Léa",  "Lina", "Emma", "Hugo", "Paul",  "Zoé",
+                           "Tom", "Inès", "Noé",  "Lou",  "Malo", "Julie", "w"};
   QStringList inconnus;
-  for (const QString& mot : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+  for (const QString& mot :
+       QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
     if (!connus.contains(mot))
       inconnus << mot;
   EXPECT_TRUE(inconnus.isEmpty()) << inconnus.join(", ").toStdString();
 }
 
-} // namespace
+}  // namespace

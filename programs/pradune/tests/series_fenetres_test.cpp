@@ -12,8 +12,8 @@ using namespace pradune::test;
 namespace {
 
 // Windows of a 60 × 40-pixel scene, in pixels: left, top, width, height.
-const QString kA = QStringLiteral("10, 10, 10, 10");   // twips 150..300
-const QString kB = QStringLiteral("30, 10, 10, 10");   // twips 450..600
+const QString kA = QStringLiteral("10, 10, 10, 10");  // twips 150..300
+const QString kB = QStringLiteral("30, 10, 10, 10");  // twips 450..600
 const QString kChevauche = QStringLiteral("15, 10, 10, 10");
 
 class FenêtresTest : public SérieTest {
@@ -63,8 +63,8 @@ TEST_F(FenêtresTest, TheEdgeOfAWindowIsWrongAndAnyButtonIsATry) {
 TEST_F(FenêtresTest, WhereWindowsOverlapTheFirstListedOpens) {
   item(5, {kA, kChevauche}, 9);
   auto f = joue();
-  clique(*f, 280);          // inside both
-  clique(*f, 360);          // inside the second only
+  clique(*f, 280);  // inside both
+  clique(*f, 360);  // inside the second only
   EXPECT_EQ(f->NFenOuvertes(), 2) << "the second window was still closed";
   EXPECT_EQ(f->NErreurs(), 0);
 }
@@ -82,7 +82,7 @@ TEST_F(FenêtresTest, AnOpenWindowClickedAgainIsNeitherATryNorAMistake) {
 TEST_F(FenêtresTest, StepTextsFollowTheWindowsAlreadyOpen) {
   item(5, {kA, kB}, 9);
   auto f = joue();
-  clique(*f, 500);          // the second window first
+  clique(*f, 500);  // the second window first
   EXPECT_EQ(f->lblInfos.Caption(), QStringLiteral("bon0"));
   EXPECT_EQ(f->fraInfos.Caption(), QStringLiteral("BONNE REPONSE"));
   clique(*f, 40);
@@ -118,10 +118,10 @@ TEST_P(FinDItem, TheLastWindowEndsTheItemEvenOnTheLastTry) {
   EXPECT_TRUE(f->isLoaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fenêtres, FinDItem,
-    testing::Values(Fin{1, "Tu as ouvert la fenêtre qu'il fallait. Bravo!"},
-                    Fin{2, "Tu as ouvert les fenêtres qu'il fallait. Bravo!"}));
+INSTANTIATE_TEST_SUITE_P(Fenêtres, FinDItem,
+                         testing::Values(Fin{1, "Tu as ouvert la fenêtre qu'il fallait. Bravo!"},
+                                         Fin{2,
+                                             "Tu as ouvert les fenêtres qu'il fallait. Bravo!"}));
 
 TEST_F(FenêtresTest, TheInformationTextCountsWindowsAndTries) {
   const struct {
@@ -240,7 +240,8 @@ TEST_F(FenêtresTest, NextMovesTheSeriesOnWithTheWindowsOpened) {
   auto f = joue(QStringLiteral("ECCK"));
   clique(*f, 200);
   clique(*f, 500);
-  EXPECT_EQ(f->lblNFenOuv.Caption(), QString::fromUtf8(" Nombre de fenêtres ouvertes :  4 sur  58 "));
+  EXPECT_EQ(f->lblNFenOuv.Caption(),
+            QString::fromUtf8(" Nombre de fenêtres ouvertes :  4 sur  58 "));
   f->imaSuite_Click();
   EXPECT_TRUE(revientAuMenu(*f));
   EXPECT_EQ(groupeDe(10), QStringLiteral("FEAM"));
@@ -255,4 +256,4 @@ TEST_F(FenêtresTest, ThePupilsLineAndTheScore) {
   EXPECT_DOUBLE_EQ(f->lblScore.Left(), f->lblNom.Left() + f->lblNom.Width() + 500);
 }
 
-} // namespace
+}  // namespace

@@ -18,8 +18,10 @@ protected:
   void SetUp() override {
     PraduneTest::SetUp();
     démarreAvec(progrès::parDéfaut());
-    module().CréditDépart = {{Formulaire::Fenêtres, 20}, {Formulaire::RectoVerso, 20},
-                             {Formulaire::ImagesEtMots, 20}, {Formulaire::MotsFaceTrous, 50}};
+    module().CréditDépart = {{Formulaire::Fenêtres, 20},
+                             {Formulaire::RectoVerso, 20},
+                             {Formulaire::ImagesEtMots, 20},
+                             {Formulaire::MotsFaceTrous, 50}};
   }
 
   // The progress string with the group at `début` set to `groupe`.
@@ -55,10 +57,12 @@ protected:
   }
 
   // The form closed and asked for the series menu.
-  static bool revientAuMenu(const platform::Form& f) { return !f.isLoaded() && bool(module().suivant); }
+  static bool revientAuMenu(const platform::Form& f) {
+    return !f.isLoaded() && bool(module().suivant);
+  }
 
   // What the results file holds once ChaîneProgrès has been saved.
   QByteArray sauvé() const { return avecPradune(module().départ.ChaîneProgrès); }
 };
 
-} // namespace pradune::test
+}  // namespace pradune::test

@@ -35,8 +35,10 @@ protected:
     SérieTest::TearDown();
   }
 
-  std::unique_ptr<ImagesEtMots> joue(const Bloc& b, const QString& lettres = QStringLiteral("xBCK")) {
-    données(QString::fromUtf8("$ImagesEtMots%1\npuzzle.pdn\n0, 40, 20, 10\n0, 0, 40, 20\n%2\n%3\n1\n%4\n%5\n%6\n%7\n1\n")
+  std::unique_ptr<ImagesEtMots> joue(const Bloc& b,
+                                     const QString& lettres = QStringLiteral("xBCK")) {
+    données(QString::fromUtf8("$ImagesEtMots%1\npuzzle.pdn\n0, 40, 20, 10\n0, 0, 40, "
+                              "20\n%2\n%3\n1\n%4\n%5\n%6\n%7\n1\n")
                 .arg(b.n)
                 .arg(b.lignes)
                 .arg(b.colonnes)
@@ -85,7 +87,8 @@ TEST_F(ImagesEtMotsTest, OnePieceRightAtOnceFinishesThePicture) {
   EXPECT_EQ(f->phase(), ImagesEtMots::kImageFinie);
   EXPECT_EQ(TauxRalentissement, 2);
   EXPECT_EQ(f->NCrédits(), 12);
-  EXPECT_EQ(f->lblPhase2.Caption(), QString::fromUtf8("\n\n\n\n\nTu as reconstitué l'image. Bravo!!"));
+  EXPECT_EQ(f->lblPhase2.Caption(),
+            QString::fromUtf8("\n\n\n\n\nTu as reconstitué l'image. Bravo!!"));
   EXPECT_TRUE(f->imaPhase2OK.Visible());
   EXPECT_FALSE(f->PicIndice.Visible());
   EXPECT_EQ(groupeDe(18), QStringLiteral("FBCM")) << "letter 2 as it was";
@@ -105,7 +108,8 @@ TEST_F(ImagesEtMotsTest, TheRewardKeepsTheRateAndCreditsInTheirBounds) {
     dépose(*f, p, p);
   EXPECT_EQ(TauxRalentissement, 0) << "1 - 3 is brought back to 0";
   EXPECT_EQ(f->NCrédits(), 99);
-  EXPECT_FALSE(f->lblPhase2.Caption().contains("droit")) << "the first pass never ended in a verdict";
+  EXPECT_FALSE(f->lblPhase2.Caption().contains("droit"))
+      << "the first pass never ended in a verdict";
 }
 
 TEST_F(ImagesEtMotsTest, ErrorsWithinTheAllowanceLeadToASecondPassWithoutAny) {
@@ -119,9 +123,10 @@ TEST_F(ImagesEtMotsTest, ErrorsWithinTheAllowanceLeadToASecondPassWithoutAny) {
   dépose(*f, 1, 1);
   dépose(*f, 2, 2);
   EXPECT_EQ(f->phase(), ImagesEtMots::kPasseFinie);
-  EXPECT_EQ(f->lblPhase2.Caption(),
-            QString::fromUtf8("Tu avais droit à  1 erreur.\n\nTu vas pouvoir finir la reconstitution de "
-                              "l'image.\n\nMais attention, tu n'as plus droit à la moindre erreur."));
+  EXPECT_EQ(
+      f->lblPhase2.Caption(),
+      QString::fromUtf8("Tu avais droit à  1 erreur.\n\nTu vas pouvoir finir la reconstitution de "
+                        "l'image.\n\nMais attention, tu n'as plus droit à la moindre erreur."));
   EXPECT_EQ(f->erreursPermises(), 0);
   EXPECT_EQ(f->erreurs(), 0);
   EXPECT_EQ(TauxRalentissement, 3);
@@ -163,8 +168,8 @@ TEST_F(ImagesEtMotsTest, TheVerdictCountsTheErrorsAllowed) {
     dépose(*f, 0, 1);
     dépose(*f, 1, 1);
     dépose(*f, 2, 2);
-    EXPECT_TRUE(f->lblPhase2.Caption().startsWith(
-        QString::fromUtf8(permises == 0 ? "Tu avais droit à  0 erreur.\n\n" : "Tu avais droit à  2 erreurs.\n\n")));
+    EXPECT_TRUE(f->lblPhase2.Caption().startsWith(QString::fromUtf8(
+        permises == 0 ? "Tu avais droit à  0 erreur.\n\n" : "Tu avais droit à  2 erreurs.\n\n")));
     EXPECT_FALSE(f->imaAide.Visible()) << "no help of kind 0";
   }
 }
@@ -180,8 +185,10 @@ TEST_F(ImagesEtMotsTest, AnErrorOfTheSecondPassStopsEveryPiece) {
   dépose(*f, 0, 2);
   EXPECT_TRUE(f->picImaMél[0].Visible()) << "a filled cell takes no drop";
   dépose(*f, 1, 0);
-  EXPECT_EQ(f->lblPhase2.Caption(),
-            QString::fromUtf8("Tu n'avais droit à aucune erreur.\n\nIl te faut recommencer cette image du début."));
+  EXPECT_EQ(
+      f->lblPhase2.Caption(),
+      QString::fromUtf8(
+          "Tu n'avais droit à aucune erreur.\n\nIl te faut recommencer cette image du début."));
   EXPECT_TRUE(f->imaPhase2Non.Visible());
   EXPECT_TRUE(f->occupé());
   dépose(*f, 0, 0);
@@ -226,11 +233,13 @@ TEST_F(ImagesEtMotsTest, TheClueIsCoveredOnlyWhenTheItemSaysSo) {
 TEST_F(ImagesEtMotsTest, TheSeriesCounterStartsFromTheBlockAtEachOpening) {
   auto f = joue(Bloc{});
   dépose(*f, 1, 1);
-  EXPECT_EQ(f->lblPiècesTrouvées.Caption(), QString::fromUtf8("Nombre de pièces trouvées :  8 sur  622"));
+  EXPECT_EQ(f->lblPiècesTrouvées.Caption(),
+            QString::fromUtf8("Nombre de pièces trouvées :  8 sur  622"));
   EXPECT_EQ(f->lblScore.Caption(),
             QString::fromUtf8("Pièces placées :  1 sur  3    Nombre d'erreurs permises :  1"));
   auto g = joue(Bloc{});
-  EXPECT_EQ(g->lblPiècesTrouvées.Caption(), QString::fromUtf8("Nombre de pièces trouvées :  7 sur  622"));
+  EXPECT_EQ(g->lblPiècesTrouvées.Caption(),
+            QString::fromUtf8("Nombre de pièces trouvées :  7 sur  622"));
 }
 
 TEST_F(ImagesEtMotsTest, AHelpPictureShowsInTheFrame) {
@@ -246,4 +255,4 @@ TEST_F(ImagesEtMotsTest, AHelpPictureShowsInTheFrame) {
   EXPECT_DOUBLE_EQ(f->picAide.Top(), f->fraPhase2.Height() / 2);
 }
 
-} // namespace
+}  // namespace

@@ -146,7 +146,8 @@ protected:
                     .arg(p.motPasse, p.motPasse.toUpper());
     for (const QPoint& l : p.lettres)
       t += QStringLiteral("%1, %2\n").arg(l.x()).arg(l.y());
-    t += QString::fromUtf8("1\nUn mot pour dire oui.\n%1\n2\nimaLaby1.pdn, 0, 0, 20, 10\n%2\n%3\n 12\n")
+    t += QString::fromUtf8(
+             "1\nUn mot pour dire oui.\n%1\n2\nimaLaby1.pdn, 0, 0, 20, 10\n%2\n%3\n 12\n")
              .arg(p.crédits)
              .arg(p.référence)
              .arg(p.points);
@@ -188,16 +189,18 @@ TEST_F(LabyrintheTest, TheFirstItemOpensWithTheMessageOfItsPass) {
 
 TEST_F(LabyrintheTest, ExplorationCountsNothingAndShowsTheMazeAtTheExit) {
   auto f = joue(QStringLiteral("EACA"));
-  EXPECT_EQ(f->lblCréditsAuDépart.Caption(), QString::fromUtf8("Exploration : aucun point ne sera gagné ni perdu."));
+  EXPECT_EQ(f->lblCréditsAuDépart.Caption(),
+            QString::fromUtf8("Exploration : aucun point ne sera gagné ni perdu."));
   EXPECT_EQ(créditsVisibles(*f), 0);
   EXPECT_FALSE(f->imaHelp.Visible());
-  touches(*f, {D, B, D, D});   // a bump on the way
+  touches(*f, {D, B, D, D});  // a bump on the way
   EXPECT_EQ(f->NCoups(), 0);
   touches(*f, {G, H, D, D, B, D});
   EXPECT_FALSE(f->picL.Enabled());
   EXPECT_TRUE(f->fraFin.Visible());
-  EXPECT_EQ(f->lblFin.Caption(), QString::fromUtf8("\n\nTu as exploré le labyrinthe. \nObserve-le bien car, "
-                                                   "maintenant, il va falloir en sortir pour de bon."));
+  EXPECT_EQ(f->lblFin.Caption(),
+            QString::fromUtf8("\n\nTu as exploré le labyrinthe. \nObserve-le bien car, "
+                              "maintenant, il va falloir en sortir pour de bon."));
   EXPECT_EQ(groupeDe(30), QStringLiteral("EBCA"));
   EXPECT_EQ(read("CM1/LEA.res"), sauvé());
   const QByteArray fichier = read("CM1/LEA.res");
@@ -219,14 +222,16 @@ TEST_F(LabyrintheTest, AnExitReachedWithALetterMissingLetsPlayGoOn) {
   touches(*f, {D});
   EXPECT_EQ(f->EtatSortie(), 1);
   EXPECT_TRUE(f->lblSortie.Visible());
-  EXPECT_EQ(f->lblSortie.Caption(), QString::fromUtf8("Tu es arrivé(e) à la sortie du labyrinthe.\nMais "
-                                                      "tu n'as pas récupéré toutes les lettres du mot de passe."));
+  EXPECT_EQ(f->lblSortie.Caption(),
+            QString::fromUtf8("Tu es arrivé(e) à la sortie du labyrinthe.\nMais "
+                              "tu n'as pas récupéré toutes les lettres du mot de passe."));
   touches(*f, {G});
   EXPECT_FALSE(f->lblSortie.Visible());
   touches(*f, {H, G, G, B, H, D, D, B, D});
   EXPECT_EQ(f->EtatSortie(), 0);
   EXPECT_FALSE(f->picL.Enabled());
-  EXPECT_EQ(f->lblFin.Caption(), QString::fromUtf8("Ecris le mot de passe pour lever la barrière."));
+  EXPECT_EQ(f->lblFin.Caption(),
+            QString::fromUtf8("Ecris le mot de passe pour lever la barrière."));
   EXPECT_EQ(f->NCoups(), 15);
 }
 
@@ -330,8 +335,9 @@ TEST_P(Dépenses, TheLastCreditSpentClosesTheMaze) {
   EXPECT_EQ(f->codeFin(), Labyrinthe::kTerminé);
   EXPECT_FALSE(f->picL.Visible());
   EXPECT_TRUE(f->fraFin.Visible());
-  EXPECT_EQ(f->lblFin.Caption(), QString::fromUtf8("Le labyrinthe s'est refermé\n\ncar tu as épuisé tous tes "
-                                                   "crédits.\n\nTu perds  5 points."));
+  EXPECT_EQ(f->lblFin.Caption(),
+            QString::fromUtf8("Le labyrinthe s'est refermé\n\ncar tu as épuisé tous tes "
+                              "crédits.\n\nTu perds  5 points."));
   EXPECT_TRUE(f->imaSuite.Visible());
   EXPECT_EQ(groupeDe(30), QStringLiteral("EBCA")) << "same item and pass, the maze's points off";
   EXPECT_EQ(read("CM1/LEA.res"), sauvé());
@@ -340,21 +346,21 @@ TEST_P(Dépenses, TheLastCreditSpentClosesTheMaze) {
   EXPECT_EQ(groupeDe(30), QStringLiteral("EBCA"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labyrinthe, Dépenses,
-    testing::Values(
-        Dépense{"bump", [](LabyrintheTest&, Labyrinthe& f) {
-                  for (int k : {D, D, B})
-                    f.picL_KeyDown(k);
-                }},
-        Dépense{"help", [](LabyrintheTest&, Labyrinthe& f) { f.imaHelp_Click(); }},
-        Dépense{"password", [](LabyrintheTest&, Labyrinthe& f) {
-                  for (int k : {D, D, D, B, D})
-                    f.picL_KeyDown(k);
-                  f.txtMotPasse.setText(QStringLiteral("faux"));
-                  int entrée = platform::vbKeyReturn;
-                  f.txtMotPasse_KeyPress(entrée);
-                }}));
+INSTANTIATE_TEST_SUITE_P(Labyrinthe, Dépenses,
+                         testing::Values(Dépense{"bump",
+                                                 [](LabyrintheTest&, Labyrinthe& f) {
+                                                   for (int k : {D, D, B})
+                                                     f.picL_KeyDown(k);
+                                                 }},
+                                         Dépense{"help", [](LabyrintheTest&,
+                                                            Labyrinthe& f) { f.imaHelp_Click(); }},
+                                         Dépense{"password", [](LabyrintheTest&, Labyrinthe& f) {
+                                                   for (int k : {D, D, D, B, D})
+                                                     f.picL_KeyDown(k);
+                                                   f.txtMotPasse.setText(QStringLiteral("faux"));
+                                                   int entrée = platform::vbKeyReturn;
+                                                   f.txtMotPasse_KeyPress(entrée);
+                                                 }}));
 
 TEST_F(LabyrintheTest, TheHelpPictureCostsACreditAndHoldsTheKeysWhileShown) {
   auto f = joue(QStringLiteral("EBCA"));
@@ -403,7 +409,7 @@ TEST_F(LabyrintheTest, AScannerMazeShowsItsScannerFromTheFirstKeyOfTheExitPass) 
 
 TEST_F(LabyrintheTest, StoppingTheExitPassCostsAPointButNeverBelowZero) {
   for (const auto& [lettres, après] : {std::pair{QStringLiteral("ABAA"), QStringLiteral("ABAA")},
-                                      {QStringLiteral("EBDA"), QStringLiteral("EBCA")}}) {
+                                       {QStringLiteral("EBDA"), QStringLiteral("EBCA")}}) {
     auto f = joue(lettres);
     touches(*f, {D});
     f->imaStop_Click();
@@ -434,4 +440,4 @@ TEST_F(LabyrintheTest, AnEntryOnNoBorderKeepsTheFormClosed) {
   EXPECT_EQ(boxes().last().style, platform::vbCritical);
 }
 
-} // namespace
+}  // namespace

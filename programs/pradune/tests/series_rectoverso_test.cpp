@@ -10,7 +10,7 @@ using namespace pradune::test;
 
 namespace {
 
-constexpr double kCôté = 300;   // each picture is 20 pixels square
+constexpr double kCôté = 300;  // each picture is 20 pixels square
 
 struct Bloc {
   int n = 5;
@@ -37,11 +37,12 @@ protected:
       r += a;
       valeurs << QString::number(a);
     }
-    QString t = QString::fromUtf8("$RectoVerso%1\ncartes.pdn\n%2\n0, 0, 20, 20\n1\nRetourne.\n%3\n%4\n")
-                    .arg(b.n)
-                    .arg(b.nImages())
-                    .arg(r)
-                    .arg(valeurs.join(", "));
+    QString t =
+        QString::fromUtf8("$RectoVerso%1\ncartes.pdn\n%2\n0, 0, 20, 20\n1\nRetourne.\n%3\n%4\n")
+            .arg(b.n)
+            .arg(b.nImages())
+            .arg(r)
+            .arg(valeurs.join(", "));
     for (int i = 0; i < b.nImages(); ++i)
       t += b.légendes.value(i) + QStringLiteral("\n");
     for (int i = 0; i < b.nImages(); ++i)
@@ -96,7 +97,7 @@ TEST_F(RectoVersoTest, APlayPastTheLimitTurnsNothingAndEndsTheItem) {
     b.coups = max;
     auto f = joue(b, QStringLiteral("ECCK"));
     for (int i = 0; i < max; ++i)
-      f->picPions_Click(i == 0 ? 0 : 2);   // pictures 0 and 2 should stay on their front
+      f->picPions_Click(i == 0 ? 0 : 2);  // pictures 0 and 2 should stay on their front
     f->picPions_Click(1);
     EXPECT_EQ(f->Face(1), 0) << max;
     EXPECT_EQ(f->lblFin.Caption(),
@@ -146,19 +147,24 @@ TEST_P(Jugements, AWrongAnswerSaysWhatIsMissingAndWhatIsTooMuch) {
   EXPECT_EQ(boxes().last().text, QString::fromUtf8(j.aide));
   EXPECT_EQ(boxes().last().style, platform::vbOKOnly);
   f->imaStop_Click();
-  EXPECT_EQ(groupeDe(14), QString(QStringLiteral("EC")) + QChar(67 + j.erreurs) +
-                              QChar(75 - j.erreurs));
+  EXPECT_EQ(groupeDe(14),
+            QString(QStringLiteral("EC")) + QChar(67 + j.erreurs) + QChar(75 - j.erreurs));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Réponses, Jugements,
     testing::Values(
         Jugement{{0, 1, 0}, {}, 1, "\n\n\n\n> Il faut que tu retournes  1 image.", "aide un"},
-        Jugement{{1, 1, 0}, {}, 2, "\n\n\n\n> Il faut que tu retournes  2 images de plus.", "aide deux"},
-        Jugement{{0, 1, 0}, {2}, 2,
-                 "\n\n\n\n> Il faut que tu retournes  1 image.\n\n> Tu as retourné  1 image de trop.",
-                 "aide deux"},
-        Jugement{{0, 1, 0}, {1, 0, 2}, 2, "\n\n\n\n\n> Tu as retourné  2 images de trop.", "aide deux"},
+        Jugement{
+            {1, 1, 0}, {}, 2, "\n\n\n\n> Il faut que tu retournes  2 images de plus.", "aide deux"},
+        Jugement{
+            {0, 1, 0},
+            {2},
+            2,
+            "\n\n\n\n> Il faut que tu retournes  1 image.\n\n> Tu as retourné  1 image de trop.",
+            "aide deux"},
+        Jugement{
+            {0, 1, 0}, {1, 0, 2}, 2, "\n\n\n\n\n> Tu as retourné  2 images de trop.", "aide deux"},
         Jugement{{0, 1, 0}, {1, 2}, 1, "\n\n\n\n\n> Tu as retourné  1 image de trop.", "aide un"}));
 
 TEST_F(RectoVersoTest, TheRateStaysBetweenZeroAndTen) {
@@ -187,8 +193,9 @@ TEST_F(RectoVersoTest, ARightAnswerWritesTheGroupAtOnceAndShowsTheExplanations) 
   EXPECT_TRUE(f->imaStop.Enabled());
   EXPECT_TRUE(f->imaSuite.Enabled());
   EXPECT_FALSE(f->imaAide.Visible());
-  EXPECT_EQ(f->lblFin.Caption(), QString::fromUtf8("> Tu as retourné les bonnes images.\n\n"
-                                                   "> Pour plus d'informations, clique sur le < ? > vert."));
+  EXPECT_EQ(f->lblFin.Caption(),
+            QString::fromUtf8("> Tu as retourné les bonnes images.\n\n"
+                              "> Pour plus d'informations, clique sur le < ? > vert."));
   ASSERT_TRUE(f->imaPlusInfos.Visible());
   f->imaPlusInfos_Click();
   EXPECT_EQ(f->lblFin.Caption(), QStringLiteral("Explication\nligne 1\nligne 2\n"));
@@ -219,7 +226,8 @@ TEST_F(RectoVersoTest, NoHelpNorExplanationWhenTheItemHasNone) {
 
 TEST_F(RectoVersoTest, AWordPastTheFramesEdgeIsPulledBackInside) {
   Bloc b;
-  b.légendes = {QStringLiteral("un"), QString(), QStringLiteral("un mot bien trop long pour tenir là")};
+  b.légendes = {QStringLiteral("un"), QString(),
+                QStringLiteral("un mot bien trop long pour tenir là")};
   auto f = joue(b);
   f->fraPions.setWidth(f->picPions[2].Left() + kCôté + 100);
   f->picPions_Click(0);
@@ -227,8 +235,7 @@ TEST_F(RectoVersoTest, AWordPastTheFramesEdgeIsPulledBackInside) {
   EXPECT_DOUBLE_EQ(f->lblPourClick.Left(), f->picPions[0].Left());
   EXPECT_DOUBLE_EQ(f->lblPourClick.Top(), f->picPions[0].Top() + kCôté);
   f->picPions_Click(2);
-  EXPECT_DOUBLE_EQ(f->lblPourClick.Left(),
-                   f->fraPions.Width() - f->lblPourClick.Width() - 200);
+  EXPECT_DOUBLE_EQ(f->lblPourClick.Left(), f->fraPions.Width() - f->lblPourClick.Width() - 200);
 }
 
 TEST_F(RectoVersoTest, TheInformationButtonComesWithTheFirstFourItemsOnly) {
@@ -248,4 +255,4 @@ TEST_F(RectoVersoTest, SevenPicturesHaveNoLayoutAndTheFormDoesNotOpen) {
   EXPECT_EQ(boxes().last().style, platform::vbCritical);
 }
 
-} // namespace
+}  // namespace

@@ -10,9 +10,7 @@ namespace {
 constexpr int kCodeItem = 64;
 constexpr int kCodeValeur = 65;
 
-int code(const QString& chaîne, int position) {
-  return platform::Asc(chaîne.mid(position - 1, 1));
-}
+int code(const QString& chaîne, int position) { return platform::Asc(chaîne.mid(position - 1, 1)); }
 
 void place(QString& chaîne, int position, int code) {
   chaîne[position - 1] = platform::Chr(code).at(0);
@@ -26,7 +24,7 @@ platform::TextFile ouvre(const QString& fichier) {
   }
 }
 
-} // namespace
+}  // namespace
 
 int16_t numéroItem(const QString& chaîne, int début) {
   return int16_t(code(chaîne, début) - kCodeItem);
@@ -69,11 +67,10 @@ int16_t LecteurBloc::entier(int min, int max) {
   bool ok = false;
   const int n = item.trimmed().toInt(&ok);
   if (!ok || n < min || n > max)
-    throw DonnéesInvalides(
-        QStringLiteral("dans le bloc %1, \"%2\" n'est pas un nombre de %3 à %4")
-            .arg(repère_, item)
-            .arg(min)
-            .arg(max));
+    throw DonnéesInvalides(QStringLiteral("dans le bloc %1, \"%2\" n'est pas un nombre de %3 à %4")
+                               .arg(repère_, item)
+                               .arg(min)
+                               .arg(max));
   return int16_t(n);
 }
 
@@ -93,4 +90,4 @@ QString LecteurBloc::ligne() {
   return lit([this] { return fichier_.readLine(); });
 }
 
-} // namespace pradune::série
+}  // namespace pradune::série

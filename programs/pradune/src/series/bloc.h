@@ -56,8 +56,8 @@ public:
   // Four items: left, top, width, height, in pixels of a picture; the
   // width and height are not negative.
   QRect rectangle();
-  QString texte();    // an item
-  QString ligne();    // the whole next line
+  QString texte();  // an item
+  QString ligne();  // the whole next line
 
 private:
   template <class Lecture>
@@ -66,4 +66,4 @@ private:
   QString repère_;
 };
 
-} // namespace pradune::série
+}  // namespace pradune::série

@@ -79,7 +79,7 @@ QImage pointDInterrogation(const QColor& fond, const QColor& encre) {
   return image;
 }
 
-} // namespace
+}  // namespace
 
 QImage aide() { return pointDInterrogation(QColor("#1e9e3a"), Qt::white); }
 
@@ -91,9 +91,12 @@ QImage suite() {
   const QRectF& r = p.cadre();
   const double pointe = r.width() * 0.45, queue = r.height() * 0.26;
   const QPolygonF flèche{
-      {r.right(), r.center().y()},          {r.right() - pointe, r.top()},
-      {r.right() - pointe, r.center().y() - queue}, {r.left(), r.center().y() - queue},
-      {r.left(), r.center().y() + queue},   {r.right() - pointe, r.center().y() + queue},
+      {r.right(), r.center().y()},
+      {r.right() - pointe, r.top()},
+      {r.right() - pointe, r.center().y() - queue},
+      {r.left(), r.center().y() - queue},
+      {r.left(), r.center().y() + queue},
+      {r.right() - pointe, r.center().y() + queue},
       {r.right() - pointe, r.bottom()},
   };
   p.rempli(QColor("#2dbb4f"), QColor("#146b2a"));
@@ -125,10 +128,10 @@ QImage fermer() {
 QImage non() {
   QImage image = toile(111, 142);
   Pinceau p(image);
-  const auto [haut, bas] = std::pair{QRectF(p.cadre().left(), p.cadre().top(), p.cadre().width(),
-                                            p.cadre().height() * 0.72),
-                                     QRectF(p.cadre().left(), p.cadre().top() + p.cadre().height() * 0.72,
-                                            p.cadre().width(), p.cadre().height() * 0.28)};
+  const auto [haut, bas] = std::pair{
+      QRectF(p.cadre().left(), p.cadre().top(), p.cadre().width(), p.cadre().height() * 0.72),
+      QRectF(p.cadre().left(), p.cadre().top() + p.cadre().height() * 0.72, p.cadre().width(),
+             p.cadre().height() * 0.28)};
   p.rempli(QColor("#ffe34d"), QColor("#c9a400"));
   p.drawEllipse(haut.adjusted(6, 6, -6, -6));
   p.visage(haut.adjusted(6, 6, -6, -6), -1);
@@ -164,7 +167,8 @@ QImage plusMoins() {
   const QRectF& r = p.cadre();
   const QRectF verre(r.left(), r.top(), r.width() * 0.7, r.height() * 0.7);
   p.setPen(QPen(QColor("#7a4a12"), 6 * kÉchelle, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(verre.center() + QPointF(verre.width() * 0.35, verre.height() * 0.35), r.bottomRight());
+  p.drawLine(verre.center() + QPointF(verre.width() * 0.35, verre.height() * 0.35),
+             r.bottomRight());
   p.rempli(QColor("#dff3ff"), QColor("#1b2a6b"));
   p.drawEllipse(verre);
   p.écrit(verre, QStringLiteral("+ -"), QColor("#1b2a6b"), verre.height() * 0.45);
@@ -200,4 +204,4 @@ QImage poignée() {
   return image;
 }
 
-} // namespace pradune::boutons
+}  // namespace pradune::boutons

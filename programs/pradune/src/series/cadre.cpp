@@ -37,7 +37,7 @@ const Série kRizudarodaru{Formulaire::Rizudarodaru, "Rizudarodaru", "Rizudaroda
     "dataPraduneSuite2.pdn", "$Rizudarodaru", "  -   Rizudarodaru  No ",
     false, 0, "", ""};
 // clang-format on
-} // namespace séries
+}  // namespace séries
 
 namespace {
 
@@ -45,10 +45,9 @@ const QColor kBleuNuit = RGB(0, 0, 128);
 
 QString u(const char* texte) { return QString::fromUtf8(texte); }
 
-} // namespace
+}  // namespace
 
-CadreSérie::CadreSérie(const Série& série)
-    : platform::Form(u(série.nomFormulaire)), série_(série) {
+CadreSérie::CadreSérie(const Série& série) : platform::Form(u(série.nomFormulaire)), série_(série) {
   setCaption(u(série.légende));
   setWindowState(vbMaximized);
   setBorderStyle(0);
@@ -101,43 +100,51 @@ void CadreSérie::ouvreCadre() {
 
 bool CadreSérie::invitesDeDépart() {
   NCrédits_ = lettre(4);
-  if (NoJeu_ == 1 && NCrédits_ == 0) {
-    const auto& crédits = module().CréditDépart;
-    const auto donné = crédits.find(série_.formulaire);
-    const int16_t départ = donné != crédits.end() ? donné->second : série_.créditDépart;
-    platform::MsgBox(u("Tu vas commencer <%1>.\n\nJe te donne un crédit de ").arg(u(série_.nomDébut)) +
-                         série::nombre(départ) + u(" points.\n\nATTENTION : si tu épuises ce "
-                                                   "crédit, il faudra recommencer <%1> depuis le "
-                                                   "début.")
-                                                     .arg(u(série_.nomJeu)),
-                     platform::vbInformation);
-    NCrédits_ = départ;
-  }
+  if (NoJeu_ == 1 && NCrédits_ == 0)
+    donneLeCréditDeDépart();
   if (NoJeu_ == 1 || NCrédits_ > 0)
     return true;
-  const QString jeu = u(série_.nomJeu);
+  proposeDeRecommencer();
+  return false;
+}
+
+void CadreSérie::donneLeCréditDeDépart() {
+  const auto& crédits = module().CréditDépart;
+  const auto donné = crédits.find(série_.formulaire);
+  const int16_t départ = donné != crédits.end() ? donné->second : série_.créditDépart;
+  const QString texte =
+      u("Tu vas commencer <%1>.\n\n").arg(u(série_.nomDébut)) +
+      u("Je te donne un crédit de ") + série::nombre(départ) + u(" points.\n\n") +
+      u("ATTENTION : si tu épuises ce crédit, il faudra recommencer <%1> depuis le début.")
+          .arg(u(série_.nomJeu));
+  platform::MsgBox(texte, platform::vbInformation);
+  NCrédits_ = départ;
+}
+
+// Yes starts the series again at its next opening; either way the form
+// closes and the pupil finds the start form.
+void CadreSérie::proposeDeRecommencer() {
   const int réponse = platform::MsgBox(
       u("Tu as épuisé tous tes crédits.\n\nTu dois recommencer <%1> depuis le début.\n\n"
         "Veux-tu recommencer <%1>?")
-          .arg(jeu),
+          .arg(u(série_.nomJeu)),
       platform::vbYesNo + platform::vbExclamation, QStringLiteral("RECOMMENCER?"));
   if (réponse == platform::vbYes) {
     chaîne().replace(série_.début - 1, 4, QStringLiteral("AAAA"));
     sauve();
   }
   ferme();
-  return false;
 }
 
 void CadreSérie::échecDonnées() {
-  platform::MsgBox(u("Impossible d'afficher ce jeu.\n\nLe fichier de données n'est pas utilisable."),
-                   platform::vbCritical);
+  platform::MsgBox(
+      u("Impossible d'afficher ce jeu.\n\nLe fichier de données n'est pas utilisable."),
+      platform::vbCritical);
   ferme();
 }
 
 void CadreSérie::nommeÉlève() {
-  lblNom.setCaption(module().départ.record.pupilName + u(série_.texteNom) +
-                    série::nombre(NoJeu_));
+  lblNom.setCaption(module().départ.record.pupilName + u(série_.texteNom) + série::nombre(NoJeu_));
 }
 
 // ---- layout at activation ------------------------------------------------------
@@ -218,24 +225,24 @@ void CadreSérie::survolCache(platform::Control& conteneur, platform::Label& lé
   };
 }
 
-void CadreSérie::survole(platform::Control& bouton, platform::Label* légende,
-                         const QString& texte, Place place) {
+void CadreSérie::survole(platform::Control& bouton, platform::Label* légende, const QString& texte,
+                         Place place) {
   bouton.setBorderStyle(1);
   if (!légende)
     return;
   légende->setCaption(texte);
   switch (place) {
-  case Place::ÀGauche:
-    légende->Move(bouton.Left() - légende->Width(), bouton.Top());
-    break;
-  case Place::ÀDroite:
-    légende->Move(bouton.Left() + bouton.Width(), bouton.Top());
-    break;
-  case Place::Dessous:
-    légende->Move(bouton.Left(), bouton.Top() + bouton.Height());
-    break;
-  case Place::Aucune:
-    break;
+    case Place::ÀGauche:
+      légende->Move(bouton.Left() - légende->Width(), bouton.Top());
+      break;
+    case Place::ÀDroite:
+      légende->Move(bouton.Left() + bouton.Width(), bouton.Top());
+      break;
+    case Place::Dessous:
+      légende->Move(bouton.Left(), bouton.Top() + bouton.Height());
+      break;
+    case Place::Aucune:
+      break;
   }
   légende->setVisible(true);
 }
@@ -251,4 +258,4 @@ void CadreSérie::quitteLeBouton(platform::Control* conteneur) {
 
 void CadreSérie::Form_MouseMove(int, int, double, double) { quitteLeBouton(nullptr); }
 
-} // namespace pradune
+}  // namespace pradune

@@ -26,26 +26,26 @@ inline int16_t TauxRalentissement = 0;
 // What tells one series form from another in the frame.
 struct Série {
   Formulaire formulaire;
-  const char* nomFormulaire;      // "Fenêtres"
-  const char* légende;            // the form's caption
-  int début;                      // position of letter 1 in ChaîneProgrès
-  const char* fichier;            // its series data file
-  const char* motRepère;          // "$fenêtre"
-  const char* texteNom;           // after the pupil's name, before the item
+  const char* nomFormulaire;  // "Fenêtres"
+  const char* légende;        // the form's caption
+  int début;                  // position of letter 1 in ChaîneProgrès
+  const char* fichier;        // its series data file
+  const char* motRepère;      // "$fenêtre"
+  const char* texteNom;       // after the pupil's name, before the item
   // The four series that keep their credits in letter 4 give a start
   // credit and ask to restart once it is spent; the names in their prompts.
   bool créditsDansLeGroupe;
-  int16_t créditDépart;           // when the series menu has not set it
-  const char* nomDébut;           // "Tu vas commencer <...>."
-  const char* nomJeu;             // the warning and the restart prompt
+  int16_t créditDépart;  // when the series menu has not set it
+  const char* nomDébut;  // "Tu vas commencer <...>."
+  const char* nomJeu;    // the warning and the restart prompt
 };
 
 namespace séries {
-extern const Série kFenêtres, kRectoVerso, kImagesEtMots, kMotsEnTas, kMotsFaceTrous,
-    kLabyrinthe, kRizudarodaru;
+extern const Série kFenêtres, kRectoVerso, kImagesEtMots, kMotsEnTas, kMotsFaceTrous, kLabyrinthe,
+    kRizudarodaru;
 }
 
-inline constexpr int kNbCrédits = 100;    // labels of the credits column
+inline constexpr int kNbCrédits = 100;  // labels of the credits column
 inline constexpr int16_t kCréditsMax = 99;
 
 class CadreSérie : public platform::Form {
@@ -84,19 +84,19 @@ protected:
   // column above it, the bottom frame beside it ending level with it.
   void disposeCadre();
   // Title placements.
-  void titreSurLaLargeur();          // as wide as the form less its margins
-  void titreContreLeBordDroit();     // sized to its text, against the right edge
+  void titreSurLaLargeur();       // as wide as the form less its margins
+  void titreContreLeBordDroit();  // sized to its text, against the right edge
   void disposeCrédits(int16_t& crédits);
   // A count of 100 or more becomes 99; one label per credit, none for 0 or less.
   void afficheCrédits(int16_t& crédits);
 
   // ---- the group and leaving ------------------------------------------------
-  int16_t lettre(int k) const;          // the value of letter 2, 3 or 4
+  int16_t lettre(int k) const;  // the value of letter 2, 3 or 4
   void écritLettre(int k, int v);
-  void écritItemSuivant();              // letter 1 := NoJeu + 1
-  void sauve();                         // the start form rewrites the results file
-  void quitte();                        // closes and shows the series menu
-  void ferme();                         // closes; the pupil finds the start form
+  void écritItemSuivant();  // letter 1 := NoJeu + 1
+  void sauve();             // the start form rewrites the results file
+  void quitte();            // closes and shows the series menu
+  void ferme();             // closes; the pupil finds the start form
 
   // ---- mouse-over borders ------------------------------------------------
   enum class Place { Aucune, ÀGauche, ÀDroite, Dessous };
@@ -113,6 +113,8 @@ protected:
   int16_t NCrédits_ = 0;
 
 private:
+  void donneLeCréditDeDépart();
+  void proposeDeRecommencer();
   struct Survol {
     platform::Control* bouton;
     platform::Control* conteneur;
@@ -127,4 +129,4 @@ private:
   std::vector<std::pair<platform::Control*, platform::Label*>> légendes_;
 };
 
-} // namespace pradune
+}  // namespace pradune

@@ -25,10 +25,8 @@ bool entréeSurUnBord(const BlocLaby& b) {
 
 void vérifie(bool condition, const BlocLaby& b, const char* raison) {
   if (!condition)
-    throw série::DonnéesInvalides(u("labyrinthe %1 × %2 : %3")
-                                      .arg(b.NColonnes)
-                                      .arg(b.NLignes)
-                                      .arg(u(raison)));
+    throw série::DonnéesInvalides(
+        u("labyrinthe %1 × %2 : %3").arg(b.NColonnes).arg(b.NLignes).arg(u(raison)));
 }
 
 QRect litImage(série::LecteurBloc& l, QString* nom) {
@@ -36,7 +34,7 @@ QRect litImage(série::LecteurBloc& l, QString* nom) {
   return l.rectangle();
 }
 
-} // namespace
+}  // namespace
 
 BlocLaby lisBlocLaby(const QString& fichier, int n) {
   série::LecteurBloc l(fichier, série::repère(u(séries::kLabyrinthe.motRepère), n));
@@ -82,7 +80,9 @@ BlocLaby lisBlocLaby(const QString& fichier, int n) {
 }
 
 Dédale::Dédale(const BlocLaby& b)
-    : w_(b.NColonnes), h_(b.NLignes), mursH_((w_ + 1) * (h_ + 1), kNonDécouvert),
+    : w_(b.NColonnes),
+      h_(b.NLignes),
+      mursH_((w_ + 1) * (h_ + 1), kNonDécouvert),
       mursV_((w_ + 1) * (h_ + 1), kNonDécouvert) {
   for (int i = 0; i < w_; ++i)
     *mur(true, i, 0) = *mur(true, i, h_) = kBord;
@@ -153,42 +153,42 @@ Dédale::Déplacement Dédale::touche(int keyCode) {
   Déplacement d;
   QPoint arrivée;
   switch (keyCode) {
-  case platform::vbKeyLeft:
-    if (côté_ == kDroite)
-      côté_ = kDedans;
-    if (côté_ == kDessus || côté_ == kDessous || x == 0)
+    case platform::vbKeyLeft:
+      if (côté_ == kDroite)
+        côté_ = kDedans;
+      if (côté_ == kDessus || côté_ == kDessous || x == 0)
+        return d;
+      d = {Pas::Refusé, false, x, y};
+      arrivée = {x - 1, y};
+      break;
+    case platform::vbKeyUp:
+      if (côté_ == kGauche || côté_ == kDroite)
+        return d;
+      if (côté_ == kDessous)
+        côté_ = kDedans;
+      if (y == 0)
+        return d;
+      d = {Pas::Refusé, true, x, y};
+      arrivée = {x, y - 1};
+      break;
+    case platform::vbKeyRight:
+      if (côté_ == kGauche)
+        côté_ = kDedans;
+      if (côté_ == kDessus || côté_ == kDessous)
+        return d;
+      d = {Pas::Refusé, false, x + 1, y};
+      arrivée = {x + 1, y};
+      break;
+    case platform::vbKeyDown:
+      if (côté_ == kGauche || côté_ == kDroite)
+        return d;
+      if (côté_ == kDessus)
+        côté_ = kDedans;
+      d = {Pas::Refusé, true, x, y + 1};
+      arrivée = {x, y + 1};
+      break;
+    default:
       return d;
-    d = {Pas::Refusé, false, x, y};
-    arrivée = {x - 1, y};
-    break;
-  case platform::vbKeyUp:
-    if (côté_ == kGauche || côté_ == kDroite)
-      return d;
-    if (côté_ == kDessous)
-      côté_ = kDedans;
-    if (y == 0)
-      return d;
-    d = {Pas::Refusé, true, x, y};
-    arrivée = {x, y - 1};
-    break;
-  case platform::vbKeyRight:
-    if (côté_ == kGauche)
-      côté_ = kDedans;
-    if (côté_ == kDessus || côté_ == kDessous)
-      return d;
-    d = {Pas::Refusé, false, x + 1, y};
-    arrivée = {x + 1, y};
-    break;
-  case platform::vbKeyDown:
-    if (côté_ == kGauche || côté_ == kDroite)
-      return d;
-    if (côté_ == kDessus)
-      côté_ = kDedans;
-    d = {Pas::Refusé, true, x, y + 1};
-    arrivée = {x, y + 1};
-    break;
-  default:
-    return d;
   }
   int16_t* devant = mur(d.horizontal, d.i, d.j);
   if (!devant || *devant == kBord || (*devant == kBarrière && d.horizontal))
@@ -203,4 +203,4 @@ Dédale::Déplacement Dédale::touche(int keyCode) {
   return d;
 }
 
-} // namespace pradune
+}  // namespace pradune

@@ -19,26 +19,26 @@
 namespace pradune {
 
 struct BlocLaby {
-  int16_t TypeLaby = 0;        // 2 scanner, 3 hidden barrier, other: plain
-  int16_t NColonnes = 0;       // W
-  int16_t NLignes = 0;         // H
-  QStringList LignesMursH;     // H - 1 texts: "0" an opening under a cell
-  QStringList LignesMursV;     // H texts: "0" an opening between two cells
-  int16_t Echelle = 2;         // cell side = 8 pixels × level
+  int16_t TypeLaby = 0;     // 2 scanner, 3 hidden barrier, other: plain
+  int16_t NColonnes = 0;    // W
+  int16_t NLignes = 0;      // H
+  QStringList LignesMursH;  // H - 1 texts: "0" an opening under a cell
+  QStringList LignesMursV;  // H texts: "0" an opening between two cells
+  int16_t Echelle = 2;      // cell side = 8 pixels × level
   int16_t ColEntrée = 0, LigEntrée = 0;
   int16_t ColSortie = 0, LigSortie = 0;
   QString MotPasse;
-  QString LettresMotPasse;     // one shown letter per password letter
-  std::vector<QPoint> lettres; // the cell of each shown letter
-  int16_t TypeIndice = 0;      // 1 a text, 2 a picture of imaLaby1.pdn
+  QString LettresMotPasse;      // one shown letter per password letter
+  std::vector<QPoint> lettres;  // the cell of each shown letter
+  int16_t TypeIndice = 0;       // 1 a text, 2 a picture of imaLaby1.pdn
   QString TxtIndice;
   QRect ZoneIndice;
   int16_t CréditsDépart = 0;
-  int16_t TypeIndice2 = 0;     // after a wrong password: 1 a text, 2 a picture
+  int16_t TypeIndice2 = 0;  // after a wrong password: 1 a text, 2 a picture
   QString TxtIndice2;
   QString NomImage2;
   QRect ZoneIndice2;
-  int16_t NCoupsRéf = 1;       // key presses of a perfect exit pass
+  int16_t NCoupsRéf = 1;  // key presses of a perfect exit pass
   int16_t PointsLaby = 0;
   int16_t PointsPossibles = 0;
 };
@@ -52,11 +52,11 @@ inline constexpr int kLabyTypeBarrière = 3;
 BlocLaby lisBlocLaby(const QString& fichier, int n);
 
 enum Mur : int16_t {
-  kNonDécouvert = 0,   // an inner wall the pawn has not bumped into
-  kDécouvert = 1,      // bumped into: drawn
-  kBord = 2,           // the border: drawn, silently refused
+  kNonDécouvert = 0,  // an inner wall the pawn has not bumped into
+  kDécouvert = 1,     // bumped into: drawn
+  kBord = 2,          // the border: drawn, silently refused
   kOuverture = 3,
-  kBarrière = 4,       // the exit of a hidden-barrier maze: left and right only
+  kBarrière = 4,  // the exit of a hidden-barrier maze: left and right only
 };
 
 // Which side the pawn entered from, while it still stands outside.
@@ -81,7 +81,7 @@ public:
   enum class Pas { Refusé, Avancé, Cogné };
   struct Déplacement {
     Pas pas = Pas::Refusé;
-    bool horizontal = false;   // the wall ahead: MursH (true) or MursV
+    bool horizontal = false;  // the wall ahead: MursH (true) or MursV
     int i = 0, j = 0;
   };
   // One key (the arrow codes 37 to 40; any other key changes nothing): the
@@ -92,10 +92,10 @@ public:
 private:
   int16_t* mur(bool horizontal, int i, int j);
   int w_, h_;
-  std::vector<int16_t> mursH_, mursV_;   // (W + 1) × (H + 1) each
+  std::vector<int16_t> mursH_, mursV_;  // (W + 1) × (H + 1) each
   QPoint pion_;
   int16_t côté_ = kDedans;
   QPoint sortie_;
 };
 
-} // namespace pradune
+}  // namespace pradune

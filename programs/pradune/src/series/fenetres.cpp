@@ -23,7 +23,7 @@ constexpr int kFenêtresMax = 20;
 // A clue longer than this gets a smaller font.
 constexpr int kIndiceLong = 80;
 
-} // namespace
+}  // namespace
 
 BlocFenêtres lisBlocFenêtres(const QString& fichier, int n) {
   série::LecteurBloc l(fichier, série::repère(u(séries::kFenêtres.motRepère), n));
@@ -373,4 +373,4 @@ void Fenêtres::imaStop_Click() {
   quitte();
 }
 
-} // namespace pradune
+}  // namespace pradune

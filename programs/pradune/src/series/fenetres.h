@@ -22,13 +22,13 @@ inline constexpr int16_t kNFenSérie = 58;
 // One item's block; rectangles in pixels, the windows' relative to the scene.
 struct BlocFenêtres {
   struct Fenêtre {
-    QRect zone;      // where a click opens it
-    QRect ouverte;   // the sheet's view that shows through it once open
-    QRect dessin;    // where in the scene that view is drawn
+    QRect zone;     // where a click opens it
+    QRect ouverte;  // the sheet's view that shows through it once open
+    QRect dessin;   // where in the scene that view is drawn
   };
   QString NomImage;
   QRect ZoneImage;
-  int16_t TypeIndice = 0;    // 1 a text, 2 a picture, other: no clue
+  int16_t TypeIndice = 0;  // 1 a text, 2 a picture, other: no clue
   QString TxtIndice;
   QRect ZoneIndice;
   std::vector<Fenêtre> fenêtres;
@@ -99,4 +99,4 @@ private:
   double HautNon_ = 0;
 };
 
-} // namespace pradune
+}  // namespace pradune

@@ -24,7 +24,7 @@ constexpr int kCôtéMax = 10;
 constexpr int kPasDuGlissement = 20;
 const QColor kGris = RGB(192, 192, 192);
 
-} // namespace
+}  // namespace
 
 BlocImagesEtMots lisBlocImagesEtMots(const QString& fichier, int n) {
   série::LecteurBloc l(fichier, série::repère(u(séries::kImagesEtMots.motRepère), n));
@@ -200,8 +200,8 @@ void ImagesEtMots::PrépareImage() {
       const QRectF cellule(image.x() + j * PW_, image.y() + i * PH_, PW_, PH_);
       for (platform::PictureBox* p : {&picIma[m], &picImaMél[m]})
         p->PaintPicture(planche_, 0, 0, PW_, PH_, cellule.x(), cellule.y(), PW_, PH_);
-      picLettres[m].PaintPicture(planche_, 0, 0, PW_, PH_, cellule.x() + image.width(),
-                                 cellule.y(), PW_, PH_);
+      picLettres[m].PaintPicture(planche_, 0, 0, PW_, PH_, cellule.x() + image.width(), cellule.y(),
+                                 PW_, PH_);
       picIma[m].setBorderStyle(bloc_.bordure);
       picVide[m].setBorderStyle(bloc_.bordure);
       picImaMél[m].setBorderStyle(1);
@@ -305,9 +305,8 @@ void ImagesEtMots::metDeCôté() {
   occupé_ = true;
   imaStop.setEnabled(false);
   const double e = erreurs_;
-  const double dTop =
-      std::round((pièce.Top() - e * 200 - lblPionsFaux.Top() - lblPionsFaux.Height()) /
-                 kPasDuGlissement);
+  const double dTop = std::round(
+      (pièce.Top() - e * 200 - lblPionsFaux.Top() - lblPionsFaux.Height()) / kPasDuGlissement);
   const double dLeft = std::round((pièce.Left() - e * 200) / kPasDuGlissement);
   for (int pas = 0; pas < kPasDuGlissement; ++pas) {
     pièce.Move(pièce.Left() - dLeft, pièce.Top() - dTop);
@@ -348,7 +347,8 @@ void ImagesEtMots::BilanErreurs() {
   if (erreurs_ > permises_) {
     lblPhase2.setVisible(true);
     rétrécitNon();
-    message = tête + u("Tu en as donc trop fait.\n\nIl faut reprendre cette image depuis le début.");
+    message =
+        tête + u("Tu en as donc trop fait.\n\nIl faut reprendre cette image depuis le début.");
     imaPhase2Non.setVisible(true);
     if (bloc_.typeAide != 0) {
       imaAide.setVisible(true);
@@ -378,7 +378,8 @@ void ImagesEtMots::erreurDeLaSecondePasse() {
   ++TauxRalentissement;
   --NCrédits_;
   AffCompteurs();
-  lblPhase2.setCaption(u("Tu n'avais droit à aucune erreur.\n\nIl te faut recommencer cette image du début."));
+  lblPhase2.setCaption(
+      u("Tu n'avais droit à aucune erreur.\n\nIl te faut recommencer cette image du début."));
   lblPhase2.setVisible(true);
   fraPhase2.setVisible(true);
   imaPhase2Non.setVisible(true);
@@ -472,4 +473,4 @@ void ImagesEtMots::AffCompteurs() {
   afficheCrédits(NCrédits_);
 }
 
-} // namespace pradune
+}  // namespace pradune

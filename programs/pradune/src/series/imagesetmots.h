@@ -22,16 +22,16 @@ inline constexpr int16_t kPiècesSérie = 622;
 
 struct BlocImagesEtMots {
   QString fichier;
-  QRect indice;              // the clue, in pixels of the picture file
-  QRect image;               // the picture; its word side is as large, right beside it
+  QRect indice;  // the clue, in pixels of the picture file
+  QRect image;   // the picture; its word side is as large, right beside it
   int16_t lignes = 1, colonnes = 1;
-  int16_t bordure = 0;       // of the target grid's cells: 0 none, 1 single line
+  int16_t bordure = 0;  // of the target grid's cells: 0 none, 1 single line
   int16_t erreursPermises = 0;
-  int16_t compteurDépart = 0;   // pieces of the series' earlier pictures
-  int16_t typeAide = 0;      // 0 none, 1 a text, 2 a part of the picture file
+  int16_t compteurDépart = 0;  // pieces of the series' earlier pictures
+  int16_t typeAide = 0;        // 0 none, 1 a text, 2 a part of the picture file
   QString texteAide;
   QRect zoneAide;
-  int16_t effacement = 0;    // 1: each placed piece covers a part of the clue
+  int16_t effacement = 0;  // 1: each placed piece covers a part of the clue
   int16_t couleurEffacement = 0;
 
   int N() const { return lignes * colonnes; }
@@ -102,17 +102,17 @@ private:
 
   BlocImagesEtMots bloc_;
   QImage planche_;
-  std::vector<int> cases_;     // piece drawn for each scattered cell
+  std::vector<int> cases_;  // piece drawn for each scattered cell
   double PW_ = 0, PH_ = 0;
   int pièceTirée_ = -1;
   int16_t placées_ = 0;
   int16_t erreurs_ = 0;
   int16_t permises_ = 0;
-  int16_t compteur_ = 0;       // pieces found in the series
+  int16_t compteur_ = 0;  // pieces found in the series
   int16_t phase_ = kPremièrePasse;
   bool occupé_ = false;
   bool préparé_ = false;
   double HautNon_ = 0;
 };
 
-} // namespace pradune
+}  // namespace pradune

@@ -45,7 +45,7 @@ int pointsDuLaby(int pourcentage, int points) {
   return points - 7;
 }
 
-} // namespace
+}  // namespace
 
 Labyrinthe::Labyrinthe() : CadreSérie(séries::kLabyrinthe) {
   const QColor bleuNuit = RGB(0, 0, 128);
@@ -70,7 +70,8 @@ Labyrinthe::Labyrinthe() : CadreSérie(séries::kLabyrinthe) {
   lettre.setFontBold(true);
   lettre.setAlignment(platform::vbCenter);
   lettre.setVisible(false);
-  for (auto [image, dessin] : {std::pair{&imaJuste, boutons::juste()}, {&imaNon, boutons::pleurs()}}) {
+  for (auto [image, dessin] :
+       {std::pair{&imaJuste, boutons::juste()}, {&imaNon, boutons::pleurs()}}) {
     image->Move(0, 0, 1335, 2055);
     image->setStretch(true);
     image->setPicture(dessin);
@@ -195,16 +196,15 @@ void Labyrinthe::Form_Load() {
   Exploration_ = lettre(2) == 0;
   NPoints_ = lettre(3);
   if (NoJeu_ == 1)
-    platform::MsgBox(
-        Exploration_
-            ? u("Tu vas commencer <Labyrinthe> qui contient 35 jeux.\n\n"
-                "Chaque labyrinthe te sera présenté 2 fois :\n\n"
-                "- une première fois pour l'explorer, sans en sortir,\n\n"
-                "- une seconde fois pour vraiment en sortir.")
-            : u("Tu as commencé <Labyrinthe>.\n\n"
-                "Le labyrinthe que tu as exploré va être présenté une 2ème fois :\n\n"
-                "Cette fois, il faudra vraiment en sortir."),
-        platform::vbInformation);
+    platform::MsgBox(Exploration_
+                         ? u("Tu vas commencer <Labyrinthe> qui contient 35 jeux.\n\n"
+                             "Chaque labyrinthe te sera présenté 2 fois :\n\n"
+                             "- une première fois pour l'explorer, sans en sortir,\n\n"
+                             "- une seconde fois pour vraiment en sortir.")
+                         : u("Tu as commencé <Labyrinthe>.\n\n"
+                             "Le labyrinthe que tu as exploré va être présenté une 2ème fois :\n\n"
+                             "Cette fois, il faudra vraiment en sortir."),
+                     platform::vbInformation);
   try {
     bloc_ = lisBlocLaby(u(série().fichier), NoJeu_);
   } catch (const série::DonnéesInvalides&) {
@@ -252,7 +252,8 @@ void Labyrinthe::PrépareLaby() {
 }
 
 void Labyrinthe::calculeTailleCase() {
-  TailleCase_ = std::round(bloc_.Echelle * 8 * platform::Screen::TwipsPerPixelX() * common::RapportX);
+  TailleCase_ =
+      std::round(bloc_.Echelle * 8 * platform::Screen::TwipsPerPixelX() * common::RapportX);
 }
 
 void Labyrinthe::placePicL() {
@@ -494,8 +495,9 @@ void Labyrinthe::vérifieSortie() {
     CodeFin_ = kExplorationFinie;
     FinLaby();
   } else if (EtatSortie_ == 1) {
-    lblSortie.setCaption(u("Tu es arrivé(e) à la sortie du labyrinthe.\n"
-                           "Mais tu n'as pas récupéré toutes les lettres du mot de passe."));
+    lblSortie.setCaption(
+        u("Tu es arrivé(e) à la sortie du labyrinthe.\n"
+          "Mais tu n'as pas récupéré toutes les lettres du mot de passe."));
     lblSortie.Move((Width() - lblSortie.Width()) / 2, fraDuBas.Top() - lblSortie.Height());
     lblSortie.setVisible(true);
   } else {
@@ -616,24 +618,24 @@ void Labyrinthe::AffCompteurs() {
 
 void Labyrinthe::FinLaby() {
   switch (CodeFin_) {
-  case kArrêtSortie:
-    NPoints_ = int16_t(std::max(NPoints_ - 1, 0));
-    écritLettre(3, NPoints_);
-    sauve();
-    quitte();
-    break;
-  case kBarrièreLevée:
-    compteLesPoints();
-    break;
-  case kCréditsÉpuisés:
-    referme();
-    break;
-  case kExplorationFinie:
-    finDExploration();
-    break;
-  default:   // a stop in the exploration pass, or after the end
-    quitte();
-    break;
+    case kArrêtSortie:
+      NPoints_ = int16_t(std::max(NPoints_ - 1, 0));
+      écritLettre(3, NPoints_);
+      sauve();
+      quitte();
+      break;
+    case kBarrièreLevée:
+      compteLesPoints();
+      break;
+    case kCréditsÉpuisés:
+      referme();
+      break;
+    case kExplorationFinie:
+      finDExploration();
+      break;
+    default:  // a stop in the exploration pass, or after the end
+      quitte();
+      break;
   }
 }
 
@@ -678,7 +680,7 @@ void Labyrinthe::compteLesPoints() {
 void Labyrinthe::referme() {
   // No button acts while the maze closes: one end of the item at a time.
   const std::initializer_list<platform::Control*> àBloquer{&imaStop, &imaSuite, &imaHelp,
-                                                          &imaPlusMoins, &txtMotPasse};
+                                                           &imaPlusMoins, &txtMotPasse};
   for (platform::Control* b : àBloquer)
     b->setEnabled(false);
   DévoileLaby();
@@ -716,8 +718,9 @@ void Labyrinthe::referme() {
 
 void Labyrinthe::finDExploration() {
   fraFin.ZOrder(0);
-  lblFin.setCaption(u("\n\nTu as exploré le labyrinthe. \n"
-                      "Observe-le bien car, maintenant, il va falloir en sortir pour de bon."));
+  lblFin.setCaption(
+      u("\n\nTu as exploré le labyrinthe. \n"
+        "Observe-le bien car, maintenant, il va falloir en sortir pour de bon."));
   imaSuite.setVisible(true);
   txtMotPasse.setVisible(false);
   CodeFin_ = kTerminé;
@@ -743,4 +746,4 @@ void Labyrinthe::imaStop_Click() {
   FinLaby();
 }
 
-} // namespace pradune
+}  // namespace pradune

@@ -57,8 +57,13 @@ public:
 
   // What ends the item.
   enum CodeFin : int16_t {
-    kEnJeu = 0, kArrêtExploration = 1, kArrêtSortie = 3, kBarrièreLevée = 4,
-    kCréditsÉpuisés = 5, kTerminé = 6, kExplorationFinie = 7,
+    kEnJeu = 0,
+    kArrêtExploration = 1,
+    kArrêtSortie = 3,
+    kBarrièreLevée = 4,
+    kCréditsÉpuisés = 5,
+    kTerminé = 6,
+    kExplorationFinie = 7,
   };
   const BlocLaby& bloc() const { return bloc_; }
   const Dédale& dédale() const { return *dédale_; }
@@ -109,4 +114,4 @@ private:
   bool préparé_ = false;
 };
 
-} // namespace pradune
+}  // namespace pradune

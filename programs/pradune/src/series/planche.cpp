@@ -33,4 +33,4 @@ void copie(platform::Surface& surface, const QImage& planche, const QRect& sourc
                        s.height());
 }
 
-} // namespace pradune::planche
+}  // namespace pradune::planche

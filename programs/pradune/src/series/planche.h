@@ -24,4 +24,4 @@ void copie(platform::Surface& surface, const QImage& planche, const QRect& sourc
 void copie(platform::Surface& surface, const QImage& planche, const QRect& source,
            const QRect& dans);
 
-} // namespace pradune::planche
+}  // namespace pradune::planche

@@ -22,9 +22,11 @@ QString u(const char* texte) { return QString::fromUtf8(texte); }
 constexpr int kPionsMax = 10;
 constexpr int kÉtapesDuTexte = 25;
 
-bool aUneDisposition(int n) { return n == 2 || n == 3 || n == 4 || n == 5 || n == 6 || n == 8 || n == 10; }
+bool aUneDisposition(int n) {
+  return n == 2 || n == 3 || n == 4 || n == 5 || n == 6 || n == 8 || n == 10;
+}
 
-} // namespace
+}  // namespace
 
 bool BlocRectoVerso::aDesExplications() const {
   return !Explications.isEmpty() && Explications.first().trimmed() != QLatin1String("0");
@@ -442,4 +444,4 @@ void RectoVerso::imaSuite_Click() {
     quitteLaSérie();
 }
 
-} // namespace pradune
+}  // namespace pradune

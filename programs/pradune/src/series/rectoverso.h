@@ -22,14 +22,14 @@ inline constexpr int16_t kRetournementsSérie = 56;
 struct BlocRectoVerso {
   QString FichierPlanche;
   int16_t NImages = 0;
-  QRect CadreImage;             // the front of picture 0, in pixels of the sheet
-  int16_t TypeIndice = 0;       // 1 a sentence, 2 a picture, other: no clue
+  QRect CadreImage;        // the front of picture 0, in pixels of the sheet
+  int16_t TypeIndice = 0;  // 1 a sentence, 2 a picture, other: no clue
   QString TxtIndice;
   QRect ZoneIndice;
   int16_t NARetourner = 0;
-  std::vector<int16_t> ARetourner;   // 1: must end on its back
-  QStringList Légendes;         // the word under a picture turned to its back
-  QStringList Explications;     // shown after a right answer; "0" first: none
+  std::vector<int16_t> ARetourner;  // 1: must end on its back
+  QStringList Légendes;             // the word under a picture turned to its back
+  QStringList Explications;         // shown after a right answer; "0" first: none
   int16_t NCoupsMax = 0;
   int16_t FaceExplication = 0;  // 0 fronts, 1 backs in the explanation view
   QString Aide1;                // one wrong picture; "w": the item has no help
@@ -102,8 +102,8 @@ private:
   int16_t NErreurs_ = 0;
   int16_t NRetournementsJustes_ = 0;
   double HautNon_ = 0;
-  bool préparé_ = false;      // the item is set up once, at the first activation
-  bool finie_ = false;        // the item has been judged or its limit passed
+  bool préparé_ = false;  // the item is set up once, at the first activation
+  bool finie_ = false;    // the item has been judged or its limit passed
 };
 
-} // namespace pradune
+}  // namespace pradune
