@@ -12,7 +12,6 @@
 #include "riddles/intrus.h"
 #include "riddles/questrep.h"
 #include "riddles/suiterep.h"
-#include "series2/motsentas.h"
 #include "series/fenetres.h"
 #include "series/imagesetmots.h"
 #include "series/labyrinthe.h"
@@ -34,7 +33,6 @@ TableFormulaires formulairesDuProgramme() {
       {Formulaire::PartOGén, fabrique<PartOGén>},
       {Formulaire::Puzzle, fabrique<Puzzle>},
       {Formulaire::Dominos, fabrique<Dominos>},
-      {Formulaire::MotsEnTas, fabrique<MotsEnTas>},
       {Formulaire::Fenêtres, fabrique<Fenêtres>},
       {Formulaire::RectoVerso, fabrique<RectoVerso>},
       {Formulaire::ImagesEtMots, fabrique<ImagesEtMots>},
