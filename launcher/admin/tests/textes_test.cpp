@@ -1,4 +1,5 @@
 #include "admin_fixture.h"
+#include "spelling.h"
 
 #include "admin/infos.h"
 #include "admin/selexer.h"
@@ -190,8 +191,7 @@ TEST_F(HowTo, SixtyOneLinesAndALastOneGoOnTwoPages) {
 // Every word of the texts the teacher reads, as the French dictionary spells
 // it; the programs' own names and a few words of the suite are left out.
 TEST(AdminTexts, AreSpeltAsTheFrenchDictionarySpellsThem) {
-  const QString hunspell = QStandardPaths::findExecutable("hunspell");
-  if (hunspell.isEmpty() || !QFile::exists("/usr/share/hunspell/fr_FR.dic"))
+  if (!testing_support::frenchSpellingAvailable())
     GTEST_SKIP() << "no French hunspell dictionary on this machine";
   QStringList textes;
   for (int sujet = 0; sujet <= 60; ++sujet)
@@ -204,33 +204,14 @@ TEST(AdminTexts, AreSpeltAsTheFrenchDictionarySpellsThem) {
   sél.ClasseChoisie = QStringLiteral("CM1");
   for (int i = 0; i < 7; ++i)
     textes << sél.Explication(i);
-  const std::set<QString> propres = {
+  const QStringList propres = {
       "Vantelo", "Fimbrel", "Falbeto", "Kerta", "Ivrosa", "Zarurora", "Bivola", "Dezude", "Ziridi", "Ternab",
       "Gresk", "Daribolt", "Drumelo", "Rastelin", "Sarvin", "Vimtaro", "Yolgar", "Vaziruv", "Hobrak", "Ustreni",
       "Pradune", "Dudoreva", "Vudedoravuv", "Melkavi", "Solbane", "Lomadri", "Pelintar", "Wabeline", "Tirlame",
       "Nivatrel", "Zirovane", "Glimoray", "Kamblet", "Ostrevi", "Duzaze", "Brisvane", "Divovavev", "Hulmeri",
       "Celdoran", "Vezuvevo", "Dozozor", "Zelpan", "rvt", "imposerelv", "txt", "README"};
-  std::set<QString> mots;
-  const QRegularExpression séparateurs(QStringLiteral("[^\\p{L}'-]+"));
-  for (const QString& t : textes)
-    for (QString mot : t.split(séparateurs, Qt::SkipEmptyParts)) {
-      mot.remove(QRegularExpression("^[-']+|[-']+$"));
-      if (mot.size() < 2 || mot == mot.toUpper())
-        continue;
-      bool propre = false;
-      for (const QString& p : propres)
-        propre = propre || mot.compare(p, Qt::CaseInsensitive) == 0;
-      if (!propre)
-        mots.insert(mot);
-    }
-  QProcess p;
-  p.start(hunspell, {"-d", "fr_FR", "-l", "-i", "utf-8"});
-  ASSERT_TRUE(p.waitForStarted());
-  for (const QString& mot : mots)
-    p.write(mot.toUtf8() + "\n");
-  p.closeWriteChannel();
-  ASSERT_TRUE(p.waitForFinished());
-  EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), "");
+  const QStringList fautes = testing_support::misspeltFrenchWords(textes, propres);
+  EXPECT_TRUE(fautes.isEmpty()) << fautes.join(", ").toStdString();
 }
 
 } // namespace

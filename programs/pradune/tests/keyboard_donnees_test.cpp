@@ -2,6 +2,7 @@
 // (present, and correctly spelt), the keys they name, and the pictures they
 // copy, each at its cell of its sheet and nothing of another in that cell.
 #include "keyboard_fixture.h"
+#include "spelling.h"
 
 #include "keyboard/clavier.h"
 #include "keyboard/enigmes.h"
@@ -105,30 +106,12 @@ TEST(DonnéesClavier, TheHelpNamesTheAnswerToGive) {
 // answers typed on the keyboard (no accents there) and the name of the Enter
 // key, and the few others the program's own wording ("Ecris", "2ème").
 TEST(DonnéesClavier, EveryTextIsCorrectlySpelt) {
-  const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
-  if (hunspell.isEmpty() || !QFile::exists(QStringLiteral("/usr/share/hunspell/fr_FR.dic")))
+  if (!testing_support::frenchSpellingAvailable())
     GTEST_SKIP() << "hunspell and its French dictionary are not installed";
-  QString tout;
+  QStringList tout;
   for (const auto& [nom, texte] : textes())
-    tout += texte + u'\n';
-  QProcess p;
-  p.start(hunspell, {QStringLiteral("-d"), QStringLiteral("fr_FR"), QStringLiteral("-i"),
-                     QStringLiteral("utf-8"), QStringLiteral("-l")});
-  ASSERT_TRUE(p.waitForStarted());
-  p.write(tout.toUtf8());
-  p.closeWriteChannel();
-  ASSERT_TRUE(p.waitForFinished());
-  static const QRegularExpression capitales(QStringLiteral("^[A-Z0-9:;$!.,-]+$"));
-  const QStringList admis{QStringLiteral("Ecris"), QStringLiteral("2ème"), QStringLiteral("3ème"),
-                          QStringLiteral("4ème")};
-  QStringList fautes;
-  const QString sortie = QString::fromUtf8(p.readAllStandardOutput());
-  for (QString mot : sortie.split(u'\n', Qt::SkipEmptyParts)) {
-    while (mot.endsWith(u'.'))
-      mot.chop(1);
-    if (!capitales.match(mot).hasMatch() && !admis.contains(mot))
-      fautes << mot;
-  }
+    tout << texte;
+  const QStringList fautes = testing_support::misspeltFrenchWords(tout, {"Ecris", "2ème", "3ème", "4ème"});
   EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QStringLiteral(", ")).toStdString();
 }
 

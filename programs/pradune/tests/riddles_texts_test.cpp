@@ -2,6 +2,7 @@
 // it (as the form shows it, after its line feed or without one), and its
 // words are French words of the dictionary.
 #include "riddles_fixture.h"
+#include "spelling.h"
 
 #include "riddles/carmagiq.h"
 #include "riddles/fin.h"
@@ -105,28 +106,13 @@ TEST_F(TextesDesÉpreuves, FitInTheMessageLabelOfTheirForm) {
 // numbers are the riddles' own; so are the persona's name and the unaccented
 // capital of the model riddles' "Ecris".
 TEST_F(TextesDesÉpreuves, AreSpeltAsTheFrenchDictionarySpellsThem) {
-  const QString hunspell = QStandardPaths::findExecutable("hunspell");
-  if (hunspell.isEmpty() || !QFile::exists("/usr/share/hunspell/fr_FR.dic"))
+  if (!testing_support::frenchSpellingAvailable())
     GTEST_SKIP() << "no French hunspell dictionary on this machine";
-  std::set<QString> mots;
-  const QRegularExpression séparateurs(QStringLiteral("[^\\p{L}'-]+"));
+  QStringList textes;
   for (const Texte& t : textesDesFormes())
-    for (QString mot : t.texte.split(séparateurs, Qt::SkipEmptyParts)) {
-      mot.remove(QRegularExpression("^[-']+|[-']+$"));
-      if (mot.size() < 2 || mot == mot.toUpper())
-        continue;
-      mots.insert(mot);
-    }
-  mots.erase("Dalbrin");
-  mots.erase("Ecris");
-  QProcess p;
-  p.start(hunspell, {"-d", "fr_FR", "-l", "-i", "utf-8"});
-  ASSERT_TRUE(p.waitForStarted());
-  for (const QString& mot : mots)
-    p.write(mot.toUtf8() + "\n");
-  p.closeWriteChannel();
-  ASSERT_TRUE(p.waitForFinished());
-  EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), "");
+    textes << t.texte;
+  const QStringList fautes = testing_support::misspeltFrenchWords(textes, {"Dalbrin", "Ecris"});
+  EXPECT_TRUE(fautes.isEmpty()) << fautes.join(", ").toStdString();
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "spelling.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -275,8 +277,7 @@ TEST_F(DonnéesDesSéries, EveryMazeIsSolvableAndItsReferenceIsThePerfectWalk) {
 // it is installed; the names of the series' characters are the only words
 // it does not know.
 TEST_F(DonnéesDesSéries, EveryTextAPupilReadsIsCorrectlySpelt) {
-  const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
-  if (hunspell.isEmpty() || !QFile::exists(QStringLiteral("/usr/share/hunspell/fr_FR.dic")))
+  if (!testing_support::frenchSpellingAvailable())
     GTEST_SKIP() << "hunspell and its French dictionary are not installed";
   QStringList textes;
   for (int n = 1; n <= kItems; ++n) {
@@ -300,19 +301,8 @@ TEST_F(DonnéesDesSéries, EveryTextAPupilReadsIsCorrectlySpelt) {
         textes << m.next().captured(1);
     }
   }
-  QProcess p;
-  p.start(hunspell, {"-d", "fr_FR", "-l", "-i", "UTF-8"});
-  ASSERT_TRUE(p.waitForStarted());
-  p.write(textes.join('\n').toUtf8());
-  p.closeWriteChannel();
-  ASSERT_TRUE(p.waitForFinished());
-  const QStringList connus{"Léo", "Léa",  "Lina", "Emma", "Hugo", "Paul",  "Zoé",
-                           "Tom", "Inès", "Noé",  "Lou",  "Malo", "Julie", "w"};
-  QStringList inconnus;
-  for (const QString& mot :
-       QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-    if (!connus.contains(mot))
-      inconnus << mot;
+  const QStringList inconnus = testing_support::misspeltFrenchWords(
+      textes, {"Léo", "Léa", "Lina", "Emma", "Hugo", "Paul", "Zoé", "Tom", "Inès", "Noé", "Lou", "Malo", "Julie"});
   EXPECT_TRUE(inconnus.isEmpty()) << inconnus.join(", ").toStdString();
 }
 
