@@ -8,6 +8,8 @@
 #include "results/decoders/pradune.h"
 #include "results/decoders/registre.h"
 
+#include "suitetest.h"
+
 #include "common/resultsfile.h"
 #include "common/scaling.h"
 #include "platform/clock.h"
@@ -39,7 +41,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace vantelo::resultats::test {
 
-inline const QDate kAujourdhui{2024, 3, 18};
+inline const QDate kAujourdhui = testing_support::kTestDay;
 inline const QString kDate = QStringLiteral("18/03/2024");
 
 // The logic-games decoder alone: every other key of the table then has no
@@ -68,16 +70,10 @@ inline QString itemPradune(int jeu, int points, std::array<int, 7> séries = {})
   return item;
 }
 
-class RésultatsTest : public testing::Test {
+class RésultatsTest : public testing_support::SuiteFolderTest {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    ancien_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    platform::setSuiteFolder(dir_.path());
-    platform::setFloppyFolder(QString());
-    platform::Clock::setFake(kAujourdhui, 36000);
-    platform::Screen::set(9600, 7200, 15);
+    SuiteFolderTest::SetUp();
     common::RapportX = common::RapportY = common::RapportXOrigine = 1;
     common::ModeAffichage = 0;
     module().reset();
@@ -85,21 +81,16 @@ protected:
     module().NbClasses = 2;
     QDir(dir_.path()).mkpath("résultats");
     platform::Printer::recordPages(&impressions_);
-    boxes_.emplace();
   }
 
   void TearDown() override {
-    boxes_.reset();
     platform::Printer::recordPages(nullptr);
     platform::Printer::printToPdf(QString());
-    platform::setFloppyFolder(QString());
-    platform::Clock::reset();
-    platform::Screen::reset();
     module().reset();
-    QDir::setCurrent(ancien_);
+    SuiteFolderTest::TearDown();
   }
 
-  QString chemin(const QString& relatif) const { return dir_.filePath(relatif); }
+  QString chemin(const QString& relatif) const { return path(relatif); }
 
   // The suite path of a class folder, created.
   QString classe(const QString& nom) const {
@@ -143,18 +134,9 @@ protected:
     return vu;
   }
 
-  platform::BoxScript& boxes() { return *boxes_; }
-  QStringList titres() const {
-    QStringList t;
-    for (const platform::ShownBox& b : boxes_->shown())
-      t << b.title;
-    return t;
-  }
+  QStringList titres() const { return titles(); }
 
-  QTemporaryDir dir_;
-  QString ancien_;
   platform::PrintRecorder impressions_;
-  std::optional<platform::BoxScript> boxes_;
 };
 
 } // namespace vantelo::resultats::test
