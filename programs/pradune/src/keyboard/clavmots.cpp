@@ -8,21 +8,6 @@
 #include "platform/surface.h"
 
 namespace pradune {
-namespace {
-
-// The answer without the blanks around it (blank keys type spaces).
-QString sansBlancs(const QString& texte) {
-  qsizetype début = 0;
-  qsizetype fin = texte.size();
-  while (début < fin && texte.at(début) == u' ')
-    ++début;
-  while (fin > début && texte.at(fin - 1) == u' ')
-    --fin;
-  return texte.mid(début, fin - début);
-}
-
-} // namespace
-
 using namespace Qt::StringLiterals;
 using épreuve::place;
 using épreuve::police;

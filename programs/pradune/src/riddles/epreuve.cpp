@@ -38,8 +38,8 @@ const QColor kCyan = RGB(0, 255, 255);
 const QColor kVert = RGB(0, 255, 0);
 const QColor kJaune = RGB(255, 255, 0);
 
-// Blanks only, as the answers are trimmed (a tab or a line break is a
-// character of the answer like any other).
+} // namespace
+
 QString sansBlancs(const QString& texte) {
   qsizetype début = 0;
   qsizetype fin = texte.size();
@@ -49,8 +49,6 @@ QString sansBlancs(const QString& texte) {
     --fin;
   return texte.mid(début, fin - début);
 }
-
-} // namespace
 
 namespace épreuve {
 

@@ -15,6 +15,10 @@
 
 namespace pradune {
 
+// An answer without the blanks around it (blank keys type spaces); a tab
+// or a line break is a character of the answer like any other.
+QString sansBlancs(const QString& texte);
+
 class FormeÉpreuve : public platform::Form {
 public:
   ~FormeÉpreuve() override;

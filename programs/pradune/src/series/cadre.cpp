@@ -3,6 +3,7 @@
 #include "images.h"
 #include "module.h"
 
+#include "common/routines.h"
 #include "common/scaling.h"
 #include "platform/messagebox.h"
 
@@ -257,5 +258,17 @@ void CadreSérie::quitteLeBouton(platform::Control* conteneur) {
 }
 
 void CadreSérie::Form_MouseMove(int, int, double, double) { quitteLeBouton(nullptr); }
+
+void CadreSérie::rétrécit(platform::Image& image, double hauteur) {
+  image.setVisible(true);
+  imaStop.setEnabled(false);
+  while (image.Height() >= 100) {
+    image.setHeight(image.Height() - 100);
+    common::attente(TauxRalentissement / 50.0f);
+  }
+  image.setVisible(false);
+  image.setHeight(hauteur);
+  imaStop.setEnabled(true);
+}
 
 }  // namespace pradune

@@ -109,6 +109,11 @@ protected:
   // Also hides `légende` when the mouse moves onto `conteneur`.
   void survolCache(platform::Control& conteneur, platform::Label& légende);
 
+  // ---- the wrong-answer picture ------------------------------------------
+  // The picture shrinks away 100 twips at a time at the slow-down rate,
+  // then hides and gets its height back; the stop picture waits meanwhile.
+  void rétrécit(platform::Image& image, double hauteur);
+
   int16_t NoJeu_ = 1;
   int16_t NCrédits_ = 0;
 

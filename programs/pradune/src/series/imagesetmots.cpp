@@ -324,17 +324,7 @@ void ImagesEtMots::metDeCôté() {
     BilanErreurs();
 }
 
-void ImagesEtMots::rétrécitNon() {
-  imaNon.setVisible(true);
-  imaStop.setEnabled(false);
-  while (imaNon.Height() >= 100) {
-    imaNon.setHeight(imaNon.Height() - 100);
-    common::attente(TauxRalentissement / 50.0f);
-  }
-  imaNon.setVisible(false);
-  imaNon.setHeight(HautNon_);
-  imaStop.setEnabled(true);
-}
+void ImagesEtMots::rétrécitNon() { rétrécit(imaNon, HautNon_); }
 
 void ImagesEtMots::BilanErreurs() {
   phase_ = kPasseFinie;

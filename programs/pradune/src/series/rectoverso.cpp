@@ -358,16 +358,8 @@ void RectoVerso::mauvaiseRéponse(int manquantes, int enTrop) {
   if (enTrop > 0)
     texte += u("\n\n> Tu as retourné ") + nombre(enTrop) + u(" image") +
              (enTrop > 1 ? u("s") : QString()) + u(" de trop.");
-  imaNon.setVisible(true);
-  imaStop.setEnabled(false);
   imaSuite.setVisible(false);
-  while (imaNon.Height() >= 100) {
-    imaNon.setHeight(imaNon.Height() - 100);
-    common::attente(TauxRalentissement / 50.0f);
-  }
-  imaNon.setVisible(false);
-  imaNon.setHeight(HautNon_);
-  imaStop.setEnabled(true);
+  rétrécit(imaNon, HautNon_);
   imaSuite.setVisible(true);
   lblFin.setCaption(texte);
 }
