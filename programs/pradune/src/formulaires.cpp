@@ -12,6 +12,8 @@
 #include "riddles/intrus.h"
 #include "riddles/questrep.h"
 #include "riddles/suiterep.h"
+#include "series2/motsentas.h"
+#include "series2/motsfacetrous.h"
 #include "series/fenetres.h"
 #include "series/imagesetmots.h"
 #include "series/labyrinthe.h"
@@ -33,6 +35,8 @@ TableFormulaires formulairesDuProgramme() {
       {Formulaire::PartOGén, fabrique<PartOGén>},
       {Formulaire::Puzzle, fabrique<Puzzle>},
       {Formulaire::Dominos, fabrique<Dominos>},
+      {Formulaire::MotsEnTas, fabrique<MotsEnTas>},
+      {Formulaire::MotsFaceTrous, fabrique<MotsFaceTrous>},
       {Formulaire::Fenêtres, fabrique<Fenêtres>},
       {Formulaire::RectoVerso, fabrique<RectoVerso>},
       {Formulaire::ImagesEtMots, fabrique<ImagesEtMots>},
