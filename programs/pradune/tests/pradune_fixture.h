@@ -9,6 +9,8 @@
 #include "pradune1.h"
 #include "progres.h"
 
+#include "suitetest.h"
+
 #include "common/scaling.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -32,22 +34,16 @@ namespace pradune::test {
 // Another program's section, which Pradune must copy byte for byte.
 inline const QByteArray kAutreSection = "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n";
 
-class PraduneTest : public testing::Test {
+// The clock moves half a second at each read, so that busy waits end.
+class PraduneTest : public testing_support::SuiteFolderTest {
 protected:
+  PraduneTest() : SuiteFolderTest(0.5f) {}
+
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    ancien_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    platform::setSuiteFolder(dir_.path());
-    platform::Clipboard::setStoreFolder(dir_.filePath(".presse-papier"));
-    platform::Clock::setFake(QDate(2024, 3, 18), 36000, 0.5f);
-    platform::Screen::set(9600, 7200, 15);
-    platform::recordStarts(&starts_);
-    platform::resetEndRequest();
+    SuiteFolderTest::SetUp();
     common::RapportX = common::RapportY = 1;
     common::ModeAffichage = 0;
     module().reset();
-    boxes_.emplace();
     écritSystèmeGen("c:");
     write("systeme.pdn", "PRADUNE\r\nVersion compl\xe8te\r\n 412 \r\n");
     QDir(dir_.path()).mkpath("CM1");
@@ -57,16 +53,8 @@ protected:
   void TearDown() override {
     accueil_.reset();
     modals_.reset();
-    boxes_.reset();
     module().reset();
-    platform::recordStarts(nullptr);
-    platform::resetEndRequest();
-    platform::setFloppyFolder({});
-    platform::Clock::reset();
-    platform::Screen::reset();
-    platform::setSuiteFolder({});
-    platform::Clipboard::setStoreFolder({});
-    QDir::setCurrent(ancien_);
+    SuiteFolderTest::TearDown();
   }
 
   void écritSystèmeGen(const QByteArray& lecteur) {
@@ -101,25 +89,10 @@ protected:
     return *modals_;
   }
 
-public:
-  // The test's suite folder, which the parameters of a table may change.
-  QString path(const QString& name) const { return dir_.filePath(name); }
-  void write(const QString& name, const QByteArray& bytes) const {
-    QFile file(path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-  QByteArray read(const QString& name) const {
-    QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
-  }
-protected:
   // LEA's results file as it must read with the given Pradune item.
   QByteArray avecPradune(const QString& item) const {
     return kAutreSection + "RESULT\xa3\r\nPRADUNE\r\n" + platform::toCp1252(item) + "\r\n";
   }
-
-  platform::BoxScript& boxes() { return *boxes_; }
 
   // A riddle or series form that is not written yet stands as a plain form
   // of its name, so that a test sees it open (modals().shownModal).
@@ -127,10 +100,6 @@ protected:
     module().formulaires[formulaire] = [nom] { return std::make_unique<platform::Form>(nom); };
   }
 
-  QTemporaryDir dir_;
-  QString ancien_;
-  platform::StartRecorder starts_;
-  std::optional<platform::BoxScript> boxes_;
   std::optional<platform::ModalScript> modals_;
   std::unique_ptr<Pradune1> accueil_;
 };
