@@ -2,6 +2,10 @@
 
 #include "platform/textcodec.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace vantelo::resultats {
 
 QString Règle(QChar trait) { return QString(65, trait); }
@@ -11,6 +15,13 @@ QString TexteSigné(long long n) {
 }
 
 QString TitreEx(const QString& mot) { return mot.leftJustified(12, u' '); }
+
+int Entier16(double valeur) {
+  const double arrondi = std::nearbyint(valeur);   // the default rounding: a half to even
+  if (!(arrondi >= std::numeric_limits<int16_t>::min() && arrondi <= std::numeric_limits<int16_t>::max()))
+    throw ÉchecDécodage("nombre hors limites");
+  return int(arrondi);
+}
 
 int ValeurCaractère(const QString& donnée, int position, int décalage) {
   if (position < 1 || position > donnée.size())

@@ -44,5 +44,9 @@ QString TitreEx(const QString& mot);
 // in the file, less the offset ("A" is 0 with the usual 65). A position
 // past the end throws ÉchecDécodage.
 int ValeurCaractère(const QString& donnée, int position, int décalage = 65);
+// A value stored in a 16-bit whole number, as the programs keep their
+// counts: rounded to the nearest, a half to the even neighbour; out of range
+// (or not a number) throws ÉchecDécodage.
+int Entier16(double valeur);
 
 } // namespace vantelo::resultats

@@ -63,13 +63,6 @@ double ValeurTexte(const QString& texte) {
   return nombre.toDouble();
 }
 
-int Entier16(double valeur) {
-  const double arrondi = std::nearbyint(valeur);   // the default rounding: a half to even
-  if (!(arrondi >= std::numeric_limits<int16_t>::min() && arrondi <= std::numeric_limits<int16_t>::max()))
-    throw ÉchecDécodage("nombre hors limites");
-  return int(arrondi);
-}
-
 QString VersAnsi(QString texte) {
   common::ascii_ansi(texte);
   return texte;

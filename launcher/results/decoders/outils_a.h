@@ -30,9 +30,6 @@ bool EstParmi(const QString& donnée, int position, QStringView lettres);
 // passed over, then a sign, digits, a decimal point and an exponent are
 // taken as far as they go; a text that begins with no number is 0.
 double ValeurTexte(const QString& texte);
-// A value stored in a 16-bit whole number: rounded to the nearest, a half
-// to the even neighbour; out of range throws ÉchecDécodage.
-int Entier16(double valeur);
 
 // The text with the accented letters of the old DOS code page turned into
 // Windows ones.

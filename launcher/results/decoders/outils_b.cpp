@@ -25,12 +25,7 @@ bool AutreQue(const QString& donnée, QChar lettre) {
 
 qsizetype PositionParagraphe(const QString& donnée) { return donnée.indexOf(u'§') + 1; }
 
-int EntierLu(platform::TextFile& fichier) {
-  const double n = fichier.readNumber();
-  if (!std::isfinite(n) || n > 32767 || n < -32768)
-    throw ÉchecDécodage("nombre hors limites dans " + fichier.path().toStdString());
-  return int(std::nearbyint(n));
-}
+int EntierLu(platform::TextFile& fichier) { return Entier16(fichier.readNumber()); }
 
 QStringList LignesEntières(const QString& fichier) {
   platform::TextFile f(fichier, platform::TextFile::Mode::Input);
