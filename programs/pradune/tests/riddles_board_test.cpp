@@ -195,23 +195,7 @@ TEST_F(Plateau, EveryCaseOfTheSixKindsIsPlayableInOrder) {
     nom(comme<fin>(f));
     comme<fin>(f).picSuite_Click();
   });
-  int joués = 0;
-  for (int index = 0; index < kNbCases; ++index) {
-    if (!module().formulaires.count(casePlateau(index).formulaire))
-      continue;
-    SCOPED_TRACE(index + 1);
-    module().NoJeu = int16_t(index);
-    const int16_t points = module().Points;
-    {
-      Présente plateau;
-      plateau.Load();
-      plateau.lblCases_Click(index);
-    }
-    enchaîne();
-    ASSERT_EQ(module().NoJeu, index + 1);
-    ASSERT_EQ(module().Points, points + 10);
-    ++joués;
-  }
+  const int joués = joueLesCasesÉcrites();
   EXPECT_EQ(joués, 8 + 2 + 13 + 1 + 16 + 25);
 }
 

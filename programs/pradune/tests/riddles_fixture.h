@@ -4,6 +4,9 @@
 // Keys go through the answer box's window as a keyboard sends them.
 #include "pradune_fixture.h"
 
+#include "cases.h"
+#include "presente.h"
+
 #include "platform/controls.h"
 
 #include <QTest>
@@ -21,6 +24,32 @@ protected:
   void TearDown() override {
     forme_.reset();
     PraduneTest::TearDown();
+  }
+
+  // Plays, in order from the board, every case whose form the table holds,
+  // each through the results screen (the modal script solves it): each must
+  // move the board on by one and earn its 10 points. The count of cases played.
+  int joueLesCasesÉcrites() {
+    int joués = 0;
+    for (int index = 0; index < kNbCases; ++index) {
+      if (!module().formulaires.count(casePlateau(index).formulaire))
+        continue;
+      SCOPED_TRACE(index + 1);
+      module().NoJeu = int16_t(index);
+      const int16_t points = module().Points;
+      {
+        Présente plateau;
+        plateau.Load();
+        plateau.lblCases_Click(index);
+      }
+      enchaîne();
+      EXPECT_EQ(module().NoJeu, index + 1);
+      EXPECT_EQ(module().Points, points + 10);
+      if (module().NoJeu != index + 1)
+        return joués;
+      ++joués;
+    }
+    return joués;
   }
 
   // The board's hand-over: the riddle number, the tries, a new form shown.
