@@ -259,6 +259,13 @@ void CadreSérie::quitteLeBouton(platform::Control* conteneur) {
 
 void CadreSérie::Form_MouseMove(int, int, double, double) { quitteLeBouton(nullptr); }
 
+void CadreSérie::disposeLégende(platform::Label& légende) {
+  légende.setForeColor(platform::RGB(0, 0, 255));
+  légende.setBackColor(platform::RGB(255, 255, 0));
+  légende.setAutoSize(true);
+  légende.setVisible(false);
+}
+
 void CadreSérie::rétrécit(platform::Image& image, double hauteur) {
   image.setVisible(true);
   imaStop.setEnabled(false);

@@ -108,6 +108,8 @@ protected:
               Place place = Place::Aucune);
   // Also hides `légende` when the mouse moves onto `conteneur`.
   void survolCache(platform::Control& conteneur, platform::Label& légende);
+  // A caption label for `survol`: blue on yellow, sized to its text, hidden.
+  static void disposeLégende(platform::Label& légende);
 
   // ---- the wrong-answer picture ------------------------------------------
   // The picture shrinks away 100 twips at a time at the slow-down rate,

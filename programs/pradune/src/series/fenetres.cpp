@@ -112,10 +112,7 @@ Fenêtres::Fenêtres() : CadreSérie(séries::kFenêtres) {
   imaSuite.setStretch(true);
   imaSuite.setPicture(boutons::suite());
   imaSuite.setVisible(false);
-  lblInf.setForeColor(RGB(0, 0, 255));
-  lblInf.setBackColor(RGB(255, 255, 0));
-  lblInf.setAutoSize(true);
-  lblInf.setVisible(false);
+  disposeLégende(lblInf);
 
   picImage.MouseUp = [this](int b, int s, double x, double y) { picImage_MouseUp(b, s, x, y); };
   imaInfo.Click = [this] { imaInfo_Click(); };

@@ -90,10 +90,7 @@ Labyrinthe::Labyrinthe() : CadreSérie(séries::kLabyrinthe) {
   imaPlusMoins.Move(6720, 240, 375, 375);
   imaPlusMoins.setStretch(true);
   imaPlusMoins.setPicture(boutons::plusMoins());
-  lblInf.setForeColor(RGB(0, 0, 255));
-  lblInf.setBackColor(RGB(255, 255, 0));
-  lblInf.setAutoSize(true);
-  lblInf.setVisible(false);
+  disposeLégende(lblInf);
 
   // The scanner's square spans 200 to 1000 twips: its picture holds all of it.
   fraScanner.Move(8040, 0, 1335, 1455);

@@ -215,10 +215,7 @@ MotsEnTas::MotsEnTas() : CadreSérie(séries::kMotsEnTas) {
   imaSuite.setStretch(true);
   imaSuite.setPicture(boutons::suite());
   imaSuite.setVisible(false);
-  lblInf.setForeColor(RGB(0, 0, 255));
-  lblInf.setBackColor(RGB(255, 255, 0));
-  lblInf.setAutoSize(true);
-  lblInf.setVisible(false);
+  disposeLégende(lblInf);
   lblPiècesTrouvées.Move(120, 240);
   lblTauxRalentis.Move(2160, 240);
   lblEffIndice.Move(4200, 240);
