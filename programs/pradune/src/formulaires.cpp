@@ -14,6 +14,7 @@
 #include "riddles/suiterep.h"
 #include "series2/motsentas.h"
 #include "series2/motsfacetrous.h"
+#include "series2/rizudarodaru.h"
 #include "series/fenetres.h"
 #include "series/imagesetmots.h"
 #include "series/labyrinthe.h"
@@ -37,6 +38,7 @@ TableFormulaires formulairesDuProgramme() {
       {Formulaire::Dominos, fabrique<Dominos>},
       {Formulaire::MotsEnTas, fabrique<MotsEnTas>},
       {Formulaire::MotsFaceTrous, fabrique<MotsFaceTrous>},
+      {Formulaire::Rizudarodaru, fabrique<Rizudarodaru>},
       {Formulaire::Fenêtres, fabrique<Fenêtres>},
       {Formulaire::RectoVerso, fabrique<RectoVerso>},
       {Formulaire::ImagesEtMots, fabrique<ImagesEtMots>},

@@ -35,9 +35,10 @@ protected:
   }
   QString groupeDe(int début) const { return module().départ.ChaîneProgrès.mid(début - 1, 4); }
 
-  // The series data file, written from UTF-8 text as the build ships it.
-  void données(const QString& texte) const {
-    write("dataPraduneSuite.pdn", platform::toCp1252(QString(texte).replace("\n", "\r\n")));
+  // A series data file, written from UTF-8 text as the build ships it.
+  void données(const QString& texte,
+               const QString& fichier = QStringLiteral("dataPraduneSuite.pdn")) const {
+    write(fichier, platform::toCp1252(QString(texte).replace("\n", "\r\n")));
   }
   // A sheet of one colour, a second colour in its right half.
   void planche(const QString& nom, int largeur, int hauteur) const {

@@ -204,4 +204,40 @@ QImage poignée() {
   return image;
 }
 
+QImage grille() {
+  QImage image = toile(25, 25);
+  Pinceau p(image);
+  const QRectF& r = p.cadre();
+  p.rempli(QColor("#fff6d5"), QColor("#1b2a6b"));
+  p.drawRect(r);
+  const double c = r.width() / 3;
+  p.setPen(QPen(QColor("#1b2a6b"), kÉchelle));
+  for (int k = 1; k < 3; ++k) {
+    p.drawLine(QPointF(r.left() + k * c, r.top()), QPointF(r.left() + k * c, r.bottom()));
+    p.drawLine(QPointF(r.left(), r.top() + k * c), QPointF(r.right(), r.top() + k * c));
+  }
+  const QString lettres = QStringLiteral("A1B2C3D?E");
+  for (int k = 0; k < 9; ++k)
+    p.écrit(QRectF(r.left() + (k % 3) * c, r.top() + (k / 3) * c, c, c), lettres.mid(k, 1),
+            k % 2 ? QColor("#d7261e") : QColor("#1b2a6b"), c * 0.8);
+  return image;
+}
+
+QImage lexique() {
+  QImage image = toile(17, 25);
+  Pinceau p(image);
+  const QRectF& r = p.cadre();
+  p.rempli(QColor("#2d6bd7"), QColor("#12306b"));
+  p.drawRoundedRect(r, 3, 3);
+  const QRectF page = r.adjusted(6, 6, -6, -6);
+  p.rempli(Qt::white, Qt::white, 0.5);
+  p.drawRect(page);
+  p.setPen(QPen(QColor("#12306b"), kÉchelle));
+  for (int k = 1; k <= 5; ++k) {
+    const double y = page.top() + k * page.height() / 6;
+    p.drawLine(QPointF(page.left() + 4, y), QPointF(page.right() - 4, y));
+  }
+  return image;
+}
+
 }  // namespace pradune::boutons

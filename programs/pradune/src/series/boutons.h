@@ -17,5 +17,7 @@ QImage juste();      // a laughing face on green: the maze is left
 QImage plusMoins();  // a magnifying glass with + and -: the maze's scale
 QImage voirLaby();   // a small maze with an eye: shows the whole maze
 QImage poignée();    // four dots: the handle that moves a frame
+QImage grille();     // a small grid of letters with a key: the decoding grids
+QImage lexique();    // an open book of lines: the list of every word
 
 }  // namespace pradune::boutons

@@ -36,7 +36,7 @@ const Série kLabyrinthe{Formulaire::Labyrinthe, "Labyrinthe", "Labyrinthe", 30,
     false, 0, "", ""};
 const Série kRizudarodaru{Formulaire::Rizudarodaru, "Rizudarodaru", "Rizudarodaru", 34,
     "dataPraduneSuite2.pdn", "$Rizudarodaru", "  -   Rizudarodaru  No ",
-    false, 0, "", ""};
+    false, 0, "", "", true};
 // clang-format on
 }  // namespace séries
 
@@ -153,7 +153,8 @@ void CadreSérie::nommeÉlève() {
 void CadreSérie::disposeCadre() {
   imaStop.setTop(Height() - 2 * imaStop.Height());
   platform::Label& crédits = lblCrédits[0];
-  crédits.setHeight(imaStop.Top() / kNbCrédits);
+  if (!série_.hauteurCréditsDessinée)
+    crédits.setHeight(imaStop.Top() / kNbCrédits);
   crédits.setTop(imaStop.Top() - crédits.Height());
   fraDuBas.setWidth(Width() - fraDuBas.Left());
   fraDuBas.setTop(imaStop.Top() + imaStop.Height() - fraDuBas.Height());

@@ -38,6 +38,9 @@ struct Série {
   int16_t créditDépart;  // when the series menu has not set it
   const char* nomDébut;  // "Tu vas commencer <...>."
   const char* nomJeu;    // the warning and the restart prompt
+  // A credits column whose rows keep their designed height rather than
+  // sharing the height above the stop picture.
+  bool hauteurCréditsDessinée = false;
 };
 
 namespace séries {
