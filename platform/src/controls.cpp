@@ -613,7 +613,10 @@ void ListBox::layOutColumns() {
     return;
   }
   list_->setResizeMode(QListView::Adjust);
-  list_->setGridSize(QSize(std::max(1, list_->viewport()->width() / columns_),
+  // The viewport of a list that has not been shown yet keeps its first
+  // size; the widget's own width is already the control's.
+  const int largeur = list_->width() - 2 * list_->frameWidth();
+  list_->setGridSize(QSize(std::max(1, largeur / columns_),
                            QFontMetrics(list_->font()).height() + 2));
 }
 

@@ -222,6 +222,22 @@ TEST_F(ControlsTest, AClickOnAListItemSelectsIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A list laid out in columns while it is hidden (inside a closed frame)
+// shares its own width between them once shown, not its first size's.
+TEST_F(ControlsTest, AColumnListSetUpWhileHiddenSharesItsWidth) {
+  ListBox lst(&form, "lstTsMots");
+  lst.setVisible(false);
+  form.Show();
+  lst.setColumns(4);
+  lst.Move(0, 0, 6000, 1500);
+  for (int i = 0; i < 40; ++i)
+    lst.AddItem(QString::number(i));
+  lst.setVisible(true);
+  auto* view = static_cast<QListWidget*>(lst.widget());
+  const int colonne = (view->width() - 2 * view->frameWidth()) / 4;
+  EXPECT_EQ(view->gridSize().width(), colonne);
+}
+
 TEST_F(ControlsTest, TakingTheFocusChoosesNoRow) {
   ListBox lst(&form, "lstDesEleves");
   lst.AddItem("LEA");
