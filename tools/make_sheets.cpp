@@ -6,7 +6,6 @@
 #include "sheet_painter.h"
 
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -15,12 +14,6 @@ int fail(const QString& file, const QStringList& errors) {
   for (const QString& error : errors)
     std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(error));
   return 1;
-}
-
-bool writeBmp(const QImage& sheet, const QString& path) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) &&
-         sheet.convertToFormat(QImage::Format_RGB888).save(&file, "BMP") && file.commit();
 }
 
 } // namespace
@@ -45,7 +38,7 @@ int main(int argc, char** argv) {
   const QImage sheet = sheets::paintSheet(parsed.description, &errors);
   if (!errors.isEmpty())
     return fail(source, errors);
-  if (!writeBmp(sheet, target))
+  if (!sheets::writeSheet(sheet, target))
     return fail(target, {QStringLiteral("cannot be written")});
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QtMath>
 
 #include <algorithm>
@@ -842,6 +843,12 @@ QImage paintSheet(const Description& description, QStringList* errors) {
     report(artist.problems());
   }
   return sheet;
+}
+
+bool writeSheet(const QImage& sheet, const QString& path) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         sheet.convertToFormat(QImage::Format_RGB888).save(&file, "BMP") && file.commit();
 }
 
 } // namespace sheets

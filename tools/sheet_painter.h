@@ -58,4 +58,8 @@ namespace sheets {
 // emoji the font lacks) is added to *errors as "line N: ...".
 QImage paintSheet(const Description& description, QStringList* errors);
 
+// Writes a sheet as the suite's programs read it, a 24-bit BMP, all at once:
+// a failed write leaves any earlier file as it was.
+bool writeSheet(const QImage& sheet, const QString& path);
+
 } // namespace sheets

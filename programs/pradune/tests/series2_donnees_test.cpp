@@ -7,7 +7,7 @@
 #include "series2/motsfacetrous.h"
 
 #include "common/routines.h"
-#include "platform/textcodec.h"
+#include "donnees_livrees.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,15 +30,7 @@ protected:
   // The source as the build ships it, in Windows-1252, in a folder of the test.
   static void SetUpTestSuite() {
     dossier_ = new QTemporaryDir;
-    QFile source(QStringLiteral(TEST_SOURCE_DIR "/../data/dataPraduneSuite.pdn"));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    bool ok = false;
-    const QByteArray octets =
-        platform::toCp1252(QString::fromUtf8(source.readAll()).replace("\n", "\r\n"), &ok);
-    ASSERT_TRUE(ok) << "a character is not in Windows-1252";
-    QFile copie(dossier_->filePath("dataPraduneSuite.pdn"));
-    ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
-    copie.write(octets);
+    test::livre(QStringLiteral("dataPraduneSuite.pdn"), *dossier_);
   }
   static void TearDownTestSuite() { delete dossier_; }
   void SetUp() override {

@@ -9,7 +9,7 @@
 #include "series/rectoverso.h"
 
 #include "platform/keys.h"
-#include "platform/textcodec.h"
+#include "donnees_livrees.h"
 #include "sheet_description.h"
 
 #include <QDir>
@@ -32,22 +32,13 @@ using namespace pradune;
 namespace {
 
 constexpr int kItems = 35;
-const QString kSource = QStringLiteral(TEST_SOURCE_DIR "/../data/dataPraduneSuite.pdn");
 
 class DonnéesDesSéries : public testing::Test {
 protected:
   // The source as the build ships it, in Windows-1252, in a folder of the test.
   static void SetUpTestSuite() {
     dossier_ = new QTemporaryDir;
-    QFile source(kSource);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    texte_ = QString::fromUtf8(source.readAll());
-    bool ok = false;
-    const QByteArray octets = platform::toCp1252(QString(texte_).replace("\n", "\r\n"), &ok);
-    ASSERT_TRUE(ok) << "a character is not in Windows-1252";
-    QFile copie(dossier_->filePath("dataPraduneSuite.pdn"));
-    ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
-    copie.write(octets);
+    texte_ = test::livre(QStringLiteral("dataPraduneSuite.pdn"), *dossier_);
   }
   static void TearDownTestSuite() { delete dossier_; }
 
