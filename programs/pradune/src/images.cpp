@@ -6,17 +6,14 @@
 #include <QtMath>
 
 namespace pradune::images {
-namespace {
-
-// Pictures are drawn at twice the size they are shown at, so that they stay
-// sharp when a form stretches them on a large screen.
-constexpr int kÉchelle = 2;
 
 QImage toile(int largeur, int hauteur) {
   QImage image(largeur * kÉchelle, hauteur * kÉchelle, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
 }
+
+namespace {
 
 void écrit(QPainter& p, const QRectF& r, const QString& texte, double taille) {
   QFont police(QStringLiteral("Liberation Sans"));

@@ -9,4 +9,10 @@ QImage information();  // a white "i" on a blue disc: the rules frame
 QImage stop();         // a red octagon saying STOP: leaves the series menu
 QImage retour();       // a blue arrow pointing left: leaves the board
 
+// Pictures are drawn at twice the size they are shown at, so that they stay
+// sharp when a form stretches them on a large screen: a transparent canvas
+// of that many pixels for a picture shown at largeur × hauteur.
+inline constexpr int kÉchelle = 2;
+QImage toile(int largeur, int hauteur);
+
 } // namespace pradune::images

@@ -1,5 +1,7 @@
 #include "series/boutons.h"
 
+#include "images.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,15 +10,8 @@
 namespace pradune::boutons {
 namespace {
 
-// Drawn at twice the size they are shown at at the design scale, so that
-// they stay sharp when a large screen stretches them.
-constexpr int kÉchelle = 2;
-
-QImage toile(int largeur, int hauteur) {
-  QImage image(largeur * kÉchelle, hauteur * kÉchelle, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  return image;
-}
+using images::kÉchelle;
+using images::toile;
 
 class Pinceau : public QPainter {
 public:
