@@ -10,6 +10,7 @@
 #include "common/scaling.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
@@ -60,6 +61,13 @@ protected:
   // A pupil's record in a class folder.
   void élève(const QString& classe, const QString& nom) {
     write("résultats/" + classe + "/" + nom + ".rec", (nom + "\r\nCODE\r\n" + classe + "\r\n").toLatin1());
+  }
+
+  // Selects a folder of a folder list by its name, as a click does.
+  static void clique(platform::DirListBox& liste, const QString& nom) {
+    for (int i = 0; i < liste.ListCount(); ++i)
+      if (platform::fileNameOf(liste.List(i)) == nom)
+        liste.setListIndex(i);
   }
 
   // The names in a folder of the test, sorted.

@@ -21,11 +21,6 @@ protected:
     f->Show();
     return f;
   }
-  static void clique(platform::DirListBox& liste, const QString& nom) {
-    for (int i = 0; i < liste.ListCount(); ++i)
-      if (platform::fileNameOf(liste.List(i)) == nom)
-        liste.setListIndex(i);
-  }
   static void choisit(Concours& f, const QString& logiciel) {
     for (int i = 0; i < f.lstLogCcs.ListCount(); ++i)
       if (f.lstLogCcs.List(i) == logiciel)

@@ -20,12 +20,6 @@ protected:
     f->Show();
     return f;
   }
-  // Selects a folder of a folder list by its name, as a click does.
-  static void clique(platform::DirListBox& liste, const QString& nom) {
-    for (int i = 0; i < liste.ListCount(); ++i)
-      if (platform::fileNameOf(liste.List(i)) == nom)
-        liste.setListIndex(i);
-  }
   static QList<bool> actifs(OptAvan& f) {
     QList<bool> a;
     for (int i = 0; i < 4; ++i)
