@@ -8,6 +8,8 @@
 
 #include "platform/messagebox.h"
 
+#include <QTimer>
+
 using namespace pradune;
 using namespace pradune::test;
 
@@ -218,6 +220,17 @@ TEST_F(RizudarodaruTest, TheWrongWordAfterTheLastCreditEndsTheTextWithoutAWrite)
   EXPECT_TRUE(revientAuMenu(*f));
   EXPECT_EQ(groupeDe(34), QStringLiteral("LAAA"));
   EXPECT_EQ(read("CM1/LEA.res"), avant);
+}
+
+// The pupil drops a decoy while "N O N" still flashes: that wrong word ends
+// the text, and the typed one then costs nothing more.
+TEST_F(RizudarodaruTest, AWordThatEndsTheTextDuringTheFlashingLeavesTheTypedOneUnjudged) {
+  texte(1, 0);
+  auto f = joue();
+  QTimer::singleShot(0, f.get(), [&f] { dépose(*f, 9, 1); });
+  tape(*f, 2, QStringLiteral("vois"));
+  EXPECT_EQ(f->Etat(), Rizudarodaru::Quitter);
+  EXPECT_EQ(f->NCrédits(), -1);
 }
 
 TEST_F(RizudarodaruTest, ALevelOneTextAdvancesOnlyAfterItsEndAnimation) {

@@ -415,7 +415,8 @@ void Rizudarodaru::txtMot_KeyPress(int& keyAscii) {
       attente(0.05f);
     }
     vérifie_ = false;
-    if (!ouvert())
+    // A word dropped meanwhile may have ended the text.
+    if (!ouvert() || Etat_ != Jeu)
       return;
     txtMot.setText(écrit);
     --NCrédits_;
