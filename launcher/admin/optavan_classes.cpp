@@ -10,6 +10,7 @@
 #include "imposes.h"
 
 #include "common/concours.h"
+#include "common/resultsfile.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -52,15 +53,23 @@ bool fichierDeLaClasse(const QString& fichier) {
 }
 
 // The pupil's files of a folder: "<name>.<any extension>", the name exact
-// whatever its letter case (DUPONT never takes DUPONTEL's files).
+// whatever its letter case (DUPONT never takes DUPONTEL's files), also
+// those of which only a hidden copy is left, whose copies go with them.
 QStringList fichiersDeLÉlève(const QString& dossier, const QString& nom) {
   QStringList siens;
   if (!platform::isPlainFileName(nom))
     return siens;
   const QString préfixe = nom + u'.';
+  const auto sien = [&](const QString& f) {
+    return f.startsWith(préfixe, Qt::CaseInsensitive) && f.size() > préfixe.size() && !fichierDeLaClasse(f) &&
+           !siens.contains(f, Qt::CaseInsensitive);
+  };
   for (const QString& f : platform::listFiles(dossier, QStringLiteral("*")))
-    if (f.startsWith(préfixe, Qt::CaseInsensitive) && f.size() > préfixe.size() && !fichierDeLaClasse(f))
+    if (sien(f))
       siens << f;
+  for (const platform::AsideCopy& copie : platform::asideCopies(dossier))
+    if (sien(copie.fileName))
+      siens << copie.fileName;
   return siens;
 }
 
@@ -291,14 +300,13 @@ void OptAvan::cmdVider_Click() {
     return;
   }
   const QString dossier = fileTsElv.Path();
-  for (int i = 0; i < lstTsElv.ListCount(); ++i)
-    for (const QString& f : fichiersDeLÉlève(dossier, lstTsElv.List(i))) {
-      try {
-        platform::removeFile(dans(dossier, f));
-      } catch (const platform::FileError&) {
-        // A file gone already or in use: the others still go.
-      }
-    }
+  // Under the lock of each pupil's results file, so that a program's
+  // rewrite in flight cannot put it back; a pupil whose files stay in use
+  // keeps them, and the others still go.
+  for (int i = 0; i < lstTsElv.ListCount(); ++i) {
+    const QString nom = lstTsElv.List(i);
+    common::effaceFichiersÉlève(dossier, nom, fichiersDeLÉlève(dossier, nom), module().AttenteVerrouMs);
+  }
   lstTsElv.Clear();
   cmdVider.setMousePointer(platform::vbDefault);
   platform::MsgBox(QStringLiteral("Classe vidée de ses habitants!!") + kLF + kLF +
