@@ -1,5 +1,7 @@
 #include "common/concours.h"
 
+#include "common/programmes.h"
+#include "common/textroutines.h"
 #include "platform/files.h"
 #include "platform/textcodec.h"
 
@@ -9,20 +11,24 @@
 
 namespace common {
 
-const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours{{
-    {"Deduvud", "deduvud"},
-    {"Fimbrel", "Fimbrel"},
-    {"Ivrosa", "Ivrosa"},
-    {"Bivola", "Bivola"},
-    {"Dezude", "dezude"},
-    {"Ternab", "Ternab"},
-    {"Gresk", "Gresk"},
-    {"Falbeto", "Falbeto"},
-    {"Rastelin", "Rastelin"},
-    {"Kerta", "Kerta"},
-    {"Dozozor", "présent"},
-    {"Yolgar", "Yolgar"},
-}};
+const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours = [] {
+  std::array<LogicielConcours, kNbLogicielsConcours> logiciels{};
+  const QList<const Programme*> concours = programmesDuConcours();
+  for (std::size_t i = 0; i < logiciels.size(); ++i)
+    logiciels[i] = {concours.at(qsizetype(i))->nom, concours.at(qsizetype(i))->motConcours};
+  return logiciels;
+}();
+
+bool MêmeMotConcours(const QString& a, const QString& b) {
+  QString x = a, y = b;
+  ascii_ansi(x);
+  ascii_ansi(y);
+  return x.compare(y, Qt::CaseInsensitive) == 0;
+}
+
+bool ParamConcours::participe(const QString& mot) const {
+  return std::any_of(logiciels.begin(), logiciels.end(), [&](const QString& l) { return MêmeMotConcours(l, mot); });
+}
 
 namespace {
 
