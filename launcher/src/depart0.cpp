@@ -70,39 +70,10 @@ void LitEspion() {
 
 // ---- systeme.gen ----------------------------------------------------------
 
-void LitSysGen(common::RéglagesSuite& r) {
-  TextFile f(kSystemeGen, TextFile::Mode::Input);
-  const std::function<void()> items[] = {
-      [&] { r.CodeEnseignant = f.readItem(); },
-      [&] { r.Edition2 = f.readNumber(); },
-      [&] { r.LecteurRésultats = f.readItem(); },
-      [&] { r.Edition4 = f.readNumber(); },
-      [&] { r.Edition5 = f.readItem(); },
-      [&] { r.Edition6 = f.readItem(); },
-      [&] { r.Edition7 = f.readItem(); },
-      [&] { r.ModeAffichage = static_cast<int>(f.readNumber()); },
-      [&] { r.Edition9 = f.readItem(); },
-  };
-  for (const auto& item : items) {
-    if (f.eof())
-      return;
-    item();
-  }
-}
+void LitSysGen(common::RéglagesSuite& r) { common::readSuiteSettings(kSystemeGen, r); }
 
 void SauveSysGen() {
-  const common::RéglagesSuite& r = module().RéglagesSuite;
-  réécrit(kSystemeGen, [&](TextFile& f) {
-    f.printLine(r.CodeEnseignant);
-    f.printNumber(r.Edition2);
-    f.printLine(r.LecteurRésultats);
-    f.printNumber(r.Edition4);
-    f.printLine(r.Edition5);
-    f.printLine(r.Edition6);
-    f.printLine(r.Edition7);
-    f.printNumber(r.ModeAffichage);
-    f.printLine(r.Edition9);
-  });
+  réécrit(kSystemeGen, [](TextFile& f) { common::writeSuiteSettings(f, module().RéglagesSuite); });
 }
 
 // ---- Vers résultats.txt ---------------------------------------------------
