@@ -1,6 +1,7 @@
 #include "common/concours.h"
 
 #include "common/programmes.h"
+#include "common/reecriture.h"
 #include "common/textroutines.h"
 #include "platform/files.h"
 #include "platform/textcodec.h"
@@ -98,15 +99,8 @@ ParamConcours LitParamConcours(const QString& dossierClasse) {
 }
 
 void ÉcritParamConcours(const QString& dossierClasse, const ParamConcours& param) {
-  const QString fichier = dans(dossierClasse, kParamConcours);
-  // A missing file is simply created: nobody else can be writing it yet,
-  // and a lock would leave an empty file behind a process that dies.
-  std::optional<platform::FileLock> verrou;
-  if (platform::fileExists(fichier))
-    verrou.emplace(fichier);
-  platform::TextFile f(fichier, platform::TextFile::Mode::Output);
-  f.printLine(LigneParamConcours(param));
-  f.close();
+  RéécritFichier(dans(dossierClasse, kParamConcours),
+                 [&](platform::TextFile& f) { f.printLine(LigneParamConcours(param)); });
 }
 
 // ---- Résultats.ccs ----------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "depart0.h"
 
+#include "common/reecriture.h"
 #include "common/textroutines.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <functional>
-#include <optional>
 
 namespace vantelo {
 
@@ -15,18 +15,8 @@ namespace {
 
 using platform::TextFile;
 
-// Rewrites a whole suite file: under its lock when it exists, so that two
-// machines never interleave their rewrites, and through an aside copy, so
-// that the file holds its old or its new content whenever the process dies.
-// A missing file is simply created: there is nobody to exclude yet, and a
-// lock would leave an empty file behind a process that dies.
 void réécrit(const QString& fichier, const std::function<void(TextFile&)>& écrit) {
-  std::optional<platform::FileLock> verrou;
-  if (platform::fileExists(fichier))
-    verrou.emplace(fichier, false, module().AttenteVerrouMs);
-  TextFile f(fichier, TextFile::Mode::Output);
-  écrit(f);
-  f.close();
+  common::RéécritFichier(fichier, écrit, module().AttenteVerrouMs);
 }
 
 void écritZéros(TextFile& f, int lignes) {

@@ -5,6 +5,7 @@
 #include "imposes.h"
 #include "lancement.h"
 
+#include "common/drapeauxclasse.h"
 #include "common/programmes.h"
 #include "common/scaling.h"
 #include "common/textroutines.h"
@@ -42,16 +43,6 @@ const common::PlaceGrille& placeGrille(int i) {
 }
 
 const QString kPlancheImages = QStringLiteral("iconesvt.bmp");
-
-int litPermis(const QString& dossier) {
-  try {
-    platform::TextFile f(dossier + QStringLiteral("\\zchange.txt"), platform::TextFile::Mode::Input);
-    return static_cast<int>(f.readNumber());
-  } catch (const platform::FileError&) {
-    // No permission file, or one that cannot be read: no class change.
-    return 0;
-  }
-}
 
 } // namespace
 
@@ -232,7 +223,8 @@ void depart3::Form_Load() {
 }
 
 void depart3::litPermisChangeClasse() {
-  lblCmdChangerClasse.setVisible(litPermis(module().DossierClasse) == 1);
+  // No permission file, or one that cannot be read: no class change.
+  lblCmdChangerClasse.setVisible(common::LitDrapeauClasse(module().DossierClasse, common::kPermisChangeClasse) == 1);
 }
 
 // The program pictures keep their pixel size on every screen; only the
