@@ -1,6 +1,7 @@
 #include "common/concours.h"
 
 #include "platform/files.h"
+#include "platform/path.h"
 #include "platform/textcodec.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours{{
 
 namespace {
 
-QString dans(const QString& dossier, const QString& fichier) { return dossier + u'\\' + fichier; }
+using platform::joinPath;
 
 // VB's Val on a field: leading blanks skipped, then an optional sign and
 // digits; anything else ends the number.
@@ -87,12 +88,12 @@ ParamConcours AnalyseParamConcours(const QString& ligne) {
 }
 
 ParamConcours LitParamConcours(const QString& dossierClasse) {
-  platform::TextFile f(dans(dossierClasse, kParamConcours), platform::TextFile::Mode::Input);
+  platform::TextFile f(joinPath(dossierClasse, kParamConcours), platform::TextFile::Mode::Input);
   return AnalyseParamConcours(f.readLine());
 }
 
 void ÉcritParamConcours(const QString& dossierClasse, const ParamConcours& param) {
-  const QString fichier = dans(dossierClasse, kParamConcours);
+  const QString fichier = joinPath(dossierClasse, kParamConcours);
   // A missing file is simply created: nobody else can be writing it yet,
   // and a lock would leave an empty file behind a process that dies.
   std::optional<platform::FileLock> verrou;
@@ -117,7 +118,7 @@ std::optional<ScoreConcours> AnalyseScoreConcours(const QString& ligne) {
 }
 
 std::vector<ScoreConcours> LitScoresConcours(const QString& dossierClasse) {
-  platform::TextFile f(dans(dossierClasse, kScoresConcours), platform::TextFile::Mode::Input);
+  platform::TextFile f(joinPath(dossierClasse, kScoresConcours), platform::TextFile::Mode::Input);
   std::vector<ScoreConcours> scores;
   while (!f.eof())
     if (const auto s = AnalyseScoreConcours(f.readLine()))
@@ -139,7 +140,7 @@ QString EntréeClassement(int rang, const ScoreConcours& score) {
 int AjoutePointsConcours(const QString& dossierClasse, const QString& nom, int points) {
   if (!platform::isPlainFileName(nom))
     throw std::invalid_argument("a contest line needs a pupil's plain name");
-  const QString fichier = dans(dossierClasse, kScoresConcours);
+  const QString fichier = joinPath(dossierClasse, kScoresConcours);
   platform::FileLock verrou(fichier, true);
   QStringList lignes = platform::fromCp1252(platform::readAllBytes(fichier)).split(u'\n');
   if (lignes.last().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "depart0.h"
 #include "fichiers.h"
+#include "platform/path.h"
 
 namespace vantelo::admin {
 
@@ -21,7 +22,7 @@ QString MasqueImposé(const std::vector<bool>& imposés) {
   return masque;
 }
 
-QString DossierDeClasse(const QString& classe) { return dans(module().RacineRésultats, classe); }
+QString DossierDeClasse(const QString& classe) { return joinPath(module().RacineRésultats, classe); }
 
 QString ClasseDuDossierUnique() {
   const Module& m = module();
@@ -29,7 +30,7 @@ QString ClasseDuDossierUnique() {
 }
 
 void ÉcritTravailImposé(const QString& dossierClasse, const QStringList& lignes) {
-  RéécritLignes(dans(dossierClasse, kTravailImposé), lignes);
+  RéécritLignes(joinPath(dossierClasse, kTravailImposé), lignes);
 }
 
 } // namespace vantelo::admin

@@ -5,6 +5,7 @@
 
 #include "common/routines.h"
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/messagebox.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ namespace {
 
 const QColor kBleuNuit = RGB(0, 0, 128);
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 }  // namespace
 
