@@ -132,7 +132,7 @@ void CadreSérie::proposeDeRecommencer() {
           .arg(u(série_.nomJeu)),
       platform::vbYesNo + platform::vbExclamation, QStringLiteral("RECOMMENCER?"));
   if (réponse == platform::vbYes) {
-    chaîne().replace(série_.début - 1, 4, QStringLiteral("AAAA"));
+    items::pradune::recommenceSérie(chaîne(), série_.début);
     sauve();
   }
   ferme();
