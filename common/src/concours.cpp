@@ -4,6 +4,7 @@
 #include "common/reecriture.h"
 #include "common/textroutines.h"
 #include "platform/files.h"
+#include "platform/path.h"
 #include "platform/textcodec.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ bool ParamConcours::participe(const QString& mot) const {
 
 namespace {
 
-QString dans(const QString& dossier, const QString& fichier) { return dossier + u'\\' + fichier; }
+using platform::joinPath;
 
 // VB's Val on a field: leading blanks skipped, then an optional sign and
 // digits; anything else ends the number.
@@ -94,12 +95,12 @@ ParamConcours AnalyseParamConcours(const QString& ligne) {
 }
 
 ParamConcours LitParamConcours(const QString& dossierClasse) {
-  platform::TextFile f(dans(dossierClasse, kParamConcours), platform::TextFile::Mode::Input);
+  platform::TextFile f(joinPath(dossierClasse, kParamConcours), platform::TextFile::Mode::Input);
   return AnalyseParamConcours(f.readLine());
 }
 
 void ÉcritParamConcours(const QString& dossierClasse, const ParamConcours& param) {
-  RéécritFichier(dans(dossierClasse, kParamConcours),
+  RéécritFichier(joinPath(dossierClasse, kParamConcours),
                  [&](platform::TextFile& f) { f.printLine(LigneParamConcours(param)); });
 }
 
@@ -117,7 +118,7 @@ std::optional<ScoreConcours> AnalyseScoreConcours(const QString& ligne) {
 }
 
 std::vector<ScoreConcours> LitScoresConcours(const QString& dossierClasse) {
-  platform::TextFile f(dans(dossierClasse, kScoresConcours), platform::TextFile::Mode::Input);
+  platform::TextFile f(joinPath(dossierClasse, kScoresConcours), platform::TextFile::Mode::Input);
   std::vector<ScoreConcours> scores;
   while (!f.eof())
     if (const auto s = AnalyseScoreConcours(f.readLine()))
@@ -139,7 +140,7 @@ QString EntréeClassement(int rang, const ScoreConcours& score) {
 int AjoutePointsConcours(const QString& dossierClasse, const QString& nom, int points) {
   if (!platform::isPlainFileName(nom))
     throw std::invalid_argument("a contest line needs a pupil's plain name");
-  const QString fichier = dans(dossierClasse, kScoresConcours);
+  const QString fichier = joinPath(dossierClasse, kScoresConcours);
   platform::FileLock verrou(fichier, true);
   QStringList lignes = platform::fromCp1252(platform::readAllBytes(fichier)).split(u'\n');
   if (lignes.last().isEmpty())

@@ -8,6 +8,7 @@
 #include "common/programmes.h"
 #include "common/records.h"
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
@@ -21,7 +22,7 @@ namespace {
 void étiquetteOrange(platform::Label& l, const QString& légende, double left, double top) {
   l.Move(left, top, 2295, 495);
   boutonÉtiquette(l, légende, 14.25);
-  couleurs(l, kOrangeClair, kBleu);
+  couleurs(l, kOrangeClair, vbBlue);
 }
 
 } // namespace
@@ -37,39 +38,39 @@ void AccèsDir::dessine() {
   setBorderStyle(0);
   setBackColor(kMarine);
   lblInfos.Move(120, 120, 5400, 3255);
-  police(lblInfos, kArial, 8.25, false, true);
-  couleurs(lblInfos, kCyan, Qt::black);
+  platform::setFont(lblInfos, kArial, 8.25, false, true);
+  couleurs(lblInfos, vbCyan, Qt::black);
   lblInfos.setWordWrap(true);
   lstLog.Move(5640, 120, 3840, 3255);
-  police(lstLog, kArial, 6, true, true);
-  couleurs(lstLog, kCyan, kBleu);
+  platform::setFont(lstLog, kArial, 6, true, true);
+  couleurs(lstLog, vbCyan, vbBlue);
   lstLog.setColumns(2);
   lblInfos2.Move(120, 3480, 5400, 1455);
-  police(lblInfos2, kArial, 8.25, true);
+  platform::setFont(lblInfos2, kArial, 8.25, true);
   couleurs(lblInfos2, kRoseClair, Qt::black);
   lstLog2.Move(5640, 3480, 3840, 1455);
-  police(lstLog2, kArial, 6, false, true);
+  platform::setFont(lstLog2, kArial, 6, false, true);
   couleurs(lstLog2, kRoseClair, Qt::black);
 
   fraLancer.Move(120, 120, 9360, 5895);
   fraLancer.setCaption(QStringLiteral("Informations et Accès au logiciel "));
-  couleurs(fraLancer, kJaune, Qt::black);
+  couleurs(fraLancer, vbYellow, Qt::black);
   fraLancer.setVisible(false);
   lblAccessibilité.Move(240, 240, 8880, 375);
-  police(lblAccessibilité, kArial, 11.25, true);
+  platform::setFont(lblAccessibilité, kArial, 11.25, true);
   lblAccessibilité.setFontUnderline(true);
-  couleurs(lblAccessibilité, kJaune, kBleu);
+  couleurs(lblAccessibilité, vbYellow, vbBlue);
   lblAccessibilité.setAlignment(platform::vbCenter);
   lblAccessibilité.setVisible(false);
   lblLancer.Move(240, 720, 5400, 4095);
-  police(lblLancer, kTimes, 9, true);
-  couleurs(lblLancer, kJaune, Qt::black);
+  platform::setFont(lblLancer, kTimes, 9, true);
+  couleurs(lblLancer, vbYellow, Qt::black);
   lblLancer.setWordWrap(true);
   dirAccèsDirect.Move(5880, 720, 3240, 3375);
   dirAccèsDirect.setVisible(false);
   lblClasseOk.Move(5880, 4200, 3240, 375);
   boutonÉtiquette(lblClasseOk, QStringLiteral("Classe OK"), 8.25);
-  couleurs(lblClasseOk, RGB(192, 0, 0), kBlanc);
+  couleurs(lblClasseOk, RGB(192, 0, 0), vbWhite);
   lblClasseOk.setVisible(false);
   étiquetteOrange(lblCmdLancer, QStringLiteral("Lancer"), 240, 5040);
   lblCmdLancer.setWidth(4200);
@@ -77,7 +78,7 @@ void AccèsDir::dessine() {
   petiteImage(imaRetourAccès, imageRetour(), 8640, 5040, 375);
   lblCmdRetour.Move(120, 6600, 1935, 495);
   boutonÉtiquette(lblCmdRetour, QStringLiteral("<<< Retour"), 15.75);
-  couleurs(lblCmdRetour, kMarine, kBlanc);
+  couleurs(lblCmdRetour, kMarine, vbWhite);
 }
 
 void AccèsDir::relieÉvénements() {

@@ -2,6 +2,7 @@
 
 #include "depart0.h"
 #include "fichiers.h"
+#include "platform/path.h"
 
 #include "common/programmes.h"
 
@@ -23,7 +24,7 @@ QString MasqueImposé(const std::vector<bool>& imposés) {
   return masque;
 }
 
-QString DossierDeClasse(const QString& classe) { return dans(module().RacineRésultats, classe); }
+QString DossierDeClasse(const QString& classe) { return joinPath(module().RacineRésultats, classe); }
 
 QString ClasseDuDossierUnique() {
   const Module& m = module();
@@ -31,7 +32,7 @@ QString ClasseDuDossierUnique() {
 }
 
 void ÉcritTravailImposé(const QString& dossierClasse, const QStringList& lignes) {
-  RéécritLignes(dans(dossierClasse, kTravailImposé), lignes);
+  RéécritLignes(joinPath(dossierClasse, kTravailImposé), lignes);
 }
 
 } // namespace vantelo::admin

@@ -9,6 +9,7 @@
 #include "common/programmes.h"
 #include "common/scaling.h"
 #include "common/textroutines.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
@@ -25,8 +26,6 @@ using platform::RGB;
 const QString kLF = QStringLiteral("\n");
 const QColor kFond = RGB(255, 224, 192);
 const QString kArial = QStringLiteral("Arial");
-
-void police(platform::Control& c, double taille, bool gras) { Police(c, kArial, taille, gras); }
 
 // The design size of a program picture (81 × 41 pixels) and of the cell
 // drawn into it (77 × 37 pixels).
@@ -102,7 +101,7 @@ void depart3::dessine() {
   lblChoixExer.setForeColor(RGB(0, 0, 255));
   lblChoixExer.setBorderStyle(1);
   lblChoixExer.setAlignment(platform::vbCenter);
-  police(lblChoixExer, 12, true);
+  platform::setFont(lblChoixExer, kArial, 12, true);
   lblBorne.Move(9360, 0);
 
   platform::PictureBox& premier = picExer(0);
@@ -115,7 +114,7 @@ void depart3::dessine() {
   lblMatière.setForeColor(RGB(0, 0, 128));
   lblMatière.setBackColor(kFond);
   lblMatière.setAutoSize(true);
-  police(lblMatière, 6.75, true);
+  platform::setFont(lblMatière, kArial, 6.75, true);
 
   picBidon.Move(0, 7200);
   picBidon2.Move(0, 7200);
@@ -136,36 +135,36 @@ void depart3::dessine() {
   lblCmdChangerClasse.setForeColor(RGB(255, 255, 0));
   lblCmdChangerClasse.setAlignment(platform::vbCenter);
   lblCmdChangerClasse.setBorderStyle(0);
-  police(lblCmdChangerClasse, 9.75, true);
+  platform::setFont(lblCmdChangerClasse, kArial, 9.75, true);
 
   lblCmdRetour.Move(120, 4920);
   lblCmdRetour.setCaption(QStringLiteral("<<<  Retour"));
   lblCmdRetour.setBackColor(kFond);
   lblCmdRetour.setForeColor(QBColor(9));
-  police(lblCmdRetour, 14.25, true);
+  platform::setFont(lblCmdRetour, kArial, 14.25, true);
 
   fraVanteloNew.Move(0, 0, 8055, 1215);
   fraVanteloNew.setCaption(QStringLiteral("Nouveautés de Vantelo2"));
   fraVanteloNew.setBackColor(RGB(255, 128, 128));
-  police(fraVanteloNew, 14.25, false);
+  platform::setFont(fraVanteloNew, kArial, 14.25, false);
   platform::Label& nouveau = lblCmdNew(0);
   nouveau.Move(120, 240, 855, 270);
   nouveau.setBackColor(RGB(255, 0, 0));
   nouveau.setForeColor(RGB(0, 0, 255));
   nouveau.setAlignment(platform::vbCenter);
   nouveau.setBorderStyle(0);
-  police(nouveau, 6, true);
+  platform::setFont(nouveau, kArial, 6, true);
   lblInfoVanteloNew.Move(120, 960, 855, 150);
   lblInfoVanteloNew.setBackColor(RGB(255, 128, 128));
   lblInfoVanteloNew.setAutoSize(true);
-  police(lblInfoVanteloNew, 6, true);
+  platform::setFont(lblInfoVanteloNew, kArial, 6, true);
   lblCmdTesRésVT2.Move(6960, 480, 1095, 375);
   lblCmdTesRésVT2.setCaption(QStringLiteral("Tes résultats de Vantelo2"));
   lblCmdTesRésVT2.setAlignment(platform::vbCenter);
   lblCmdTesRésVT2.setBackColor(RGB(255, 128, 128));
   lblCmdTesRésVT2.setForeColor(RGB(0, 0, 255));
   lblCmdTesRésVT2.setBorderStyle(0);
-  police(lblCmdTesRésVT2, 6.75, true);
+  platform::setFont(lblCmdTesRésVT2, kArial, 6.75, true);
   lblCmdTesRésVT2.setFontItalic(true);
   PetiteImage(imaVersBas, QStyle::SP_ArrowDown, 7560, 240, 255);
   PetiteImage(ImaInfoVT2, QStyle::SP_MessageBoxInformation, 7680, 900, 255);
