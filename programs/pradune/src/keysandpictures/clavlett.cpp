@@ -116,7 +116,7 @@ void ClavLett::réponseJuste() {
 
 void ClavLett::lblTouche_Click(int) {
   lblAppréci.setCaption(u"\n"_s + kSourisFâchée);
-  fraAppréci.setVisible(true);
+  montreCadreMessage();
   --module().EssaisRestants;
   montreScore();
 }

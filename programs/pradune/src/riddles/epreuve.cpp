@@ -225,8 +225,13 @@ int FormeÉpreuve::numéroÉpreuve(int count) {
   return std::clamp<int>(module().NoÉnigme, 1, count);
 }
 
-void FormeÉpreuve::montreMessage(const QString& texte) {
+void FormeÉpreuve::montreCadreMessage() {
   fraAppréci.setVisible(true);
+  fraAppréci.ZOrder(0);
+}
+
+void FormeÉpreuve::montreMessage(const QString& texte) {
+  montreCadreMessage();
   lblAppréci.setCaption(texte);
 }
 
@@ -255,7 +260,7 @@ void FormeÉpreuve::afficheTrouvé(const QString& texte) {
 
 void FormeÉpreuve::EssaiManqué(const FicheÉpreuve& fiche) {
   int16_t& essais = module().EssaisRestants;
-  fraAppréci.setVisible(true);
+  montreCadreMessage();
   QString texte;
   switch (essais) {
   case 10:
