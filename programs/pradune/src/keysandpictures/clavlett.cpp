@@ -126,9 +126,11 @@ void ClavLett::BloqueSaisie() {
   fraClavier.setEnabled(false);
 }
 
+// Disabling the box took its focus away; the pupil types on at once.
 void ClavLett::DébloqueSaisie() {
   txtRép.setEnabled(true);
   fraClavier.setEnabled(true);
+  txtRép.SetFocus();
 }
 
 void ClavLett::survolForme() {

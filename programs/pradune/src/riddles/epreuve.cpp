@@ -423,7 +423,12 @@ void ÉpreuveTapée::répond() {
 
 void ÉpreuveTapée::BloqueRéponse() { txtRép.setEnabled(false); }
 
-void ÉpreuveTapée::DébloqueRéponse() { txtRép.setEnabled(true); }
+// Disabling the box took its focus away; the pupil types on at once.
+void ÉpreuveTapée::DébloqueRéponse() {
+  txtRép.setEnabled(true);
+  if (txtRép.Visible())
+    txtRép.SetFocus();
+}
 
 void ÉpreuveTapée::aprèsAide() {
   if (txtRép.Visible())
