@@ -1,8 +1,10 @@
 #include "depart1.h"
 
 #include "depart0.h"
+#include "depart2.h"
 #include "pages.h"
 
+#include "common/ecrans.h"
 #include "common/textroutines.h"
 #include "platform/appearance.h"
 #include "platform/clipboard.h"
@@ -541,15 +543,8 @@ void depart1::picQuitter_MouseMove() { picQuitter.setBorderStyle(1); }
 
 void depart1::picBonjour_Click() {
   module().RésultatsParElv = 0;
-  // Until the sign-in page exists the home page stays where it is.
-  if (!pages().depart2)
-    return;
   Unload();
-  try {
-    pages().depart2();
-  } catch (const platform::FileError&) {
-    // A file the sign-in page could not find: the page shows as it got.
-  }
+  common::ensuiteMontre<depart2>();
 }
 
 void depart1::mnuQuitter_Click() {
