@@ -412,8 +412,12 @@ void Control::applyColors() {
   QPalette pal = widget_->palette();
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
     pal.setColor(role, backColor_);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    pal.setColor(role, foreColor_);
+  // A disabled control shows its text grey whatever its ForeColor, as in VB.
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    pal.setColor(QPalette::Active, role, foreColor_);
+    pal.setColor(QPalette::Inactive, role, foreColor_);
+    pal.setColor(QPalette::Disabled, role, kDisabledText);
+  }
   widget_->setPalette(pal);
   widget_->update();
 }
