@@ -9,7 +9,10 @@ resident memory, each the median of several runs taken in turn.
 The suite's programs run in a copy of the suite folder made for the probe, so
 that the build's stays as it is; a first run of each program, not counted,
 writes the files a program makes at its first start and fills the caches.
-Under xcb,
+With --pupil, every run finds the start record that the launcher writes for
+the demo pupil LEA of CM1, so that a program shows its first page instead of
+refusing the start; the record lives in a private clipboard folder of the
+probe's own. Under xcb,
 DISPLAY names the X server (an Xvfb one will do). Qt's own painting log gives
 the moments: the first top-level window marked dirty is the window shown, the
 first flush of a top-level window is the first paint on the screen.
@@ -34,9 +37,17 @@ def now_ms():
     return time.clock_gettime(time.CLOCK_MONOTONIC) * 1000
 
 
-def run_once(program, platform):
+def run_once(program, platform, clipboard=None):
     """(ms to the window, ms to the first paint, ms to the last paint, peak RSS in MB)."""
-    env = dict(os.environ,
+    extra = {}
+    if clipboard:
+        store = os.path.join(clipboard, "vantelo")
+        os.makedirs(store, mode=0o700, exist_ok=True)
+        classe = os.path.join(os.path.dirname(program), "résultats", "CM1").replace("/", "\\")
+        with open(os.path.join(store, "presse-papier.txt"), "w", encoding="utf-8") as record:
+            record.write(f"Vantelo/LEA/1234/0/{classe}/bidon/bidon/")
+        extra["XDG_RUNTIME_DIR"] = clipboard
+    env = dict(os.environ, **extra,
                QT_QPA_PLATFORM=platform,
                QT_LOGGING_RULES="qt.widgets.painting.info=true",
                QT_MESSAGE_PATTERN="%{time boot} %{message}")
@@ -91,17 +102,22 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--platform", default="offscreen")
+    parser.add_argument("--pupil", action="store_true", help="start each run with LEA's start record")
     parser.add_argument("programs", nargs="+")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="startup-probe-") as work:
         programs = {p: in_copy(p, work) for p in args.programs}
+        clipboard = None
+        if args.pupil:
+            clipboard = os.path.join(work, "runtime")
+            os.makedirs(clipboard, mode=0o700)
         for path in programs.values():
-            run_once(path, args.platform)
+            run_once(path, args.platform, clipboard)
         results = {p: [] for p in args.programs}
         for _ in range(args.runs):
             for program, path in programs.items():
-                results[program].append(run_once(path, args.platform))
+                results[program].append(run_once(path, args.platform, clipboard))
 
     floor = None
     print(f"{'program':<28} {'window':>9} {'1st paint':>10} {'settled':>9} {'peak RSS':>9}")
