@@ -793,7 +793,9 @@ void Form::paintClient(QPainter& p) {
     Form_Paint();
     painting_ = false;
   }
-  p.fillRect(client_->rect(), backColor_);
+  // The layer is opaque: the back colour goes only where it does not reach.
+  for (const QRect& bare : QRegion(client_->rect()) - QRegion(QRect(QPoint(), layer_.size())))
+    p.fillRect(bare, backColor_);
   layer_.paint(p, QPoint());
 }
 

@@ -208,6 +208,7 @@ public:
   QImage* image(QSize pixels, const QColor& back);   // grown to at least `pixels`
   void clear(const QColor& back);
   void paint(QPainter& painter, QPoint at) const;
+  QSize size() const { return image_.size(); }   // empty before anything is drawn
 private:
   QImage image_;
 };
