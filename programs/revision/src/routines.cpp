@@ -108,7 +108,7 @@ void TexteScore() {
 
 QStringList LitRévision(const QString& nom) {
   const QString chemin = dansLaClasse(nom + QStringLiteral(".rvt"));
-  if (!platform::isPlainFileName(nom + QStringLiteral(".rvt")))
+  if (!platform::isPlainFileName(nom))
     throw FileError(FileErrorKind::NotFound, chemin);
   platform::TextFile f(chemin, platform::TextFile::Mode::Input);
   static const QRegularExpression kNombre(QStringLiteral("^\\s*\\d+\\s*$"));

@@ -12,6 +12,7 @@ struct Ligne {
   const char* imposée;
   int impression, refaire, raz, première, dernière;
 };
+void PrintTo(const Ligne& x, std::ostream* os) { *os << x.nom; }
 
 class ExtractionParamTest : public ::testing::TestWithParam<Ligne> {};
 
@@ -51,6 +52,7 @@ struct Bandeau {
   const char* ligne;
   const char* texte;
 };
+void PrintTo(const Bandeau& x, std::ostream* os) { *os << x.nom; }
 
 class BandeauTest : public RevisionTest, public ::testing::WithParamInterface<Bandeau> {};
 

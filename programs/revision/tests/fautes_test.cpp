@@ -52,6 +52,7 @@ struct Extension {
   int éléments;   // -1: the whole file
   bool question;
 };
+void PrintTo(const Extension& x, std::ostream* os) { *os << x.nom; }
 
 class AdapteFichierFautesTest : public FautesTest,
                                 public ::testing::WithParamInterface<Extension> {};

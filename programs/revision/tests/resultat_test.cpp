@@ -35,6 +35,7 @@ struct Faites {
   QStringList révisions;
   int déjàFaite;
 };
+void PrintTo(const Faites& x, std::ostream* os) { *os << x.nom; }
 
 class ExtraitRévFaitesTest : public ::testing::TestWithParam<Faites> {};
 

@@ -17,11 +17,15 @@
 #include "platform/textcodec.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace revision::test {
 
@@ -42,6 +46,8 @@ protected:
     write("systeme.gen", "PROF\r\n 1 \r\nc:\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
     write("systeme.rvt", "Vezuvevo\r\n 0 \r\n");
     write("résultats/CM1/LEA.res", kAutreSection);
+    for (const char* planche : {"imagesrev.bmp", "iconesvt.bmp", "iconesfl.bmp"})
+      QFile::copy(QStringLiteral(SUITE_DIR "/") + planche, path(planche));
   }
 
   void TearDown() override {
@@ -56,6 +62,8 @@ protected:
     return QStringLiteral("Vantelo/") + nom + QStringLiteral("/1234/0/") + classe() +
            QStringLiteral("/bidon/bidon/");
   }
+
+  int lignesDe(const QString& nom) const { return int(read(nom).count("\r\n")); }
 
   // The start form loaded with a clipboard text: its start-up runs.
   Revisio1& démarre(const QString& pressePapier) {

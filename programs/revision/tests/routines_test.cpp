@@ -44,6 +44,7 @@ struct Découpe {
   QStringList jetons;
   QStringList positions;
 };
+void PrintTo(const Découpe& x, std::ostream* os) { *os << x.nom; }
 
 class DécoupeTest : public ::testing::TestWithParam<Découpe> {};
 
