@@ -4,88 +4,71 @@
 
 namespace revision {
 
-// Headings: "#A1I10000". Points: "#B0D00010" for their first word, then
-// "#B0D00000". Violet words: "#C0E00100".
+// Headings: "#A1I10000". Points: "#B0C00010" for their first word, then
+// "#B0C00000". Violet words: "#C0C00100". The page area keeps two line
+// heights from one line to the next, so the pages are short.
 const PageInfos kPages[kNbPages] = {
     {"Qu'est-ce qu'une révision? ",
      "#A1I10000 Qu'est-ce qu'une révision? "
-     "#B0D00010 Une #B0D00000 révision est un ensemble d'exercices portant sur un seul "
-     "#C0E00100 sujet, #B0D00000 ou sur plusieurs sujets #C0E00100 différents. "
-     "#B0D00010 - #B0D00000 Le nombre d'exercices n'est pas #C0E00100 limité. "
-     "#B0D00010 - #B0D00000 Une révision faite un jour peut être #C0E00100 complétée "
-     "#B0D00000 plus tard. "
-     "#B0D00010 - #B0D00000 Elle peut aussi être #C0E00100 réorganisée. "},
+     "#B0C00010 Un #B0C00000 ensemble d'exercices sur un seul #C0C00100 sujet, "
+     "#B0C00000 ou sur des sujets #C0C00100 différents. "
+     "#B0C00010 - #B0C00000 Leur nombre n'est pas #C0C00100 limité. "
+     "#B0C00010 - #B0C00000 Elle peut être #C0C00100 complétée #B0C00000 plus tard, "
+     "#B0C00010 - #B0C00000 ou #C0C00100 réorganisée. "},
     {"Buts du logiciel",
      "#A1I10000 Buts du logiciel "
-     "#B0D00010 1. #B0D00000 Donner à l'enseignant(e) un outil simple pour créer rapidement "
-     "des exercices de révision, de contrôle ou d'évaluation. "
-     "#B0D00010 2. #B0D00000 Proposer ces #C0E00100 exercices, #B0D00000 à l'élève. "
-     "#B0D00010 3. #B0D00000 Repérer d'un coup d'œil les #C0E00100 lacunes "
-     "#B0D00000 de chaque élève. "
-     "#B0D10010 Remarque : "
-     "#A0B01013 Ce #A0B01000 logiciel ne cherche pas à enseigner des notions : il ne fait donc "
-     "pas d'analyse détaillée des #C0B01000 erreurs #A0B01000 de l'élève. "},
+     "#B0C00010 1. #B0C00000 Créer vite des exercices de révision, de contrôle ou d'évaluation. "
+     "#B0C00010 2. #B0C00000 Proposer ces #C0C00100 exercices, #B0C00000 à l'élève. "
+     "#B0C00010 3. #B0C00000 Repérer d'un coup d'œil ses #C0C00100 lacunes "
+     "#B0C10010 Remarque : "
+     "#A0B01013 Le #A0B01000 logiciel n'enseigne pas de notions : il n'analyse pas en détail "
+     "les #C0B01000 erreurs "},
     {"Création de révisions",
      "#A1I10000 Création de révisions "
-     "#B0D00010 1. #B0D00000 Quelques #C0E00100 types, #B0D00000 d'exercices permettent de "
-     "créer toutes sortes d'exercices. "
-     "#B0D00010 2. #B0D00000 Un #C0E00100 index #B0D00000 aide à choisir le type d'exercice "
-     "selon ce que l'on veut faire. "
-     "#B0D00010 3. #B0D00000 Une révision peut être corrigée, mais avec "
-     "#C0E00100 précaution. "},
+     "#B0C00010 1. #B0C00000 Quelques #C0C00100 types, #B0C00000 d'exercices donnent toutes "
+     "sortes d'exercices. "
+     "#B0C00010 2. #B0C00000 Un #C0C00100 index #B0C00000 aide à choisir selon ce que l'on "
+     "veut faire. "
+     "#B0C00010 3. #B0C00000 Une révision se corrige, avec #C0C00100 précaution. "},
     {"Travail de l'élève",
      "#A1I10000 Travail de l'élève "
-     "#B0D00010 > #B0D00000 Toutes les réponses, justes ou fausses, sont #C0E00100 enregistrées "
-     "#B0D00010 > #B0D00000 L'élève peut choisir sa révision, ou l'enseignant(e) peut en "
-     "#C0E00100 imposer #B0D00000 une à tous les élèves. "
-     "#B0D00010 > #B0D00000 On peut #C0E00100 sélectionner #B0D00000 des exercices dans une "
-     "révision. "
-     "#B0D00010 > #B0D00000 On peut #C0E00100 personnaliser #B0D00000 le travail d'un ou de "
-     "plusieurs élèves, la classe gardant la révision imposée. "},
+     "#B0C00010 > #B0C00000 Toutes les réponses sont #C0C00100 enregistrées "
+     "#B0C00010 > #B0C00000 L'élève choisit, ou l'on peut #C0C00100 imposer #B0C00000 une "
+     "révision à tous. "
+     "#B0C00010 > #B0C00000 On peut #C0C00100 sélectionner #B0C00000 des exercices. "
+     "#B0C00010 > #B0C00000 On peut #C0C00100 personnaliser #B0C00000 le travail de quelques "
+     "élèves. "},
     {"Résultats des élèves",
-     "#A1I10000 Résultats des élèves "
-     "#B0D00010 L'enseignant(e) #B0D00000 repère les #C0E00100 difficultés #B0D00000 de chaque "
-     "élève en lisant ses #C0E00100 résultats "
-     "#B0D00012 - #B0D00000 à l'écran, "
-     "#B0D00012 - #B0D00000 ou en les imprimant. "
-     "#A0B01013 Les #A0B01000 erreurs apparaissent en #C0B01000 rouge #A0B01000 et sont "
-     "imprimées en gras. "
-     "#B0D00010 Des #B0D00000 statistiques montrent les réussites de la classe dans son "
-     "#C0D00000 ensemble #B0D00000 pour un même exercice. "},
+     "#A1I10000 Résultats "
+     "#B0C00010 Les #C0C00100 difficultés #B0C00000 de chacun se lisent dans ses "
+     "#C0C00100 résultats "
+     "#B0C00012 - #B0C00000 à l'écran ou imprimés. "
+     "#A0B01013 Les #A0B01000 erreurs sont en #C0B01000 rouge #A0B01000 et imprimées en gras. "
+     "#B0C00010 Les #B0C00000 statistiques montrent la classe dans son #C0D00000 ensemble "},
     {"Exemple de fiche de travail",
-     "#A1I10110 Léa #A1I10100 14/03/2013 "
-     "#A0D00010 ZARURORA : #A0D00000 \xc2\xa0" "Conjugaison "
-     "#A0D00010 Score : #A0D00000 \xc2\xa0" "5/6 "
-     "#A0D11010 Calcul #A0D11000 mental "
-     "#E1C00013 3 #E1C00000 + 4 = 7 : juste "
-     "#E1C00013 5 #E1C00000 + 8 = 13 : juste "
-     "#E1C00013 9 #E1C00000 - 2 = 7 : juste "
-     "#E1C00013 6 #E1C00000 x 7 = 42 : juste "
-     "#F1C00113 8 #F1C00100 x 7 = 54 : faux "
-     "#E1C00013 12 #E1C00000 - 5 = 7 : juste "
-     "#D0F00010 ------------------------------ "
-     "#D0F00010 CETTE #D0F00000 ZARURORA A ETE #C0F00100 ARRETEE #D0F00000 AVANT LA FIN. "},
+     "#A1H10110 Léa #A1H10100 14/03/2013 "
+     "#A0C00010 ZARURORA : #A0C00000 \xc2\xa0" "Conjugaison, Score : \xc2\xa0" "5/6 "
+     "#A0C11010 Calcul #A0C11000 mental "
+     "#B1B00013 3 #B1B00000 + 4 = 7, juste. 5 + 8 = 13, juste. "
+     "#B1B00013 9 #B1B00000 - 2 = 7, juste. 6 x 7 = 42, juste. "
+     "#B1B00013 12 #B1B00000 - 5 = 7, juste. #F1B00100 8 x 7 = 54, faux. "
+     "#D0B00010 ---------------------------------------- "
+     "#D0E00010 CETTE #D0E00000 ZARURORA A ETE #C0E00100 ARRETEE #D0E00000 AVANT LA FIN. "},
     {"Paramètres",
      "#A1I10000 Paramètres "
-     "#B0D00010 Pour #B0D00000 chaque classe, deux paramètres sont à choisir : "
-     "#B0D00010 - #B0D00000 permettre ou non à l'élève d'#C0E00100 imprimer "
-     "#B0D00000 sa fiche de travail ; "
-     "#B0D00010 - #B0D00000 interdire ou non à l'élève de #C0E00100 refaire "
-     "#B0D00000 une révision déjà faite. "},
+     "#B0C00010 Pour #B0C00000 chaque classe : "
+     "#B0C00010 - #B0C00000 l'élève peut-il #C0C00100 imprimer #B0C00000 sa fiche ? "
+     "#B0C00010 - #B0C00000 peut-il #C0C00100 refaire #B0C00000 une révision déjà faite ? "},
     {"Transfert d'une révision",
-     "#A1I10000 Transfert d'une révision "
-     "#B0D00010 Quand #B0D00000 il y a plusieurs classes, chacune peut avoir ses propres "
-     "révisions et ses propres paramètres. "
-     "#B0D00010 Une #B0D00000 révision faite dans une classe peut être copiée dans une autre, "
-     "avec l'explorateur de fichiers ou avec la fonction de copie de la partie réservée à "
-     "l'enseignant(e). "},
+     "#A1I10000 Transfert "
+     "#B0C00010 Chaque #B0C00000 classe a ses révisions et ses paramètres. "
+     "#B0C00010 Une #B0C00000 révision se copie d'une classe à une autre avec l'explorateur "
+     "de fichiers ou avec la copie de la partie réservée à l'enseignant(e). "},
     {"Bibliothèque de révisions",
-     "#A1I10000 Bibliothèque de révisions "
-     "#B0D00010 Une #B0D00000 bibliothèque de révisions toutes faites se constitue à partir "
-     "des #C0E00100 commandes #B0D00000 des enseignant(e)s. "
-     "#B0D00010 Elle #B0D00000 se trouve dans le dossier « Bibliothèque de révisions » du "
-     "logiciel. "
-     "#B0D00010 Ces #B0D00000 révisions sont #C0E00100 gratuites. "},
+     "#A1I10000 Bibliothèque "
+     "#B0C00010 Des #B0C00000 révisions toutes faites, nées des #C0C00100 commandes "
+     "#B0C00000 des collègues de l'école, sont dans le dossier « Bibliothèque de révisions ». "
+     "#B0C00010 Elles #B0C00000 sont #C0C00100 gratuites. "},
 };
 
 QString texteDePage(int page) { return QString::fromUtf8(kPages[page].texte); }
@@ -120,7 +103,7 @@ QString explication(const QString& motViolet) {
        "  une erreur d'accord du verbe est seulement signalée\n"
        "  (le logiciel d'autodictées Fimbrel aide pour les accords)."},
       {"types,",
-       "  Associer, Calcul mental, Classements, Ecrire au clavier,\n"
+       "  Associer, Calcul mental, Classements, Écrire au clavier,\n"
        "  Encadrements, Groupes fonctionnels, Nature des mots,\n"
        "  Orthographe d'usage, Pêche aux réponses, QCM,\n"
        "  Question/réponses, Remplacer, Sélectionner, Tableau,\n"
