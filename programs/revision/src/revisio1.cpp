@@ -54,13 +54,15 @@ common::ProgramIdentity identité() {
           .scaling = common::scaling::kPictureBoxFonts};
 }
 
+// The buttons one below the other at the height of their cells, and a
+// confirmation frame wide enough for its longest caption.
 common::LeaveLayout disposition() {
   return {.retourEx = {240, 3120},
-          .retDéb = {240, 3840},
-          .quitter = {240, 4560},
-          .frame = {2880, 3600, 3855, 1935},
-          .oui = {720, 720, 855, 495},
-          .non = {2280, 720, 855, 495}};
+          .retDéb = {240, 4200},
+          .quitter = {240, 4920},
+          .frame = {2880, 3600, 6135, 1935},
+          .oui = {1560, 720, 855, 495},
+          .non = {3720, 720, 855, 495}};
 }
 
 void dessineCellule(platform::Surface& surface, const QImage& planche, const common::SheetCell& c,
@@ -136,12 +138,12 @@ void Revisio1::dessine() {
   lblVersion.setAlignment(platform::vbCenter);
   police(lblVersion, "Arial", 8.25, false);
 
-  fraCodS.Move(0, 0, 4575, 1335);
+  fraCodS.Move(0, 0, 5175, 1335);
   fraCodS.setCaption(QStringLiteral("Ecrivez votre Code secret et pressez ENTREE.(ESC=Retour)"));
   fraCodS.setBackColor(RGB(255, 255, 255));
   police(fraCodS, "Arial", 8.25, false);
   fraCodS.setVisible(false);
-  txtEcrisCode.Move(1560, 480, 1575, 375);
+  txtEcrisCode.Move(1800, 480, 1575, 375);
   txtEcrisCode.setPasswordChar(QStringLiteral("*"));
 
   mnuInfos.setCaption(QStringLiteral("&Informations..."));
@@ -184,8 +186,6 @@ void Revisio1::litRéglages() {
   e.CodeEnseignant = e.départ.suite.CodeEnseignant;
   e.LecteurEA = e.départ.drivePrefix;
   lblVersion.setCaption(QString::fromUtf8("Version du 27 décembre 2026"));
-  shpRectangle.Move(lblTitre.Left() - 50, lblTitre.Top() - 50, lblTitre.Width() + 100,
-                    lblTitre.Height() + 100);
   LitSystèmeRvt();
 }
 
@@ -254,6 +254,9 @@ void Revisio1::ouvreAccèsDirect() {
 // ---- title screen ----------------------------------------------------------------
 
 void Revisio1::Form_Paint() {
+  // The frame of the title band, wherever the scaling put the band.
+  shpRectangle.Move(lblTitre.Left() - 50, lblTitre.Top() - 50, lblTitre.Width() + 100,
+                    lblTitre.Height() + 100);
   QImage planche;
   try {
     planche = platform::LoadPicture(QStringLiteral("iconesvt.bmp"));
