@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -83,6 +85,101 @@ QString withNewlines(QString text) {
   return text;
 }
 
+// A caption as shown: "&&" shows one "&", a single "&" underlines the
+// letter after it.
+struct Mnemonic {
+  QString text;
+  int underlined = -1;
+};
+
+Mnemonic withoutMnemonic(const QString& caption) {
+  Mnemonic m;
+  for (int i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+      ++i;
+      if (caption[i] != QLatin1Char('&') && m.underlined < 0)
+        m.underlined = int(m.text.size());
+    }
+    m.text += caption[i];
+  }
+  return m;
+}
+
+// The lines of a caption as the control cuts them: at its line breaks, and
+// between words at `width` when it wraps. A word wider than the width
+// stays whole on its line, overflowing it.
+struct CaptionText {
+  QStringList lines;
+  std::vector<int> starts;     // where each line starts in the shown text
+  std::vector<int> widths;
+  int underlined = -1;
+};
+
+CaptionText layCaption(const QString& caption, const QFont& font, int width, bool wrap) {
+  const Mnemonic shown = withoutMnemonic(withNewlines(caption));
+  CaptionText out;
+  out.underlined = shown.underlined;
+  int start = 0;
+  for (const QString& paragraph : shown.text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(std::max(width, 1));
+      QString text = paragraph.mid(line.textStart(), line.textLength());
+      while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+      out.lines << text;
+      out.starts.push_back(start + line.textStart());
+      out.widths.push_back(qCeil(QFontMetricsF(font).horizontalAdvance(text)));
+    }
+    layout.endLayout();
+    start += int(paragraph.size()) + 1;
+  }
+  return out;
+}
+
+// The height a caption line takes.
+int captionLineHeight(const QFont& font) { return QFontMetrics(font).lineSpacing(); }
+
+// Draws the lines of a caption in the box, each aligned as asked, the
+// block at the top or centred; greyed and embossed on a disabled control
+// as VB draws it.
+void drawCaptionLines(QPainter& p, const QRect& box, const CaptionText& text, const QFont& font,
+                      Qt::Alignment horizontal, bool centred, bool enabled, const QColor& color) {
+  const int step = captionLineHeight(font);
+  const int total = step * int(text.lines.size());
+  int y = box.top() + (centred ? (box.height() - total) / 2 : 0);
+  const QFontMetrics fm(font);
+  p.setFont(font);
+  for (int i = 0; i < int(text.lines.size()); ++i, y += step) {
+    const QRect lineBox(box.left(), y, box.width(), step);
+    const int x = horizontal == Qt::AlignLeft      ? box.left()
+                  : horizontal == Qt::AlignRight   ? box.right() + 1 - text.widths[i]
+                                                   : box.left() + (box.width() - text.widths[i]) / 2;
+    const int at = text.underlined - text.starts[i];
+    auto draw = [&](QPoint offset) {
+      p.drawText(lineBox.translated(offset), int(horizontal) | Qt::AlignTop, text.lines[i]);
+      if (at >= 0 && at < text.lines[i].size()) {
+        const int left = x + fm.horizontalAdvance(text.lines[i].left(at));
+        const int under = y + fm.ascent() + fm.underlinePos();
+        p.drawLine(QPoint(left, under) + offset,
+                   QPoint(left + fm.horizontalAdvance(text.lines[i][at]) - 1, under) + offset);
+      }
+    };
+    if (!enabled) {
+      p.setPen(Qt::white);
+      draw({1, 1});
+      p.setPen(QColor(128, 128, 128));
+    } else {
+      p.setPen(color);
+    }
+    draw({});
+  }
+}
+
 // Text of a caption, greyed and embossed on a disabled control as VB
 // draws it.
 void drawCaption(QPainter& p, const QRect& r, int flags, const QString& text, bool enabled,
@@ -143,6 +240,10 @@ private:
   bool old_;
 };
 
+// The width of a check box's box or an option button's circle with the gap
+// before its caption.
+constexpr int kIndicatorSpace = 17;
+
 // Drop-down boxes are as high as their font makes them.
 QRect withHintHeight(QRect r, const QWidget* w) {
   r.setHeight(w->sizeHint().height());
@@ -177,24 +278,27 @@ void Label::paint(QPainter& p) {
   if (backStyle_ == 1)
     p.fillRect(r, BackColor());
   paintBorder(p, r, BorderStyle(), Appearance());
+  const QRect box = captionBox();
+  drawCaptionLines(p, box, layCaption(caption_, font(), box.width(), true), font(),
+                   horizontalAlignment(alignment_), false, widget()->isEnabled(), ForeColor());
+}
+
+QRect Label::captionBox() const {
   const int b = borderPixels(BorderStyle(), Appearance());
-  const int flags = int(horizontalAlignment(alignment_)) | Qt::AlignTop | Qt::TextWordWrap |
-                    Qt::TextShowMnemonic;
-  drawCaption(p, r.adjusted(b, b, -b, -b), flags, withNewlines(caption_), widget()->isEnabled(),
-              ForeColor());
+  return widget()->rect().adjusted(b, b, -b, -b);
 }
 
 void Label::fitToCaption() {
   if (!autoSize_)
     return;
-  const QFontMetrics fm(font());
   const int border = 2 * borderPixels(BorderStyle(), Appearance());
-  const int wrapAt = wordWrap_ ? pixelRect().width() - border : INT_MAX / 2;
-  const QRect bound = fm.boundingRect(QRect(0, 0, wrapAt, INT_MAX / 2),
-                                      Qt::TextWordWrap | Qt::TextShowMnemonic,
-                                      withNewlines(caption_));
-  const double width = wordWrap_ ? Width() : (bound.width() + border) * twipsPerPixelX();
-  const double height = (std::max(bound.height(), fm.height()) + border) * twipsPerPixelY();
+  const CaptionText text =
+      layCaption(caption_, font(), pixelRect().width() - border, wordWrap_);
+  const int widest = text.widths.empty() ? 0 : *std::max_element(text.widths.begin(), text.widths.end());
+  const double width = wordWrap_ ? Width() : (widest + border) * twipsPerPixelX();
+  const double height =
+      (std::max<int>(1, int(text.lines.size())) * captionLineHeight(font()) + border) *
+      twipsPerPixelY();
   storeSize(width, height);
   place();
 }
@@ -1441,6 +1545,62 @@ void Menu::copyFrom(const Control& element) {
     setChecked(e.Checked());
   Control::copyFrom(element);
   action_->setEnabled(Enabled());
+}
+
+// ---- captions as shown ------------------------------------------------------------
+
+namespace {
+
+// Where the caption of a button, check box or option button goes: inside
+// the button's edges, or beside the box or circle.
+QRect buttonCaptionBox(const Control& control) {
+  const QRect r = control.widget()->rect();
+  if (control.kind() == ControlKind::CommandButton)
+    return r.adjusted(3, 3, -3, -3);
+  return r.adjusted(kIndicatorSpace, 0, 0, 0);
+}
+
+} // namespace
+
+std::optional<CaptionLines> captionLines(const Control& control) {
+  QRect box;
+  QString caption;
+  bool wrap = true;
+  const QFont font = control.widget() ? control.widget()->font() : QFont();
+  switch (control.kind()) {
+  case ControlKind::Label: {
+    const auto& label = static_cast<const Label&>(control);
+    box = label.captionBox();
+    caption = label.Caption();
+    break;
+  }
+  case ControlKind::Frame: {
+    const auto& frame = static_cast<const Frame&>(control);
+    box = control.widget()->rect().adjusted(8, 0, -8, 0);
+    caption = frame.Caption();
+    wrap = false;
+    break;
+  }
+  case ControlKind::CommandButton:
+    caption = static_cast<const CommandButton&>(control).Caption();
+    box = buttonCaptionBox(control);
+    wrap = false;
+    break;
+  case ControlKind::CheckBox:
+    caption = static_cast<const CheckBox&>(control).Caption();
+    box = buttonCaptionBox(control);
+    wrap = false;
+    break;
+  case ControlKind::OptionButton:
+    caption = static_cast<const OptionButton&>(control).Caption();
+    box = buttonCaptionBox(control);
+    wrap = false;
+    break;
+  default:
+    return std::nullopt;
+  }
+  const CaptionText text = layCaption(caption, font, box.width(), wrap);
+  return CaptionLines{box, text.lines, text.widths, captionLineHeight(font)};
 }
 
 } // namespace platform

@@ -266,11 +266,14 @@ QString fileNameOf(const QString& path) {
 }
 
 bool isPlainFileName(const QString& name) {
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || holdsControlCharacter(name))
     return false;
-  return std::none_of(name.begin(), name.end(), [](QChar c) {
-    return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
-  });
+  return std::none_of(name.begin(), name.end(),
+                      [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); });
+}
+
+bool holdsControlCharacter(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 // ---- entries ---------------------------------------------------------------

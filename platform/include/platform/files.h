@@ -54,6 +54,10 @@ QString fileNameOf(const QString& path);
 // True for a bare file name the suite may build a path from: not empty, no
 // separator, not "." or "..", no control character.
 bool isPlainFileName(const QString& name);
+// True when the text holds a control character (NUL, tab, line end, escape,
+// DEL, ...): a path holding one is not the path the system calls would use,
+// which stop at a NUL.
+bool holdsControlCharacter(const QString& text);
 
 // ---- entries -------------------------------------------------------------
 
