@@ -52,7 +52,8 @@ void Infos::dessine() {
   fraGrandsTitres.Move(0, 0, 3495, 6135);
   fraGrandsTitres.setCaption(QStringLiteral("Informations / Mode d'emploi"));
   fraGrandsTitres.setBackColor(RGB(255, 192, 192));
-  police(fraGrandsTitres, "Arial", 14.25, true);
+  // At 14 points its caption would not fit the column.
+  police(fraGrandsTitres, "Arial", 11.25, true);
   platform::Label& titre = lblGrandsTitres(0);
   titre.Move(120, 480, 3255, 375);
   titre.setForeColor(RGB(255, 255, 0));

@@ -48,11 +48,11 @@ const PageInfos kPages[kNbPages] = {
     {"Exemple de fiche de travail",
      "#A1H10110 Léa #A1H10100 14/03/2013 "
      "#A0C00010 ZARURORA : #A0C00000 \xc2\xa0" "Conjugaison, Score : \xc2\xa0" "5/6 "
-     "#A0C11010 Calcul #A0C11000 mental "
+     "#A0B11010 Calcul #A0B11000 mental "
      "#B1B00013 3 #B1B00000 + 4 = 7, juste. 5 + 8 = 13, juste. "
      "#B1B00013 9 #B1B00000 - 2 = 7, juste. 6 x 7 = 42, juste. "
      "#B1B00013 12 #B1B00000 - 5 = 7, juste. #F1B00100 8 x 7 = 54, faux. "
-     "#D0B00010 ---------------------------------------- "
+     "#D0A00010 ---------------------------------------- "
      "#D0E00010 CETTE #D0E00000 ZARURORA A ETE #C0E00100 ARRETEE #D0E00000 AVANT LA FIN. "},
     {"Paramètres",
      "#A1I10000 Paramètres "
