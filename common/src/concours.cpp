@@ -1,6 +1,10 @@
 #include "common/concours.h"
 
+#include "common/programmes.h"
+#include "common/reecriture.h"
+#include "common/textroutines.h"
 #include "platform/files.h"
+#include "platform/path.h"
 #include "platform/textcodec.h"
 
 #include <algorithm>
@@ -9,24 +13,28 @@
 
 namespace common {
 
-const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours{{
-    {"Deduvud", "deduvud"},
-    {"Fimbrel", "Fimbrel"},
-    {"Ivrosa", "Ivrosa"},
-    {"Bivola", "Bivola"},
-    {"Dezude", "dezude"},
-    {"Ternab", "Ternab"},
-    {"Gresk", "Gresk"},
-    {"Falbeto", "Falbeto"},
-    {"Rastelin", "Rastelin"},
-    {"Kerta", "Kerta"},
-    {"Dozozor", "présent"},
-    {"Yolgar", "Yolgar"},
-}};
+const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours = [] {
+  std::array<LogicielConcours, kNbLogicielsConcours> logiciels{};
+  const QList<const Programme*> concours = programmesDuConcours();
+  for (std::size_t i = 0; i < logiciels.size(); ++i)
+    logiciels[i] = {concours.at(qsizetype(i))->nom, concours.at(qsizetype(i))->motConcours};
+  return logiciels;
+}();
+
+bool MêmeMotConcours(const QString& a, const QString& b) {
+  QString x = a, y = b;
+  ascii_ansi(x);
+  ascii_ansi(y);
+  return x.compare(y, Qt::CaseInsensitive) == 0;
+}
+
+bool ParamConcours::participe(const QString& mot) const {
+  return std::any_of(logiciels.begin(), logiciels.end(), [&](const QString& l) { return MêmeMotConcours(l, mot); });
+}
 
 namespace {
 
-QString dans(const QString& dossier, const QString& fichier) { return dossier + u'\\' + fichier; }
+using platform::joinPath;
 
 // VB's Val on a field: leading blanks skipped, then an optional sign and
 // digits; anything else ends the number.
@@ -87,20 +95,13 @@ ParamConcours AnalyseParamConcours(const QString& ligne) {
 }
 
 ParamConcours LitParamConcours(const QString& dossierClasse) {
-  platform::TextFile f(dans(dossierClasse, kParamConcours), platform::TextFile::Mode::Input);
+  platform::TextFile f(joinPath(dossierClasse, kParamConcours), platform::TextFile::Mode::Input);
   return AnalyseParamConcours(f.readLine());
 }
 
 void ÉcritParamConcours(const QString& dossierClasse, const ParamConcours& param) {
-  const QString fichier = dans(dossierClasse, kParamConcours);
-  // A missing file is simply created: nobody else can be writing it yet,
-  // and a lock would leave an empty file behind a process that dies.
-  std::optional<platform::FileLock> verrou;
-  if (platform::fileExists(fichier))
-    verrou.emplace(fichier);
-  platform::TextFile f(fichier, platform::TextFile::Mode::Output);
-  f.printLine(LigneParamConcours(param));
-  f.close();
+  RéécritFichier(joinPath(dossierClasse, kParamConcours),
+                 [&](platform::TextFile& f) { f.printLine(LigneParamConcours(param)); });
 }
 
 // ---- Résultats.ccs ----------------------------------------------------------
@@ -117,7 +118,7 @@ std::optional<ScoreConcours> AnalyseScoreConcours(const QString& ligne) {
 }
 
 std::vector<ScoreConcours> LitScoresConcours(const QString& dossierClasse) {
-  platform::TextFile f(dans(dossierClasse, kScoresConcours), platform::TextFile::Mode::Input);
+  platform::TextFile f(joinPath(dossierClasse, kScoresConcours), platform::TextFile::Mode::Input);
   std::vector<ScoreConcours> scores;
   while (!f.eof())
     if (const auto s = AnalyseScoreConcours(f.readLine()))
@@ -139,7 +140,7 @@ QString EntréeClassement(int rang, const ScoreConcours& score) {
 int AjoutePointsConcours(const QString& dossierClasse, const QString& nom, int points) {
   if (!platform::isPlainFileName(nom))
     throw std::invalid_argument("a contest line needs a pupil's plain name");
-  const QString fichier = dans(dossierClasse, kScoresConcours);
+  const QString fichier = joinPath(dossierClasse, kScoresConcours);
   platform::FileLock verrou(fichier, true);
   QStringList lignes = platform::fromCp1252(platform::readAllBytes(fichier)).split(u'\n');
   if (lignes.last().isEmpty())

@@ -4,6 +4,7 @@
 #include "pages.h"
 
 #include "common/textroutines.h"
+#include "platform/appearance.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -147,26 +148,18 @@ constexpr DescMenu kMenus[] = {
     {"mnuQuitter", "&Quitter"},
 };
 
-void police(platform::Control& c, const QString& nom, double taille, bool gras = false) {
-  c.setFontName(nom);
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
-
 const QString kArial = QStringLiteral("Arial");
 const QString kTimes = QStringLiteral("Times New Roman");
-const QColor kCyan = RGB(0, 255, 255);
-const QColor kBleu = RGB(0, 0, 255);
+using namespace platform::colours;
 const QColor kMarine = RGB(0, 0, 128);
-const QColor kJaune = RGB(255, 255, 0);
 
 // A label that serves as a button in the deletion frame.
 void boutonÉtiquette(platform::Label& l, const QString& légende, double taille) {
   l.setCaption(légende);
-  police(l, kArial, taille, true);
+  platform::setFont(l, kArial, taille, true);
   l.setAlignment(platform::vbCenter);
-  l.setForeColor(kBleu);
-  l.setBackColor(kCyan);
+  l.setForeColor(vbBlue);
+  l.setBackColor(vbCyan);
 }
 
 } // namespace
@@ -194,14 +187,14 @@ void depart1::dessine() {
   setCaption(QStringLiteral(" Accueil"));
   setWindowState(vbMaximized);
   setBorderStyle(0);
-  setBackColor(kCyan);
+  setBackColor(vbCyan);
   Font = QFont(kArial);
   Font.setPointSizeF(8.25);
 
   lblTitre.Move(480, 480, 8655, 1815);
   lblTitre.setCaption(QString());
-  police(lblTitre, kTimes, 36);
-  lblTitre.setForeColor(kJaune);
+  platform::setFont(lblTitre, kTimes, 36);
+  lblTitre.setForeColor(vbYellow);
   lblTitre.setBackStyle(0);
   lblTitre.setAlignment(platform::vbCenter);
 
@@ -209,7 +202,7 @@ void depart1::dessine() {
   lblBande.setBackColor(kMarine);
 
   for (platform::PictureBox* p : {&picIcone, &picIcone2}) {
-    p->setBackColor(kJaune);
+    p->setBackColor(vbYellow);
     p->setBorderStyle(0);
     p->AutoRedraw = true;
   }
@@ -218,26 +211,26 @@ void depart1::dessine() {
 
   picBonjour.Move(960, 3720, 7455, 1335);
   picBonjour.setBackColor(RGB(255, 192, 192));
-  picBonjour.setForeColor(kBleu);
-  police(picBonjour, kTimes, 26.25, true);
+  picBonjour.setForeColor(vbBlue);
+  platform::setFont(picBonjour, kTimes, 26.25, true);
   picBonjour.AutoRedraw = true;
 
   lblAvertis.Move(960, 5040, 7455, 735);
   lblAvertis.setCaption(QString());
   lblAvertis.setBackColor(RGB(255, 0, 0));
-  lblAvertis.setForeColor(kJaune);
-  police(lblAvertis, kTimes, 9.75);
+  lblAvertis.setForeColor(vbYellow);
+  platform::setFont(lblAvertis, kTimes, 9.75);
   lblAvertis.setAlignment(platform::vbCenter);
 
   picQuitter.Move(120, 4920, kQuitter.largeur, kQuitter.hauteur);
-  picQuitter.setBackColor(kCyan);
+  picQuitter.setBackColor(vbCyan);
   picQuitter.setBorderStyle(0);
 
   lblVersion.Move(9600, 4920, 1935, 495);
   lblVersion.setCaption(QString());
   lblVersion.setBackColor(kMarine);
   lblVersion.setForeColor(RGB(128, 128, 128));
-  police(lblVersion, kArial, 6);
+  platform::setFont(lblVersion, kArial, 6);
   lblVersion.setAlignment(platform::vbCenter);
 
   imaBidon.setVisible(false);
@@ -257,12 +250,12 @@ void depart1::dessine() {
   cmdNewCodeOk.Move(4680, 420, 855, 450);
   cmdNewCodeOk.setCaption(QStringLiteral("OK"));
   for (platform::Frame* f : {&fraEcritCode, &FraNewCode}) {
-    police(*f, kArial, 9.75, true);
+    platform::setFont(*f, kArial, 9.75, true);
     f->setBackColor(RGB(255, 255, 192));
-    f->setForeColor(kBleu);
+    f->setForeColor(vbBlue);
   }
   for (platform::TextBox* t : {&txtEcritCode, &txtNewCode})
-    police(*t, kArial, 14.25, true);
+    platform::setFont(*t, kArial, 14.25, true);
 
   lblBorneX.Move(9360, 0, 135, 135);
   lblBorneY.Move(0, 6000, 135, 135);
@@ -271,7 +264,7 @@ void depart1::dessine() {
 
   fraSuppElv.Move(0, 0, 9360, 6000);
   fraSuppElv.setCaption(QStringLiteral("Suppression d'élèves"));
-  fraSuppElv.setBackColor(kCyan);
+  fraSuppElv.setBackColor(vbCyan);
   dirSuppElv.Move(120, 240, 1575, 4755);
   lblCmdSuppElv.Move(1800, 240, 2895, 615);
   boutonÉtiquette(lblCmdSuppElv, QStringLiteral("Voir les noms"), 20.25);
@@ -280,7 +273,7 @@ void depart1::dessine() {
   fileSuppElv.setPattern(QStringLiteral("*.rec"));
   lstSuppElv.Move(5040, 240, 2415, 4140);
   lstSuppElv.setColumns(2);
-  police(lstSuppElv, kArial, 9.75, true);
+  platform::setFont(lstSuppElv, kArial, 9.75, true);
   fraConfirmeSuppElv.Move(7560, 240, 1695, 1935);
   fraConfirmeSuppElv.setCaption(QStringLiteral("Confirmation"));
   fraConfirmeSuppElv.setBackColor(RGB(192, 255, 255));
@@ -292,11 +285,11 @@ void depart1::dessine() {
   boutonÉtiquette(lblCmdRetEffElv, QStringLiteral("<<  RETOUR"), 15.75);
   lblInfSuppElv.Move(2400, 4800, 6855, 1095);
   lblInfSuppElv.setCaption(QString());
-  police(lblInfSuppElv, kArial, 12, true);
+  platform::setFont(lblInfSuppElv, kArial, 12, true);
   lblInfSuppElv.setFontItalic(true);
   lblInfSuppElv.setAlignment(platform::vbCenter);
-  lblInfSuppElv.setForeColor(kBleu);
-  lblInfSuppElv.setBackColor(kCyan);
+  lblInfSuppElv.setForeColor(vbBlue);
+  lblInfSuppElv.setBackColor(vbCyan);
 
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &fraEcritCode, &FraNewCode, &fraSuppElv, &fileSuppElv, &lstSuppElv, &fraConfirmeSuppElv})

@@ -69,9 +69,6 @@ private:
   void versLeChoixDuTravail();
 };
 
-// The font of a control of the pupil's pages, in one step.
-void Police(platform::Control& c, const QString& nom, double taille, bool gras);
-
 // A small stretched picture at its design place, without border: one of the
 // system's own (the information sign, an arrow), or a cell of a picture
 // sheet (in twips of the sheet), the system's picture standing in for a

@@ -1582,17 +1582,9 @@ std::optional<CaptionLines> captionLines(const Control& control) {
     break;
   }
   case ControlKind::CommandButton:
-    caption = static_cast<const CommandButton&>(control).Caption();
-    box = buttonCaptionBox(control);
-    wrap = false;
-    break;
   case ControlKind::CheckBox:
-    caption = static_cast<const CheckBox&>(control).Caption();
-    box = buttonCaptionBox(control);
-    wrap = false;
-    break;
   case ControlKind::OptionButton:
-    caption = static_cast<const OptionButton&>(control).Caption();
+    caption = static_cast<const QAbstractButton*>(control.widget())->text();
     box = buttonCaptionBox(control);
     wrap = false;
     break;

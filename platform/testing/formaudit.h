@@ -16,7 +16,7 @@
 //
 //   form.Show();
 //   EXPECT_EQ(testing_support::auditForm(form, {{"cmdAide", "drawn over the frame on purpose"}}),
-//             QStringList{});
+//             testing_support::AuditFindings{});
 #include "platform/form.h"
 
 #include <QString>
@@ -32,12 +32,18 @@ struct AuditException {
   QString reason;
 };
 
-QStringList auditForm(const platform::Form& form, const std::vector<AuditException>& exceptions = {});
+// The findings, one a line; a type of their own so that a failing test
+// prints them readably.
+struct AuditFindings {
+  QStringList lines;
+  bool operator==(const AuditFindings&) const = default;
+};
+
+inline void PrintTo(const AuditFindings& findings, std::ostream* os) {
+  *os << (findings.lines.isEmpty() ? std::string("no finding")
+                                   : "\n  " + findings.lines.join(QStringLiteral("\n  ")).toStdString());
+}
+
+AuditFindings auditForm(const platform::Form& form, const std::vector<AuditException>& exceptions = {});
 
 } // namespace testing_support
-
-// Readable findings in test failures (found by argument lookup, as
-// QStringList is a global type).
-inline void PrintTo(const QStringList& lines, std::ostream* os) {
-  *os << "\n  " << lines.join(QStringLiteral("\n  ")).toStdString();
-}

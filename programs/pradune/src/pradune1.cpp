@@ -7,6 +7,7 @@
 #include "progres.h"
 
 #include "common/routines.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 using platform::RGB;
 
-const QColor kBleu = RGB(0, 0, 255);
-const QColor kCyan = RGB(0, 255, 255);
-const QColor kJaune = RGB(255, 255, 0);
-const QColor kRouge = RGB(255, 0, 0);
+using namespace platform::colours;
 const QColor kOrange = RGB(255, 192, 128);
 const QColor kVert = RGB(0, 128, 0);
 const QColor kVertPâle = RGB(192, 255, 192);
@@ -49,17 +47,11 @@ common::ProgramIdentity identité() {
           .scaling = {}};
 }
 
-void police(platform::Control& c, const QString& nom, double taille, bool gras = false) {
-  c.setFontName(nom);
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
-
 void bandeau(platform::Label& l, double top, double hauteur, const QColor& encre) {
   l.Move(240, top, 9135, hauteur);
   l.setAlignment(platform::vbCenter);
   l.setForeColor(encre);
-  l.setBackColor(kJaune);
+  l.setBackColor(vbYellow);
 }
 
 void dessineCellule(platform::Surface& surface, const QImage& planche,
@@ -97,29 +89,29 @@ void Pradune1::dessine() {
   setCaption(QStringLiteral("PRADUNE - 1 - Accueil"));
   setWindowState(vbMaximized);
   setControlBox(false);
-  setBackColor(kCyan);
-  ForeColor = kBleu;
+  setBackColor(vbCyan);
+  ForeColor = vbBlue;
 
   shpRectangle.Move(120, 0, 9375, 2895);
   shpRectangle.setBorderStyle(1);
-  shpRectangle.setBorderColor(kBleu);
+  shpRectangle.setBorderColor(vbBlue);
   shpRectangle.setBorderWidth(3);
 
-  bandeau(lblDémo, 120, 855, kBleu);
-  police(lblDémo, kArial, 14.25, true);
-  bandeau(lblTitre, 840, 1575, kRouge);
+  bandeau(lblDémo, 120, 855, vbBlue);
+  platform::setFont(lblDémo, kArial, 14.25, true);
+  bandeau(lblTitre, 840, 1575, vbRed);
   lblTitre.setCaption(QStringLiteral(" P R A D U N E"));
-  police(lblTitre, kTimes, 72);
+  platform::setFont(lblTitre, kTimes, 72);
   lblTitre.setFontItalic(true);
-  bandeau(lblSousTitre, 2400, 375, kBleu);
+  bandeau(lblSousTitre, 2400, 375, vbBlue);
   lblSousTitre.setCaption(QStringLiteral(" PETITS      JEUX       DE       LOGIQUE"));
-  police(lblSousTitre, kArial, 14.25, true);
+  platform::setFont(lblSousTitre, kArial, 14.25, true);
 
   picIcone.Move(480, 1440);
   picIcone2.Move(8400, 1440);
   for (platform::PictureBox* p : {&picIcone, &picIcone2}) {
     p->setBorderStyle(0);
-    p->setBackColor(kJaune);
+    p->setBackColor(vbYellow);
     p->AutoRedraw = true;
   }
 
@@ -133,21 +125,21 @@ void Pradune1::dessine() {
 
   lblVersion.Move(6720, 5400, 2775, 375);
   lblVersion.setAlignment(platform::vbCenter);
-  police(lblVersion, kArial, 8.25);
-  lblVersion.setForeColor(kBleu);
-  lblVersion.setBackColor(kCyan);
+  platform::setFont(lblVersion, kArial, 8.25);
+  lblVersion.setForeColor(vbBlue);
+  lblVersion.setBackColor(vbCyan);
 
   fraRègleJeu.Move(1680, 840, 6495, 3255);
   fraRègleJeu.setCaption(QStringLiteral(" Information"));
-  police(fraRègleJeu, QStringLiteral("MS Sans Serif"), 8.25, true);
+  platform::setFont(fraRègleJeu, QStringLiteral("MS Sans Serif"), 8.25, true);
   fraRègleJeu.setBackColor(kVert);
   fraRègleJeu.setForeColor(Qt::white);
   fraRègleJeu.setVisible(false);
   lblRègleJeu.Move(240, 240, 6015, 1695);
   lblRègleJeu.setAlignment(platform::vbCenter);
   lblRègleJeu.setBorderStyle(1);
-  police(lblRègleJeu, kArial, 8.25, true);
-  lblRègleJeu.setForeColor(kBleu);
+  platform::setFont(lblRègleJeu, kArial, 8.25, true);
+  lblRègleJeu.setForeColor(vbBlue);
   lblRègleJeu.setBackColor(kVertPâle);
   picFermer.Move(3000, 2160, 375, 375);
   picFermer.setBorderStyle(0);

@@ -1,10 +1,10 @@
 // Pradune's data item: the board's part and the series groups, read from
 // what a pupil's file may hold, whole, cut short or damaged.
-#include "progres.h"
+#include "items/pradune.h"
 
 #include <gtest/gtest.h>
 
-using namespace pradune;
+namespace progrès = items::pradune;
 
 namespace {
 
