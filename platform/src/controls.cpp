@@ -144,6 +144,12 @@ CaptionText layCaption(const QString& caption, const QFont& font, int width, boo
   return out;
 }
 
+// How wide the letters of a line are drawn: italic and some glyphs reach
+// past their advance, and a label sized to the advance alone would cut them.
+int inkedWidth(const QFont& font, const QString& line) {
+  return qCeil(QFontMetricsF(font).tightBoundingRect(line).width());
+}
+
 // The height a caption line takes.
 int captionLineHeight(const QFont& font) { return QFontMetrics(font).lineSpacing(); }
 
@@ -334,7 +340,9 @@ void Label::fitToCaption() {
   const int border = 2 * borderPixels(BorderStyle(), Appearance());
   const CaptionText text =
       layCaption(caption_, font(), pixelRect().width() - border, wordWrap_);
-  const int widest = text.widths.empty() ? 0 : *std::max_element(text.widths.begin(), text.widths.end());
+  int widest = 0;
+  for (std::size_t i = 0; i < text.lines.size(); ++i)
+    widest = std::max({widest, text.widths[i], inkedWidth(font(), text.lines[i])});
   const double width = wordWrap_ ? Width() : (widest + border) * twipsPerPixelX();
   const double height =
       (std::max<int>(1, int(text.lines.size())) * captionLineHeight(font()) + border) *
@@ -1624,7 +1632,7 @@ std::optional<CaptionLines> captionLines(const Control& control) {
   const CaptionText text = layCaption(caption, font, box.width(), wrap);
   std::vector<int> inked;
   for (const QString& line : text.lines)
-    inked.push_back(qCeil(QFontMetricsF(font).tightBoundingRect(line).width()));
+    inked.push_back(inkedWidth(font, line));
   return CaptionLines{box, text.lines, inked, captionLineHeight(font)};
 }
 
