@@ -37,7 +37,10 @@ function(vantelo_module_tests module)
   gtest_discover_tests(${module}_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60
-    DISCOVERY_MODE PRE_TEST)
+    DISCOVERY_MODE PRE_TEST
+    # The test names are gtest's own (each case named by its generator),
+    # never a parameter's printed value.
+    NO_PRETTY_VALUES)
 endfunction()
 
 # vantelo_ship_data(<target> <folder>)

@@ -9,6 +9,7 @@
 #include "platform/messagebox.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "paramname.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"name with a separator", "Vantelo/a\\b/X7/0/%1/bidon/bidon/"},
                     RefusedCase{"no class folder", "Vantelo/DUPONT/"},
                     RefusedCase{"missing class folder", "Vantelo/DUPONT/X7/0/%1\\absent/"},
-                    RefusedCase{"floppy class folder", "Vantelo/DUPONT/X7/0/a:\\CM2/"}));
+                    RefusedCase{"floppy class folder", "Vantelo/DUPONT/X7/0/a:\\CM2/"}),
+    testing_support::ParamName());
 
 TEST_F(StartFormTest, AKeptClipboardStartsTheSamePupilTwiceAndFindsItsSection) {
   writeSuiteSettings(QStringLiteral("c:"), 2);
@@ -347,6 +349,7 @@ struct LeaveCase {
   bool clears;
   bool startsLauncher;
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.button; }
 
 class LeaveModes : public StartFormTest, public testing::WithParamInterface<LeaveCase> {};
 
@@ -377,7 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"picQuitter", "CONFIRMATION - Quitter Vantelo", 1, false, true, false},
         LeaveCase{"picRetDéb", "CONFIRMATION - Retour au début", 2, false, false, true},
         LeaveCase{"picRetourEx", "CONFIRMATION - Retour à la liste d'exercices", 4, true, false,
-                  true}));
+                  true}),
+    testing_support::ParamName());
 
 TEST_F(StartFormTest, NonClosesTheFrameAndTheReturnButtonPlacesIt) {
   const auto form = startWith(launcherRecord(), kClearsClipboard, StartOutcome::Pupil, true);

@@ -4,6 +4,7 @@
 #include "keysandpictures_fixture.h"
 
 #include "keysandpictures/clavlett.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {Qt::Key_I, "i"}, {Qt::Key_K, "k"}, {Qt::Key_Semicolon, ";"}}},
         Frappe{10, {{Qt::Key_Dollar, "$"}, {Qt::Key_Q, "q"}, {Qt::Key_Exclam, "!"}}},
         Frappe{3, {{Qt::Key_P, "p"}, {Qt::Key_R, "r"}, {Qt::Key_A, "a"}, {Qt::Key_D, "d"},
-                   {Qt::Key_U, "u"}, {Qt::Key_N, "n"}, {Qt::Key_E, "e"}}}));
+                   {Qt::Key_U, "u"}, {Qt::Key_N, "n"}, {Qt::Key_E, "e"}}}),
+    testing_support::ParamName());
 
 // The box holds what was typed after a miss; new keys go after it.
 TEST_F(ClavLettTest, AMissLeavesTheTextForTheNextKeysWithoutTheContainmentNotice) {

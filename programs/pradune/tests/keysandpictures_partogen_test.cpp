@@ -4,6 +4,7 @@
 #include "keysandpictures_fixture.h"
 
 #include "keysandpictures/partogen.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Saisie{8, 2, "gûepe", Saisie::Fausse}, Saisie{6, 1, "bâtiment", Saisie::Fausse},
                     Saisie{2, 1, "  outil ", Saisie::Juste},
                     Saisie{2, 1, "un outil", Saisie::Contenue},
-                    Saisie{5, 1, "ARMES", Saisie::Juste}, Saisie{5, 1, "ARME", Saisie::Fausse}));
+                    Saisie{5, 1, "ARMES", Saisie::Juste}, Saisie{5, 1, "ARME", Saisie::Fausse}),
+    testing_support::ParamName());
 
 TEST_F(PartOGénTest, TypedLettersShowAsCapitals) {
   PartOGén& forme = ouvre<PartOGén>(8);

@@ -6,6 +6,7 @@
 #include "riddles/fin.h"
 
 #include "platform/clock.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -98,7 +99,8 @@ TEST_P(Noms, OfAnyLettersBlanksAndAccentsCanBeRebuilt) {
 
 INSTANTIATE_TEST_SUITE_P(Noms, Noms,
                          testing::Values(Nom{"A"}, Nom{"ANNA"}, Nom{"Zoé"}, Nom{"Marie Ève"},
-                                         Nom{"Jean-Noël"}, Nom{"François"}));
+                                         Nom{"Jean-Noël"}, Nom{"François"}),
+                         testing_support::ParamName());
 
 TEST_F(Fin, ALetterTakenBackReturnsToTheFirstHiddenTileOfThatLetter) {
   platform::Random::setSequence({0.0f, 0.3f, 0.6f, 0.9f});

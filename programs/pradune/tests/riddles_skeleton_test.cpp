@@ -7,6 +7,7 @@
 #include "riddles/questrep.h"
 
 #include "platform/surface.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Réponse{"26", Réponse::Juste}, Réponse{"  26  ", Réponse::Juste},
                     Réponse{"226", Réponse::Contenue}, Réponse{"26 points", Réponse::Contenue},
                     Réponse{"2 6", Réponse::Fausse}, Réponse{"", Réponse::Fausse},
-                    Réponse{"   ", Réponse::Fausse}, Réponse{"vingt-six", Réponse::Fausse}));
+                    Réponse{"   ", Réponse::Fausse}, Réponse{"vingt-six", Réponse::Fausse}),
+    testing_support::ParamName());
 
 // ---- the hint schedule --------------------------------------------------------
 
@@ -121,7 +123,8 @@ TEST_P(CalendrierDesPistes, FollowsTheTriesLeftThenStaysInTheLastTryState) {
 
 INSTANTIATE_TEST_SUITE_P(Départs, CalendrierDesPistes,
                          testing::Values(Calendrier{10, depuisDix()},
-                                         Calendrier{4, depuisQuatre()}));
+                                         Calendrier{4, depuisQuatre()}),
+                         testing_support::ParamName());
 
 TEST_F(Squelette, ATryCountAboveTenGoesStraightToTheLastTryStateAndKeepsIt) {
   QuestRép& forme = ouvre<QuestRép>(5, 11);

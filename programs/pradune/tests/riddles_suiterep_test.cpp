@@ -4,6 +4,7 @@
 #include "riddles_fixture.h"
 
 #include "riddles/suiterep.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -89,7 +90,8 @@ TEST_P(ChaînesEntières, AreFoundOnlyAfterTheFourthAnswerAndSuite) {
   EXPECT_EQ(module().EssaisRestants, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Épreuves, ChaînesEntières, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Épreuves, ChaînesEntières, testing::Values(1, 2),
+                         testing_support::ParamName());
 
 TEST_F(Suite, TenWrongAnswersOverTheQuestionsLeaveNoPointToWin) {
   SuiteRép& forme = ouvre<SuiteRép>(2);
