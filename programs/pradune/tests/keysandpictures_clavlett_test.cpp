@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClavLettTest, AMissLeavesTheTextForTheNextKeysWithoutTheContainmentNotice) {
   ClavLett& forme = ouvre<ClavLett>(1);
   entrée(forme.txtRép);
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
   EXPECT_EQ(module().EssaisRestants, 9);
   presse(forme.txtRép, Qt::Key_Z, QStringLiteral("z"));
   presse(forme.txtRép, Qt::Key_A, QStringLiteral("a"));
@@ -102,7 +102,7 @@ TEST_F(ClavLettTest, AMissLeavesTheTextForTheNextKeysWithoutTheContainmentNotice
 TEST_F(ClavLettTest, AClickOnAnyKeyCostsATryAndNeverGoesBelowNone) {
   ClavLett& forme = ouvre<ClavLett>(2, 1);
   clique(forme.lblTouche(57));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(ClavLett::kSourisFâchée));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kSourisFâchée));
   EXPECT_TRUE(forme.fraAppréci.Visible());
   EXPECT_EQ(module().EssaisRestants, 0);
   EXPECT_EQ(forme.lblNEssais.Caption(), QStringLiteral("Nombre d'essais illimité"));

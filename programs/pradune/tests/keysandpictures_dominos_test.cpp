@@ -57,7 +57,7 @@ TEST_F(DominosTest, TheRightHalfFirstIsWrongAndDrawsNothing) {
   Dominos& forme = ouvre<Dominos>(1);
   const QColor blanc = forme.picRép(0).Point(600, 600);
   clique(forme.picChoix(4));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
   EXPECT_EQ(module().EssaisRestants, 9);
   EXPECT_EQ(forme.NbMoitiés, 0);
   EXPECT_EQ(forme.picRép(0).Point(600, 600), blanc);

@@ -66,11 +66,11 @@ TEST_P(Saisies, AreTurnedIntoCapitalsAsTypedAndJudged) {
     EXPECT_EQ(module().EssaisRestants, 10);
     break;
   case Saisie::Contenue:
-    EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kContenance));
+    EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kContenance));
     EXPECT_EQ(module().EssaisRestants, 10);
     break;
   case Saisie::Fausse:
-    EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+    EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
     EXPECT_EQ(module().EssaisRestants, 9);
     break;
   }
@@ -94,7 +94,7 @@ TEST_F(PartOGénTest, TypedLettersShowAsCapitals) {
 TEST_F(PartOGénTest, EachWrongAnswerSpendsATryAndTheLastHintRepeats) {
   PartOGén& forme = ouvre<PartOGén>(3);
   const FicheÉpreuve& f = étape(3, 1).fiche;
-  const QString messages[] = {FormeÉpreuve::kPasLaRéponse, f.Piste1, f.Piste2, f.Piste3, f.Piste3};
+  const QString messages[] = {attendu::kPasLaRéponse, f.Piste1, f.Piste2, f.Piste3, f.Piste3};
   for (int i = 0; i < 5; ++i) {
     répond(forme.txtRép, QStringLiteral("ARBRE"));
     EXPECT_EQ(forme.lblAppréci.Caption(), message(messages[i])) << i;
@@ -137,7 +137,7 @@ TEST_F(PartOGénTest, SuiteOpensTheSecondStepAndOnlyItsSuiteEndsTheRiddle) {
   EXPECT_TRUE(forme.txtRép.Visible());
   EXPECT_EQ(forme.lblNEssais.Caption(), QStringLiteral("Nombre d'essais restants : 10"));
   répond(forme.txtRép, QStringLiteral("POISSON"));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
   répond(forme.txtRép, QStringLiteral("REQUIN"));
   clique(forme.picSuite);
   vérifieFin(1);

@@ -91,7 +91,7 @@ TEST_P(RéponsesCarMagiq, HaveNoContainmentNotice) {
     EXPECT_EQ(forme.lblAppréci.Caption(), épreuvesCarMagiq()[0].fiche.TexteTrouvé);
     EXPECT_EQ(module().EssaisRestants, 10);
   } else {
-    EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+    EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
     EXPECT_EQ(module().EssaisRestants, 9);
   }
 }
@@ -123,7 +123,7 @@ TEST_F(Carré, AClickOnTheGridCostsATryAtAnyMomentButNeverBelowZero) {
   CarMagiq& forme = ouvre<CarMagiq>(1, 2);
   répond(forme.txtRép, "10");
   clique(forme.lblCase(4));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(CarMagiq::kSourisFâchée));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kSourisFâchée));
   EXPECT_EQ(module().EssaisRestants, 1);
   forme.picStop_Click();
   forme.lblCase_Click(0);

@@ -14,6 +14,10 @@ using platform::QBColor;
 
 namespace {
 
+const QString kTexteTrouvé =
+    QStringLiteral("Tu as compris que les lettres en désordre étaient celles de ton nom.\n"
+                   "Tu es arrivé(e) à la fin de PRADUNE. Bravo !");
+
 class Fin : public ÉpreuveTest {
 protected:
   void TearDown() override {
@@ -67,7 +71,7 @@ TEST_F(Fin, DealsEveryLetterOfTheNameOnceInRandomOrder) {
 TEST_F(Fin, TheNameRebuiltExactlyIsFoundAndTheFormThenStaysAsItIs) {
   fin& forme = ouvreAvec("Julie");
   écrit("Julie");
-  EXPECT_EQ(forme.lblAppréci.Caption(), fin::kTexteTrouvé);
+  EXPECT_EQ(forme.lblAppréci.Caption(), kTexteTrouvé);
   EXPECT_TRUE(forme.picSuite.Visible());
   EXPECT_FALSE(forme.picHelp.Visible());
   forme.lblCases_Click(0);   // the pupil's name stays written
@@ -94,7 +98,7 @@ TEST_P(Noms, OfAnyLettersBlanksAndAccentsCanBeRebuilt) {
   std::sort(attendues.begin(), attendues.end());
   EXPECT_EQ(triées, attendues);
   écrit(nom);
-  EXPECT_EQ(forme.lblAppréci.Caption(), fin::kTexteTrouvé);
+  EXPECT_EQ(forme.lblAppréci.Caption(), kTexteTrouvé);
 }
 
 INSTANTIATE_TEST_SUITE_P(Noms, Noms,

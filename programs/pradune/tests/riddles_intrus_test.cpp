@@ -73,7 +73,7 @@ TEST_P(CasesJustes, AreEveryCellOfTheCharacterOrTheOneCellOfThePosition) {
     const bool juste = std::find(j.cases.begin(), j.cases.end(), k) != j.cases.end();
     EXPECT_EQ(forme.picSuite.Visible(), juste);
     EXPECT_EQ(forme.lblAppréci.Caption(),
-              juste ? e.fiche.TexteTrouvé : message(FormeÉpreuve::kPasLaRéponse));
+              juste ? e.fiche.TexteTrouvé : message(attendu::kPasLaRéponse));
     EXPECT_EQ(module().EssaisRestants, juste ? 10 : 9);
   }
 }

@@ -31,11 +31,11 @@ TEST_P(RéponsesQuestRép, AreJudgedAsTypedAndTheNameAnywhereInTheAnswer) {
     EXPECT_EQ(module().EssaisRestants, 10);
     break;
   case Cas::Contenue:
-    EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kContenance));
+    EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kContenance));
     EXPECT_EQ(module().EssaisRestants, 10);
     break;
   case Cas::Fausse:
-    EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+    EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
     EXPECT_EQ(module().EssaisRestants, 9);
     break;
   }
