@@ -75,6 +75,9 @@ function(vantelo_program name)
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_forms)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR})
+  # The suite folder is what a school copies to its machines: its programs
+  # carry no debug information (their libraries and the tests keep theirs).
+  target_link_options(${name} PRIVATE LINKER:--strip-debug)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data)
     vantelo_ship_data(${name} ${CMAKE_CURRENT_SOURCE_DIR}/data)
   endif()
