@@ -93,4 +93,18 @@ protected:
   std::unique_ptr<platform::Form> forme_;
 };
 
+// The riddle forms' answers to the pupil, written out: the tests compare
+// with these, not with the forms' own constants.
+namespace attendu {
+inline const QString kPasLaRéponse = QStringLiteral("Ce n'est pas la réponse que j'attends.");
+inline const QString kEncouragement =
+    QStringLiteral("Et non ! Mais ne te décourage pas. \nTu vas finir par trouver.");
+inline const QString kToujoursPas =
+    QStringLiteral("Hélas, non, ce n'est toujours pas ce que j'attends.");
+inline const QString kContenance = QStringLiteral(
+    "J'ai repéré la bonne réponse dans ce que tu as écrit.\nN'écris que la bonne réponse.");
+inline const QString kSourisFâchée =
+    QStringLiteral("La souris est fâchée. Elle ne veut pas faire ce travail.");
+} // namespace attendu
+
 } // namespace pradune::test
