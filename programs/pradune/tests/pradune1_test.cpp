@@ -117,6 +117,24 @@ TEST_F(Pradune1Test, ReturnToTheListOfExercisesPutsTheReturnRecordAndStartsTheLa
   EXPECT_TRUE(platform::endRequested());
 }
 
+// The two icons stand where the title's first and last letters run: the
+// letters are drawn over them, red on the icons' yellow.
+TEST_F(Pradune1Test, TheTitleLettersShowOverTheTwoIcons) {
+  platform::Clipboard::SetText(recordDuLanceur());
+  Pradune1 accueil;
+  accueil.Show();
+  const QImage écran = accueil.clientArea()->grab().toImage();
+  for (const platform::PictureBox* icône : {&accueil.picIcone, &accueil.picIcone2}) {
+    const QRect commune = icône->widget()->geometry() & accueil.lblTitre.widget()->geometry();
+    ASSERT_FALSE(commune.isEmpty()) << icône->Name().toStdString();
+    int rouges = 0;
+    for (int y = commune.top(); y <= commune.bottom(); ++y)
+      for (int x = commune.left(); x <= commune.right(); ++x)
+        rouges += écran.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(rouges, 100) << icône->Name().toStdString();
+  }
+}
+
 TEST_F(Pradune1Test, TheGreetingOpensTheSeriesMenu) {
   Pradune1& accueil = démarre(recordDuLanceur());
   platform::ModalScript& écrans = modals();

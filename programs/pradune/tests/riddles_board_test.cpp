@@ -37,9 +37,6 @@ void tapeEtValide(platform::TextBox& box, const QString& texte) {
   QTest::keyClick(box.widget(), Qt::Key_Return);
 }
 
-template <class F>
-F& comme(platform::Form& f) { return static_cast<F&>(f); }
-
 class Plateau : public ÉpreuveTest, public testing::WithParamInterface<Partie> {
 protected:
   void SetUp() override {
@@ -157,7 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
 // expected answer: each one earns its ten points.
 TEST_F(Plateau, EveryCaseOfTheSixKindsIsPlayableInOrder) {
   démarreAvec(progrès::parDéfaut());
-  auto numéro = [] { return module().NoÉnigme - 1; };
   modals().on(QString::fromUtf8("QuestRép"), [&](platform::Form& f) {
     const FicheÉpreuve& e = épreuvesQuestRép()[numéro()];
     tapeEtValide(comme<QuestRép>(f).txtRép, e.RépAttendue.isEmpty() ? "LEA" : e.RépAttendue);

@@ -15,6 +15,12 @@
 
 namespace pradune::test {
 
+// The riddle form that the board opened, as its own class.
+template <class F>
+F& comme(platform::Form& f) { return static_cast<F&>(f); }
+// The riddle's index in its form's table.
+inline int numéro() { return module().NoÉnigme - 1; }
+
 class ÉpreuveTest : public PraduneTest {
 protected:
   void SetUp() override {
