@@ -16,12 +16,12 @@ TEST_F(AuditTest, TheTitleScreenWithItsFrames) {
   f.Show();
   const std::vector<testing_support::AuditException> icônes{
       {"lblTitre", "capitals only: the font's descent below them is empty"}};
-  EXPECT_EQ(testing_support::auditForm(f, icônes), QStringList{});
+  EXPECT_EQ(testing_support::auditForm(f, icônes), testing_support::AuditFindings{});
   f.leave.picRetourEx.Click();
-  EXPECT_EQ(testing_support::auditForm(f, icônes), QStringList{});
+  EXPECT_EQ(testing_support::auditForm(f, icônes), testing_support::AuditFindings{});
   f.leave.cmdQuitNon.Click();
   f.mnuEnseignant_Click();
-  EXPECT_EQ(testing_support::auditForm(f, icônes), QStringList{});
+  EXPECT_EQ(testing_support::auditForm(f, icônes), testing_support::AuditFindings{});
 }
 
 TEST_F(AuditTest, TheChoiceOfARevision) {
@@ -29,7 +29,7 @@ TEST_F(AuditTest, TheChoiceOfARevision) {
   revision("Verbes", 1);
   Revisio2 f;
   f.Show();
-  EXPECT_EQ(testing_support::auditForm(f), QStringList{});
+  EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{});
 }
 
 TEST_F(AuditTest, EveryInformationPage) {
@@ -40,7 +40,7 @@ TEST_F(AuditTest, EveryInformationPage) {
     EXPECT_EQ(testing_support::auditForm(
                   f, {{"fraInfos", "the hint on its two kinds of click is longer than the page "
                                    "area; its first sentence shows whole"}}),
-              QStringList{})
+              testing_support::AuditFindings{})
         << "page " << page;
   }
 }
