@@ -162,6 +162,16 @@ TEST_F(TravailTest, ImposedRevisionAlreadyDoneIsRefused) {
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Tu as déjà fait cette révision et tu ne peux pas la refaire.")});
 }
 
+// A name from the teacher's choices builds no path out of the class folder.
+TEST_F(TravailTest, AnImposedNameThatIsNoPlainFileNameIsAMissingRevision) {
+  write("résultats/Verbes.rvt", " 1 \r\n9\xa3x\xa3\r\n");
+  impose(QStringLiteral("../Verbes"));
+  DébutTravail();
+  common::enchaîne();
+  EXPECT_TRUE(passages_.empty());
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Impossible de lire la révision < ../Verbes >.")});
+}
+
 TEST_F(TravailTest, PersonalisedWorkOfTwoRevisionsIsMergedInMemory) {
   revision("Calcul", 4, 5);
   revision("Verbes", 6, 4);
