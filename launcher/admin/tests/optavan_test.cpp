@@ -77,6 +77,24 @@ TEST_F(OptAvanTest, ListEntriesOpenFramesWithTheLeftButtonAndExplainWithTheRight
   EXPECT_FALSE(f->fraChangerInterdire.Visible());
 }
 
+// The results lie by default in the suite's own folder, which the texts
+// name as this edition has it.
+TEST_F(OptAvanTest, TheTextsNameTheSuiteFolderAsTheResultsFolder) {
+  auto f = ouvre();
+  f->cmdClasses_Click();
+  EXPECT_TRUE(f->lblInfCréClasses.Caption().contains(
+      "\n\nSauf choix contraire de votre part, les répertoires des résultats se trouvent dans le "
+      "répertoire de Vantelo, \"" + dir_.path() + "\".\n\n"))
+      << f->lblInfCréClasses.Caption().toStdString();
+  f->lblCmdAutresFonctions_MouseUp(3, platform::vbRightButton);
+  EXPECT_TRUE(boxes().last().text.startsWith(
+      "Par défaut, les résultats sont enregistrés dans le répertoire où Vantelo a été installé.\n"
+      "Généralement, c'est dans < " + dir_.path() + " >.\n\n"))
+      << boxes().last().text.toStdString();
+  for (const QString& texte : {f->lblInfCréClasses.Caption(), boxes().last().text})
+    EXPECT_FALSE(texte.contains("Program Files")) << texte.toStdString();
+}
+
 // ---- class flags ----------------------------------------------------------------
 
 TEST_F(OptAvanTest, RegistrationLockIsWrittenAsANumberAndTheSignInReadsIt) {
