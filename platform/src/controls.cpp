@@ -132,7 +132,9 @@ CaptionText layCaption(const QString& caption, const QFont& font, int width, boo
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(std::max(width, 1));
       QString text = paragraph.mid(line.textStart(), line.textLength());
-      while (text.endsWith(QLatin1Char(' ')))
+      // The blank where a line wraps is not shown; an unwrapped caption keeps
+      // its trailing blanks, which a label sized to it makes room for.
+      while (wrap && text.endsWith(QLatin1Char(' ')))
         text.chop(1);
       out.lines << text;
       out.starts.push_back(start + line.textStart());

@@ -1,6 +1,7 @@
 #include "etat.h"
 
 #include "platform/messagebox.h"
+#include "platform/path.h"
 
 namespace revision {
 
@@ -34,6 +35,6 @@ void passeLaMain(Suite suite) {
     formeÀVenir(suite);
 }
 
-QString dansLaClasse(const QString& nom) { return état().CheminClasse + u'\\' + nom; }
+QString dansLaClasse(const QString& nom) { return platform::joinPath(état().CheminClasse, nom); }
 
 } // namespace revision

@@ -5,6 +5,8 @@
 
 #include "common/scaling.h"
 
+#include "platform/appearance.h"
+
 namespace revision {
 namespace {
 
@@ -17,12 +19,6 @@ constexpr int kViolet = 13;
 constexpr double kMarge = 500;
 constexpr double kPasRetrait = 500;
 constexpr double kEntreTitres = 300;
-
-void police(platform::Control& c, const char* nom, double taille, bool gras) {
-  c.setFontName(QString::fromLatin1(nom));
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
 
 int couleurDuCode(QChar c) {
   switch (c.unicode()) {
@@ -47,35 +43,35 @@ void Infos::dessine() {
   setCaption(QStringLiteral("ZARURORA - Informations"));
   setWindowState(vbMaximized);
   setControlBox(false);
-  setBackColor(RGB(0, 255, 255));
+  setBackColor(platform::vbCyan);
 
   fraGrandsTitres.Move(0, 0, 3495, 6135);
   fraGrandsTitres.setCaption(QStringLiteral("Informations / Mode d'emploi"));
   fraGrandsTitres.setBackColor(RGB(255, 192, 192));
   // At 14 points its caption would not fit the column.
-  police(fraGrandsTitres, "Arial", 11.25, true);
+  platform::setFont(fraGrandsTitres, QStringLiteral("Arial"), 11.25, true);
   platform::Label& titre = lblGrandsTitres(0);
   titre.Move(120, 480, 3255, 375);
-  titre.setForeColor(RGB(255, 255, 0));
+  titre.setForeColor(platform::vbYellow);
   titre.setBackColor(RGB(128, 0, 0));
   titre.setAlignment(platform::vbCenter);
-  police(titre, "Times New Roman", 14.25, true);
+  platform::setFont(titre, QStringLiteral("Times New Roman"), 14.25, true);
   titre.setFontItalic(true);
 
   fraInfos.Move(3480, 0, 5895, 6135);
-  fraInfos.setBackColor(RGB(255, 255, 255));
-  police(fraInfos, "Arial", 8.25, true);
+  fraInfos.setBackColor(platform::vbWhite);
+  platform::setFont(fraInfos, QStringLiteral("Arial"), 8.25, true);
   platform::Label& modèle = lblMot(0);
   modèle.Move(240, 360, 555, 270);
-  modèle.setBackColor(RGB(255, 255, 255));
+  modèle.setBackColor(platform::vbWhite);
   modèle.setAlignment(platform::vbCenter);
   modèle.setCaption(QStringLiteral(" "));
   modèle.setVisible(false);
 
   PlusDInfos.Move(480, 4080);
-  PlusDInfos.setForeColor(RGB(255, 255, 255));
-  PlusDInfos.setBackColor(RGB(0, 0, 255));
-  police(PlusDInfos, "Arial", 8.25, false);
+  PlusDInfos.setForeColor(platform::vbWhite);
+  PlusDInfos.setBackColor(platform::vbBlue);
+  platform::setFont(PlusDInfos, QStringLiteral("Arial"), 8.25, false);
   PlusDInfos.setFontItalic(true);
   PlusDInfos.setAutoSize(true);
   PlusDInfos.setVisible(false);
@@ -83,8 +79,8 @@ void Infos::dessine() {
   lblCmdRetour.Move(120, 6240, 1695, 495);
   lblCmdRetour.setCaption(QStringLiteral("<<< Retour"));
   lblCmdRetour.setForeColor(QBColor(9));
-  lblCmdRetour.setBackColor(RGB(0, 255, 255));
-  police(lblCmdRetour, "Arial", 14.25, true);
+  lblCmdRetour.setBackColor(platform::vbCyan);
+  platform::setFont(lblCmdRetour, QStringLiteral("Arial"), 14.25, true);
 }
 
 void Infos::relieÉvénements() {

@@ -3,6 +3,9 @@
 #include "etat.h"
 
 #include "common/resultsfile.h"
+#include "common/sauvegarde.h"
+
+#include "platform/path.h"
 
 namespace revision {
 namespace {
@@ -14,26 +17,8 @@ common::ResultsFile section(const QString& cheminClasse, const QString& nomElv) 
 
 } // namespace
 
-QStringList révisionsFaites(const QString& item) {
-  QStringList noms;
-  if (item == QLatin1String(kAucuneRévision))
-    return noms;
-  qsizetype début = 0;
-  for (qsizetype i = 0; i < item.size(); ++i)
-    if (item[i] == u'/') {
-      noms << item.mid(début, i - début);
-      début = i + 1;
-    }
-  return noms;
-}
-
-QString avecRévisionFaite(const QString& item, const QString& nom) {
-  const QString anciens = item == QLatin1String(kAucuneRévision) ? QString() : item;
-  return anciens + nom + u'/';
-}
-
 QString cheminRésultats(const QString& cheminClasse, const QString& nomElv) {
-  return cheminClasse + u'\\' + nomElv + QStringLiteral(".res");
+  return platform::joinPath(cheminClasse, nomElv + QStringLiteral(".res"));
 }
 
 void LitSection() {
@@ -44,7 +29,7 @@ void LitSection() {
 void ExtraitRévFaites() {
   Etat& e = état();
   e.RévFaites.clear();
-  for (const QString& nom : révisionsFaites(e.ItemRévision)) {
+  for (const QString& nom : items::zarurora::révisionsFaites(e.ItemRévision)) {
     e.RévFaites << nom;
     if (!e.RévImposée.isEmpty() && nom == e.RévImposée && e.RefaireInterdit == 1) {
       e.DéjàFaite = 1;
@@ -58,6 +43,15 @@ void SauveRésult(const QString& cheminClasse, const QString& nomElv, const QStr
   Etat& e = état();
   if (cheminClasse == e.CheminClasse && nomElv == e.NomElv)
     e.ItemRévision = ItemÀEcrire;
+}
+
+} // namespace revision
+
+namespace revision {
+
+bool enregistre(const QString& ItemÀEcrire) {
+  return common::enregistreRésultats(
+      [&] { SauveRésult(état().CheminClasse, état().NomElv, ItemÀEcrire); });
 }
 
 } // namespace revision

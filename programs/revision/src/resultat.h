@@ -3,19 +3,15 @@
 // "ZARURORA": its item is "A" while no revision is recorded as done, else the
 // names of the revisions finished while the class forbade redoing them, each
 // followed by "/" ("Calcul/Verbes/").
+// The item's layout is items::zarurora, which the results viewer reads too.
+#include "items/zarurora.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace revision {
 
-inline constexpr char kClé[] = "ZARURORA";
-inline constexpr char kAucuneRévision[] = "A";
-
-// The names of an item, in order; none for "A".
-QStringList révisionsFaites(const QString& item);
-// The item once one more revision is done: the old names (a lone "A"
-// dropped), then the name and "/".
-QString avecRévisionFaite(const QString& item, const QString& nom);
+using items::zarurora::kAucuneRévision;
+using items::zarurora::kClé;
 
 // The pupil's results file: CheminClasse + "\" + NomElv + ".res".
 QString cheminRésultats(const QString& cheminClasse, const QString& nomElv);
@@ -24,6 +20,9 @@ QString cheminRésultats(const QString& cheminClasse, const QString& nomElv);
 // "A" when the file holds none. Throws platform::FileError (a missing results
 // file is never created).
 void LitSection();
+// Rewrites the pupil's item after the results box of the suite's save
+// when it fails: false then.
+bool enregistre(const QString& ItemÀEcrire);
 // RévFaites from ItemRévision, and DéjàFaite = 1 when the imposed revision is
 // among them while redoing is forbidden (the caller sets DéjàFaite to 0 first).
 void ExtraitRévFaites();

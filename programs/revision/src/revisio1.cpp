@@ -8,11 +8,13 @@
 #include "routines.h"
 #include "travail.h"
 
+#include "common/ecrans.h"
 #include "common/records.h"
 #include "common/textroutines.h"
 
 #include "platform/clipboard.h"
 #include "platform/files.h"
+#include "platform/appearance.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
 
@@ -23,9 +25,6 @@ namespace {
 
 using platform::RGB;
 
-const QColor kCyan = RGB(0, 255, 255);
-const QColor kBleu = RGB(0, 0, 255);
-const QColor kJaune = RGB(255, 255, 0);
 
 // Cells of the icon sheet "iconesvt.bmp", in twips of the sheet.
 constexpr common::SheetCell kFond{0, 3825, 1410, 1410};
@@ -38,12 +37,6 @@ constexpr int kRangéesFond = 13;
 struct DémarrageArrêté : std::runtime_error {
   DémarrageArrêté() : std::runtime_error("start-up ended") {}
 };
-
-void police(platform::Control& c, const char* nom, double taille, bool gras) {
-  c.setFontName(QString::fromLatin1(nom));
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
 
 common::ProgramIdentity identité() {
   return {.key = QString::fromLatin1(kClé),
@@ -94,30 +87,30 @@ void Revisio1::dessine() {
   setCaption(QStringLiteral("'"));
   setWindowState(vbMaximized);
   setControlBox(false);
-  setBackColor(kCyan);
+  setBackColor(platform::vbCyan);
 
   lblTitre.Move(240, 1320, 9135, 1335);
   lblTitre.setCaption(QStringLiteral("ZARURORA"));
-  lblTitre.setForeColor(RGB(255, 0, 0));
-  lblTitre.setBackColor(kJaune);
+  lblTitre.setForeColor(platform::vbRed);
+  lblTitre.setBackColor(platform::vbYellow);
   lblTitre.setAlignment(platform::vbCenter);
-  police(lblTitre, "Times New Roman", 63.75, true);
+  platform::setFont(lblTitre, QStringLiteral("Times New Roman"), 63.75, true);
 
   shpRectangle.setBorderStyle(1);
-  shpRectangle.setBorderColor(kBleu);
+  shpRectangle.setBorderColor(platform::vbBlue);
   shpRectangle.setBorderWidth(3);
 
   lblImposer.Move(240, 2640, 9135, 255);
-  lblImposer.setForeColor(kBleu);
-  lblImposer.setBackColor(kJaune);
+  lblImposer.setForeColor(platform::vbBlue);
+  lblImposer.setBackColor(platform::vbYellow);
   lblImposer.setAlignment(platform::vbCenter);
-  police(lblImposer, "Arial", 9, true);
+  platform::setFont(lblImposer, QStringLiteral("Arial"), 9, true);
 
-  lblCmdVersTravail.setForeColor(kCyan);
-  lblCmdVersTravail.setBackColor(kBleu);
+  lblCmdVersTravail.setForeColor(platform::vbCyan);
+  lblCmdVersTravail.setBackColor(platform::vbBlue);
   lblCmdVersTravail.setAlignment(platform::vbCenter);
   lblCmdVersTravail.setAutoSize(true);
-  police(lblCmdVersTravail, "Times New Roman", 24, true);
+  platform::setFont(lblCmdVersTravail, QStringLiteral("Times New Roman"), 24, true);
   lblCmdVersTravail.Move(2880, 3240);
 
   picIcone.Move(360, 720);
@@ -128,20 +121,20 @@ void Revisio1::dessine() {
   }
 
   leave.FraConfirme.setBackColor(RGB(255, 128, 0));
-  police(leave.FraConfirme, "Arial", 12, true);
-  police(leave.cmdQuitOui, "Arial", 8.25, false);
-  police(leave.cmdQuitNon, "Arial", 8.25, false);
+  platform::setFont(leave.FraConfirme, QStringLiteral("Arial"), 12, true);
+  platform::setFont(leave.cmdQuitOui, QStringLiteral("Arial"), 8.25, false);
+  platform::setFont(leave.cmdQuitNon, QStringLiteral("Arial"), 8.25, false);
 
   lblVersion.Move(6720, 5160, 2775, 495);
   lblVersion.setForeColor(RGB(128, 128, 128));
-  lblVersion.setBackColor(kCyan);
+  lblVersion.setBackColor(platform::vbCyan);
   lblVersion.setAlignment(platform::vbCenter);
-  police(lblVersion, "Arial", 8.25, false);
+  platform::setFont(lblVersion, QStringLiteral("Arial"), 8.25, false);
 
   fraCodS.Move(0, 0, 5175, 1335);
   fraCodS.setCaption(QStringLiteral("Ecrivez votre Code secret et pressez ENTREE.(ESC=Retour)"));
-  fraCodS.setBackColor(RGB(255, 255, 255));
-  police(fraCodS, "Arial", 8.25, false);
+  fraCodS.setBackColor(platform::vbWhite);
+  platform::setFont(fraCodS, QStringLiteral("Arial"), 8.25, false);
   fraCodS.setVisible(false);
   txtEcrisCode.Move(1800, 480, 1575, 375);
   txtEcrisCode.setPasswordChar(QStringLiteral("*"));
@@ -281,7 +274,10 @@ void Revisio1::Form_MouseMove(int, int, double, double) {
   lblCmdVersTravail.setBorderStyle(0);
 }
 
-void Revisio1::lblCmdVersTravail_Click() { DébutTravail(); }
+void Revisio1::lblCmdVersTravail_Click() {
+  DébutTravail();
+  common::enchaîne();
+}
 
 void Revisio1::mnuInfos_Click() {
   Infos infos;

@@ -4,9 +4,11 @@
 #include "fiche.h"
 #include "routines.h"
 
+#include "common/ecrans.h"
 #include "common/scaling.h"
 
 #include "platform/files.h"
+#include "platform/appearance.h"
 #include "platform/messagebox.h"
 
 #include <QWidget>
@@ -28,12 +30,6 @@ const QString kAutosauvegarde = QStringLiteral("temporaire.rvt");
 const QString kPlanche = QStringLiteral("imagesrev.bmp");
 const QRect kCaseStop{0, 0, 480, 480};
 
-void police(platform::Control& c, const char* nom, double taille, bool gras) {
-  c.setFontName(QString::fromLatin1(nom));
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
-
 // A file of the install folder copied into the class folder under the
 // copy's lock, replacing a file of that name.
 void copieDansLaClasse(const QString& nom) {
@@ -47,6 +43,10 @@ void introuvable(const QString& fichier, const QString& suite) {
   MsgBox(QString::fromUtf8("Désolé! Mais le fichier <") + fichier +
              QString::fromUtf8("> n'a pu être trouvé.\n\n") + suite,
          platform::vbCritical, QStringLiteral("FICHIER INTROUVABLE"));
+}
+
+void versAiguille() {
+  common::ensuite([] { passeLaMain(Suite::Aiguille); });
 }
 
 } // namespace
@@ -82,17 +82,17 @@ void Revisio2::dessine() {
   setWindowState(vbMaximized);
   setBorderStyle(0);
   setControlBox(false);
-  setBackColor(RGB(0, 255, 255));
+  setBackColor(platform::vbCyan);
 
   lblChoixEx.Move(0, 0, 9495, 495);
-  lblChoixEx.setBackColor(RGB(255, 255, 0));
+  lblChoixEx.setBackColor(platform::vbYellow);
   lblChoixEx.setAlignment(platform::vbCenter);
-  police(lblChoixEx, "Arial", 12, true);
+  platform::setFont(lblChoixEx, QStringLiteral("Arial"), 12, true);
 
   lstExer.Move(0, 480, 9495, 5520);
   lstExer.setColumns(3);
   lstExer.setSorted(true);
-  police(lstExer, "Arial", 8.25, true);
+  platform::setFont(lstExer, QStringLiteral("Arial"), 8.25, true);
 
   imaStop.Move(360, 6240, 480, 480);
   imaStop.setStretch(true);
@@ -172,21 +172,16 @@ void Revisio2::lstExer_Click() {
     return;
   }
   e.FicheTravail += LigneRévision(nom);
-  sortie_ = Sortie::Révision;
   Unload();
+  versAiguille();
 }
 
 void Revisio2::imaStop_Click() {
   état().EtatAiguille = 2;
-  sortie_ = Sortie::Arrêt;
   Unload();
+  versAiguille();
 }
 
-void ChoisitRévision() {
-  Revisio2 choix;
-  choix.ShowModal();
-  if (choix.sortie() != Revisio2::Sortie::Aucune)
-    passeLaMain(Suite::Aiguille);
-}
+void ChoisitRévision() { common::ensuiteMontre<Revisio2>(); }
 
 } // namespace revision

@@ -10,10 +10,6 @@ class Revisio2 : public platform::Form {
 public:
   Revisio2();
 
-  // Where the pupil left the form.
-  enum class Sortie { Aucune, Révision, Arrêt };
-  Sortie sortie() const { return sortie_; }
-
   platform::Label lblChoixEx{this, "lblChoixEx"};
   platform::ListBox lstExer{this, "lstExer"};
   platform::Image imaStop{this, "imaStop"};
@@ -27,12 +23,10 @@ private:
   void dessine();
   bool listeLesRévisions();
   void importeLaDémonstration();
-
-  Sortie sortie_ = Sortie::Aucune;
 };
 
-// Shows revisio2 and, once the pupil has chosen a revision or stopped,
-// opens the sequencer.
+// Names revisio2 as the next screen; once the pupil has chosen a revision
+// or stopped, it names the sequencer.
 void ChoisitRévision();
 
 // The stop picture, from the program's picture sheet.

@@ -7,6 +7,8 @@
 #include "revisio2.h"
 #include "routines.h"
 
+#include "common/ecrans.h"
+
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
@@ -71,7 +73,9 @@ Reprise litReprise() {
   return Reprise::Lue;
 }
 
-void versAiguille() { passeLaMain(Suite::Aiguille); }
+void versAiguille() {
+  common::ensuite([] { passeLaMain(Suite::Aiguille); });
+}
 
 void travailLibre() {
   Etat& e = état();

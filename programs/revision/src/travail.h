@@ -13,6 +13,8 @@ inline constexpr char kMarqueArrêt[] = "£4CETTE";
 inline constexpr char kPièceReprise[] =
     "£5################ REPRISE APRES ABANDON ################£";
 
+// Names the screen that follows (the choice of a revision or the sequencer)
+// in the screen queue; the caller runs the queue.
 void DébutTravail();
 
 // FicheTravail, BonnesRépRév and NbRépRév from the last line of the pupil's

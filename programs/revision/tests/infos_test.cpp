@@ -122,6 +122,13 @@ TEST_F(InfosTest, PunctuationIsFollowedByABlankAndAnApostropheJoins) {
   for (int i = 1; i <= infos_->motsAffichés(); ++i)
     captions << infos_->lblMot(i).Caption();
   EXPECT_TRUE(captions.contains("sujet, "));
+  // The blank that ends a word's caption is room on the screen.
+  platform::Label sansBlanc(infos_.get(), QStringLiteral("témoin"), &infos_->fraInfos);
+  sansBlanc.setFontName(infos_->lblMot(2).FontName());
+  sansBlanc.setFontSize(infos_->lblMot(2).FontSize());
+  sansBlanc.setAutoSize(true);
+  sansBlanc.setCaption(QStringLiteral("est-ce"));
+  EXPECT_GT(infos_->lblMot(2).Width(), sansBlanc.Width());
 }
 
 TEST_F(InfosTest, TheReturnLabelCloses) {

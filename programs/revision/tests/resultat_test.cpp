@@ -2,6 +2,12 @@
 #include "resultat.h"
 #include "revision_fixture.h"
 
+#include "results/visionneur.h"
+
+#include "common/programmes.h"
+
+#include <QFileInfo>
+
 namespace revision::test {
 namespace {
 
@@ -68,10 +74,15 @@ TEST_F(ResultatTest, SauveRésultChangesOnlyTheItemAfterTheKey) {
                                               "RESULT\xa3\r\nPRADUNE\r\n  x , y\r\n");
 }
 
-TEST_F(ResultatTest, ADoneRevisionIsAddedAfterTheOthers) {
-  EXPECT_EQ(avecRévisionFaite(QStringLiteral("A"), QStringLiteral("Verbes")), "Verbes/");
-  EXPECT_EQ(avecRévisionFaite(QStringLiteral("Calcul/"), QStringLiteral("Verbes")),
-            "Calcul/Verbes/");
+TEST_F(ResultatTest, ASaveThatFailsSaysSo) {
+  élève();
+  write("résultats/CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nZARURORA\r\nA\r\n");
+  EXPECT_TRUE(enregistre(QStringLiteral("Verbes/")));
+  EXPECT_EQ(état().ItemRévision, "Verbes/");
+  état().NomElv = QStringLiteral("ZOE");
+  EXPECT_FALSE(enregistre(QStringLiteral("Verbes/")));
+  EXPECT_EQ(titles(), QStringList{"ERREUR"});
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Tes résultats n'ont pas pu être enregistrés.")});
 }
 
 TEST_F(ResultatTest, AnotherPupilsFileIsNeverWrittenFromThisOne) {
@@ -80,6 +91,52 @@ TEST_F(ResultatTest, AnotherPupilsFileIsNeverWrittenFromThisOne) {
   SauveRésult(classe(), QStringLiteral("TOM"), QStringLiteral("A"));
   EXPECT_EQ(read("résultats/CM1/TOM.res"), "RESULT\xa3\r\nZARURORA\r\nA\r\n");
   EXPECT_EQ(read(kRésultats), kAutreSection + "RESULT\xa3\r\nZARURORA\r\nVerbes/\r\n");
+}
+
+} // namespace
+} // namespace revision::test
+
+namespace revision::test {
+namespace {
+
+// The section as the program writes it, read by the launcher's results
+// viewer through the decoder it registers for the key.
+TEST_F(ResultatTest, TheViewerReadsTheSectionThatTheProgramWrites) {
+  write("résultats/CM1/LEA.res", "");
+  élève();
+  LitSection();
+  SauveRésult(classe(), QStringLiteral("LEA"),
+              items::zarurora::avecRévisionFaite(état().ItemRévision, QStringLiteral("Verbes")));
+  EXPECT_EQ(read("résultats/CM1/LEA.res"), "RESULT\xa3\r\nZARURORA\r\nVerbes/\r\n");
+
+  const QString fichier = classe() + QStringLiteral("\\LEA.res");
+  vantelo::resultats::Visionneur viewer;
+  viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
+  ASSERT_EQ(viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier),
+            vantelo::resultats::Visionneur::Lecture::Lue);
+  const QString FL = QStringLiteral("\r\n");
+  EXPECT_EQ(viewer.travail.BlocEx,
+            FL + FL + "  ZARURORA    -  " + FL + FL +
+                "     Les résultats de <Vezuvevo> sont trop longs pour être affichés ici." + FL + FL +
+                "     Vous les trouverez dans le logiciel <Vezuvevo>, dans la zone" + FL + FL +
+                "     qui vous est réservée." + FL + QString(65, u'_'));
+}
+
+} // namespace
+} // namespace revision::test
+
+namespace revision::test {
+namespace {
+
+// The launcher starts the program, lists it in the viewer and reads its key
+// by the registry's entry, which names the executable the suite holds.
+TEST(Registre, TheSuitesEntryNamesThisProgram) {
+  const common::Programme* p = common::programmeDeLExécutable(QStringLiteral("revision"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_STREQ(p->clés[0].clé, items::zarurora::kClé);
+  EXPECT_STREQ(p->motListe, "revision");
+  EXPECT_EQ(common::programmeNommé(QStringLiteral("Vezuvevo")), p);
+  EXPECT_TRUE(QFileInfo(QStringLiteral(SUITE_DIR "/revision")).isExecutable());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "revision_fixture.h"
 #include "revisio2.h"
 
+#include "common/ecrans.h"
+
 namespace revision::test {
 namespace {
 
@@ -56,8 +58,8 @@ TEST_F(Revisio2Test, AClickChoosesTheRevisionAndClosesTheForm) {
   revision("Verbes", 3);
   Revisio2& f = charge();
   f.lstExer.setListIndex(0);
-  EXPECT_EQ(f.sortie(), Revisio2::Sortie::Révision);
   EXPECT_FALSE(f.isLoaded());
+  EXPECT_TRUE(common::écranNommé());
   EXPECT_EQ(état().RévEnCours, "Verbes");
   EXPECT_EQ(état().NbParties, 3);
   EXPECT_EQ(état().EtatAiguille, 0);
@@ -76,9 +78,11 @@ TEST_F(Revisio2Test, ARevisionDoneIsRefusedOnlyWhenRedoingIsForbidden) {
   EXPECT_EQ(boxes().last().style, platform::vbExclamation);
   EXPECT_EQ(état().FicheTravail, QString::fromUtf8("1    LEA  -  18/03/2024£"));
 
+  EXPECT_FALSE(common::écranNommé());
   état().RefaireInterdit = 0;
   f.lstExer.setListIndex(0);
-  EXPECT_EQ(f.sortie(), Revisio2::Sortie::Révision);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_TRUE(common::écranNommé());
 }
 
 TEST_F(Revisio2Test, ARevisionThatCannotBeReadKeepsTheList) {
@@ -95,7 +99,8 @@ TEST_F(Revisio2Test, TheStopPictureLeavesTheSheetAsItIs) {
   état().RévEnCours = QStringLiteral("avant");
   Revisio2& f = charge();
   f.imaStop_Click();
-  EXPECT_EQ(f.sortie(), Revisio2::Sortie::Arrêt);
+  common::enchaîne();
+  EXPECT_EQ(passages_, std::vector<Suite>{Suite::Aiguille});
   EXPECT_EQ(état().EtatAiguille, 2);
   EXPECT_EQ(état().RévEnCours, "avant");
   EXPECT_EQ(état().FicheTravail, QString::fromUtf8("1    LEA  -  18/03/2024£"));
@@ -105,6 +110,7 @@ TEST_F(Revisio2Test, TheChoiceHandsOverToTheSequencer) {
   revision("Verbes", 3);
   modals().on("revisio2", [](platform::Form& f) { dynamic_cast<Revisio2&>(f).lstExer.setListIndex(0); });
   ChoisitRévision();
+  common::enchaîne();
   EXPECT_EQ(passages_, std::vector<Suite>{Suite::Aiguille});
 }
 

@@ -10,6 +10,7 @@
 
 #include "suitetest.h"
 
+#include "common/ecrans.h"
 #include "common/scaling.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
@@ -51,6 +52,7 @@ protected:
   }
 
   void TearDown() override {
+    common::oublieÉcranNommé();
     accueil_.reset();
     modals_.reset();
     état().reset();

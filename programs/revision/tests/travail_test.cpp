@@ -4,6 +4,8 @@
 #include "revisio2.h"
 #include "travail.h"
 
+#include "common/ecrans.h"
+
 namespace revision::test {
 namespace {
 
@@ -39,6 +41,7 @@ protected:
 TEST_F(TravailTest, FirstVisitInFreeModeOpensTheChoice) {
   modals().on("revisio2", [](platform::Form& f) { f.Unload(); });
   DébutTravail();
+  common::enchaîne();
   EXPECT_EQ(read("résultats/CM1/LEA.rex"), "");
   EXPECT_EQ(read("résultats/CM1/LEA.res"), kAutreSection + "RESULT\xa3\r\nZARURORA\r\nA\r\n");
   EXPECT_EQ(modals().shownModal, QStringList{"revisio2"});
@@ -52,6 +55,7 @@ TEST_F(TravailTest, FreeModeResumeAnsweredNoOpensTheChoiceAndKeepsTheRecord) {
   modals();
   revision("Calcul", 1);
   DébutTravail();
+  common::enchaîne();
   ASSERT_EQ(boxes().shown().size(), 1u);
   const platform::ShownBox& question = boxes().shown()[0];
   EXPECT_EQ(question.title, QString::fromUtf8("Il y a une révision en cours."));
@@ -72,6 +76,7 @@ TEST_F(TravailTest, FreeModeResumeAnsweredYesRebuildsTheSheet) {
         "6 Tri :\xa3" "3a : juste\xa3" "4CETTE ZARURORA A ETE ARRETEE AVANT LA FIN.\xa3---\xa3\r\n");
   boxes().answer(platform::vbYes);
   DébutTravail();
+  common::enchaîne();
   ASSERT_EQ(passages_, std::vector<Suite>{Suite::Aiguille});
   EXPECT_EQ(àLOuverture_.rév, "Verbes");
   EXPECT_EQ(àLOuverture_.noPartie, 2);
@@ -136,6 +141,7 @@ TEST_F(TravailTest, ImposedRevisionStartsAtItsFirstExercise) {
   impose("Verbes", 3, 0);
   reprise("encoursCalcul/ 2");
   DébutTravail();
+  common::enchaîne();
   ASSERT_EQ(passages_, std::vector<Suite>{Suite::Aiguille});
   EXPECT_EQ(àLOuverture_.rév, "Verbes");
   EXPECT_EQ(àLOuverture_.noPartie, 2);
@@ -150,9 +156,20 @@ TEST_F(TravailTest, ImposedRevisionAlreadyDoneIsRefused) {
   état().RefaireInterdit = 1;
   write("résultats/CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nZARURORA\r\nCalcul/Verbes/\r\n");
   DébutTravail();
+  common::enchaîne();
   EXPECT_TRUE(passages_.empty());
   EXPECT_EQ(titles(), QStringList{"ATTENTION"});
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Tu as déjà fait cette révision et tu ne peux pas la refaire.")});
+}
+
+// A name from the teacher's choices builds no path out of the class folder.
+TEST_F(TravailTest, AnImposedNameThatIsNoPlainFileNameIsAMissingRevision) {
+  write("résultats/Verbes.rvt", " 1 \r\n9\xa3x\xa3\r\n");
+  impose(QStringLiteral("../Verbes"));
+  DébutTravail();
+  common::enchaîne();
+  EXPECT_TRUE(passages_.empty());
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Impossible de lire la révision < ../Verbes >.")});
 }
 
 TEST_F(TravailTest, PersonalisedWorkOfTwoRevisionsIsMergedInMemory) {
@@ -160,6 +177,7 @@ TEST_F(TravailTest, PersonalisedWorkOfTwoRevisionsIsMergedInMemory) {
   revision("Verbes", 6, 4);
   reprise("personnCalcul\xa0Verbes/ 1");
   DébutTravail();
+  common::enchaîne();
   ASSERT_EQ(passages_, std::vector<Suite>{Suite::Aiguille});
   EXPECT_EQ(àLOuverture_.rév, QString::fromUtf8("RévFusionnées"));
   EXPECT_EQ(àLOuverture_.nbParties, 10);
@@ -187,6 +205,7 @@ TEST_P(DébutRefuséTest, TellsThePupilAndOpensNothing) {
   boxes().answer(platform::vbYes);
   modals();
   DébutTravail();
+  common::enchaîne();
   EXPECT_TRUE(passages_.empty());
   EXPECT_TRUE(modals().shownModal.isEmpty());
   EXPECT_EQ(boxes().last().title, QString::fromUtf8(GetParam().titre));
@@ -210,6 +229,7 @@ TEST_F(TravailTest, AMissingResultsFileIsSaidAndNothingIsCreated) {
   QFile::remove(path("résultats/CM1/LEA.res"));
   modals();
   DébutTravail();
+  common::enchaîne();
   EXPECT_FALSE(exists("résultats/CM1/LEA.res"));
   EXPECT_TRUE(modals().shownModal.isEmpty());
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Impossible de lire les résultats de LEA.")});
