@@ -1,5 +1,8 @@
 #include "common/concours.h"
 
+#include "common/programmes.h"
+#include "common/reecriture.h"
+#include "common/textroutines.h"
 #include "platform/files.h"
 #include "platform/path.h"
 #include "platform/textcodec.h"
@@ -10,20 +13,24 @@
 
 namespace common {
 
-const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours{{
-    {"Deduvud", "deduvud"},
-    {"Fimbrel", "Fimbrel"},
-    {"Ivrosa", "Ivrosa"},
-    {"Bivola", "Bivola"},
-    {"Dezude", "dezude"},
-    {"Ternab", "Ternab"},
-    {"Gresk", "Gresk"},
-    {"Falbeto", "Falbeto"},
-    {"Rastelin", "Rastelin"},
-    {"Kerta", "Kerta"},
-    {"Dozozor", "présent"},
-    {"Yolgar", "Yolgar"},
-}};
+const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours = [] {
+  std::array<LogicielConcours, kNbLogicielsConcours> logiciels{};
+  const QList<const Programme*> concours = programmesDuConcours();
+  for (std::size_t i = 0; i < logiciels.size(); ++i)
+    logiciels[i] = {concours.at(qsizetype(i))->nom, concours.at(qsizetype(i))->motConcours};
+  return logiciels;
+}();
+
+bool MêmeMotConcours(const QString& a, const QString& b) {
+  QString x = a, y = b;
+  ascii_ansi(x);
+  ascii_ansi(y);
+  return x.compare(y, Qt::CaseInsensitive) == 0;
+}
+
+bool ParamConcours::participe(const QString& mot) const {
+  return std::any_of(logiciels.begin(), logiciels.end(), [&](const QString& l) { return MêmeMotConcours(l, mot); });
+}
 
 namespace {
 
@@ -93,15 +100,8 @@ ParamConcours LitParamConcours(const QString& dossierClasse) {
 }
 
 void ÉcritParamConcours(const QString& dossierClasse, const ParamConcours& param) {
-  const QString fichier = joinPath(dossierClasse, kParamConcours);
-  // A missing file is simply created: nobody else can be writing it yet,
-  // and a lock would leave an empty file behind a process that dies.
-  std::optional<platform::FileLock> verrou;
-  if (platform::fileExists(fichier))
-    verrou.emplace(fichier);
-  platform::TextFile f(fichier, platform::TextFile::Mode::Output);
-  f.printLine(LigneParamConcours(param));
-  f.close();
+  RéécritFichier(joinPath(dossierClasse, kParamConcours),
+                 [&](platform::TextFile& f) { f.printLine(LigneParamConcours(param)); });
 }
 
 // ---- Résultats.ccs ----------------------------------------------------------

@@ -126,4 +126,20 @@ TEST_F(Concours, MissingPointsFileIsCreatedWithThePupilsLine) {
   EXPECT_EQ(dir_.read("Résultats.ccs"), "CHLO\xc9/3/\r\n");
 }
 
+// The launcher writes each program's word as the contest list gives it; a
+// program finds itself by its own word under the one rule of comparison.
+TEST_F(Concours, EachProgramFindsItsWordAsTheLauncherWroteIt) {
+  ParamConcours écrit;
+  for (const common::LogicielConcours& l : common::kLogicielsConcours)
+    écrit.logiciels << QString::fromUtf8(l.mot);
+  common::ÉcritParamConcours(classe(), écrit);
+  EXPECT_EQ(dir_.read("ChoixProf.ccs"), "1// 12/deduvud/Fimbrel/Ivrosa/Bivola/dezude/Ternab/Gresk/Falbeto/"
+                                        "Rastelin/Kerta/pr\xe9sent/Yolgar/ 1/ 0/ 1/ 0/\r\n");
+  const ParamConcours lu = common::LitParamConcours(classe());
+  for (const char* mot : {"kerta", "Kerta", "KERTA", "deduvud", "fimbrel", "présent", "Présent", "yolgar"})
+    EXPECT_TRUE(lu.participe(QString::fromUtf8(mot))) << mot;
+  for (const char* mot : {"present", "kert", "pradune", ""})
+    EXPECT_FALSE(lu.participe(QString::fromUtf8(mot))) << mot;
+}
+
 } // namespace

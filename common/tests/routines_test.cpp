@@ -6,8 +6,15 @@
 #include "paramname.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace common;
 
@@ -138,4 +145,68 @@ TEST_F(AttenteTest, AWaitAcrossMidnightEndsAfterTheDelay) {
   const float after = platform::Clock::Timer();
   EXPECT_GE(after, 0.5f);
   EXPECT_LE(after, 1.0f);
+}
+
+// On the real clock: the wait sleeps between events, and what comes during
+// it is handled inside it, in the order it comes.
+class AttenteRéelle : public testing::Test {
+protected:
+  void SetUp() override { platform::Clock::reset(); }
+
+  static double tempsProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+  }
+  double écoulé() const { return horloge_.nsecsElapsed() / 1e9; }
+
+  QElapsedTimer horloge_;
+};
+
+TEST_F(AttenteRéelle, ATwoSecondWaitCostsAlmostNoProcessorTime) {
+  const double avant = tempsProcesseur();
+  horloge_.start();
+  attente(2);
+  const double durée = écoulé();
+  const double processeur = tempsProcesseur() - avant;
+  EXPECT_GE(durée, 1.95);
+  EXPECT_LT(durée, 2.5);
+  EXPECT_LT(processeur, 0.05 * durée) << processeur << " s of processor time";
+}
+
+TEST_F(AttenteRéelle, AClickDuringTheWaitIsHandledAtOnceInsideIt) {
+  platform::Form form("Essai");
+  platform::CommandButton bouton{&form, "cmdEssai"};
+  form.Show();
+  std::vector<std::pair<std::string, double>> ordre;
+  bouton.Click = [&] { ordre.emplace_back("clic", écoulé()); };
+  QTimer::singleShot(500, [&] { QTest::mouseClick(bouton.widget(), Qt::LeftButton); });
+  horloge_.start();
+  attente(2);
+  ordre.emplace_back("fin", écoulé());
+  ASSERT_EQ(ordre.size(), 2u);
+  EXPECT_EQ(ordre[0].first, "clic");
+  EXPECT_GE(ordre[0].second, 0.45);
+  EXPECT_LT(ordre[0].second, 0.7) << "the click waited";
+  EXPECT_EQ(ordre[1].first, "fin");
+  EXPECT_GE(ordre[1].second, 1.95) << "the click ended the wait";
+}
+
+TEST_F(AttenteRéelle, AHandlerShortensTheWaitInProgress) {
+  float délai = 2;
+  QTimer::singleShot(300, [&] { délai = 0.5f; });
+  horloge_.start();
+  attenteRéglable(délai);
+  EXPECT_GE(écoulé(), 0.45);
+  EXPECT_LT(écoulé(), 0.8);
+}
+
+TEST_F(AttenteRéelle, TheEndFlagEndsTheWaitAndIsClearedAgain) {
+  int16_t fin = 0;
+  QTimer::singleShot(300, [&] { fin = 1; });
+  horloge_.start();
+  attenteRéglable(2, &fin);
+  EXPECT_GE(écoulé(), 0.25);
+  EXPECT_LT(écoulé(), 0.6);
+  EXPECT_EQ(fin, 0);
 }

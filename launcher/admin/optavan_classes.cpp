@@ -10,6 +10,7 @@
 #include "imposes.h"
 
 #include "common/concours.h"
+#include "common/resultsfile.h"
 #include "platform/appearance.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -54,15 +55,23 @@ bool fichierDeLaClasse(const QString& fichier) {
 }
 
 // The pupil's files of a folder: "<name>.<any extension>", the name exact
-// whatever its letter case (DUPONT never takes DUPONTEL's files).
+// whatever its letter case (DUPONT never takes DUPONTEL's files), also
+// those of which only a hidden copy is left, whose copies go with them.
 QStringList fichiersDeLÉlève(const QString& dossier, const QString& nom) {
   QStringList siens;
   if (!platform::isPlainFileName(nom))
     return siens;
   const QString préfixe = nom + u'.';
+  const auto sien = [&](const QString& f) {
+    return f.startsWith(préfixe, Qt::CaseInsensitive) && f.size() > préfixe.size() && !fichierDeLaClasse(f) &&
+           !siens.contains(f, Qt::CaseInsensitive);
+  };
   for (const QString& f : platform::listFiles(dossier, QStringLiteral("*")))
-    if (f.startsWith(préfixe, Qt::CaseInsensitive) && f.size() > préfixe.size() && !fichierDeLaClasse(f))
+    if (sien(f))
       siens << f;
+  for (const platform::AsideCopy& copie : platform::asideCopies(dossier))
+    if (sien(copie.fileName))
+      siens << copie.fileName;
   return siens;
 }
 
@@ -156,7 +165,8 @@ void OptAvan::cmdClasses_Click() {
                      "se font avec l'explorateur de fichiers : vous disposez alors de la corbeille.") +
       kLF + kLF +
       QStringLiteral("Sauf choix contraire de votre part, les répertoires des résultats se trouvent dans "
-                     "\"Program Files\\Vantelo29Log\".") +
+                     "le répertoire de Vantelo, \"") +
+      QDir::toNativeSeparators(dossierLanceur()) + QStringLiteral("\".") +
       kLF + kLF +
       QStringLiteral("\"classe unique\" est le répertoire où sont enregistrés les résultats quand aucune autre "
                      "classe n'a été créée.") +
@@ -293,14 +303,13 @@ void OptAvan::cmdVider_Click() {
     return;
   }
   const QString dossier = fileTsElv.Path();
-  for (int i = 0; i < lstTsElv.ListCount(); ++i)
-    for (const QString& f : fichiersDeLÉlève(dossier, lstTsElv.List(i))) {
-      try {
-        platform::removeFile(joinPath(dossier, f));
-      } catch (const platform::FileError&) {
-        // A file gone already or in use: the others still go.
-      }
-    }
+  // Under the lock of each pupil's results file, so that a program's
+  // rewrite in flight cannot put it back; a pupil whose files stay in use
+  // keeps them, and the others still go.
+  for (int i = 0; i < lstTsElv.ListCount(); ++i) {
+    const QString nom = lstTsElv.List(i);
+    common::effaceFichiersÉlève(dossier, nom, fichiersDeLÉlève(dossier, nom), module().AttenteVerrouMs);
+  }
   lstTsElv.Clear();
   cmdVider.setMousePointer(platform::vbDefault);
   platform::MsgBox(QStringLiteral("Classe vidée de ses habitants!!") + kLF + kLF +

@@ -4,16 +4,18 @@
 #include "fichiers.h"
 #include "platform/path.h"
 
+#include "common/programmes.h"
+
 namespace vantelo::admin {
 
-const std::array<const char*, kNbPlacesMasque> kNomsLogiciels{{
-    "Fimbrel", "Bivola", "Falbeto", "Kerta", "Dozozor", "Yolgar", "Dezude", "Ziridi", "Gresk",
-    "Vimtaro", "Ivrosa", "Daribolt", "Sarvin", "Deduvud", "Ternab", "Drumelo", "Rastelin",
-    "Hobrak", "Vezuvevo", "Ustreni", "Pradune", "Vudedoravuv", "Dudoreva", "Melkavi", "Solbane",
-    "Lomadri", "Pelintar", "Wabeline", "Tirlame",
-    "Duzaze", "Kamblet", "Glimoray", "Radozed", "Brisvane", "Zirovane", "Zovurazer", "Nivatrel",
-    "Ostrevi", "Astrulo", "Hulmeri", "Celdoran", "Vosquil", "Lustracor",
-}};
+static_assert(kNbPlacesMasque == common::kNbProgrammesSuite);
+
+const std::array<const char*, kNbPlacesMasque> kNomsLogiciels = [] {
+  std::array<const char*, kNbPlacesMasque> noms{};
+  for (std::size_t k = 0; k < noms.size(); ++k)
+    noms[k] = common::kProgrammes[k].nom;
+  return noms;
+}();
 
 QString MasqueImposé(const std::vector<bool>& imposés) {
   QString masque;

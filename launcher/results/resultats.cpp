@@ -6,6 +6,7 @@
 #include "depart0.h"
 #include "depart3.h"
 #include "results/apparence.h"
+#include "results/cles.h"
 
 #include "common/leavebuttons.h"
 #include "common/scaling.h"
@@ -44,16 +45,6 @@ QString explicationParÉlève() {
                  QStringLiteral("Ouvrez le répertoire/classe recherché en double cliquant dessus."),
                  kEnsuiteVoirNoms});
 }
-
-// The programs of the newer group, which the teacher's list of programs
-// offers after those of "depart.fic".
-const QStringList kNouveautés{
-    QStringLiteral("Duzaze"),   QStringLiteral("Kamblet"),   QStringLiteral("Glimoray"),
-    QStringLiteral("Radozed"),  QStringLiteral("Brisvane"),  QStringLiteral("Zirovane"),
-    QStringLiteral("Zovurazer"), QStringLiteral("Nivatrel"), QStringLiteral("Ostrevi"),
-    QStringLiteral("Astrulo"),  QStringLiteral("Hulmeri"),   QStringLiteral("Celdoran"),
-    QStringLiteral("Vosquil"),
-};
 
 } // namespace
 
@@ -353,11 +344,8 @@ void Resultats::listeLesProgrammes(bool avecNouveautés) {
     platform::MsgBox(QStringLiteral("La liste des exercices (depart.fic) est absente ou abîmée."),
                      platform::vbExclamation, QStringLiteral("LISTE DES EXERCICES"));
   }
-  for (const QString& mot : module().Liste.ExeProgramme)
-    lstListEx.AddItem(mot == QLatin1String("varnique") ? QStringLiteral("hobrak") : mot);
-  if (avecNouveautés)
-    for (const QString& nom : kNouveautés)
-      lstListEx.AddItem(nom);
+  for (const QString& mot : resultats::MotsDeLaListe(module().Liste.ExeProgramme, avecNouveautés))
+    lstListEx.AddItem(mot);
 }
 
 // ---- navigation ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "results/impression.h"
 #include "results/ouverture.h"
 #include "results/apparence.h"
+#include "results/cles.h"
 #include "results/visionneur.h"
 
 #include "common/scaling.h"
@@ -91,9 +92,9 @@ void RésultVT2::lstVT2_Click() {
   const resultats::ProgrammeVT2& programme = resultats::kProgrammesVT2[ligne];
   if (!programme.décodeur)
     return;
-  if (programme.clé) {
+  if (const char* clé = resultats::CléVT2(ligne)) {
     try {
-      litDonnées(QLatin1String(programme.clé));
+      litDonnées(QString::fromUtf8(clé));
     } catch (const platform::FileError&) {
       platform::MsgBox(QStringLiteral("Ton fichier de résultats est introuvable ou illisible."),
                        platform::vbExclamation, QStringLiteral("PAS DE RESULTATS"));

@@ -5,6 +5,8 @@
 #include "imposes.h"
 #include "lancement.h"
 
+#include "common/drapeauxclasse.h"
+#include "common/programmes.h"
 #include "common/scaling.h"
 #include "common/textroutines.h"
 #include "platform/appearance.h"
@@ -12,7 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/process.h"
 
-#include <array>
+#include <stdexcept>
 
 namespace vantelo {
 
@@ -31,59 +33,15 @@ constexpr double kLargeurIcône = 1215, kHauteurIcône = 615;
 constexpr int kCelluleL = 77, kCelluleH = 37;
 constexpr double kPixel = 15;
 
-// Grid place (row, column; a column ending in .5 lies half a picture to the
-// left of the next whole one), cell in the picture sheet and subject of
-// each program picture.
-struct Icône {
-  int rangée;
-  double colonne;
-  int x, y;
-  const char* matière;
-};
-
-constexpr std::array<Icône, kNbPlaces> kIcônes{{
-    {0, 0, 105, 44, "Orthographe"},
-    {0, 1, 193, 45, "Vocabulaire"},
-    {0, 2, 291, 48, "Orthographe"},
-    {0, 3, 384, 50, "Lecture"},
-    {0, 4, 472, 51, "conjugaison"},
-    {0, 5, 556, 48, "Reconstitution de textes"},
-    {1, 0, 110, 140, "Décodage"},
-    {1, 1, 202, 140, "Jeu de lecture"},
-    {1, 2, 297, 141, "Jeu de lecture"},
-    {1, 3, 386, 141, "Reconstitution de textes"},
-    {2, 0, 106, 92, "Calcul mental"},
-    {2, 1, 198, 93, "Numération et conversions"},
-    {2, 2, 290, 92, "Problèmes"},
-    {3, 0, 105, 0, "Jeu de calcul mental"},
-    {3, 1, 193, 0, "Jeu de calcul mental"},
-    {3, 2, 289, 0, "Reconstitution d'opérations"},
-    {3, 3, 386, 0, "Jeu de calcul mental"},
-    {2, 4.5, 110, 189, "6 jeux (récréation)"},
-    {2, 5.5, 207, 191, "Création de révisions"},
-    {3, 4.5, 317, 191, "Décodage pour les cracks"},
-    {3, 5.5, 417, 192, "Jeu de logique"},
-    {2, 3, 383, 89, "Les proportions"},
-    {1, 4.5, 511, 190, "Mots en croix"},
-    {0, 6, 478, 141, "Orthographe d'usage"},
-    {1, 5.5, 477, 0, "Dix jeux pour 2 joueurs"},
-    {0, 7, 472, 91, "Reconstitution de textes"},
-    {2, 6.5, 208, 239, "Mots croisés"},
-    {3, 6.5, 110, 237, "Visite de 12 pays"},
-    {1, 6.5, 299, 239, "Tirlame"},
-}};
+// The grid place of picture i; a picture outside the grid is a fault of
+// the caller.
+const common::PlaceGrille& placeGrille(int i) {
+  if (i < 0 || i >= kNbPlaces)
+    throw std::out_of_range("no grid place");
+  return common::programmesDeLaGrille()[std::size_t(i)].grille;
+}
 
 const QString kPlancheImages = QStringLiteral("iconesvt.bmp");
-
-int litPermis(const QString& dossier) {
-  try {
-    platform::TextFile f(dossier + QStringLiteral("\\zchange.txt"), platform::TextFile::Mode::Input);
-    return static_cast<int>(f.readNumber());
-  } catch (const platform::FileError&) {
-    // No permission file, or one that cannot be read: no class change.
-    return 0;
-  }
-}
 
 } // namespace
 
@@ -106,7 +64,7 @@ ListeDépart LitListeDépart(const QString& fichier) {
 }
 
 QPointF placeIcône(int i, double L0, double T0, double W, double H) {
-  const Icône& icône = kIcônes.at(i);
+  const common::PlaceGrille& icône = placeGrille(i);
   const double P = W + 100;
   const double colonne = icône.colonne;
   const bool demi = colonne != static_cast<int>(colonne);
@@ -114,9 +72,12 @@ QPointF placeIcône(int i, double L0, double T0, double W, double H) {
   return {gauche, T0 + 2 * icône.rangée * H};
 }
 
-QPoint celluleIcône(int i) { return {kIcônes.at(i).x, kIcônes.at(i).y}; }
+QPoint celluleIcône(int i) {
+  const common::PlaceGrille& icône = placeGrille(i);
+  return {icône.celluleX, icône.celluleY};
+}
 
-QString matièreIcône(int i) { return QString::fromUtf8(kIcônes.at(i).matière); }
+QString matièreIcône(int i) { return QString::fromUtf8(placeGrille(i).matière); }
 
 // ---- the design -----------------------------------------------------------
 
@@ -259,7 +220,8 @@ void depart3::Form_Load() {
 }
 
 void depart3::litPermisChangeClasse() {
-  lblCmdChangerClasse.setVisible(litPermis(module().DossierClasse) == 1);
+  // No permission file, or one that cannot be read: no class change.
+  lblCmdChangerClasse.setVisible(common::LitDrapeauClasse(module().DossierClasse, common::kPermisChangeClasse) == 1);
 }
 
 // The program pictures keep their pixel size on every screen; only the

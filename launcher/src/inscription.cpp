@@ -2,6 +2,7 @@
 
 #include "depart0.h"
 
+#include "common/drapeauxclasse.h"
 #include "common/textroutines.h"
 #include "platform/files.h"
 #include "platform/path.h"
@@ -187,14 +188,7 @@ void DéplaceElève(const QString& source, const QString& cible, const QString& 
 
 // ---- class folders ----------------------------------------------------------
 
-int LitVerrouClasse(const QString& dossier) {
-  try {
-    platform::TextFile f(joinPath(dossier, QStringLiteral("zverrou.txt")), platform::TextFile::Mode::Input);
-    return static_cast<int>(f.readNumber());
-  } catch (const FileError&) {
-    return 0;
-  }
-}
+int LitVerrouClasse(const QString& dossier) { return common::LitDrapeauClasse(dossier, common::kVerrouClasse); }
 
 namespace {
 QString cheminNormal(const QString& chemin) {

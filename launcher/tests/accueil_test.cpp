@@ -223,11 +223,10 @@ TEST_F(Accueil, ScreenConfigurationOpensDiversOnItsScreenPart) {
 TEST_F(Accueil, GreetingOpensTheSignInPageInTheHomePagesPlace) {
   depart1& f = montre();
   module().RésultatsParElv = 1;
-  bool accueilChargé = true;
-  pages().depart2 = [&] { accueilChargé = f.isLoaded(); };
   f.picBonjour.Click();
   EXPECT_EQ(module().RésultatsParElv, 0);
-  EXPECT_FALSE(accueilChargé);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(écransSuivants(), QStringList{"depart2"});
 }
 
 TEST_F(Accueil, QuitAsksFirst) {

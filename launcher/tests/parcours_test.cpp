@@ -91,6 +91,7 @@ TEST_F(Road, APupilSignsInStartsAProgramAndComesBackToTheWorkChoice) {
     depart1 accueil;
     accueil.Show();
     accueil.picBonjour_Click();
+    common::enchaîne();
   }
   EXPECT_EQ(script.shownModal, (QStringList{"depart2", "depart3"}));
   ASSERT_EQ(starts_.started, QStringList{prog_.mot + ".exe"});
@@ -121,6 +122,7 @@ TEST_F(Road, APupilSignsInStartsAProgramAndComesBackToTheWorkChoice) {
   });
   depart1 nouveau;
   nouveau.Show();
+  common::enchaîne();
   EXPECT_EQ(pourQui, "LEA 1234 " + classe);
   EXPECT_EQ(platform::Clipboard::GetText(), "");
   EXPECT_EQ(script.shownModal.last(), "depart3");
@@ -132,6 +134,7 @@ TEST_F(Road, TheWayBackFromEachPageIsTheHomePage) {
   depart1 accueil;
   accueil.Show();
   accueil.picBonjour_Click();
+  common::enchaîne();
   EXPECT_EQ(script.shownModal, (QStringList{"depart2", "depart1"}));
 
   script.on("depart2", [](platform::Form& f) {
@@ -142,6 +145,7 @@ TEST_F(Road, TheWayBackFromEachPageIsTheHomePage) {
   });
   script.on("depart3", [](platform::Form& f) { dynamic_cast<depart3&>(f).picRetour_Click(); });
   accueil.picBonjour_Click();
+  common::enchaîne();
   EXPECT_EQ(script.shownModal, (QStringList{"depart2", "depart1", "depart2", "depart3", "depart1"}));
   EXPECT_TRUE(starts_.started.isEmpty());
 }

@@ -15,11 +15,16 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -83,6 +88,107 @@ QString withNewlines(QString text) {
   return text;
 }
 
+// A caption as shown: "&&" shows one "&", a single "&" underlines the
+// letter after it.
+struct Mnemonic {
+  QString text;
+  int underlined = -1;
+};
+
+Mnemonic withoutMnemonic(const QString& caption) {
+  Mnemonic m;
+  for (int i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+      ++i;
+      if (caption[i] != QLatin1Char('&') && m.underlined < 0)
+        m.underlined = int(m.text.size());
+    }
+    m.text += caption[i];
+  }
+  return m;
+}
+
+// The lines of a caption as the control cuts them: at its line breaks, and
+// between words at `width` when it wraps. A word wider than the width
+// stays whole on its line, overflowing it.
+struct CaptionText {
+  QStringList lines;
+  std::vector<int> starts;     // where each line starts in the shown text
+  std::vector<int> widths;
+  int underlined = -1;
+};
+
+CaptionText layCaption(const QString& caption, const QFont& font, int width, bool wrap) {
+  const Mnemonic shown = withoutMnemonic(withNewlines(caption));
+  CaptionText out;
+  out.underlined = shown.underlined;
+  int start = 0;
+  for (const QString& paragraph : shown.text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(std::max(width, 1));
+      QString text = paragraph.mid(line.textStart(), line.textLength());
+      while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+      out.lines << text;
+      out.starts.push_back(start + line.textStart());
+      out.widths.push_back(qCeil(QFontMetricsF(font).horizontalAdvance(text)));
+    }
+    layout.endLayout();
+    start += int(paragraph.size()) + 1;
+  }
+  return out;
+}
+
+// How wide the letters of a line are drawn: italic and some glyphs reach
+// past their advance, and a label sized to the advance alone would cut them.
+int inkedWidth(const QFont& font, const QString& line) {
+  return qCeil(QFontMetricsF(font).tightBoundingRect(line).width());
+}
+
+// The height a caption line takes.
+int captionLineHeight(const QFont& font) { return QFontMetrics(font).lineSpacing(); }
+
+// Draws the lines of a caption in the box, each aligned as asked, the
+// block at the top or centred; greyed and embossed on a disabled control
+// as VB draws it.
+void drawCaptionLines(QPainter& p, const QRect& box, const CaptionText& text, const QFont& font,
+                      Qt::Alignment horizontal, bool centred, bool enabled, const QColor& color) {
+  const int step = captionLineHeight(font);
+  const int total = step * int(text.lines.size());
+  int y = box.top() + (centred ? (box.height() - total) / 2 : 0);
+  const QFontMetrics fm(font);
+  p.setFont(font);
+  for (int i = 0; i < int(text.lines.size()); ++i, y += step) {
+    const QRect lineBox(box.left(), y, box.width(), step);
+    const int x = horizontal == Qt::AlignLeft      ? box.left()
+                  : horizontal == Qt::AlignRight   ? box.right() + 1 - text.widths[i]
+                                                   : box.left() + (box.width() - text.widths[i]) / 2;
+    const int at = text.underlined - text.starts[i];
+    auto draw = [&](QPoint offset) {
+      p.drawText(lineBox.translated(offset), int(horizontal) | Qt::AlignTop, text.lines[i]);
+      if (at >= 0 && at < text.lines[i].size()) {
+        const int left = x + fm.horizontalAdvance(text.lines[i].left(at));
+        const int under = y + fm.ascent() + fm.underlinePos();
+        p.drawLine(QPoint(left, under) + offset,
+                   QPoint(left + fm.horizontalAdvance(text.lines[i][at]) - 1, under) + offset);
+      }
+    };
+    if (!enabled) {
+      p.setPen(Qt::white);
+      draw({1, 1});
+      p.setPen(kDisabledText);
+    } else {
+      p.setPen(color);
+    }
+    draw({});
+  }
+}
+
 // Text of a caption, greyed and embossed on a disabled control as VB
 // draws it.
 void drawCaption(QPainter& p, const QRect& r, int flags, const QString& text, bool enabled,
@@ -90,7 +196,7 @@ void drawCaption(QPainter& p, const QRect& r, int flags, const QString& text, bo
   if (!enabled) {
     p.setPen(Qt::white);
     p.drawText(r.translated(1, 1), flags, text);
-    p.setPen(QColor(128, 128, 128));
+    p.setPen(kDisabledText);
   } else {
     p.setPen(color);
   }
@@ -149,11 +255,52 @@ QRect withHintHeight(QRect r, const QWidget* w) {
   return r;
 }
 
+// Where the caption of a button, check box or option button goes: inside
+// the button's edges, or beside the box or circle.
+QRect buttonCaptionBox(const QAbstractButton& button, bool command) {
+  const QRect r = button.rect();
+  if (command)
+    return r.adjusted(3, 3, -3, -3);
+  const int indicator = button.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button);
+  return r.adjusted(indicator + 4, 0, 0, 0);
+}
+
+// Buttons, check boxes and option buttons draw their caption as VB does:
+// wrapped at the control's width and centred in its height, greyed and
+// embossed when disabled; the whole control takes the click.
+template <class Button>
+class CaptionedButton : public Button {
+public:
+  using Button::Button;
+protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    option.text.clear();
+    constexpr bool command = std::is_same_v<Button, QPushButton>;
+    if constexpr (command) {
+      p.drawControl(QStyle::CE_PushButton, option);
+    } else {
+      const int side = this->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+      option.rect = QRect(0, (this->height() - side) / 2, side, side);
+      p.drawPrimitive(std::is_same_v<Button, QCheckBox> ? QStyle::PE_IndicatorCheckBox
+                                                        : QStyle::PE_IndicatorRadioButton,
+                      option);
+    }
+    const QRect box = buttonCaptionBox(*this, command);
+    drawCaptionLines(p, box, layCaption(this->text(), this->font(), box.width(), true), this->font(),
+                     command ? Qt::AlignHCenter : Qt::AlignLeft, true, this->isEnabled(),
+                     this->palette().color(QPalette::Active, QPalette::ButtonText));
+  }
+};
+
 // A check box that the user toggles between checked and unchecked only;
 // the grey state is the program's.
-class TwoStateCheckBox : public QCheckBox {
+class TwoStateCheckBox : public CaptionedButton<QCheckBox> {
 public:
-  using QCheckBox::QCheckBox;
+  using CaptionedButton::CaptionedButton;
 protected:
   void nextCheckState() override {
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -177,24 +324,29 @@ void Label::paint(QPainter& p) {
   if (backStyle_ == 1)
     p.fillRect(r, BackColor());
   paintBorder(p, r, BorderStyle(), Appearance());
+  const QRect box = captionBox();
+  drawCaptionLines(p, box, layCaption(caption_, font(), box.width(), true), font(),
+                   horizontalAlignment(alignment_), false, widget()->isEnabled(), ForeColor());
+}
+
+QRect Label::captionBox() const {
   const int b = borderPixels(BorderStyle(), Appearance());
-  const int flags = int(horizontalAlignment(alignment_)) | Qt::AlignTop | Qt::TextWordWrap |
-                    Qt::TextShowMnemonic;
-  drawCaption(p, r.adjusted(b, b, -b, -b), flags, withNewlines(caption_), widget()->isEnabled(),
-              ForeColor());
+  return widget()->rect().adjusted(b, b, -b, -b);
 }
 
 void Label::fitToCaption() {
   if (!autoSize_)
     return;
-  const QFontMetrics fm(font());
   const int border = 2 * borderPixels(BorderStyle(), Appearance());
-  const int wrapAt = wordWrap_ ? pixelRect().width() - border : INT_MAX / 2;
-  const QRect bound = fm.boundingRect(QRect(0, 0, wrapAt, INT_MAX / 2),
-                                      Qt::TextWordWrap | Qt::TextShowMnemonic,
-                                      withNewlines(caption_));
-  const double width = wordWrap_ ? Width() : (bound.width() + border) * twipsPerPixelX();
-  const double height = (std::max(bound.height(), fm.height()) + border) * twipsPerPixelY();
+  const CaptionText text =
+      layCaption(caption_, font(), pixelRect().width() - border, wordWrap_);
+  int widest = 0;
+  for (std::size_t i = 0; i < text.lines.size(); ++i)
+    widest = std::max({widest, text.widths[i], inkedWidth(font(), text.lines[i])});
+  const double width = wordWrap_ ? Width() : (widest + border) * twipsPerPixelX();
+  const double height =
+      (std::max<int>(1, int(text.lines.size())) * captionLineHeight(font()) + border) *
+      twipsPerPixelY();
   storeSize(width, height);
   place();
 }
@@ -862,7 +1014,7 @@ void TextBox::copyFrom(const Control& element) {
 
 CommandButton::CommandButton(Form* form, const QString& name, Control* container, int index)
     : Control(form, ControlKind::CommandButton, name, container, index) {
-  auto* button = new QPushButton(parentWidget());
+  auto* button = new CaptionedButton<QPushButton>(parentWidget());
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     if (Click)
       Click();
@@ -925,7 +1077,7 @@ void CheckBox::copyFrom(const Control& element) {
 
 OptionButton::OptionButton(Form* form, const QString& name, Control* container, int index)
     : Control(form, ControlKind::OptionButton, name, container, index) {
-  auto* button = new QRadioButton(parentWidget());
+  auto* button = new CaptionedButton<QRadioButton>(parentWidget());
   button->setAutoFillBackground(true);
   QObject::connect(button, &QRadioButton::toggled, button, [this](bool on) {
     if (on && Click)
@@ -1441,6 +1593,47 @@ void Menu::copyFrom(const Control& element) {
     setChecked(e.Checked());
   Control::copyFrom(element);
   action_->setEnabled(Enabled());
+}
+
+// ---- captions as shown ------------------------------------------------------------
+
+std::optional<CaptionLines> captionLines(const Control& control) {
+  QRect box;
+  QString caption;
+  bool wrap = true;
+  const QFont font = control.widget() ? control.widget()->font() : QFont();
+  switch (control.kind()) {
+  case ControlKind::Label: {
+    const auto& label = static_cast<const Label&>(control);
+    box = label.captionBox();
+    caption = label.Caption();
+    break;
+  }
+  case ControlKind::Frame: {
+    const auto& frame = static_cast<const Frame&>(control);
+    box = control.widget()->rect().adjusted(8, 0, -8, 0);
+    caption = frame.Caption();
+    wrap = false;
+    break;
+  }
+  case ControlKind::CommandButton:
+  case ControlKind::CheckBox:
+  case ControlKind::OptionButton: {
+    const auto* button = static_cast<const QAbstractButton*>(control.widget());
+    caption = button->text();
+    box = buttonCaptionBox(*button, control.kind() == ControlKind::CommandButton);
+    break;
+  }
+  default:
+    return std::nullopt;
+  }
+  // A line shows whole when its letters do: the space after the last one
+  // may fall outside.
+  const CaptionText text = layCaption(caption, font, box.width(), wrap);
+  std::vector<int> inked;
+  for (const QString& line : text.lines)
+    inked.push_back(inkedWidth(font, line));
+  return CaptionLines{box, text.lines, inked, captionLineHeight(font)};
 }
 
 } // namespace platform

@@ -16,15 +16,20 @@ namespace common {
 inline const QString kParamConcours = QStringLiteral("ChoixProf.ccs");
 inline const QString kScoresConcours = QStringLiteral("Résultats.ccs");
 
-// The programs that can take part, in the order of the teacher's list: the
-// name shown in that list and the word the settings file names it by (each
-// program looks for its own word, letter case included).
+// The programs that can take part, in the order of the teacher's list (from
+// the suite's registry): the name shown in that list and the word the
+// settings file names it by.
 struct LogicielConcours {
   const char* affiché;
   const char* mot;
 };
 inline constexpr int kNbLogicielsConcours = 12;
 extern const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours;
+
+// The one rule by which a contest word is compared, on both sides of the
+// settings file: the words as the suite's accented-letter conversion leaves
+// them, letter case aside.
+bool MêmeMotConcours(const QString& a, const QString& b);
 
 // OptionsConcours, in the order the settings line holds them.
 struct OptionsConcours {
@@ -47,7 +52,8 @@ struct ParamConcours {
   // found are kept, the missing ones keep their defaults.
   bool complet = true;
 
-  bool participe(const QString& mot) const { return logiciels.contains(mot); }
+  // Whether the program of this word takes part (MêmeMotConcours).
+  bool participe(const QString& mot) const;
   bool operator==(const ParamConcours&) const = default;
 };
 

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Mot{"Zirovane", "FALBETO212"}, Mot{"Zovurazer", "PHTRAV"}, Mot{"Nivatrel", "PHTX"},
                     Mot{"Ostrevi", "VAZURIZOSTREVI"}, Mot{"Kamblet", "KAMBLET"},
                     Mot{"pelintér", "PELINTAR"}, Mot{"tirléme", "TIRLAME"}, Mot{"Tirlame", "TIRLAME"},
-                    Mot{"Doriruzi", "ZARURORA"}, Mot{"sarvin2", "SARVIN2"}),
+                    Mot{"Revision", "ZARURORA"}, Mot{"present", "VAZIRUV"}, Mot{"sarvin2", "SARVIN2"},
+                    Mot{"doriruzi", "DORIRUZI"}),
     testing_support::ParamName());
 
 // ---- the logic-games decoder ------------------------------------------------

@@ -36,6 +36,7 @@ public:
   int BackStyle() const { return backStyle_; }   // 0 transparent, 1 opaque
   void setBackStyle(int style);
   QString value() const override { return caption_; }
+  QRect captionBox() const;     // where the caption is drawn, in pixels
 
 protected:
   void applyFont() override;
@@ -514,5 +515,17 @@ private:
   QPointer<QAction> action_;
   QPointer<QMenu> menu_;
 };
+
+// How a control shows its caption at the font shown: the box the text is
+// drawn in (pixels of the control's window), its lines as the control cuts
+// them, the width of each line's letters, and the height a line takes. Tests read it to
+// find texts that do not fit; none for kinds without a caption.
+struct CaptionLines {
+  QRect box;
+  QStringList lines;
+  std::vector<int> widths;
+  int lineHeight = 0;
+};
+std::optional<CaptionLines> captionLines(const Control& control);
 
 } // namespace platform

@@ -145,6 +145,9 @@ TEST_F(ClavLettTest, TheStopBoxTakesTheKeysAndTheBoxAwayUntilNon) {
   clique(forme.lblCmdBoxNon);
   EXPECT_TRUE(forme.txtRép.Enabled());
   EXPECT_TRUE(forme.fraClavier.Enabled());
+  // The keys typed next reach the box through the window.
+  QTest::keyClick(forme.windowHandle(), Qt::Key_A);
+  EXPECT_EQ(forme.txtRép.Text(), QStringLiteral(" A"));
   clique(forme.picStop);
   clique(forme.lblCmdBoxOui);
   vérifieFin(0);

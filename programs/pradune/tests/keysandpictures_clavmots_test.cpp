@@ -77,6 +77,19 @@ TEST_F(ClavMotsTest, TheNameOfTheDrawingIsWrongWhereTheRuleChangesItAndShowsOnce
   EXPECT_EQ(forme.lblAppréci.Caption(), message(épreuve(2).fiche.Piste1));
 }
 
+TEST_F(ClavMotsTest, TheMessageFrameStandsOverTheScoreSoSuiteAndHelpCanBeClicked) {
+  ClavMots& forme = ouvre<ClavMots>(1, 0);
+  écritEtValide(QStringLiteral("X"));
+  ASSERT_TRUE(forme.picHelp.Visible());
+  EXPECT_EQ(sousLeCentre(forme.picHelp), &forme.picHelp);
+  forme.txtRép.setText({});
+  écritEtValide(QStringLiteral("PIANO"));
+  ASSERT_TRUE(forme.picSuite.Visible());
+  EXPECT_EQ(sousLeCentre(forme.picSuite), &forme.picSuite);
+  ClavierTest::clique(forme.picSuite);
+  vérifieFin(1);
+}
+
 TEST_F(ClavMotsTest, AnAnswerInsideMoreTextCostsNothingAndBlanksCountOnlyInside) {
   ClavMots& forme = ouvre<ClavMots>(2);
   écritEtValide(QStringLiteral("XMBWBCP"));

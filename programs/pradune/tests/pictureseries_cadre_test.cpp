@@ -191,7 +191,7 @@ TEST_P(Recommencement, SpentCreditsAskToRestartAndNoChangesNothing) {
                               "depuis le début.\n\nVeux-tu recommencer <%1>?")
                 .arg(QString::fromUtf8(r.jeu)));
   EXPECT_FALSE(f->isLoaded());
-  EXPECT_FALSE(module().suivant) << "the pupil is back on the start form";
+  EXPECT_FALSE(common::écranNommé()) << "the pupil is back on the start form";
   EXPECT_EQ(groupeDe(r.début), QStringLiteral("CBDA"));
   EXPECT_EQ(read("CM1/LEA.res"), fichier);
 
@@ -199,7 +199,7 @@ TEST_P(Recommencement, SpentCreditsAskToRestartAndNoChangesNothing) {
   auto encore = ouvreLaForme();
   EXPECT_EQ(boxes().shown().size(), 2u) << "the same prompt comes back";
   EXPECT_FALSE(encore->isLoaded());
-  EXPECT_FALSE(module().suivant);
+  EXPECT_FALSE(common::écranNommé());
   EXPECT_EQ(groupeDe(r.début), QStringLiteral("AAAA"));
   EXPECT_EQ(read("CM1/LEA.res"), sauvé());
 }
@@ -235,7 +235,7 @@ TEST_P(ÉchecDesDonnées, ShowsTheMessageAndLeavesTheGroupAsItWas) {
                 "Impossible d'afficher ce jeu.\n\nLe fichier de données n'est pas utilisable."));
   EXPECT_EQ(boxes().last().style, platform::vbCritical);
   EXPECT_FALSE(f->isLoaded());
-  EXPECT_FALSE(module().suivant);
+  EXPECT_FALSE(common::écranNommé());
   EXPECT_EQ(groupeDe(e.début), QStringLiteral("BBCF"));
 }
 

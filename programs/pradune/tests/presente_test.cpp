@@ -190,7 +190,7 @@ TEST_F(PrésenteTest, ACaseWhoseRiddleFormIsNotWrittenYetDoesNothing) {
   const auto p = plateau(1);
   p->lblCases_Click(1);
   EXPECT_TRUE(p->isLoaded());
-  EXPECT_FALSE(module().suivant);
+  EXPECT_FALSE(common::écranNommé());
 }
 
 TEST_F(PrésenteTest, OnlyTheCurrentCaseAnswers) {
@@ -200,7 +200,7 @@ TEST_F(PrésenteTest, OnlyTheCurrentCaseAnswers) {
   p->lblCases_Click(2);
   p->lblCases_Click(4);
   EXPECT_TRUE(p->isLoaded());
-  EXPECT_FALSE(module().suivant);
+  EXPECT_FALSE(common::écranNommé());
 }
 
 // ---- end of the board --------------------------------------------------------

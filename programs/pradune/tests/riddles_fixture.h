@@ -85,7 +85,7 @@ protected:
   void vérifieFin(int16_t trouvé) const {
     EXPECT_EQ(module().Trouvé, trouvé);
     EXPECT_FALSE(forme_->isLoaded());
-    EXPECT_TRUE(module().suivant) << "the results screen is not named";
+    EXPECT_TRUE(common::écranNommé()) << "the results screen is not named";
   }
 
   static QString message(const QString& texte) { return QStringLiteral("\n") + texte; }

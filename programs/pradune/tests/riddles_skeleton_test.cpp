@@ -198,6 +198,18 @@ TEST_F(Squelette, TheStopBoxStandsOnItsMarkAndKeepsTheAnswerUntilNon) {
   EXPECT_TRUE(forme.isLoaded());
 }
 
+TEST_F(Squelette, NonGivesTheFocusBackToTheAnswerBox) {
+  QuestRép& forme = ouvre<QuestRép>(5);
+  forme.txtRép.SetFocus();
+  clique(forme.picStop);
+  clique(forme.lblCmdBoxNon);
+  ASSERT_FALSE(forme.fraBox.Visible());
+  // The keys typed next reach the box through the window.
+  QTest::keyClick(forme.windowHandle(), Qt::Key_2);
+  QTest::keyClick(forme.windowHandle(), Qt::Key_6);
+  EXPECT_EQ(forme.txtRép.Text(), "26");
+}
+
 TEST_F(Squelette, OuiLeavesTheRiddleUnsolvedWithTheTriesLeft) {
   QuestRép& forme = ouvre<QuestRép>(5);
   faux();

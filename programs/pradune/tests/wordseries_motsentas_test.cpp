@@ -165,7 +165,7 @@ TEST_F(MotsEnTasTest, AClueWithNoCreditLeftEndsTheTextWithoutAClue) {
   indice(*f, 1, 0);
   EXPECT_EQ(boxes().last().title, QString::fromUtf8("Crédits épuisés"));
   EXPECT_FALSE(f->isLoaded());
-  EXPECT_FALSE(module().suivant) << "the series menu is not shown";
+  EXPECT_FALSE(common::écranNommé()) << "the series menu is not shown";
   EXPECT_EQ(groupeDe(22), QStringLiteral("AZFA")) << "only the slow-down letter is written";
 }
 

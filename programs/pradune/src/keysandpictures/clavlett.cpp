@@ -117,7 +117,7 @@ void ClavLett::réponseJuste() {
 
 void ClavLett::lblTouche_Click(int) {
   lblAppréci.setCaption(u"\n"_s + kSourisFâchée);
-  fraAppréci.setVisible(true);
+  montreCadreMessage();
   --module().EssaisRestants;
   montreScore();
 }
@@ -127,9 +127,11 @@ void ClavLett::BloqueSaisie() {
   fraClavier.setEnabled(false);
 }
 
+// Disabling the box took its focus away; the pupil types on at once.
 void ClavLett::DébloqueSaisie() {
   txtRép.setEnabled(true);
   fraClavier.setEnabled(true);
+  txtRép.SetFocus();
 }
 
 void ClavLett::survolForme() {

@@ -121,7 +121,7 @@ void Puzzle::picChoix_Click(int index) {
 void Puzzle::trouvé() {
   lblAppréci.setCaption(textesPuzzle(épreuve_.SansModèle).Trouvé);
   lblAppréci.setBackColor(QBColor(10));
-  fraAppréci.setVisible(true);
+  montreCadreMessage();
   picSuite.setVisible(true);
   for (int k = 0; k < nbPièces(); ++k) {
     picImage(k).setBorderStyle(0);
@@ -132,7 +132,7 @@ void Puzzle::trouvé() {
 void Puzzle::manqué() {
   const TextesPuzzle& textes = textesPuzzle(épreuve_.SansModèle);
   lblAppréci.setCaption(textes.Manqué);
-  fraAppréci.setVisible(true);
+  montreCadreMessage();
   int16_t& essais = module().EssaisRestants;
   --essais;
   if (essais < 1) {

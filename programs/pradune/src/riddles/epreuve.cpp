@@ -216,8 +216,13 @@ int FormeÉpreuve::numéroÉpreuve(int count) {
   return std::clamp<int>(module().NoÉnigme, 1, count);
 }
 
-void FormeÉpreuve::montreMessage(const QString& texte) {
+void FormeÉpreuve::montreCadreMessage() {
   fraAppréci.setVisible(true);
+  fraAppréci.ZOrder(0);
+}
+
+void FormeÉpreuve::montreMessage(const QString& texte) {
+  montreCadreMessage();
   lblAppréci.setCaption(texte);
 }
 
@@ -246,7 +251,7 @@ void FormeÉpreuve::afficheTrouvé(const QString& texte) {
 
 void FormeÉpreuve::EssaiManqué(const FicheÉpreuve& fiche) {
   int16_t& essais = module().EssaisRestants;
-  fraAppréci.setVisible(true);
+  montreCadreMessage();
   QString texte;
   switch (essais) {
   case 10:
@@ -409,7 +414,12 @@ void ÉpreuveTapée::répond() {
 
 void ÉpreuveTapée::BloqueRéponse() { txtRép.setEnabled(false); }
 
-void ÉpreuveTapée::DébloqueRéponse() { txtRép.setEnabled(true); }
+// Disabling the box took its focus away; the pupil types on at once.
+void ÉpreuveTapée::DébloqueRéponse() {
+  txtRép.setEnabled(true);
+  if (txtRép.Visible())
+    txtRép.SetFocus();
+}
 
 void ÉpreuveTapée::aprèsAide() {
   if (txtRép.Visible())

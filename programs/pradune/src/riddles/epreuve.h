@@ -73,6 +73,9 @@ protected:
   void débute();
   void montreScore();
 
+  // The message frame shown in front of the score frame, which its buttons
+  // row overlaps on most riddle forms.
+  void montreCadreMessage();
   // lblAppréci shows the text (as given) in the visible message frame.
   void montreMessage(const QString& texte);
   // lblAppréci hidden for a tenth of a second, then shown again.

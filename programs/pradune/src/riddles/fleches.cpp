@@ -191,7 +191,7 @@ void Fleches::txtRép_KeyUp(int keyCode) {
     piste(NbErreursSens, épreuve_.PisteSens);
   else
     piste(NbErreursTouche, épreuve_.PisteTouche);
-  fraAppréci.setVisible(true);
+  montreCadreMessage();
   clignote();
   --module().EssaisRestants;
   montreScore();
@@ -205,7 +205,7 @@ void Fleches::avance(const QString& attendue) {
     return;
   lblAppréci.setCaption(épreuve_.TexteTrouvé);
   picHelp.setVisible(false);
-  fraAppréci.setVisible(true);
+  montreCadreMessage();
   picSuite.setVisible(true);
 }
 

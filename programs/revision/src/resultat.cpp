@@ -1,0 +1,64 @@
+#include "resultat.h"
+
+#include "etat.h"
+
+#include "common/resultsfile.h"
+#include "platform/path.h"
+
+namespace revision {
+namespace {
+
+common::ResultsFile section(const QString& cheminClasse, const QString& nomElv) {
+  return common::ResultsFile(cheminRésultats(cheminClasse, nomElv), QString::fromLatin1(kClé),
+                             QString::fromLatin1(kAucuneRévision));
+}
+
+} // namespace
+
+QStringList révisionsFaites(const QString& item) {
+  QStringList noms;
+  if (item == QLatin1String(kAucuneRévision))
+    return noms;
+  qsizetype début = 0;
+  for (qsizetype i = 0; i < item.size(); ++i)
+    if (item[i] == u'/') {
+      noms << item.mid(début, i - début);
+      début = i + 1;
+    }
+  return noms;
+}
+
+QString avecRévisionFaite(const QString& item, const QString& nom) {
+  const QString anciens = item == QLatin1String(kAucuneRévision) ? QString() : item;
+  return anciens + nom + u'/';
+}
+
+QString cheminRésultats(const QString& cheminClasse, const QString& nomElv) {
+  return platform::joinPath(cheminClasse, nomElv + QStringLiteral(".res"));
+}
+
+void LitSection() {
+  Etat& e = état();
+  e.ItemRévision = section(e.CheminClasse, e.NomElv).findOrAppend();
+}
+
+void ExtraitRévFaites() {
+  Etat& e = état();
+  e.RévFaites.clear();
+  for (const QString& nom : révisionsFaites(e.ItemRévision)) {
+    e.RévFaites << nom;
+    if (!e.RévImposée.isEmpty() && nom == e.RévImposée && e.RefaireInterdit == 1) {
+      e.DéjàFaite = 1;
+      return;
+    }
+  }
+}
+
+void SauveRésult(const QString& cheminClasse, const QString& nomElv, const QString& ItemÀEcrire) {
+  section(cheminClasse, nomElv).SauveRésult(ItemÀEcrire);
+  Etat& e = état();
+  if (cheminClasse == e.CheminClasse && nomElv == e.NomElv)
+    e.ItemRévision = ItemÀEcrire;
+}
+
+} // namespace revision

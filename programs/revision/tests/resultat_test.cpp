@@ -1,0 +1,86 @@
+// The section ZARURORA of the pupil's results file.
+#include "resultat.h"
+#include "revision_fixture.h"
+
+namespace revision::test {
+namespace {
+
+using ResultatTest = RevisionTest;
+
+const char* const kRésultats = "résultats/CM1/LEA.res";
+
+TEST_F(ResultatTest, TheSectionIsAppendedWithAOnceAndFoundAfterwards) {
+  élève();
+  LitSection();
+  EXPECT_EQ(état().ItemRévision, "A");
+  EXPECT_EQ(read(kRésultats), kAutreSection + "RESULT\xa3\r\nZARURORA\r\nA\r\n");
+  état().ItemRévision.clear();
+  LitSection();
+  EXPECT_EQ(read(kRésultats), kAutreSection + "RESULT\xa3\r\nZARURORA\r\nA\r\n");
+  ExtraitRévFaites();
+  EXPECT_TRUE(état().RévFaites.isEmpty());
+}
+
+TEST_F(ResultatTest, AMissingResultsFileIsNotCreated) {
+  élève();
+  état().NomElv = QStringLiteral("ZOE");
+  EXPECT_THROW(LitSection(), platform::FileError);
+  EXPECT_FALSE(exists("résultats/CM1/ZOE.res"));
+}
+
+struct Faites {
+  const char* nom;
+  const char* item;
+  int refaireInterdit;
+  QStringList révisions;
+  int déjàFaite;
+};
+void PrintTo(const Faites& x, std::ostream* os) { *os << x.nom; }
+
+class ExtraitRévFaitesTest : public ::testing::TestWithParam<Faites> {};
+
+TEST_P(ExtraitRévFaitesTest, ListsTheDoneRevisions) {
+  const Faites& f = GetParam();
+  état().reset();
+  état().ItemRévision = QString::fromUtf8(f.item);
+  état().RévImposée = QStringLiteral("Verbes");
+  état().RefaireInterdit = int16_t(f.refaireInterdit);
+  ExtraitRévFaites();
+  EXPECT_EQ(état().RévFaites, f.révisions);
+  EXPECT_EQ(état().DéjàFaite, f.déjàFaite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ExtraitRévFaitesTest,
+    ::testing::Values(Faites{"NoneDone", "A", 1, {}, 0},
+                      Faites{"ImposedDoneWhileRedoForbidden", "Calcul/Verbes/Accords/", 1,
+                             {"Calcul", "Verbes"}, 1},
+                      Faites{"ImposedDoneWhileRedoAllowed", "Calcul/Verbes/", 0,
+                             {"Calcul", "Verbes"}, 0},
+                      Faites{"TextAfterTheLastSlashIsNoName", "Calcul/Ver", 1, {"Calcul"}, 0}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(ResultatTest, SauveRésultChangesOnlyTheItemAfterTheKey) {
+  write(kRésultats, kAutreSection + "RESULT\xa3\r\nZARURORA\r\nCalcul/Verbes/Accords/\r\n"
+                                    "RESULT\xa3\r\nPRADUNE\r\n  x , y\r\n");
+  SauveRésult(classe(), QStringLiteral("LEA"), QStringLiteral("A"));
+  EXPECT_EQ(read(kRésultats), kAutreSection + "RESULT\xa3\r\nZARURORA\r\nA\r\n"
+                                              "RESULT\xa3\r\nPRADUNE\r\n  x , y\r\n");
+}
+
+TEST_F(ResultatTest, ADoneRevisionIsAddedAfterTheOthers) {
+  EXPECT_EQ(avecRévisionFaite(QStringLiteral("A"), QStringLiteral("Verbes")), "Verbes/");
+  EXPECT_EQ(avecRévisionFaite(QStringLiteral("Calcul/"), QStringLiteral("Verbes")),
+            "Calcul/Verbes/");
+}
+
+TEST_F(ResultatTest, AnotherPupilsFileIsNeverWrittenFromThisOne) {
+  write("résultats/CM1/TOM.res", "RESULT\xa3\r\nZARURORA\r\nCalcul/\r\n");
+  write(kRésultats, kAutreSection + "RESULT\xa3\r\nZARURORA\r\nVerbes/\r\n");
+  SauveRésult(classe(), QStringLiteral("TOM"), QStringLiteral("A"));
+  EXPECT_EQ(read("résultats/CM1/TOM.res"), "RESULT\xa3\r\nZARURORA\r\nA\r\n");
+  EXPECT_EQ(read(kRésultats), kAutreSection + "RESULT\xa3\r\nZARURORA\r\nVerbes/\r\n");
+}
+
+} // namespace
+} // namespace revision::test
