@@ -18,6 +18,7 @@ the moments: the first top-level window marked dirty is the window shown, the
 first flush of a top-level window is the first paint on the screen.
 """
 import argparse
+import json
 import os
 import re
 import shutil
@@ -103,10 +104,20 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--platform", default="offscreen")
     parser.add_argument("--pupil", action="store_true", help="start each run with LEA's start record")
+    parser.add_argument("--screen", default="1024x768", help="offscreen: the screen's size in pixels")
     parser.add_argument("programs", nargs="+")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="startup-probe-") as work:
+        if args.platform == "offscreen":
+            # The offscreen platform's own screen is not one of the sizes the
+            # suite knows, and the launcher would open with a warning box.
+            width, height = (int(n) for n in args.screen.split("x"))
+            screens = os.path.join(work, "screens.json")
+            with open(screens, "w") as config:
+                json.dump({"screens": [{"name": "probe", "x": 0, "y": 0, "width": width, "height": height,
+                                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}, config)
+            args.platform = f"offscreen:configfile={screens}"
         programs = {p: in_copy(p, work) for p in args.programs}
         clipboard = None
         if args.pupil:

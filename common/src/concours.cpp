@@ -8,6 +8,7 @@
 #include "platform/textcodec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -163,6 +164,112 @@ int AjoutePointsConcours(const QString& dossierClasse, const QString& nom, int p
     lignes << nom + u'/' + QString::number(total) + u'/';
   platform::replaceFile(fichier, platform::toCp1252(lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
   return total;
+}
+
+// ---- a program's side of the contest -----------------------------------------
+
+bool EntréeConcours(ÉtatConcours& état, const QString& dossierClasse, const QString& nomÉlève,
+                    const QString& motProgramme) {
+  état = {};
+  try {
+    état.param = LitParamConcours(dossierClasse);
+  } catch (const platform::FileError&) {
+    return false;
+  }
+  if (!état.param.participe(motProgramme))
+    return false;
+  try {
+    const QString fichier = joinPath(dossierClasse, kScoresConcours);
+    if (!platform::fileExists(fichier))
+      platform::FileLock créé(fichier, true);
+    état.LignesConcours = LitScoresConcours(dossierClasse);
+  } catch (const platform::FileError&) {
+    état.LignesConcours.clear();
+    return false;
+  }
+  for (std::size_t i = 0; i < état.LignesConcours.size(); ++i)
+    if (état.LignesConcours[i].nom == nomÉlève) {
+      état.RangElèveConcours = int(i);
+      état.PointsElève = état.LignesConcours[i].points;
+    }
+  if (état.RangElèveConcours < 0) {
+    état.LignesConcours.push_back({nomÉlève, 0});
+    état.RangElèveConcours = int(état.LignesConcours.size()) - 1;
+  }
+  return true;
+}
+
+QString QuestionConcours(const QString& nomConcours, const QString& nomProgramme) {
+  return QStringLiteral("Ta classe participe à un concours ") + nomConcours +
+         QStringLiteral(" .\n\nVeux-tu y participer?\n\nSi tu dis <NON>, tu pourras quand même faire <") +
+         nomProgramme + QStringLiteral("> sans participer au concours.");
+}
+
+QString AffInfoConcours(ÉtatConcours& état, const QString& nomÉlève) {
+  état.MeilleurScore = 0;
+  for (const ScoreConcours& l : état.LignesConcours)
+    état.MeilleurScore = std::max(état.MeilleurScore, l.points);
+  if (état.LignesConcours.size() == 1)
+    return QStringLiteral("Pour le moment, il n'y a que toi à avoir commencé ce concours.");
+  QString texte = QStringLiteral("Actuellement, le meilleur score est ") + QString::number(état.MeilleurScore) +
+                  QStringLiteral(".\n");
+  if (état.param.options.nomDuLeader) {
+    texte += QStringLiteral("Il est détenu par ");
+    const auto leader = std::find_if(état.LignesConcours.begin(), état.LignesConcours.end(),
+                                     [&](const ScoreConcours& l) { return l.points == état.MeilleurScore; });
+    if (leader->nom == nomÉlève)
+      return texte + QStringLiteral("toi.");
+    texte += leader->nom + u'.';
+  }
+  return texte + QStringLiteral("\n\nTon score est de ") + QString::number(état.PointsElève) + u'.';
+}
+
+int PointsExercice(const CoupsConcours& c) {
+  if (c.joués <= 0)
+    return 0;
+  const int a = c.réussis - int(std::floor(c.aides / 2.0));
+  const int b = int(std::floor(double(a) / c.joués * 20));
+  return std::max(0, b * c.niveau);
+}
+
+QString BilanConcours(ÉtatConcours& état, IssueConcours issue, const CoupsConcours& coups,
+                      const QString& dossierClasse, const QString& nomÉlève) {
+  switch (issue) {
+  case IssueConcours::Abandon:
+    return QStringLiteral("Tu as abandonné.\n\nTu n'as gagné aucun point pour le concours.");
+  case IssueConcours::TropCourt:
+    return QStringLiteral("Tu n'as pas assez fait d'exercices.\n\nTu ne marques aucun point au concours.");
+  case IssueConcours::Points:
+    break;
+  }
+  const int points = PointsExercice(coups);
+  QString t = QStringLiteral("Pour le concours, tu as gagné ") + nombre(points) + QStringLiteral(" point") +
+              (points > 1 ? QStringLiteral("s") : QString()) + QStringLiteral("\n sur les 20 possibles.");
+  if (coups.niveau > 1)
+    t += QStringLiteral("Comme tu as travaillé au niveau ") + nombre(coups.niveau) +
+         QStringLiteral(" les points gagnés ont été multipliés par ") + nombre(coups.niveau) + u'.';
+  bool écrit = true;
+  try {
+    état.PointsElève = AjoutePointsConcours(dossierClasse, nomÉlève, points);
+  } catch (const std::exception&) {
+    état.PointsElève = std::min(état.PointsElève + points, kPointsMax);
+    écrit = false;
+  }
+  if (état.RangElèveConcours >= 0 && état.RangElèveConcours < int(état.LignesConcours.size()))
+    état.LignesConcours[std::size_t(état.RangElèveConcours)].points = état.PointsElève;
+  t += QStringLiteral("\nMaintenant, tu as donc ") + nombre(état.PointsElève) + QStringLiteral(" point") +
+       (état.PointsElève > 1 ? QStringLiteral("s.") : QString()) + u'\n';
+  if (état.PointsElève < état.MeilleurScore) {
+    t += QStringLiteral("Tu n'as pas battu le record.");
+  } else if (état.PointsElève == état.MeilleurScore) {
+    t += QStringLiteral("Tu as égalé le record. Bravo!");
+  } else {
+    t += QStringLiteral("Tu as battu le record. Bravo!");
+    état.MeilleurScore = état.PointsElève;
+  }
+  if (!écrit)
+    t += QStringLiteral("\n\nTes points n'ont pas pu être enregistrés.");
+  return t;
 }
 
 } // namespace common

@@ -69,6 +69,12 @@ QString ResultsFile::findOrAppend() const {
   return defaultItem_;
 }
 
+QString ResultsFile::find() const {
+  recoverInterruptedRewrite();
+  platform::FileLock lock(path_);
+  return findItem();
+}
+
 void ResultsFile::SauveRésult(const QString& item) const {
   recoverInterruptedRewrite();
   platform::FileLock lock(path_);

@@ -97,6 +97,29 @@ TEST_F(Accueil, PaintingTilesTheBackgroundFromTheSheet) {
   }
 }
 
+// The pictures are read from their sheets a cell at a time: each shows its
+// cell of the whole sheet, pixel for pixel.
+TEST_F(Accueil, PicturesShowTheirCellsOfTheSheets) {
+  depart1& f = montre();
+  rendu();
+  const QImage images(path("iconesvt.bmp")), boutons(path("iconesfl.bmp"));
+  ASSERT_FALSE(images.isNull() || boutons.isNull());
+  const struct {
+    platform::PictureBox& boîte;
+    const QImage& planche;
+    QRect cellule;   // pixels of the sheet
+  } cas[] = {
+      {f.picIcone, images, QRect(102, 284, 99, 88)},
+      {f.picIcone2, images, QRect(203, 284, 84, 88)},
+      {f.picQuitter, boutons, QRect(128, 1, 70, 85)},
+  };
+  for (const auto& c : cas) {
+    const QImage montrée = c.boîte.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(montrée, c.planche.copy(c.cellule).convertToFormat(QImage::Format_RGB32))
+        << c.boîte.Name().toStdString();
+  }
+}
+
 TEST_F(Accueil, WithoutTheSheetThePageStaysUsable) {
   QFile::remove(path("iconesvt.bmp"));
   QFile::remove(path("iconesfl.bmp"));

@@ -8,6 +8,7 @@
 #include "depart1.h"
 #include "depart2.h"
 #include "depart3.h"
+#include "formaudit.h"
 #include "suite_fixture.h"
 
 #include "common/records.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <map>
 #include <functional>
 
 namespace vantelo::test {
@@ -32,8 +34,15 @@ struct Geste {
 };
 
 // Plays the gestures in turn from inside the pages' own modal loops, and
-// notes the loop depth and the visible windows at each. A road that stops
+// notes the loop depth and the visible windows at each, and what the form
+// audit finds on each page as the road shows it. A road that stops
 // (a page that never shows) is given up after a while, its pages closed.
+std::vector<testing_support::AuditException> exceptionsDeLAudit(const QString& page) {
+  if (page == QLatin1String("depart2"))
+    return {{"fraCadreNom", "the frame of the new pupil's name is designed narrower than its caption"}};
+  return {};
+}
+
 class Pilote {
 public:
   explicit Pilote(std::deque<Geste> gestes) : gestes_(std::move(gestes)) {
@@ -48,6 +57,7 @@ public:
     int fenêtres;   // the top-level windows shown
   };
   std::vector<Vu> vus;
+  std::map<QString, testing_support::AuditFindings> audits;   // page: findings, at its first showing
   bool fini() const { return gestes_.empty(); }
 
 private:
@@ -70,6 +80,8 @@ private:
     for (QWidget* w : QApplication::topLevelWidgets())
       fenêtres += w->isVisible() ? 1 : 0;
     vus.push_back({f->Name(), QThread::currentThread()->loopLevel(), fenêtres});
+    if (!audits.count(f->Name()))
+      audits[f->Name()] = testing_support::auditForm(*f, exceptionsDeLAudit(f->Name()));
     const Geste geste = gestes_.front();
     gestes_.pop_front();
     abandon_.restart();
@@ -139,6 +151,16 @@ protected:
               entrée(page.txtEcrisCode2);
             }};
   }
+  static Geste inscription(const QString& nom, const QString& code) {
+    return {"depart2", [nom, code](platform::Form& f) {
+              auto& page = dynamic_cast<depart2&>(f);
+              clique(page.txtNom);
+              tape(page.txtNom, nom);
+              entrée(page.txtNom);
+              tape(page.txtEcrisCode, code);
+              entrée(page.txtEcrisCode);
+            }};
+  }
   static Geste programme(int i) {
     return {"depart3", [i](platform::Form& f) { clique(dynamic_cast<depart3&>(f).picExer(i)); }};
   }
@@ -196,22 +218,27 @@ TEST_F(Route, APupilAndTheTeacherThroughAWholeDay) {
   EXPECT_TRUE(départ.startsWith("Vantelo/LEA/1234/0/")) << départ.toStdString();
 
   // Pradune hands LEA back: a new launcher opens her work-choice page at
-  // once; back home, she signs in again; the teacher then opens the
-  // protected zone, locks it, and opens it again after a pupil's visit.
+  // once; back home, TOM registers, then LEA signs in again; the teacher
+  // then opens the protected zone, locks it, and opens it again after a
+  // pupil's visit.
   platform::Clipboard::SetText(common::returnRecord(common::splitStartRecord(départ), "1"));
   bool première = false, seconde = false;
   for (int bouton : {platform::vbOK, platform::vbOK, platform::vbOK, platform::vbYes})
     boxes().answer(bouton);
-  lanceur({retourDuChoix(), bonjour(), connexion("LEA", "1234"), retourDuChoix(), codeEnseignant(&première),
+  lanceur({retourDuChoix(), bonjour(), inscription("TOM", "K9"), retourDuChoix(), bonjour(),
+           connexion("LEA", "1234"), retourDuChoix(), codeEnseignant(&première),
            verrouillage(), bonjour(), flècheRetour(), codeEnseignant(&seconde), quitte()});
   EXPECT_TRUE(première);
   EXPECT_TRUE(seconde);
+  EXPECT_EQ(read("résultats/CM1/TOM.rec"), "TOM\r\nK9\r\nCM1\r\n");
   EXPECT_EQ(starts_.started, QStringList{"pradune.exe"});
   EXPECT_EQ(titles().join(" | "), "Code correct. La zone protégée est déverrouillée. | "
                                   "La zone protégée est verrouillée. | "
                                   "Code correct. La zone protégée est déverrouillée. | CONFIRMEZ");
   for (const Pilote::Vu& vu : pilote_->vus)
     EXPECT_EQ(vu.fenêtres, 1) << vu.page.toStdString();
+  for (const auto& [page, trouvé] : pilote_->audits)
+    EXPECT_EQ(trouvé, testing_support::AuditFindings{}) << page.toStdString();
 }
 
 } // namespace

@@ -1603,18 +1603,21 @@ std::optional<CaptionLines> captionLines(const Control& control) {
   QRect box;
   QString caption;
   bool wrap = true;
+  Qt::Alignment alignment = Qt::AlignHCenter;
   const QFont font = control.widget() ? control.widget()->font() : QFont();
   switch (control.kind()) {
   case ControlKind::Label: {
     const auto& label = static_cast<const Label&>(control);
     box = label.captionBox();
     caption = label.Caption();
+    alignment = horizontalAlignment(label.Alignment());
     break;
   }
   case ControlKind::Frame: {
     const auto& frame = static_cast<const Frame&>(control);
     box = control.widget()->rect().adjusted(8, 0, -8, 0);
     caption = frame.Caption();
+    alignment = Qt::AlignLeft;
     wrap = false;
     break;
   }
@@ -1624,18 +1627,26 @@ std::optional<CaptionLines> captionLines(const Control& control) {
     const auto* button = static_cast<const QAbstractButton*>(control.widget());
     caption = button->text();
     box = buttonCaptionBox(*button, control.kind() == ControlKind::CommandButton);
+    if (control.kind() != ControlKind::CommandButton)
+      alignment = Qt::AlignLeft;
     break;
   }
   default:
     return std::nullopt;
   }
-  // A line shows whole when its letters do: the space after the last one
-  // may fall outside.
+  // A line shows whole when its letters do, drawn at its alignment: the
+  // space after the last one may fall outside.
   const CaptionText text = layCaption(caption, font, box.width(), wrap);
-  std::vector<int> inked;
-  for (const QString& line : text.lines)
-    inked.push_back(inkedWidth(font, line));
-  return CaptionLines{box, text.lines, inked, captionLineHeight(font)};
+  const QFontMetricsF metrics(font);
+  std::vector<int> reach;
+  for (int i = 0; i < int(text.lines.size()); ++i) {
+    const double left = alignment == Qt::AlignLeft      ? 0
+                        : alignment == Qt::AlignRight   ? box.width() - text.widths[i]
+                                                        : (box.width() - text.widths[i]) / 2;
+    const QRectF ink = metrics.tightBoundingRect(text.lines[i]).translated(left, 0);
+    reach.push_back(qCeil(std::max(ink.right(), box.width() - ink.left())));
+  }
+  return CaptionLines{box, text.lines, reach, captionLineHeight(font)};
 }
 
 } // namespace platform

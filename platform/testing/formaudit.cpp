@@ -38,9 +38,10 @@ std::optional<QString> captionProblem(const Control& c) {
   if (!shown)
     return std::nullopt;
   const QString text = shown->lines.join(QStringLiteral(" / "));
+  // The smoothed edge of a letter, less than a pixel, may fall outside.
   for (int i = 0; i < int(shown->lines.size()); ++i)
-    if (shown->widths[i] > shown->box.width())
-      return QStringLiteral("\"%1\" is %2 px wide, its box %3 px")
+    if (shown->widths[i] > shown->box.width() + 1)
+      return QStringLiteral("\"%1\" needs %2 px, its box %3 px")
           .arg(shortened(shown->lines[i]))
           .arg(shown->widths[i])
           .arg(shown->box.width());
@@ -63,9 +64,12 @@ std::optional<QString> coverProblem(const platform::Form& form, const Control& c
     return QStringLiteral("its centre is outside the form");
   // Where a click at the centre goes: a disabled control over it passes
   // the click to its own container.
+  // A container's own controls may cover its centre: its bare parts take
+  // its clicks.
   const Control* top = form.controlAt(client->mapToGlobal(centre));
-  if (top == &c)
-    return std::nullopt;
+  for (const Control* inner = top; inner; inner = inner->container())
+    if (inner == &c)
+      return std::nullopt;
   return top ? QStringLiteral("its centre is covered by %1").arg(nameOf(*top))
              : QStringLiteral("its centre is outside its container");
 }

@@ -7,7 +7,8 @@
 //    height holds);
 //  - each visible, enabled control that takes clicks (buttons, boxes,
 //    lists, and labels, pictures or frames with a mouse handler) whose
-//    centre is covered by another shown control, or lies outside the form.
+//    centre is covered by another shown control (not one it contains), or
+//    lies outside the form.
 //
 // A design that means an overlap or a cut names the control as an
 // exception, with its reason; an exception that matches no finding is a

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/surface.h"
+#include "paramname.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -171,7 +172,8 @@ TEST_P(TextSize, ArialWidthIsTheSameInTwipsAtAnyPixelSize) {
   EXPECT_NEAR(s.TextHeight(), 276, 276 * 0.1);   // ascent + descent + gap: 1.15 em
 }
 
-INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, TextSize, ::testing::Values(15, 12, 6));
+INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, TextSize, ::testing::Values(15, 12, 6),
+                         testing_support::ParamName());
 
 TEST_F(SurfaceTest, TextOfSeveralLinesMeasuresTheWidestAndAllLines) {
   ImageSurface s;

@@ -36,6 +36,9 @@ public:
   // platform::FileError NotFound; a file ending with the key and no item
   // after it throws PastEnd and appends nothing.
   QString findOrAppend() const;
+  // The same item, or "" when no section has the key: nothing is appended
+  // (a program that asks the pupil something before it creates its section).
+  QString find() const;
 
   // Replaces the line after every line holding the key by item; every other
   // line, commas and blanks included, comes out byte for byte. A save that

@@ -3,6 +3,7 @@
 #include "depart3.h"
 #include "inscription.h"
 #include "admin/optavan.h"
+#include "paramname.h"
 
 #include <QRegularExpression>
 
@@ -247,6 +248,7 @@ struct Touche {
   int code;
   bool passe;
 };
+void PrintTo(const Touche& c, std::ostream* os) { *os << "key " << c.code; }
 
 class ClassNameKeys : public OptAvanTest, public testing::WithParamInterface<Touche> {};
 
@@ -263,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(OptAvan, ClassNameKeys,
                                          Touche{'>', false}, Touche{'|', false}, Touche{'.', false},
                                          Touche{'-', false}, Touche{0xC9, false}, Touche{0xE9, true},
                                          Touche{' ', true}, Touche{'7', true}, Touche{'A', true},
-                                         Touche{'z', true}, Touche{8, true}));
+                                         Touche{'z', true}, Touche{8, true}),
+                         testing_support::ParamName());
 
 TEST_F(OptAvanTest, EnterCreatesTheClassInsideTheSelectedFolder) {
   classes({"CM1"});

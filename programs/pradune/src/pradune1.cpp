@@ -118,6 +118,10 @@ void Pradune1::dessine() {
     p->setBackColor(vbYellow);
     p->AutoRedraw = true;
   }
+  // The icons stand where the title's first and last letters run: the
+  // title is drawn over them, on the yellow that the form paints under it.
+  lblTitre.setBackStyle(0);
+  lblTitre.ZOrder(0);
 
   picVersTravail.Move(2880, 3000, 3855, 1305);
   common::styleGreeting(picVersTravail);
@@ -238,6 +242,10 @@ void Pradune1::Form_Paint() {
   for (int colonne = 0; colonne < kColonnesFond; ++colonne)
     for (int rangée = 0; rangée < kRangéesFond; ++rangée)
       dessineCellule(*this, fond, colonne * kFond.width, rangée * kFond.height);
+
+  const platform::Label& t = lblTitre;
+  Line(t.Left(), t.Top(), t.Left() + t.Width(), t.Top() + t.Height(), kJaune,
+       platform::LineStyle::FilledBox);
 
   picVersTravail.Cls();
   common::AffVersTravail(picVersTravail, shpRectangle, module().départ.record.pupilName);
