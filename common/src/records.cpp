@@ -2,8 +2,6 @@
 
 #include "platform/files.h"
 
-#include <QRegularExpression>
-
 #include <iterator>
 
 namespace common {
@@ -33,9 +31,12 @@ bool isSuiteStart(const StartRecord& record) {
 }
 
 bool isSafeClassFolder(const QString& classFolder) {
-  static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-  return !classFolder.isEmpty() && !classFolder.split(separators).contains(QStringLiteral(".."))
-         && platform::folderExists(classFolder);
+  if (classFolder.isEmpty() || platform::holdsControlCharacter(classFolder))
+    return false;
+  // The path the files will be opened with: "c:" dropped and "a:" mapped
+  // hide no ".." from the check ("c:..\\x" is "../x").
+  const QString used = platform::nativePath(classFolder);
+  return !used.split(u'/').contains(QStringLiteral("..")) && platform::folderExists(classFolder);
 }
 
 bool acceptStartRecord(const StartRecord& record, bool floppyMode) {

@@ -1,6 +1,7 @@
 #include "common/records.h"
 
 #include "platform/files.h"
+#include "paramname.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Vantelo", "MARTIN", "X7", {}, {}}},
         SplitCase{"text without its slash keeps the previous name", "Vantelo/MARTIN",
                   kFloppyPupil, {"Vantelo", "DUPONT", "X7", {}, {}}},
-        SplitCase{"empty fields count", "//////", kFloppyPupil, {}}));
+        SplitCase{"empty fields count", "//////", kFloppyPupil, {}}),
+    testing_support::ParamName());
 
 TEST(StartRecord, SuiteWordComparedExactly) {
   for (const char* word : {"vantelo", "VANTELO", "Vantelo ", " Vantelo", "", "PARAMVT$"})
@@ -105,6 +107,55 @@ TEST_F(StartCheck, RefusesClassFoldersOutsideFloppyMode) {
     const StartRecord record{"Vantelo", "DUPONT", "X7", "0", folder};
     EXPECT_FALSE(common::acceptStartRecord(record, false)) << folder.toStdString();
     EXPECT_TRUE(common::acceptStartRecord(record, true)) << folder.toStdString();
+  }
+}
+
+// The class folder is checked as the system calls will use it: after "c:" is
+// dropped and "a:" mapped to the floppy folder, and whole, not up to a NUL.
+class ClassFolderAsUsed : public StartCheck {
+protected:
+  void SetUp() override {
+    StartCheck::SetUp();
+    for (const char* folder : {"CM1", "floppy", "classe unique", "résultats/CE2", "CM\x01", "CM\tA",
+                               "CM\x7f", "CM\x1b", "CM2/CE1"})
+      ASSERT_TRUE(QDir(root_.path()).mkpath(QString::fromUtf8(folder)));
+    previousFloppy_ = platform::floppyFolder();
+    platform::setFloppyFolder(root_.filePath("floppy"));
+    previousCurrent_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root_.filePath("CM2")));  // "..": the root, which exists
+  }
+  void TearDown() override {
+    QDir::setCurrent(previousCurrent_);
+    platform::setFloppyFolder(previousFloppy_);
+  }
+  QString previousFloppy_, previousCurrent_;
+};
+
+TEST_F(ClassFolderAsUsed, ParentStepsAndControlCharactersAreRefusedWhateverTheirForm) {
+  const QString root = platform::suitePath(root_.path());
+  const QString nulInside = classFolder_ + QChar(0) + "junk";
+  for (const QString& folder : {QString("c:..\\CM1"), QString("C:.."), QString("c:.."), QString("a:.."),
+                                QString("A:..\\CM1"), QString("c:CE1\\..\\..\\CM1"), nulInside,
+                                root + "\\CM\x01", root + "\\CM\tA", root + "\\CM\x7f", root + "\\CM\x1b"}) {
+    ASSERT_TRUE(platform::folderExists(folder)) << "the old check took it: " << folder.toStdString();
+    EXPECT_FALSE(common::isSafeClassFolder(folder)) << folder.toStdString();
+    const StartRecord record{"Vantelo", "DUPONT", "X7", "0", folder};
+    EXPECT_FALSE(common::acceptStartRecord(record, false)) << folder.toStdString();
+  }
+}
+
+TEST_F(ClassFolderAsUsed, TheLaunchersOwnRecordsAreAcceptedUnchanged) {
+  const QString root = platform::suitePath(root_.path());
+  for (const QString& folder : {classFolder_, root + "\\CM1", "c:" + root + "\\CM1", "C:" + classFolder_,
+                                root + "\\classe unique", root + "\\résultats\\CE2",
+                                QString("CE1"), QString("c:CE1"), QString("a:"),
+                                QString("a:\\")}) {
+    EXPECT_TRUE(common::isSafeClassFolder(folder)) << folder.toStdString();
+    const QString text = "Vantelo/DUPONT/X7/0/" + folder + "/bidon/bidon/";
+    const StartRecord record = common::splitStartRecord(text);
+    EXPECT_EQ(record.classFolder, folder);
+    EXPECT_TRUE(common::acceptStartRecord(record, false)) << folder.toStdString();
+    EXPECT_EQ(common::returnRecord(record, "0"), text);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "imprimetexte.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
 
@@ -76,16 +77,16 @@ void ToutFaireInfos::dessine() {
   setCaption(QStringLiteral("Tout ce que vous pouvez faire"));
   setWindowState(vbMaximized);
   setBorderStyle(0);
-  setBackColor(kCyan);
+  setBackColor(vbCyan);
   platform::Label& bouton = lblCmd[0];
   bouton.Move(120, 120, 1935, 255);
   boutonÉtiquette(bouton, QString(), 8.25);
-  couleurs(bouton, kJaune, kBleu);
+  couleurs(bouton, vbYellow, vbBlue);
   bouton.setBorderStyle(1);
   bouton.setWordWrap(true);
   lblExplic.Move(4320, 0, 4935, 975);
-  police(lblExplic, kArial, 9, false, true);
-  couleurs(lblExplic, kJaune, kMarine);
+  platform::setFont(lblExplic, kArial, 9, false, true);
+  couleurs(lblExplic, vbYellow, kMarine);
   lblExplic.setAlignment(platform::vbCenter);
   fraInfos.Move(4320, 960, 4935, 6015);
   fraInfos.setCaption(QStringLiteral("Informations"));
@@ -94,13 +95,13 @@ void ToutFaireInfos::dessine() {
   txtInfos.setScrollBars(platform::TextBox::vbVertical);
   txtInfos.setLocked(true);
   txtInfos.Move(120, 240, 4695, 5175);
-  police(txtInfos, kArial, 6.75);
+  platform::setFont(txtInfos, kArial, 6.75);
   lblCmdImpInfos.Move(1920, 5520, 1215, 375);
   boutonÉtiquette(lblCmdImpInfos, QStringLiteral("Imprimer"), 14.25);
-  couleurs(lblCmdImpInfos, kOrange, kBleu);
+  couleurs(lblCmdImpInfos, kOrange, vbBlue);
   lblCmdRetour.Move(240, 6600, 1935, 495);
   boutonÉtiquette(lblCmdRetour, QStringLiteral("<<< Retour"), 18);
-  couleurs(lblCmdRetour, kCyan, kBleu);
+  couleurs(lblCmdRetour, vbCyan, vbBlue);
 }
 
 void ToutFaireInfos::relieÉvénements() {

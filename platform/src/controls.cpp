@@ -132,7 +132,9 @@ CaptionText layCaption(const QString& caption, const QFont& font, int width, boo
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(std::max(width, 1));
       QString text = paragraph.mid(line.textStart(), line.textLength());
-      while (text.endsWith(QLatin1Char(' ')))
+      // The blank where a line wraps is not shown; an unwrapped caption keeps
+      // its trailing blanks, which a label sized to it makes room for.
+      while (wrap && text.endsWith(QLatin1Char(' ')))
         text.chop(1);
       out.lines << text;
       out.starts.push_back(start + line.textStart());
@@ -142,6 +144,12 @@ CaptionText layCaption(const QString& caption, const QFont& font, int width, boo
     start += int(paragraph.size()) + 1;
   }
   return out;
+}
+
+// How wide the letters of a line are drawn: italic and some glyphs reach
+// past their advance, and a label sized to the advance alone would cut them.
+int inkedWidth(const QFont& font, const QString& line) {
+  return qCeil(QFontMetricsF(font).tightBoundingRect(line).width());
 }
 
 // The height a caption line takes.
@@ -334,7 +342,9 @@ void Label::fitToCaption() {
   const int border = 2 * borderPixels(BorderStyle(), Appearance());
   const CaptionText text =
       layCaption(caption_, font(), pixelRect().width() - border, wordWrap_);
-  const int widest = text.widths.empty() ? 0 : *std::max_element(text.widths.begin(), text.widths.end());
+  int widest = 0;
+  for (std::size_t i = 0; i < text.lines.size(); ++i)
+    widest = std::max({widest, text.widths[i], inkedWidth(font(), text.lines[i])});
   const double width = wordWrap_ ? Width() : (widest + border) * twipsPerPixelX();
   const double height =
       (std::max<int>(1, int(text.lines.size())) * captionLineHeight(font()) + border) *

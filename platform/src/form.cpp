@@ -183,11 +183,17 @@ protected:
       return false;
     const QPoint global = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
     lastMouseGlobal = global;
-    if (e->type() == QEvent::MouseMove)
-      moveTo(global);
-    else if (e->type() == QEvent::MouseButtonRelease)
-      dropAt(global);
-    return true;   // the press that ends a drag started on a release is the drop's
+    if (e->type() != QEvent::MouseButtonRelease) {
+      if (e->type() == QEvent::MouseMove)
+        moveTo(global);
+      return true;   // the press that ends a drag started on a release is the drop's
+    }
+    dropAt(global);
+    // The release goes on to the window so that Qt lets go of the widget it
+    // was pressed on, and the next moves reach the control under the
+    // pointer; it belongs to the drag, so no control sees it as its own.
+    capture = {};
+    return false;
   }
 
 private:
@@ -787,7 +793,9 @@ void Form::paintClient(QPainter& p) {
     Form_Paint();
     painting_ = false;
   }
-  p.fillRect(client_->rect(), backColor_);
+  // The layer is opaque: the back colour goes only where it does not reach.
+  for (const QRect& bare : QRegion(client_->rect()) - QRegion(QRect(QPoint(), layer_.size())))
+    p.fillRect(bare, backColor_);
   layer_.paint(p, QPoint());
 }
 

@@ -31,7 +31,9 @@ StartRecord splitStartRecord(const QString& text, StartRecord previous = {});
 bool isSuiteStart(const StartRecord& record);
 
 // True for a class folder path (a suite path, "\" or "/" separated) that
-// names an existing folder and holds no ".." component.
+// names an existing folder, holds no control character and, once "c:" is
+// dropped and "a:" mapped as every file operation does, no ".." component.
+// Any existing folder may be a class folder.
 bool isSafeClassFolder(const QString& classFolder);
 
 // The whole start check, run before anything is read from or written to the

@@ -100,6 +100,12 @@ protected:
     module().formulaires[formulaire] = [nom] { return std::make_unique<platform::Form>(nom); };
   }
 
+  // The control a pupil's click at its centre reaches: the control itself
+  // when nothing covers it.
+  static const platform::Control* sousLeCentre(const platform::Control& c) {
+    return c.form()->controlAt(c.widget()->mapToGlobal(c.widget()->rect().center()));
+  }
+
   std::optional<platform::ModalScript> modals_;
   std::unique_ptr<Pradune1> accueil_;
 };

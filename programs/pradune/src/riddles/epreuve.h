@@ -73,6 +73,9 @@ protected:
   void débute();
   void montreScore();
 
+  // The message frame shown in front of the score frame, which its buttons
+  // row overlaps on most riddle forms.
+  void montreCadreMessage();
   // lblAppréci shows the text (as given) in the visible message frame.
   void montreMessage(const QString& texte);
   // lblAppréci hidden for a tenth of a second, then shown again.
@@ -180,8 +183,6 @@ protected:
 
 // Shared helpers of the riddle forms.
 namespace épreuve {
-// Font, size and boldness in one step.
-void police(platform::Control& c, const QString& nom, double taille, bool gras = true);
 void place(platform::Control& c, double left, double top, double width, double height);
 } // namespace épreuve
 

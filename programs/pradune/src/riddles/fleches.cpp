@@ -3,6 +3,7 @@
 #include "module.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/keys.h"
 #include "platform/messagebox.h"
 #include "platform/surface.h"
@@ -76,7 +77,7 @@ Fleches::Fleches() : FormeÉpreuve(u"Fleches"_s, u"Flèches"_s) {
   txtRép.setBorderStyle(0);
   txtRép.setBackColor(kBleuNuit);
   txtRép.setForeColor(kBleuNuit);
-  épreuve::police(txtRép, u"Arial"_s, 8.25, false);
+  platform::setFont(txtRép, u"Arial"_s, 8.25, false);
   txtRép.KeyPress = [](int& keyAscii) { keyAscii = 0; };
   txtRép.KeyUp = [this](int& keyCode, int) { txtRép_KeyUp(keyCode); };
 
@@ -190,7 +191,7 @@ void Fleches::txtRép_KeyUp(int keyCode) {
     piste(NbErreursSens, épreuve_.PisteSens);
   else
     piste(NbErreursTouche, épreuve_.PisteTouche);
-  fraAppréci.setVisible(true);
+  montreCadreMessage();
   clignote();
   --module().EssaisRestants;
   montreScore();
@@ -204,7 +205,7 @@ void Fleches::avance(const QString& attendue) {
     return;
   lblAppréci.setCaption(épreuve_.TexteTrouvé);
   picHelp.setVisible(false);
-  fraAppréci.setVisible(true);
+  montreCadreMessage();
   picSuite.setVisible(true);
 }
 

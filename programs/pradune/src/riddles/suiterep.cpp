@@ -60,12 +60,12 @@ void SuiteRép::réponseFausse() {
     texte = question().Piste3;
     break;
   case 3:
-    fraAppréci.setVisible(true);
+    montreCadreMessage();
     clignote();
     texte = kEncouragement;
     break;
   default:
-    fraAppréci.setVisible(true);
+    montreCadreMessage();
     clignote();
     dernierEssai();
     texte = kToujoursPas;
