@@ -316,7 +316,7 @@ protected:
     const QPixmap vue = f.grab();
     if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
       vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + ".png");
-    QStringList constats = testing_support::auditForm(f, exceptions_[nom]);
+    QStringList constats = testing_support::auditForm(f, exceptions_[nom]).lines;
     constats.removeIf([](const QString& constat) {
       return kCoupuresDeLaPlateforme.contains(constat.section(u':', 0, 0)) &&
              constat.contains(QStringLiteral(" lines, "));
