@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace common {
@@ -39,8 +40,10 @@ QList<QByteArray> splitLines(const QByteArray& content) {
   return lines;
 }
 
-// A line holds a word when the item reader would read the word from it:
-// blanks around it and the line end do not count.
+// Where a section is, for the reader and the writer alike: a line that
+// holds its key whole (blanks around it and the line end do not count),
+// and its data item on the line after. A key inside a longer line
+// ("PRADUNE,", "le,PRADUNE,mot") is another program's text, not a section.
 bool lineHolds(const QByteArray& line, const QByteArray& word) {
   return line.trimmed() == word;
 }
@@ -66,16 +69,32 @@ QString ResultsFile::findOrAppend() const {
   return defaultItem_;
 }
 
+QString ResultsFile::find() const {
+  recoverInterruptedRewrite();
+  platform::FileLock lock(path_);
+  return findItem();
+}
+
 void ResultsFile::SauveRésult(const QString& item) const {
   recoverInterruptedRewrite();
   platform::FileLock lock(path_);
   const QByteArray key = platform::toCp1252(key_);
   const QByteArray itemLine = linesBytes({item});
   QByteArray content;
-  bool replaceNext = false;
+  bool replaceNext = false, keyFound = false;
+  int replaced = 0;
   for (const QByteArray& line : splitLines(platform::readAllBytes(path_))) {
     content += replaceNext ? itemLine : line;
+    replaced += replaceNext;
     replaceNext = lineHolds(line, key);
+    keyFound = keyFound || replaceNext;
+  }
+  // A save that finds no item to replace would change nothing: it says so.
+  if (replaced == 0) {
+    if (keyFound)
+      throw platform::FileError(platform::FileErrorKind::PastEnd, path_);
+    throw platform::FileError(platform::FileErrorKind::Access, path_,
+                              QStringLiteral("aucune section %1 dans le fichier").arg(key_));
   }
   putInPlace(content);
 }
@@ -87,7 +106,8 @@ void ResultsFile::recoverInterruptedRewrite() const {
   if (!platform::readAllBytes(path_).isEmpty())
     return;
   const QString copy = temporaryCopyPath(path_);
-  if (!platform::fileExists(copy))
+  // A link there is not a copy of ours: what it points to is never read in.
+  if (!platform::fileExists(copy) || platform::isSymbolicLink(copy))
     return;
   const QByteArray saved = platform::readAllBytes(copy);
   if (holdsSections(saved))
@@ -95,10 +115,14 @@ void ResultsFile::recoverInterruptedRewrite() const {
 }
 
 QString ResultsFile::findItem() const {
-  platform::TextFile file(path_, platform::TextFile::Mode::Input);
-  while (!file.eof()) {
-    if (file.readItem() == key_)
-      return file.readItem();
+  const QByteArray key = platform::toCp1252(key_);
+  const QList<QByteArray> lines = splitLines(platform::readAllBytes(path_));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (!lineHolds(lines[i], key))
+      continue;
+    if (i + 1 == lines.size())
+      throw platform::FileError(platform::FileErrorKind::PastEnd, path_);
+    return platform::firstItem(lines[i + 1]);
   }
   return {};
 }
@@ -111,7 +135,32 @@ void ResultsFile::appendSection() const {
 }
 
 void ResultsFile::putInPlace(const QByteArray& content) const {
+  // Every writer of the file holds its lock: a hidden copy found now was
+  // left by a writer killed before it put its copy in place.
+  platform::removeAsideCopiesOf(path_);
   platform::replaceFile(path_, content, temporaryCopyPath(path_));
+}
+
+bool effaceFichiersÉlève(const QString& dossier, const QString& nom, const QStringList& fichiers,
+                         int attenteVerrouMs) {
+  const auto chemin = [&](const QString& fichier) { return dossier + u'\\' + fichier; };
+  std::optional<platform::FileLock> verrou;
+  try {
+    verrou.emplace(chemin(nom + QStringLiteral(".res")), false, attenteVerrouMs);
+  } catch (const platform::FileError& e) {
+    if (e.kind() != platform::FileErrorKind::NotFound)
+      return false;
+  }
+  for (const QString& fichier : fichiers) {
+    platform::removeAsideCopiesOf(chemin(fichier));
+    try {
+      platform::removeFile(chemin(fichier));
+    } catch (const platform::FileError& e) {
+      if (e.kind() != platform::FileErrorKind::NotFound)
+        return false;
+    }
+  }
+  return true;
 }
 
 void SauveEA(const QString& drivePrefix, const QString& pupilName, const QString& pupilCode,

@@ -5,7 +5,6 @@
 #include "platform/files.h"
 #include "platform/form.h"
 
-#include <QCoreApplication>
 
 namespace common {
 namespace {
@@ -26,14 +25,16 @@ platform::Label* labelNamed(platform::Form& form, const QString& name) {
 
 } // namespace
 
-void attente(float zdélai) {
-  if (zdélai <= 0)
-    return;
+void attente(float zdélai) { attenteRéglable(zdélai); }
+
+void attenteRéglable(const float& zdélai, int16_t* fin) {
   const float start = platform::Clock::Timer();
-  float now = start;
-  while (secondsSince(start, now) < zdélai) {
-    QCoreApplication::processEvents();
-    now = platform::Clock::Timer();
+  for (float passé = 0; passé < zdélai; passé = secondsSince(start, platform::Clock::Timer())) {
+    platform::waitForEvents(zdélai - passé);
+    if (fin && *fin != 0) {
+      *fin = 0;
+      return;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -50,6 +51,8 @@ protected:
   QTemporaryDir dir_;
   QString path_;
 };
+
+QString toolPath() { return QStringLiteral(TEST_TOOLS_DIR "/rewrite_section"); }
 
 void expectFileError(platform::FileErrorKind kind, const std::function<void()>& action) {
   try {
@@ -103,8 +106,125 @@ TEST_F(ResultsFileTest, KeyOnTheLastLineThrowsAndAddsNothing) {
   write(content);
   expectFileError(platform::FileErrorKind::PastEnd, [&] { results().findOrAppend(); });
   EXPECT_EQ(read(), content);
-  results().SauveRésult("X");
+  expectFileError(platform::FileErrorKind::PastEnd, [&] { results().SauveRésult("X"); });
   EXPECT_EQ(read(), content);
+}
+
+// The reader and the writer find a section by one rule, whole lines: a key
+// inside a longer line is another program's text. Each file gets a section
+// of its own, which the next save changes and the next read returns.
+TEST_F(ResultsFileTest, ReaderAndWriterAgreeOnWhereTheSectionIs) {
+  const QByteArray fakes[] = {
+      kOthers + "RESULT\xa3\r\nPRADUNE,\r\nOLD\r\n",
+      kOthers + "RESULT\xa3\r\n\"PRADUNE\"\r\nOLD\r\n",
+      kOthers + "RESULT\xa3\r\nUSTRENI\r\nle,PRADUNE,mot\r\n",
+  };
+  for (const QByteArray& content : fakes) {
+    write(content);
+    EXPECT_EQ(results().findOrAppend(), kDefault) << content.toStdString();
+    results().SauveRésult("NEW");
+    EXPECT_EQ(read(), content + section("PRADUNE", "NEW")) << content.toStdString();
+    EXPECT_EQ(results().findOrAppend(), "NEW");
+  }
+}
+
+TEST_F(ResultsFileTest, ASaveThatFindsNoSectionSaysSoAndChangesNothing) {
+  const QByteArray content = kOthers + "RESULT\xa3\r\nUSTRENI\r\nle,PRADUNE,mot\r\n";
+  write(content);
+  expectFileError(platform::FileErrorKind::Access, [&] { results().SauveRésult("NEW"); });
+  EXPECT_EQ(read(), content);
+}
+
+// A link at the temporary copy's name is not written through, not renamed
+// onto the results file, and what it points to is never read in.
+TEST_F(ResultsFileTest, ALinkAtTheTemporaryCopyIsNeverFollowed) {
+  const QByteArray teacher = section("PRADUNE", "DU PROFESSEUR");
+  write(teacher, "prof.txt");
+  ASSERT_TRUE(QFile::link(native("prof.txt"), native("DUPONT.ret")));
+  write(kOthers + section("PRADUNE", "OLD"));
+  results().SauveRésult("NEW");
+  EXPECT_EQ(read("prof.txt"), teacher);
+  EXPECT_FALSE(QFileInfo(native("DUPONT.res")).isSymLink());
+  EXPECT_EQ(read(), kOthers + section("PRADUNE", "NEW"));
+
+  ASSERT_TRUE(QFile::link(native("prof.txt"), native("DUPONT.ret")));
+  write("");  // a new pupil's file, beside the link
+  EXPECT_EQ(results().findOrAppend(), kDefault);
+  EXPECT_EQ(read(), section("PRADUNE", kDefault.toLatin1()));
+  EXPECT_EQ(read("prof.txt"), teacher);
+}
+
+// Hidden copies named after a file, as a writer killed before its copy took
+// the file's place leaves them.
+QStringList hiddenEntries(const QDir& dir) {
+  return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name).filter(QRegularExpression("^\\."));
+}
+
+TEST_F(ResultsFileTest, TheNextWriterRemovesStaleCopiesOfItsFile) {
+  write(kOthers + section("PRADUNE", "OLD"));
+  for (const char* stale : {".DUPONT.res.0123abcd.tmp", ".dupont.RES.deadbeef.tmp", ".DUPONT.rec.01234567.tmp",
+                            ".DUPONTEL.res.01234567.tmp", ".DUPONT.res.notacopy"})
+    write("RESULT\xa3\r\n", stale);
+  EXPECT_EQ(results().findOrAppend(), "OLD");
+  EXPECT_EQ(hiddenEntries(QDir(dir_.path())).size(), 5) << "a reader removes nothing";
+  results().SauveRésult("NEW");
+  EXPECT_EQ(hiddenEntries(QDir(dir_.path())),
+            QStringList({".DUPONT.rec.01234567.tmp", ".DUPONT.res.notacopy", ".DUPONTEL.res.01234567.tmp"}));
+}
+
+const QStringList kPupilFiles{"DUPONT.res", "DUPONT.rec", "DUPONT.ret"};
+
+TEST_F(ResultsFileTest, PupilDeletionRemovesItsFilesAndTheirStaleCopiesOnly) {
+  for (const char* file : {"DUPONT.res", "DUPONT.rec", "DUPONT.mlk", "DUPONTEL.res", ".DUPONT.res.0123abcd.tmp",
+                           ".DUPONT.rec.89abcdef.tmp", ".DUPONT.ret.00000000.tmp", ".DUPONT.mlk.01234567.tmp",
+                           ".DUPONTEL.res.01234567.tmp"})
+    write("x", file);
+  EXPECT_TRUE(common::effaceFichiersÉlève(platform::suitePath(dir_.path()), "DUPONT", kPupilFiles, 0));
+  QDir dir(dir_.path());
+  EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList({".DUPONT.mlk.01234567.tmp", ".DUPONTEL.res.01234567.tmp", "DUPONT.mlk", "DUPONTEL.res"}));
+}
+
+// A rewrite in flight holds the lock: the deletion waits for it, and the
+// file it puts in place is deleted, not left to a pupil registered later
+// under the same name. The results file goes first, as the launcher's
+// order has it, while the rewrite waits to put its copy in place.
+TEST_F(ResultsFileTest, APupilDeletedDuringARewriteStaysDeleted) {
+  for (int trial = 0; trial < 3; ++trial) {
+    write(kOthers + section("PRADUNE", "K0"));
+    write("DUPONT\r\n", "DUPONT.rec");
+    QProcess rewriter;
+    rewriter.start(toolPath(), {path_, "PRADUNE", "K", "0", "slow"});
+    ASSERT_TRUE(rewriter.waitForReadyRead(20000)) << rewriter.readAllStandardError().toStdString();
+    while (!rewriter.readAllStandardOutput().contains("replacing"))
+      ASSERT_TRUE(rewriter.waitForReadyRead(20000)) << rewriter.readAllStandardError().toStdString();
+    QThread::msleep(50 * trial);
+    const QString folder = platform::suitePath(dir_.path());
+    EXPECT_TRUE(common::effaceFichiersÉlève(folder, "DUPONT", kPupilFiles.mid(0, 1), 10000));
+    QThread::msleep(400);  // the rewrite, had it gone on, has put its copy in place
+    EXPECT_TRUE(common::effaceFichiersÉlève(folder, "DUPONT", kPupilFiles.mid(1), 10000));
+    if (!rewriter.waitForFinished(2000)) {
+      rewriter.kill();
+      rewriter.waitForFinished(2000);
+      ADD_FAILURE() << "the rewriter went on rewriting a deleted pupil's file";
+    }
+    EXPECT_EQ(rewriter.exitCode(), 1) << "its next rewrite finds no file";
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+        << "trial " << trial;
+  }
+}
+
+TEST_F(ResultsFileTest, APupilWhoseResultsStayLockedIsNotDeleted) {
+  write(kOthers);
+  write("DUPONT\r\n", "DUPONT.rec");
+  {
+    platform::FileLock rewriting(path_);
+    EXPECT_FALSE(common::effaceFichiersÉlève(platform::suitePath(dir_.path()), "DUPONT", kPupilFiles, 50));
+  }
+  EXPECT_EQ(read(), kOthers);
+  EXPECT_EQ(read("DUPONT.rec"), "DUPONT\r\n");
+  EXPECT_TRUE(common::effaceFichiersÉlève(platform::suitePath(dir_.path()), "DUPONT", kPupilFiles, 50));
+  EXPECT_FALSE(QFile::exists(native("DUPONT.res")));
 }
 
 TEST_F(ResultsFileTest, MissingFileIsNeverCreated) {
@@ -154,8 +274,6 @@ TEST_F(ResultsFileTest, EmptyFileBesideACopyWithoutSectionsStaysANewFile) {
     EXPECT_EQ(read(), section("PRADUNE", kDefault.toLatin1()));
   }
 }
-
-QString toolPath() { return QStringLiteral(TEST_TOOLS_DIR "/rewrite_section"); }
 
 TEST_F(ResultsFileTest, TwoProcessesRewritingTwoSectionsLoseNeither) {
   write(kOthers);

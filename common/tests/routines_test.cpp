@@ -3,24 +3,33 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "paramname.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace common;
 
 // ---- DécoupeTexte ----------------------------------------------------------
 
-struct SplitCase {
+struct DecoupeCase {
   const char* text;
   QStringList tokens;
 };
+void PrintTo(const DecoupeCase& c, std::ostream* os) { *os << c.text; }
 
-class DecoupeTexteTest : public testing::TestWithParam<SplitCase> {};
+class DecoupeTexteTest : public testing::TestWithParam<DecoupeCase> {};
 
 TEST_P(DecoupeTexteTest, CutsIntoWordsAndMarks) {
-  const SplitCase& c = GetParam();
+  const DecoupeCase& c = GetParam();
   DécoupeTexte(QString::fromUtf8(c.text));
   EXPECT_EQ(NbMots, c.tokens.size());
   ASSERT_EQ(TabMots.size(), c.tokens.size() + 1);
@@ -30,17 +39,18 @@ TEST_P(DecoupeTexteTest, CutsIntoWordsAndMarks) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, DecoupeTexteTest,
     testing::Values(
-        SplitCase{"Le chat dort.", {"Le", "chat", "dort", "."}},
-        SplitCase{"Oui, non.", {"Oui", ",", "non", "."}},
+        DecoupeCase{"Le chat dort.", {"Le", "chat", "dort", "."}},
+        DecoupeCase{"Oui, non.", {"Oui", ",", "non", "."}},
         // The mark after a blank follows another separator: dropped.
-        SplitCase{"Qui es-tu ?", {"Qui", "es-", "tu"}},
+        DecoupeCase{"Qui es-tu ?", {"Qui", "es-", "tu"}},
         // Nothing after the last separator yields a token.
-        SplitCase{"l'arbre", {"l'"}},
-        SplitCase{" Le chat.", {"Le", "chat", "."}},
-        SplitCase{"", {}},
-        SplitCase{"Vite !!! Où ; là: ici", {"Vite", "Où", "là", ":"}},
+        DecoupeCase{"l'arbre", {"l'"}},
+        DecoupeCase{" Le chat.", {"Le", "chat", "."}},
+        DecoupeCase{"", {}},
+        DecoupeCase{"Vite !!! Où ; là: ici", {"Vite", "Où", "là", ":"}},
         // Tabs, digits and line breaks belong to words.
-        SplitCase{"a\tb 12\r\nc.", {"a\tb", "12\r\nc", "."}}));
+        DecoupeCase{"a\tb 12\r\nc.", {"a\tb", "12\r\nc", "."}}),
+    testing_support::ParamName());
 
 TEST(DecoupeTexte, EachCallReplacesThePreviousTokens) {
   DécoupeTexte(QStringLiteral("Un deux trois quatre."));
@@ -66,6 +76,9 @@ struct ScoreCase {
   const char* nEssais;
   int16_t essaisAfter;
 };
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+  *os << "game " << c.jeu << " points " << c.points << " tries " << c.essais;
+}
 
 class AffScoreCases : public AffScoreTest, public testing::WithParamInterface<ScoreCase> {};
 
@@ -85,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{0, 15, 3, "Jeu No 1", "Score : 15", "Nombre d'essais restants : 3", 3},
         ScoreCase{2, -2, 0, "Jeu No 3", "Score :-2", "Nombre d'essais illimité", 0},
         // A negative count is no limit, and the caller's variable is put right.
-        ScoreCase{166, 0, -1, "Jeu No 167", "Score : 0", "Nombre d'essais illimité", 0}));
+        ScoreCase{166, 0, -1, "Jeu No 167", "Score : 0", "Nombre d'essais illimité", 0}),
+    testing_support::ParamName());
 
 TEST_F(AffScoreTest, TakesTheLabelsDirectlyToo) {
   int16_t essais = 10;
@@ -131,4 +145,68 @@ TEST_F(AttenteTest, AWaitAcrossMidnightEndsAfterTheDelay) {
   const float after = platform::Clock::Timer();
   EXPECT_GE(after, 0.5f);
   EXPECT_LE(after, 1.0f);
+}
+
+// On the real clock: the wait sleeps between events, and what comes during
+// it is handled inside it, in the order it comes.
+class AttenteRéelle : public testing::Test {
+protected:
+  void SetUp() override { platform::Clock::reset(); }
+
+  static double tempsProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+  }
+  double écoulé() const { return horloge_.nsecsElapsed() / 1e9; }
+
+  QElapsedTimer horloge_;
+};
+
+TEST_F(AttenteRéelle, ATwoSecondWaitCostsAlmostNoProcessorTime) {
+  const double avant = tempsProcesseur();
+  horloge_.start();
+  attente(2);
+  const double durée = écoulé();
+  const double processeur = tempsProcesseur() - avant;
+  EXPECT_GE(durée, 1.95);
+  EXPECT_LT(durée, 2.5);
+  EXPECT_LT(processeur, 0.05 * durée) << processeur << " s of processor time";
+}
+
+TEST_F(AttenteRéelle, AClickDuringTheWaitIsHandledAtOnceInsideIt) {
+  platform::Form form("Essai");
+  platform::CommandButton bouton{&form, "cmdEssai"};
+  form.Show();
+  std::vector<std::pair<std::string, double>> ordre;
+  bouton.Click = [&] { ordre.emplace_back("clic", écoulé()); };
+  QTimer::singleShot(500, [&] { QTest::mouseClick(bouton.widget(), Qt::LeftButton); });
+  horloge_.start();
+  attente(2);
+  ordre.emplace_back("fin", écoulé());
+  ASSERT_EQ(ordre.size(), 2u);
+  EXPECT_EQ(ordre[0].first, "clic");
+  EXPECT_GE(ordre[0].second, 0.45);
+  EXPECT_LT(ordre[0].second, 0.7) << "the click waited";
+  EXPECT_EQ(ordre[1].first, "fin");
+  EXPECT_GE(ordre[1].second, 1.95) << "the click ended the wait";
+}
+
+TEST_F(AttenteRéelle, AHandlerShortensTheWaitInProgress) {
+  float délai = 2;
+  QTimer::singleShot(300, [&] { délai = 0.5f; });
+  horloge_.start();
+  attenteRéglable(délai);
+  EXPECT_GE(écoulé(), 0.45);
+  EXPECT_LT(écoulé(), 0.8);
+}
+
+TEST_F(AttenteRéelle, TheEndFlagEndsTheWaitAndIsClearedAgain) {
+  int16_t fin = 0;
+  QTimer::singleShot(300, [&] { fin = 1; });
+  horloge_.start();
+  attenteRéglable(2, &fin);
+  EXPECT_GE(écoulé(), 0.25);
+  EXPECT_LT(écoulé(), 0.6);
+  EXPECT_EQ(fin, 0);
 }

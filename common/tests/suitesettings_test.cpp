@@ -56,6 +56,49 @@ TEST_F(SuiteSettings, MissingOrShortFileThrows) {
   EXPECT_THROW(common::readSuiteSettings(write("CODE\r\n 1 \r\nc:\r\n")), platform::FileError);
 }
 
+// The launcher reads what a short file holds and keeps the rest.
+TEST_F(SuiteSettings, TheItemsOfAShortFileAreReadAndTheOthersKept) {
+  RéglagesSuite s;
+  s.Edition7 = "kept";
+  s.ModeAffichage = 2;
+  EXPECT_EQ(common::readSuiteSettings(write("CODE\r\n 1 \r\na:\r\n"), s), 3);
+  EXPECT_EQ(s.CodeEnseignant, "CODE");
+  EXPECT_EQ(s.Edition2, 1);
+  EXPECT_EQ(s.LecteurRésultats, "a:");
+  EXPECT_EQ(s.Edition7, "kept");
+  EXPECT_EQ(s.ModeAffichage, 2);
+  RéglagesSuite vide;
+  EXPECT_EQ(common::readSuiteSettings(write(""), vide), 0);
+}
+
+// What the launcher writes, every program reads back, byte for byte.
+TEST_F(SuiteSettings, WritesTheNineItemsAsTheyAreRead) {
+  const QByteArray octets = "K\xe9" "7\r\n 1 \r\nc:\r\n 3 \r\ned5\r\ned6\r\ned7\r\n 2 \r\ned9\r\n";
+  RéglagesSuite s = common::readSuiteSettings(write(octets));
+  const QString copie = dir_.filePath("copie.gen");
+  {
+    platform::TextFile f(copie, platform::TextFile::Mode::Output);
+    common::writeSuiteSettings(f, s);
+    f.close();
+  }
+  const auto contenu = [&] {
+    QFile lu(copie);
+    EXPECT_TRUE(lu.open(QIODevice::ReadOnly));
+    return lu.readAll();
+  };
+  EXPECT_EQ(contenu(), octets);
+
+  s.ModeAffichage = 1;
+  s.Edition9.clear();
+  {
+    platform::TextFile f(copie, platform::TextFile::Mode::Output);
+    common::writeSuiteSettings(f, s);
+    f.close();
+  }
+  EXPECT_EQ(contenu(), "K\xe9" "7\r\n 1 \r\nc:\r\n 3 \r\ned5\r\ned6\r\ned7\r\n 1 \r\n\r\n");
+  EXPECT_EQ(common::readSuiteSettings(copie).ModeAffichage, 1);
+}
+
 TEST(SuiteSettingsMode, FloppyOnlyForExactlyADrive) {
   const struct {
     const char* drive;

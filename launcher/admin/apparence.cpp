@@ -1,16 +1,10 @@
 #include "apparence.h"
+#include "platform/appearance.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace vantelo::admin {
-
-void police(platform::Control& c, const QString& nom, double taille, bool gras, bool italique) {
-  c.setFontName(nom);
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-  c.setFontItalic(italique);
-}
 
 void couleurs(platform::Control& c, const QColor& fond, const QColor& texte) {
   c.setBackColor(fond);
@@ -20,7 +14,7 @@ void couleurs(platform::Control& c, const QColor& fond, const QColor& texte) {
 void boutonÉtiquette(platform::Label& l, const QString& légende, double taille, bool gras) {
   l.setCaption(légende);
   l.setAlignment(platform::vbCenter);
-  police(l, kArial, taille, gras);
+  platform::setFont(l, kArial, taille, gras);
 }
 
 void bordureSousSouris(platform::Control& c) {
@@ -52,7 +46,7 @@ void disque(QPainter& p, int pixels, const QColor& couleur) {
 QImage imageInfo(int pixels) {
   QImage image = toile(pixels);
   QPainter p(&image);
-  disque(p, pixels, kBleu);
+  disque(p, pixels, vbBlue);
   p.setPen(Qt::white);
   QFont f(QStringLiteral("Times New Roman"));
   f.setBold(true);

@@ -2,6 +2,7 @@
 // What the teacher's forms share of their look: the fonts and colours they
 // are designed with, the small pictures they click, and the border that a
 // label-button shows while the mouse is over it.
+#include "platform/appearance.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 
@@ -20,20 +21,15 @@ inline const QString kSansSerif = QStringLiteral("MS Sans Serif");
 inline const QString kLF = QStringLiteral("\n");
 inline const QString kCrLf = QStringLiteral("\r\n");
 
+using namespace platform::colours;
+
 inline const QColor kMarine = platform::RGB(0, 0, 128);
-inline const QColor kBleu = platform::RGB(0, 0, 255);
-inline const QColor kCyan = platform::RGB(0, 255, 255);
-inline const QColor kBlanc = platform::RGB(255, 255, 255);
-inline const QColor kJaune = platform::RGB(255, 255, 0);
-inline const QColor kVert = platform::RGB(0, 255, 0);
 inline const QColor kSarcelle = platform::RGB(0, 192, 192);
 inline const QColor kRoseClair = platform::RGB(255, 192, 192);
 inline const QColor kOrangeClair = platform::RGB(255, 192, 128);
 inline const QColor kCyanClair = platform::RGB(192, 255, 255);
 inline const QColor kBordeaux = platform::RGB(128, 0, 0);
 
-void police(platform::Control& c, const QString& nom, double taille, bool gras = false,
-            bool italique = false);
 void couleurs(platform::Control& c, const QColor& fond, const QColor& texte);
 
 // A label that serves as a button: its caption, centred, in its font.

@@ -7,8 +7,10 @@
 #include "common/concours.h"
 #include "common/scaling.h"
 #include "common/textroutines.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/path.h"
 
 #include <cmath>
 
@@ -46,7 +48,7 @@ const Option kOptions[] = {
 void commande(platform::Label& l, const QString& légende, double top, double taille) {
   l.Move(240, top, 2055, 540);
   boutonÉtiquette(l, légende, taille, false);
-  couleurs(l, kOrangeClair, kBleu);
+  couleurs(l, kOrangeClair, vbBlue);
 }
 
 } // namespace
@@ -65,18 +67,18 @@ void Concours::dessine() {
 
   fraConcours.Move(0, 0, 7815, 5775);
   fraConcours.setCaption(QStringLiteral("Organisation d'un concours entre les élèves"));
-  police(fraConcours, kArial, 12);
+  platform::setFont(fraConcours, kArial, 12);
   couleurs(fraConcours, kSarcelle, Qt::black);
   chkCcs.Move(240, 480, 2055, 540);
   chkCcs.setCaption(QStringLiteral("Organiser un concours"));
-  police(chkCcs, kArial, 14.25);
-  couleurs(chkCcs, kOrangeClair, kBleu);
+  platform::setFont(chkCcs, kArial, 14.25);
+  couleurs(chkCcs, kOrangeClair, vbBlue);
   commande(lblCmdKillCcs, QStringLiteral("Supprimer un concours "), 1320, 11.25);
   commande(lblCmdRésCcs, QStringLiteral("Résultats d'un concours"), 2160, 11.25);
   commande(lblCmdInfosCcs, QStringLiteral("Infos"), 3120, 12);
   lblInfosCcs.Move(240, 3720, 7215, 1215);
   lblInfosCcs.setCaption(QStringLiteral(" "));
-  police(lblInfosCcs, kArial, 6);
+  platform::setFont(lblInfosCcs, kArial, 6);
   couleurs(lblInfosCcs, kSarcelle, Qt::black);
   lblInfosCcs.setAlignment(platform::vbCenter);
   lblInfosCcs.setWordWrap(true);
@@ -94,7 +96,7 @@ void Concours::dessine() {
   petiteImage(imaInfo1, imageInfo(32), 3720, 2520, 480);
   lblCmdFermerFraParamCcs.Move(4350, 2760);
   boutonÉtiquette(lblCmdFermerFraParamCcs, QStringLiteral("   Fermer   "), 8.25, false);
-  couleurs(lblCmdFermerFraParamCcs, kVert, Qt::black);
+  couleurs(lblCmdFermerFraParamCcs, vbGreen, Qt::black);
   lblCmdFermerFraParamCcs.setAutoSize(true);
 
   fraSuppCcs.Move(2520, 1200, 4935, 3615);
@@ -110,14 +112,14 @@ void Concours::dessine() {
 
   lblCmdRetour.Move(120, 6240, 2295, 495);
   boutonÉtiquette(lblCmdRetour, QStringLiteral("<<  RETOUR"), 15.75);
-  couleurs(lblCmdRetour, kMarine, kBlanc);
+  couleurs(lblCmdRetour, kMarine, vbWhite);
 
   for (platform::Control* c : std::initializer_list<platform::Control*>{&fraParamCcs, &fraSuppCcs, &DirSuppCcs})
     c->setVisible(false);
 }
 
 void Concours::relieÉvénements() {
-  chkCcs.MouseUp = [this](int b, int, double, double) { chkCcs_MouseUp(b); };
+  chkCcs.MouseUp = [this](int b, int, double x, double y) { chkCcs_MouseUp(b, x, y); };
   lblCmdKillCcs.Click = [this] { lblCmdKillCcs_Click(); };
   lblCmdKillCcs.MouseUp = [this](int b, int, double, double) { lblCmdKillCcs_MouseUp(b); };
   lblCmdInfosCcs.Click = [this] { lblCmdInfosCcs_Click(); };
@@ -187,14 +189,18 @@ void Concours::ouvreCadre(platform::Frame& cadre, const platform::Control& voisi
   cadre.ZOrder(0);
 }
 
-void Concours::chkCcs_MouseUp(int button) {
+// The release comes here before it ticks or unticks the box: released
+// over the box, the click turns it over.
+void Concours::chkCcs_MouseUp(int button, double x, double y) {
   fraClassementCcs.setVisible(false);
   fraSuppCcs.setVisible(false);
   if (button != platform::vbLeftButton)
     return;
   dirClasses.setPath(module().RacineRésultats);
   dirClasses.setVisible(true);
-  if (chkCcs.Value() == platform::CheckBox::vbChecked)
+  const bool dessus = x >= 0 && y >= 0 && x < chkCcs.Width() && y < chkCcs.Height();
+  const bool cochée = chkCcs.Value() == platform::CheckBox::vbChecked;
+  if (cochée != dessus)
     ouvreCadre(fraParamCcs, chkCcs, 100, lblCmdFermerFraParamCcs);
   else
     fraParamCcs.setVisible(false);
@@ -263,14 +269,14 @@ bool Concours::confirmeSuppression() {
 
 bool Concours::supprimeConcours(const QString& dossier) {
   try {
-    platform::removeFile(dans(dossier, common::kParamConcours));
+    platform::removeFile(joinPath(dossier, common::kParamConcours));
   } catch (const platform::FileError&) {
     platform::MsgBox(QStringLiteral("Le concours n'a pas pu être supprimé : ses paramètres sont inaccessibles."),
                      platform::vbCritical, QStringLiteral("ERREUR"));
     return false;
   }
   try {
-    platform::removeFile(dans(dossier, common::kScoresConcours));
+    platform::removeFile(joinPath(dossier, common::kScoresConcours));
   } catch (const platform::FileError& e) {
     if (e.kind() != platform::FileErrorKind::NotFound)
       throw;

@@ -5,7 +5,7 @@
 
 #include "apparence.h"
 #include "depart0.h"
-#include "depart1.h"
+#include "depart2.h"
 #include "fichiers.h"
 #include "imprimetexte.h"
 
@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/path.h"
 
 namespace vantelo::admin {
 
@@ -29,7 +30,7 @@ std::vector<common::ScoreConcours> élèvesDeLaClasse(const QString& dossier,
                                                     const std::vector<common::ScoreConcours>& scores) {
   std::vector<common::ScoreConcours> restent;
   for (const common::ScoreConcours& s : scores)
-    if (platform::fileExists(dans(dossier, s.nom + QStringLiteral(".rec"))))
+    if (platform::fileExists(joinPath(dossier, s.nom + QStringLiteral(".rec"))))
       restent.push_back(s);
   return restent;
 }
@@ -39,7 +40,7 @@ std::vector<common::ScoreConcours> élèvesDeLaClasse(const QString& dossier,
 void Concours::dessineClassement() {
   fraClassementCcs.Move(2400, 480, 5055, 375);
   fraClassementCcs.setCaption(QStringLiteral("Classement d'un concours "));
-  couleurs(fraClassementCcs, kVert, Qt::black);
+  couleurs(fraClassementCcs, vbGreen, Qt::black);
   DirClassementCcs.Move(240, 360, 855, 3870);
   lstClassementCcs.Move(1320, 360, 1455, 3840);
   txtImprimerCcs.setMultiLine(true);
@@ -118,10 +119,7 @@ void Concours::imprime() {
   if (fait != Impression::Abandonnée)
     return;
   Unload();
-  if (depart1* accueil = depart1::courant()) {
-    accueil->Unload();
-    accueil->ShowModal();
-  }
+  RetourAccueil();
 }
 
 } // namespace vantelo::admin

@@ -4,6 +4,7 @@
 #include "depart0.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
@@ -34,15 +35,15 @@ Divers::Divers() : platform::Form(QStringLiteral("Divers")) {
   couleurs(fraConfigEcran, RGB(255, 128, 255), Qt::black);
   fraConfigEcran.setVisible(false);
   lblConfigEcran.Move(240, 360, 9120, 3975);
-  police(lblConfigEcran, kArial, 9, true, true);
-  couleurs(lblConfigEcran, kBlanc, kBleu);
+  platform::setFont(lblConfigEcran, kArial, 9, true, true);
+  couleurs(lblConfigEcran, vbWhite, vbBlue);
   lblConfigEcran.setWordWrap(true);
   lblCmdChanger.Move(2400, 4560, 4800, 495);
   boutonÉtiquette(lblCmdChanger, QString(), 14.25);
-  couleurs(lblCmdChanger, RGB(255, 128, 255), kBleu);
+  couleurs(lblCmdChanger, RGB(255, 128, 255), vbBlue);
   lblCmdRetour.Move(240, 6480, 1935, 495);
   boutonÉtiquette(lblCmdRetour, QStringLiteral("<<< Retour"), 15.75);
-  couleurs(lblCmdRetour, kMarine, kBlanc);
+  couleurs(lblCmdRetour, kMarine, vbWhite);
 
   lblCmdChanger.Click = [this] { lblCmdChanger_Click(); };
   lblCmdRetour.Click = [this] { lblCmdRetour_Click(); };

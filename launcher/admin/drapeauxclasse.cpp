@@ -1,22 +1,11 @@
 #include "drapeauxclasse.h"
 
-#include "fichiers.h"
-
-#include "platform/files.h"
+#include "depart0.h"
 
 namespace vantelo::admin {
 
-int LitDrapeauClasse(const QString& dossierClasse, const QString& fichier) {
-  try {
-    platform::TextFile f(dans(dossierClasse, fichier), platform::TextFile::Mode::Input);
-    return static_cast<int>(f.readNumber());
-  } catch (const platform::FileError&) {
-    return 0;
-  }
-}
-
 void ÉcritDrapeauClasse(const QString& dossierClasse, const QString& fichier, int valeur) {
-  RéécritNombre(dans(dossierClasse, fichier), valeur);
+  common::ÉcritDrapeauClasse(dossierClasse, fichier, valeur, module().AttenteVerrouMs);
 }
 
 } // namespace vantelo::admin

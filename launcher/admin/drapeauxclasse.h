@@ -1,20 +1,16 @@
 #pragma once
-// The two flags of a class folder, each a one-line file holding a number in
-// the suite's form (" 1 "): "zverrou.txt" (1: no new pupil may register in
-// the class, nor move into it) and "zchange.txt" (1: the class's pupils may
-// move themselves to another class). The sign-in and the work-choice page
-// read them each time they need them.
-#include <QString>
+// The class flags "zverrou.txt" and "zchange.txt" as the teacher's forms
+// set them (the format: common/drapeauxclasse.h).
+#include "common/drapeauxclasse.h"
 
 namespace vantelo::admin {
 
-inline const QString kVerrouClasse = QStringLiteral("zverrou.txt");
-inline const QString kPermisChangeClasse = QStringLiteral("zchange.txt");
+using common::kPermisChangeClasse;
+using common::kVerrouClasse;
+using common::LitDrapeauClasse;
 
-// The flag's number; a missing or unreadable file, or one that holds no
-// number, counts as 0.
-int LitDrapeauClasse(const QString& dossierClasse, const QString& fichier);
-// Throws platform::FileError.
+// Rewrites the flag, waiting for its lock as the launcher's other rewrites
+// do. Throws platform::FileError.
 void ÉcritDrapeauClasse(const QString& dossierClasse, const QString& fichier, int valeur);
 
 } // namespace vantelo::admin

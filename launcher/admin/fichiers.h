@@ -4,6 +4,8 @@
 // missing one is simply created: nobody else can be writing it yet, and a
 // lock would leave an empty file behind a process that dies), and never
 // left half written.
+#include "platform/path.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,6 @@ void RéécritLignes(const QString& fichier, const QStringList& lignes);
 // One number in the suite's form: " 1 " and CR LF. Throws platform::FileError.
 void RéécritNombre(const QString& fichier, int valeur);
 
-// A file of a class folder (a suite path).
-inline QString dans(const QString& dossier, const QString& fichier) { return dossier + u'\\' + fichier; }
+using platform::joinPath;
 
 } // namespace vantelo::admin

@@ -4,6 +4,7 @@
 #include "depart0.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 
 namespace vantelo::admin {
@@ -35,12 +36,12 @@ Infos::Infos() : platform::Form(QStringLiteral("Infos")) {
   setCaption(QStringLiteral("Informations"));
   setWindowState(vbMaximized);
   setBorderStyle(0);
-  setBackColor(kCyan);
+  setBackColor(vbCyan);
   txtInfos.setMultiLine(true);
   txtInfos.setLocked(true);
   txtInfos.Move(0, 0, 9615, 5895);
-  police(txtInfos, kArial, 8.25, true);
-  couleurs(txtInfos, kBlanc, kBleu);
+  platform::setFont(txtInfos, kArial, 8.25, true);
+  couleurs(txtInfos, vbWhite, vbBlue);
   picFlèRet.Move(120, 6000, kFlècheL, kFlècheH);
   picFlèRet.AutoRedraw = true;
   picFlèRet.setBorderStyle(0);

@@ -4,6 +4,7 @@
 #include "depart0.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/messagebox.h"
 
 #include <QDir>
@@ -41,7 +42,8 @@ QString explicationEntrée(int entrée) {
            QStringLiteral(" et imprimez vous-même les résultats.");
   case 3:
     return QStringLiteral("Par défaut, les résultats sont enregistrés dans le répertoire où Vantelo a été installé.") +
-           kLF + QStringLiteral("Généralement, c'est dans <Program Files\\Vantelo38Log >.") + kLF + kLF +
+           kLF + QStringLiteral("Généralement, c'est dans < ") + QDir::toNativeSeparators(dossierLanceur()) +
+           QStringLiteral(" >.") + kLF + kLF +
            QStringLiteral("Vous pouvez les enregistrer ailleurs sans déplacer les logiciels : dans un autre "
                           "répertoire, sur un autre ordinateur du réseau, sur une clé USB.") +
            kLF + kLF +
@@ -81,7 +83,7 @@ void OptAvan::dessine() {
 
   fraOptions.Move(0, 0, 9495, 975);
   fraOptions.setCaption(QStringLiteral("Cliquez sur l'option choisie"));
-  couleurs(fraOptions, kCyan, Qt::black);
+  couleurs(fraOptions, vbCyan, Qt::black);
   const std::pair<platform::CommandButton*, const char*> boutons[] = {
       {&cmdClasses, "Créer des classes"},
       {&cmdVoirTsElv, "Voir tous les élèves"},
@@ -92,23 +94,23 @@ void OptAvan::dessine() {
   for (const auto& [bouton, légende] : boutons) {
     bouton->Move(gauche, 240, 1455, 615);
     bouton->setCaption(QString::fromUtf8(légende));
-    police(*bouton, kArial, 8.25, true);
+    platform::setFont(*bouton, kArial, 8.25, true);
     gauche += 2280;
   }
 
   fraAutresFonctions.Move(9960, 7200, 3975, 2175);
   fraAutresFonctions.setCaption(QStringLiteral("Autres fonctions"));
-  police(fraAutresFonctions, kArial, 9.75, true);
+  platform::setFont(fraAutresFonctions, kArial, 9.75, true);
   couleurs(fraAutresFonctions, kRoseClair, Qt::black);
   platform::Label& entrée = lblCmdAutresFonctions[0];
   entrée.Move(360, 360, 2775, 450);
   boutonÉtiquette(entrée, QString(), 8.25);
-  couleurs(entrée, kBordeaux, kBlanc);
+  couleurs(entrée, kBordeaux, vbWhite);
   entrée.setWordWrap(true);
 
   lblCmdRetour.Move(-120, 6840, 2295, 495);
   boutonÉtiquette(lblCmdRetour, QStringLiteral("<<  RETOUR"), 15.75);
-  couleurs(lblCmdRetour, kMarine, kBlanc);
+  couleurs(lblCmdRetour, kMarine, vbWhite);
 
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &fraAutresFonctions, &fraListeClasses, &fraVoirTsElv, &fraArborescence, &fraImpElv,

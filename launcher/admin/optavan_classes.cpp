@@ -10,9 +10,12 @@
 #include "imposes.h"
 
 #include "common/concours.h"
+#include "common/resultsfile.h"
+#include "platform/appearance.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/path.h"
 
 #include <QDir>
 
@@ -52,15 +55,23 @@ bool fichierDeLaClasse(const QString& fichier) {
 }
 
 // The pupil's files of a folder: "<name>.<any extension>", the name exact
-// whatever its letter case (DUPONT never takes DUPONTEL's files).
+// whatever its letter case (DUPONT never takes DUPONTEL's files), also
+// those of which only a hidden copy is left, whose copies go with them.
 QStringList fichiersDeLÉlève(const QString& dossier, const QString& nom) {
   QStringList siens;
   if (!platform::isPlainFileName(nom))
     return siens;
   const QString préfixe = nom + u'.';
+  const auto sien = [&](const QString& f) {
+    return f.startsWith(préfixe, Qt::CaseInsensitive) && f.size() > préfixe.size() && !fichierDeLaClasse(f) &&
+           !siens.contains(f, Qt::CaseInsensitive);
+  };
   for (const QString& f : platform::listFiles(dossier, QStringLiteral("*")))
-    if (f.startsWith(préfixe, Qt::CaseInsensitive) && f.size() > préfixe.size() && !fichierDeLaClasse(f))
+    if (sien(f))
       siens << f;
+  for (const platform::AsideCopy& copie : platform::asideCopies(dossier))
+    if (sien(copie.fileName))
+      siens << copie.fileName;
   return siens;
 }
 
@@ -80,32 +91,32 @@ bool dansLaRacine(const QString& dossier) {
 void OptAvan::dessineClasses() {
   fraListeClasses.Move(0, 0, 4815, 6015);
   fraListeClasses.setCaption(QStringLiteral("Liste des classes ou des groupes"));
-  couleurs(fraListeClasses, kBlanc, Qt::black);
+  couleurs(fraListeClasses, vbWhite, Qt::black);
   lblListeClasses.Move(120, 360, 4575, 1695);
-  couleurs(lblListeClasses, kBlanc, Qt::black);
+  couleurs(lblListeClasses, vbWhite, Qt::black);
   lblListeClasses.setAlignment(platform::vbCenter);
   dirCréClasse.Move(240, 2160, 2055, 3405);
   txtListeClasses.Move(2520, 2160, 2175, 315);
   txtListeClasses.setText(QStringLiteral(" "));
   txtListeClasses.setAlignment(platform::vbCenter);
-  couleurs(txtListeClasses, kVert, Qt::black);
+  couleurs(txtListeClasses, vbGreen, Qt::black);
   lblInfCréClasses.Move(2520, 2520, 2175, 3015);
-  couleurs(lblInfCréClasses, RGB(224, 224, 224), kBleu);
-  police(lblInfCréClasses, kArial, 6);
+  couleurs(lblInfCréClasses, RGB(224, 224, 224), vbBlue);
+  platform::setFont(lblInfCréClasses, kArial, 6);
   lblInfCréClasses.setAlignment(platform::vbCenter);
 
   fraVoirTsElv.Move(9000, 960, 9615, 5895);
-  police(fraVoirTsElv, kArial, 14.25, true);
+  platform::setFont(fraVoirTsElv, kArial, 14.25, true);
   couleurs(fraVoirTsElv, kOrangeClair, Qt::black);
   dirTsElv.Move(240, 480, 1815, 2910);
   fileTsElv.setVisible(false);
   fileTsElv.setPattern(QStringLiteral("*.rec"));
   lstTsElv.Move(2640, 480, 6855, 4920);
   lstTsElv.setColumns(2);
-  police(lstTsElv, kCourier, 6.75);
+  platform::setFont(lstTsElv, kCourier, 6.75);
   cmdVider.Move(600, 3600, 1095, 615);
   cmdVider.setCaption(QStringLiteral("Vider la classe"));
-  police(cmdVider, kArial, 9.75, true);
+  platform::setFont(cmdVider, kArial, 9.75, true);
   cmdVider.setVisible(false);
   cmdVider.setEnabled(false);
 }
@@ -154,7 +165,8 @@ void OptAvan::cmdClasses_Click() {
                      "se font avec l'explorateur de fichiers : vous disposez alors de la corbeille.") +
       kLF + kLF +
       QStringLiteral("Sauf choix contraire de votre part, les répertoires des résultats se trouvent dans "
-                     "\"Program Files\\Vantelo29Log\".") +
+                     "le répertoire de Vantelo, \"") +
+      QDir::toNativeSeparators(dossierLanceur()) + QStringLiteral("\".") +
       kLF + kLF +
       QStringLiteral("\"classe unique\" est le répertoire où sont enregistrés les résultats quand aucune autre "
                      "classe n'a été créée.") +
@@ -190,7 +202,7 @@ void OptAvan::créeClasse() {
   QString parent = dirCréClasse.List(dirCréClasse.ListIndex());
   if (!dansLaRacine(parent))
     parent = module().RacineRésultats;
-  const QString dossier = dans(parent, nom);
+  const QString dossier = joinPath(parent, nom);
   try {
     if (platform::folderExists(dossier)) {
       platform::MsgBox(QStringLiteral("Il semble qu'une classe porte déjà ce nom."), platform::vbCritical,
@@ -270,7 +282,7 @@ void OptAvan::dirTsElv_KeyPress(int& KeyAscii) {
     }
     QString date;
     try {
-      const QDateTime quand = platform::fileDate(dans(dossier, fiche));
+      const QDateTime quand = platform::fileDate(joinPath(dossier, fiche));
       date = platform::Clock::shortDate(quand.date()) + u' ' + quand.time().toString(QStringLiteral("HH:mm:ss"));
     } catch (const platform::FileError&) {
     }
@@ -291,14 +303,13 @@ void OptAvan::cmdVider_Click() {
     return;
   }
   const QString dossier = fileTsElv.Path();
-  for (int i = 0; i < lstTsElv.ListCount(); ++i)
-    for (const QString& f : fichiersDeLÉlève(dossier, lstTsElv.List(i))) {
-      try {
-        platform::removeFile(dans(dossier, f));
-      } catch (const platform::FileError&) {
-        // A file gone already or in use: the others still go.
-      }
-    }
+  // Under the lock of each pupil's results file, so that a program's
+  // rewrite in flight cannot put it back; a pupil whose files stay in use
+  // keeps them, and the others still go.
+  for (int i = 0; i < lstTsElv.ListCount(); ++i) {
+    const QString nom = lstTsElv.List(i);
+    common::effaceFichiersÉlève(dossier, nom, fichiersDeLÉlève(dossier, nom), module().AttenteVerrouMs);
+  }
   lstTsElv.Clear();
   cmdVider.setMousePointer(platform::vbDefault);
   platform::MsgBox(QStringLiteral("Classe vidée de ses habitants!!") + kLF + kLF +

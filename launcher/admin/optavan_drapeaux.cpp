@@ -7,6 +7,7 @@
 #include "depart0.h"
 #include "drapeauxclasse.h"
 
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
@@ -34,16 +35,16 @@ const Bouton kBoutons[] = {
 void OptAvan::dessineDrapeaux() {
   fraChangerInterdire.Move(0, 0, 5295, 3975);
   fraChangerInterdire.setCaption(QStringLiteral("Changer de classe - Interdire de nouvelles inscriptions"));
-  police(fraChangerInterdire, kArial, 9.75, true);
-  couleurs(fraChangerInterdire, kSarcelle, kBlanc);
+  platform::setFont(fraChangerInterdire, kArial, 9.75, true);
+  couleurs(fraChangerInterdire, kSarcelle, vbWhite);
   cmd4Boutons[0].Move(120, 360, 3615, 375);
   cmd4Boutons[0].setEnabled(false);
   DirChanger.Move(3840, 360, 1335, 1710);
   lblCmdClasseOK.Move(3840, 2280, 1335, 255);
   boutonÉtiquette(lblCmdClasseOK, QStringLiteral("Classe OK"), 8.25);
-  couleurs(lblCmdClasseOK, kBleu, kBlanc);
+  couleurs(lblCmdClasseOK, vbBlue, vbWhite);
   lblConsigneChanger.Move(720, 2640, 3975, 1095);
-  police(lblConsigneChanger, kTimes, 9.75, true, true);
+  platform::setFont(lblConsigneChanger, kTimes, 9.75, true, true);
   couleurs(lblConsigneChanger, kSarcelle, RGB(0, 0, 192));
   lblConsigneChanger.setAlignment(platform::vbCenter);
   petiteImage(imaInfoChange, imageInfo(), 360, 2640, 255);

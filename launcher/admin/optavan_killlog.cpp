@@ -7,6 +7,7 @@
 #include "fichiers.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
@@ -60,26 +61,26 @@ void supprime(const QString& dossier, const QString& motif) {
 void OptAvan::dessineKillLog() {
   fraKillLog.Move(0, 0, 5055, 5000);
   fraKillLog.setCaption(QStringLiteral("Supprimer des logiciels inutilisés"));
-  police(fraKillLog, kArial, 9.75, true);
-  couleurs(fraKillLog, kMarine, kBlanc);
+  platform::setFont(fraKillLog, kArial, 9.75, true);
+  couleurs(fraKillLog, kMarine, vbWhite);
   lblKillLog.Move(120, 240, 4815, 1455);
-  police(lblKillLog, kTimes, 8.25);
-  couleurs(lblKillLog, kMarine, kBlanc);
+  platform::setFont(lblKillLog, kTimes, 8.25);
+  couleurs(lblKillLog, kMarine, vbWhite);
   lblKillLog.setWordWrap(true);
   optKillLog[0].Move(360, 1800, 1935, 300);
-  couleurs(optKillLog[0], kMarine, kJaune);
+  couleurs(optKillLog[0], kMarine, vbYellow);
   optKillLog[0].setVisible(false);
   lblTailleKillLog[0].Move(2400, 1800, 1695, 300);
-  police(lblTailleKillLog[0], kArial, 6.75);
-  couleurs(lblTailleKillLog[0], kMarine, kVert);
+  platform::setFont(lblTailleKillLog[0], kArial, 6.75);
+  couleurs(lblTailleKillLog[0], kMarine, vbGreen);
   lblTailleKillLog[0].setVisible(false);
   lblCmdKillLog.Move(240, 4920, 2535, 495);
   boutonÉtiquette(lblCmdKillLog, QStringLiteral("Supprimer"), 20.25);
-  couleurs(lblCmdKillLog, kMarine, kBlanc);
+  couleurs(lblCmdKillLog, kMarine, vbWhite);
   lblCmdKillLog.setEnabled(false);
   lblCmfFermerKillLog.Move(3000, 4920, 1815, 495);
   boutonÉtiquette(lblCmfFermerKillLog, QStringLiteral("Fermer"), 20.25);
-  couleurs(lblCmfFermerKillLog, kMarine, kBlanc);
+  couleurs(lblCmfFermerKillLog, kMarine, vbWhite);
 }
 
 void OptAvan::relieKillLog() {

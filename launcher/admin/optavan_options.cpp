@@ -7,6 +7,7 @@
 #include "depart0.h"
 #include "versresultats.h"
 
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
@@ -22,8 +23,8 @@ namespace {
 void cadreMarine(platform::Frame& f, const QString& légende, double largeur, double hauteur, double taille) {
   f.Move(0, 0, largeur, hauteur);
   f.setCaption(légende);
-  police(f, kArial, taille, true);
-  couleurs(f, kMarine, kBlanc);
+  platform::setFont(f, kArial, taille, true);
+  couleurs(f, kMarine, vbWhite);
 }
 
 QString dossierDuLanceur() { return QDir::toNativeSeparators(dossierLanceur()); }
@@ -34,35 +35,35 @@ void OptAvan::dessineOptions() {
   cadreMarine(fraArborescence, QStringLiteral("Afficher toute l'arborescence"), 6015, 615, 9.75);
   chkArborescence.Move(240, 240, 3255, 255);
   chkArborescence.setCaption(QStringLiteral("Afficher l'arborescence des classes"));
-  couleurs(chkArborescence, kMarine, kBlanc);
+  couleurs(chkArborescence, kMarine, vbWhite);
   petiteImage(imaInfoArborescence, imageInfo(), 3600, 240, 255);
   lblFermerArborescence.Move(4515, 240);
   boutonÉtiquette(lblFermerArborescence, QStringLiteral("  Fermer  "), 8.25, false);
-  couleurs(lblFermerArborescence, kMarine, kBlanc);
+  couleurs(lblFermerArborescence, kMarine, vbWhite);
   lblFermerArborescence.setAutoSize(true);
 
   cadreMarine(fraImpElv, QString(), 4575, 735, 9.75);
   chkImpElv.Move(120, 240, 1815, 255);
-  police(chkImpElv, kSansSerif, 8.25);
-  couleurs(chkImpElv, kMarine, kBlanc);
+  platform::setFont(chkImpElv, kSansSerif, 8.25);
+  couleurs(chkImpElv, kMarine, vbWhite);
   lblCmdFermerImpElv.Move(3360, 240, 855, 255);
   boutonÉtiquette(lblCmdFermerImpElv, QStringLiteral("Fermer"), 8.25, false);
-  couleurs(lblCmdFermerImpElv, kMarine, kBlanc);
+  couleurs(lblCmdFermerImpElv, kMarine, vbWhite);
 
   cadreMarine(fraChangerRépertoire, QStringLiteral("Changer le répertoire d'enregistrement des résultats"), 6495,
               375, 8.25);
   lblChangerRépertoire.Move(360, 240, 7455, 1695);
-  police(lblChangerRépertoire, kTimes, 8.25, false, true);
-  couleurs(lblChangerRépertoire, kMarine, kBlanc);
+  platform::setFont(lblChangerRépertoire, kTimes, 8.25, false, true);
+  couleurs(lblChangerRépertoire, kMarine, vbWhite);
   lblChangerRépertoire.setAlignment(platform::vbCenter);
   lblChangerRépertoire.setWordWrap(true);
   txtChangerRépertoire.Move(240, 1920, 7575, 375);
   txtChangerRépertoire.setAlignment(platform::vbCenter);
-  couleurs(txtChangerRépertoire, kVert, Qt::black);
+  couleurs(txtChangerRépertoire, vbGreen, Qt::black);
   petiteImage(imaInfoChangerRép, imageInfo(), 360, 2400, 255);
   lblCmdFermerChangerRépertoire.Move(6120, 2280, 1695, 375);
   boutonÉtiquette(lblCmdFermerChangerRépertoire, QStringLiteral("Fermer"), 12);
-  couleurs(lblCmdFermerChangerRépertoire, kBlanc, kBleu);
+  couleurs(lblCmdFermerChangerRépertoire, vbWhite, vbBlue);
 }
 
 void OptAvan::relieOptions() {

@@ -6,6 +6,7 @@
 #include "travailimpose.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
@@ -18,7 +19,7 @@ namespace {
 const QColor kMarron = RGB(128, 0, 0);
 const QColor kOrange = RGB(192, 64, 0);
 const QColor kJauneClair = RGB(255, 255, 128);
-const QColor kRouge = RGB(255, 0, 0);
+using namespace platform::colours;
 const QString kCinqBlancs = QStringLiteral("     ");
 
 const QString kTitreEnregistré = QStringLiteral("ENREGISTREMENT TERMINE");
@@ -33,7 +34,7 @@ void étiquetteOrange(platform::Label& l, const QString& légende, double left, 
 void commandeBleue(platform::Label& l, const QString& légende, double top, double h) {
   l.Move(240, top, 2415, h);
   boutonÉtiquette(l, légende, 8.25);
-  couleurs(l, kBleu, kJaune);
+  couleurs(l, vbBlue, vbYellow);
 }
 
 } // namespace
@@ -52,34 +53,34 @@ void SélExer::dessine() {
   setBackColor(kMarine);
 
   lblExplic.Move(2040, 0, 7335, 735);
-  police(lblExplic, kTimes, 8.25, true, true);
+  platform::setFont(lblExplic, kTimes, 8.25, true, true);
   couleurs(lblExplic, kSarcelle, Qt::black);
   lblExplic.setAlignment(platform::vbCenter);
 
   fraOldSél.setCaption(QStringLiteral("Recherche d'une ancienne sélection"));
-  police(fraOldSél, kArial, 12, true);
+  platform::setFont(fraOldSél, kArial, 12, true);
   couleurs(fraOldSél, kMarron, kJauneClair);
   lblInfoOldSél.Move(240, 360, 6735, 615);
-  police(lblInfoOldSél, kArial, 9.75);
+  platform::setFont(lblInfoOldSél, kArial, 9.75);
   couleurs(lblInfoOldSél, kOrange, kJauneClair);
   lblInfoOldSél.setAlignment(platform::vbCenter);
   lstClasses.Move(4200, 1080, 2775, 1500);
-  police(lstClasses, kArial, 9.75);
+  platform::setFont(lstClasses, kArial, 9.75);
   couleurs(lstClasses, kOrange, kJauneClair);
   txtOldSél.setMultiLine(true);
   txtOldSél.setScrollBars(platform::TextBox::vbVertical);
   txtOldSél.Move(240, 1080, 3735, 4695);
-  police(txtOldSél, kTimes, 6);
+  platform::setFont(txtOldSél, kTimes, 6);
   fraGarderChanger.Move(4200, 2640, 2775, 1215);
   fraGarderChanger.setCaption(QStringLiteral("Garder/Changer la sélection"));
-  police(fraGarderChanger, kArial, 9.75, true);
+  platform::setFont(fraGarderChanger, kArial, 9.75, true);
   couleurs(fraGarderChanger, kOrange, kJauneClair);
   étiquetteOrange(lblGarder, QStringLiteral("Garder"), 120, 240, 975, 375);
   étiquetteOrange(lblChanger, QStringLiteral("Changer"), 1440, 240, 1095, 375);
   étiquetteOrange(lblAnnuler, QStringLiteral("Annuler"), 720, 720, 1335, 375);
   fraCompléterRefaire.Move(4200, 4440, 2775, 735);
   fraCompléterRefaire.setCaption(QStringLiteral("Compléter/Refaire la sélection"));
-  police(fraCompléterRefaire, kArial, 9.75, true);
+  platform::setFont(fraCompléterRefaire, kArial, 9.75, true);
   couleurs(fraCompléterRefaire, kOrange, kJauneClair);
   étiquetteOrange(lblCompléter, QStringLiteral("Compléter"), 120, 240, 1335, 375);
   étiquetteOrange(lblRefaire, QStringLiteral("Refaire"), 1560, 240, 1095, 375);
@@ -88,68 +89,68 @@ void SélExer::dessine() {
   couleurs(lblSuite, kMarron, kJauneClair);
 
   optSélExer[0].Move(0, 120, 975, 300);
-  police(optSélExer[0], kArial, 8.25);
-  couleurs(optSélExer[0], kMarine, kVert);
+  platform::setFont(optSélExer[0], kArial, 8.25);
+  couleurs(optSélExer[0], kMarine, vbGreen);
 
   fraImposer.Move(2040, 960, 2895, 1215);
   fraImposer.setCaption(QStringLiteral("A qui imposer 1 ou plusieurs exercices?"));
-  police(fraImposer, kArial, 9, true);
-  couleurs(fraImposer, kCyan, Qt::black);
+  platform::setFont(fraImposer, kArial, 9, true);
+  couleurs(fraImposer, vbCyan, Qt::black);
   optATous.Move(120, 240, 2775, 375);
   optATous.setCaption(QStringLiteral("A tous les élèves de la classe"));
   optElv.Move(120, 720, 2175, 375);
   optElv.setCaption(QStringLiteral("à 1 ou plusieurs élèves"));
   for (platform::OptionButton* o : {&optATous, &optElv}) {
-    police(*o, kArial, 12, true);
-    couleurs(*o, kCyan, Qt::black);
+    platform::setFont(*o, kArial, 12, true);
+    couleurs(*o, vbCyan, Qt::black);
   }
 
   fraSélExerc.Move(2040, 2400, 2895, 4005);
   fraSélExerc.setCaption(QStringLiteral(" "));
-  couleurs(fraSélExerc, kCyan, Qt::black);
+  couleurs(fraSélExerc, vbCyan, Qt::black);
   commandeBleue(lblCmdAnnulerSél, QStringLiteral("Annuler la sélection en cours"), 240, 495);
   commandeBleue(lblCmdSélOk, QStringLiteral("Sélection OK"), 840, 375);
   commandeBleue(lblSauverVide, QStringLiteral("Annuler toutes les sélections de la classe"), 2880, 495);
   lblSél.Move(240, 1320, 2415, 975);
-  police(lblSél, kArial, 6.75, true, true);
-  couleurs(lblSél, kCyan, kBleu);
+  platform::setFont(lblSél, kArial, 6.75, true, true);
+  couleurs(lblSél, vbCyan, vbBlue);
   lblSél.setBorderStyle(1);
   lblSél.setAlignment(platform::vbCenter);
 
   lstListElv.Move(4920, 960, 1935, 5460);
-  police(lstListElv, kArial, 6, true);
+  platform::setFont(lstListElv, kArial, 6, true);
   lstListElv.setSorted(true);
   lstListElv.setMultiSelect(platform::ListBox::vbMultiSelectSimple);
   fraVoirImposé.Move(6840, 960, 2535, 5460);
   fraVoirImposé.setCaption(QStringLiteral("Tout ce qui est imposé"));
-  police(fraVoirImposé, kArial, 8.25);
+  platform::setFont(fraVoirImposé, kArial, 8.25);
   couleurs(fraVoirImposé, RGB(255, 255, 192), Qt::black);
   txtImposé.setMultiLine(true);
   txtImposé.setScrollBars(platform::TextBox::vbVertical);
   txtImposé.Move(120, 240, 2295, 4335);
-  police(txtImposé, kTimes, 6);
+  platform::setFont(txtImposé, kTimes, 6);
   lblCmdImprimer.Move(120, 4920, 1215, 255);
   boutonÉtiquette(lblCmdImprimer, QStringLiteral("Imprimer"), 9);
-  couleurs(lblCmdImprimer, kJaune, Qt::black);
+  couleurs(lblCmdImprimer, vbYellow, Qt::black);
 
   lblCmdInfo.Move(2160, 6720, 2775, 375);
   boutonÉtiquette(lblCmdInfo, QStringLiteral("Comment faire?"), 12);
-  couleurs(lblCmdInfo, kMarine, kJaune);
+  couleurs(lblCmdInfo, kMarine, vbYellow);
   lblCmdRetour.Move(0, 6720, 1935, 375);
   boutonÉtiquette(lblCmdRetour, QStringLiteral("<<<  Retour "), 12);
-  couleurs(lblCmdRetour, kMarine, kJaune);
+  couleurs(lblCmdRetour, kMarine, vbYellow);
 
   fraExplic.Move(6840, 5040, 4455, 4575);
   fraExplic.setCaption(QStringLiteral("Explications (cliquez ici pour fermer) "));
-  police(fraExplic, kArial, 12, true);
+  platform::setFont(fraExplic, kArial, 12, true);
   couleurs(fraExplic, kRoseClair, Qt::black);
   lstExplic.Move(120, 240, 4215, 1380);
   lstExplic.setColumns(2);
-  police(lstExplic, kTimes, 6, true);
+  platform::setFont(lstExplic, kTimes, 6, true);
   txtExplic.setMultiLine(true);
   txtExplic.setScrollBars(platform::TextBox::vbVertical);
   txtExplic.Move(120, 1800, 4215, 2535);
-  police(txtExplic, kArial, 6, true, true);
+  platform::setFont(txtExplic, kArial, 6, true, true);
 
   // At load only the explanation, the search frame and the two commands show.
   for (platform::Control* c : std::initializer_list<platform::Control*>{
@@ -180,10 +181,10 @@ void SélExer::relieÉvénements() {
 
   // Under the mouse the three commands turn red; over their frame, blue again.
   for (platform::Label* l : {&lblCmdAnnulerSél, &lblCmdSélOk, &lblSauverVide})
-    l->MouseMove = [l](int, int, double, double) { l->setBackColor(kRouge); };
+    l->MouseMove = [l](int, int, double, double) { l->setBackColor(vbRed); };
   fraSélExerc.MouseMove = [this](int, int, double, double) {
     for (platform::Label* l : {&lblCmdAnnulerSél, &lblCmdSélOk, &lblSauverVide})
-      l->setBackColor(kBleu);
+      l->setBackColor(vbBlue);
   };
   for (platform::Label* l : {&lblSuite, &lblGarder, &lblChanger, &lblAnnuler, &lblCompléter, &lblRefaire,
                              &lblCmdInfo, &lblCmdRetour})

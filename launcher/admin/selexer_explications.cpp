@@ -8,6 +8,7 @@
 #include "travailimpose.h"
 
 #include "platform/clock.h"
+#include "platform/path.h"
 
 namespace vantelo::admin {
 
@@ -83,7 +84,7 @@ QString SélExer::Explication(int i) const {
   const Sujet& e = kExplications[i];
   QString corps = QString::fromUtf8(e.texte);
   if (corps.contains(QStringLiteral("%1")))
-    corps = corps.arg(dans(DossierDeClasse(ClasseChoisie), kTravailImposé));
+    corps = corps.arg(joinPath(DossierDeClasse(ClasseChoisie), kTravailImposé));
   return QString::fromUtf8(e.titre) + kCrLf + kCrLf + corps.replace(kLF, kCrLf);
 }
 

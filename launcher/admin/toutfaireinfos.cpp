@@ -4,8 +4,11 @@
 #include "imprimetexte.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
+#include "platform/controls.h"
 #include "platform/messagebox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantelo::admin {
@@ -48,6 +51,21 @@ Hauteur hauteurDe(int i) {
 // Rounded to the nearest whole number, halves to the even one.
 double arrondi(double v) { return std::nearbyint(v); }
 
+// Where the screen is proportionally wider than the design, the font
+// follows the height ratio and the buttons' widths the smaller width ratio:
+// a caption that would need more room than its button gives gets a smaller
+// size, so that it shows whole.
+void rapetisseÀSaPlace(platform::Label& bouton) {
+  auto tient = [&bouton] {
+    const auto vue = platform::captionLines(bouton);
+    const bool assezLarge = std::all_of(vue->widths.begin(), vue->widths.end(),
+                                        [&vue](int w) { return w <= vue->box.width(); });
+    return assezLarge && int(vue->lines.size()) * vue->lineHeight <= vue->box.height();
+  };
+  while (!tient() && bouton.FontSize() > 6)
+    bouton.setFontSize(bouton.FontSize() - 0.75);
+}
+
 } // namespace
 
 ToutFaireInfos::ToutFaireInfos() : platform::Form(QStringLiteral("ToutFaireInfos")) {
@@ -59,16 +77,16 @@ void ToutFaireInfos::dessine() {
   setCaption(QStringLiteral("Tout ce que vous pouvez faire"));
   setWindowState(vbMaximized);
   setBorderStyle(0);
-  setBackColor(kCyan);
+  setBackColor(vbCyan);
   platform::Label& bouton = lblCmd[0];
   bouton.Move(120, 120, 1935, 255);
   boutonÉtiquette(bouton, QString(), 8.25);
-  couleurs(bouton, kJaune, kBleu);
+  couleurs(bouton, vbYellow, vbBlue);
   bouton.setBorderStyle(1);
   bouton.setWordWrap(true);
   lblExplic.Move(4320, 0, 4935, 975);
-  police(lblExplic, kArial, 9, false, true);
-  couleurs(lblExplic, kJaune, kMarine);
+  platform::setFont(lblExplic, kArial, 9, false, true);
+  couleurs(lblExplic, vbYellow, kMarine);
   lblExplic.setAlignment(platform::vbCenter);
   fraInfos.Move(4320, 960, 4935, 6015);
   fraInfos.setCaption(QStringLiteral("Informations"));
@@ -77,13 +95,13 @@ void ToutFaireInfos::dessine() {
   txtInfos.setScrollBars(platform::TextBox::vbVertical);
   txtInfos.setLocked(true);
   txtInfos.Move(120, 240, 4695, 5175);
-  police(txtInfos, kArial, 6.75);
+  platform::setFont(txtInfos, kArial, 6.75);
   lblCmdImpInfos.Move(1920, 5520, 1215, 375);
   boutonÉtiquette(lblCmdImpInfos, QStringLiteral("Imprimer"), 14.25);
-  couleurs(lblCmdImpInfos, kOrange, kBleu);
+  couleurs(lblCmdImpInfos, kOrange, vbBlue);
   lblCmdRetour.Move(240, 6600, 1935, 495);
   boutonÉtiquette(lblCmdRetour, QStringLiteral("<<< Retour"), 18);
-  couleurs(lblCmdRetour, kCyan, kBleu);
+  couleurs(lblCmdRetour, vbCyan, vbBlue);
 }
 
 void ToutFaireInfos::relieÉvénements() {
@@ -123,6 +141,7 @@ void ToutFaireInfos::placeBoutons() {
     b.setCaption(Légende(i));
     const Hauteur h = hauteurDe(i);
     b.setHeight(h.fois * m + h.plus * common::RapportY);
+    rapetisseÀSaPlace(b);
     const double gauche = i < 15 ? premier.Left() : premier.Left() + premier.Width() + 300;
     if (i == 15)
       b.Move(gauche, premier.Top());

@@ -2,17 +2,20 @@
 
 #include "depart0.h"
 #include "fichiers.h"
+#include "platform/path.h"
+
+#include "common/programmes.h"
 
 namespace vantelo::admin {
 
-const std::array<const char*, kNbPlacesMasque> kNomsLogiciels{{
-    "Fimbrel", "Bivola", "Falbeto", "Kerta", "Dozozor", "Yolgar", "Dezude", "Ziridi", "Gresk",
-    "Vimtaro", "Ivrosa", "Daribolt", "Sarvin", "Deduvud", "Ternab", "Drumelo", "Rastelin",
-    "Hobrak", "Vezuvevo", "Ustreni", "Pradune", "Vudedoravuv", "Dudoreva", "Melkavi", "Solbane",
-    "Lomadri", "Pelintar", "Wabeline", "Tirlame",
-    "Duzaze", "Kamblet", "Glimoray", "Radozed", "Brisvane", "Zirovane", "Zovurazer", "Nivatrel",
-    "Ostrevi", "Astrulo", "Hulmeri", "Celdoran", "Vosquil", "Lustracor",
-}};
+static_assert(kNbPlacesMasque == common::kNbProgrammesSuite);
+
+const std::array<const char*, kNbPlacesMasque> kNomsLogiciels = [] {
+  std::array<const char*, kNbPlacesMasque> noms{};
+  for (std::size_t k = 0; k < noms.size(); ++k)
+    noms[k] = common::kProgrammes[k].nom;
+  return noms;
+}();
 
 QString MasqueImposé(const std::vector<bool>& imposés) {
   QString masque;
@@ -21,7 +24,7 @@ QString MasqueImposé(const std::vector<bool>& imposés) {
   return masque;
 }
 
-QString DossierDeClasse(const QString& classe) { return dans(module().RacineRésultats, classe); }
+QString DossierDeClasse(const QString& classe) { return joinPath(module().RacineRésultats, classe); }
 
 QString ClasseDuDossierUnique() {
   const Module& m = module();
@@ -29,7 +32,7 @@ QString ClasseDuDossierUnique() {
 }
 
 void ÉcritTravailImposé(const QString& dossierClasse, const QStringList& lignes) {
-  RéécritLignes(dans(dossierClasse, kTravailImposé), lignes);
+  RéécritLignes(joinPath(dossierClasse, kTravailImposé), lignes);
 }
 
 } // namespace vantelo::admin

@@ -4,6 +4,7 @@
 #include "fichiers.h"
 
 #include "platform/files.h"
+#include "platform/path.h"
 
 #include <QDir>
 #include <QTemporaryFile>
@@ -31,7 +32,7 @@ QString DossierDeLaSaisie(const QString& saisie) {
   if (valeur.isEmpty())
     return lanceur;
   const QString chemin = platform::suitePath(valeur);
-  return absolu(chemin) ? chemin : lanceur + u'\\' + chemin;
+  return absolu(chemin) ? chemin : platform::joinPath(lanceur, chemin);
 }
 
 ChangementRacine ChangeRacineRésultats(const QString& saisie) {

@@ -1,5 +1,6 @@
 #include "results/apparence.h"
 
+#include "platform/appearance.h"
 #include "platform/form.h"
 
 #include <QFont>
@@ -22,12 +23,6 @@ QImage pictogramme(const QString& caractère) {
 }
 
 } // namespace
-
-void Police(platform::Control& contrôle, const QString& nom, double taille, bool gras) {
-  contrôle.setFontName(nom);
-  contrôle.setFontSize(taille);
-  contrôle.setFontBold(gras);
-}
 
 QImage PictogrammeRetour() { return pictogramme(QStringLiteral("\u21A9\uFE0F")); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the two results forms share in their looks: setting a control's
-// font in one step, and the small pictures of their buttons (the way back
-// and the printer), drawn from the colour emoji font.
+// What the two results forms share in their looks: the small pictures of
+// their buttons (the way back and the printer), drawn from the colour emoji
+// font.
 #include <QImage>
 #include <QString>
 
@@ -10,8 +10,6 @@ class Control;
 }
 
 namespace vantelo::resultats {
-
-void Police(platform::Control& contrôle, const QString& nom, double taille, bool gras = false);
 
 QImage PictogrammeRetour();
 QImage PictogrammeImprimante();

@@ -1,8 +1,10 @@
 #pragma once
 // The results keys as the viewer names them: the word under which a
 // section is listed, the spellings of a key that the programs wrote over
-// the years, and the key of a program chosen by name in a list.
+// the years, the programs of the viewer's list and the key each leads to,
+// all from the suite's registry.
 #include <QString>
+#include <QStringList>
 
 namespace vantelo::resultats {
 
@@ -16,7 +18,20 @@ QString MotAffiché(const QString& clé);
 QString NormaliseClé(const QString& ligne);
 
 // The key searched for a program chosen by its list text: the text in
-// capitals, with the newer programs' names turned into their keys.
+// capitals, with the names of the programs whose key is another word
+// turned into their keys.
 QString CléDuProgramme(const QString& texteListe);
+
+// The viewer's list of programs: the words of "depart.fic" (an older word
+// of a program under today's), then for the teacher the newer programs.
+QStringList MotsDeLaListe(const QStringList& exécutables, bool avecNouveautés);
+
+// The word under which the program of this key stands in the viewer's list;
+// empty when none does.
+QString MotDeLaListeDe(const QString& clé);
+
+// The key of line k of the pupil's list of the newer programs (nullptr:
+// none to look for).
+const char* CléVT2(int ligne);
 
 } // namespace vantelo::resultats

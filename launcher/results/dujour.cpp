@@ -1,6 +1,7 @@
 #include "results/dujour.h"
 
 #include "platform/files.h"
+#include "platform/path.h"
 
 namespace vantelo::resultats {
 namespace {
@@ -40,7 +41,7 @@ QStringList lignesDeLÉlève(const QString& racine, const Visite& v) {
   if (!platform::isPlainFileName(v.classe) || !platform::isPlainFileName(v.élève))
     return {};
   try {
-    return LignesDuFichier(FichierÉlève(racine + u'\\' + v.classe, v.élève));
+    return LignesDuFichier(FichierÉlève(platform::joinPath(racine, v.classe), v.élève));
   } catch (const platform::FileError&) {
     return {};   // a pupil removed since the morning: no results left
   }

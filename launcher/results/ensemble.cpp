@@ -2,6 +2,7 @@
 
 #include "results/impression.h"
 
+#include "platform/appearance.h"
 #include "platform/printer.h"
 #include "platform/surface.h"
 
@@ -12,7 +13,9 @@
 namespace vantelo::resultats {
 namespace {
 
-const QColor kBleu{0, 0, 255}, kRouge{255, 0, 0}, kVert{0, 128, 0};
+using namespace platform::colours;
+
+const QColor kVert{0, 128, 0};
 
 void police(platform::Surface& s, double taille, const QColor& couleur) {
   s.Font = QFont(QStringLiteral("courier new"));
@@ -67,11 +70,11 @@ QString TitreVueEnsemble(const QString& nom, const QString& date) {
 
 void DessineVueEnsemble(platform::Surface& s, const TravailRésultats& t, const QString& date) {
   s.CurrentX = s.CurrentY = 0;
-  police(s, 20, kBleu);
+  police(s, 20, vbBlue);
   s.Print(TitreVueEnsemble(t.NomElèveVu, date));
   s.Print(QString(80, u'-'));
   for (const LigneEnsemble& l : LignesÀLÉcran(t)) {
-    police(s, 16, kRouge);
+    police(s, 16, vbRed);
     s.Print(QStringLiteral("   ") + l.titre + QString(std::max<qsizetype>(15 - l.titre.size(), 0), u' '),
             true);
     police(s, 12, kVert);
@@ -85,11 +88,11 @@ void DessineVueEnsemble(platform::Surface& s, const TravailRésultats& t, const 
 bool ImprimeVueEnsemble(const TravailRésultats& t, const QString& date, bool enCouleur) {
   const auto couleur = [&](const QColor& c) { return enCouleur ? c : QColor(Qt::black); };
   return Impression::Faite == DocumentImprimé::imprime([&](DocumentImprimé& d) {
-    police(d.imprimante(), 16, couleur(kBleu));
+    police(d.imprimante(), 16, couleur(vbBlue));
     d.Print(TitreVueEnsemble(t.NomElèveVu, date));
     d.Print(QString(80, u'-'));
     for (const LigneEnsemble& l : LignesSurPapier(t)) {
-      police(d.imprimante(), 11, couleur(kRouge));
+      police(d.imprimante(), 11, couleur(vbRed));
       d.Print(QStringLiteral("   ") + l.titre, true);
       police(d.imprimante(), 8, couleur(kVert));
       d.Print(QStringLiteral("   >") + l.bilan);

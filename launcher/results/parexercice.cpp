@@ -3,6 +3,7 @@
 #include "results/cles.h"
 
 #include "platform/files.h"
+#include "platform/path.h"
 
 namespace vantelo::resultats {
 namespace {
@@ -46,7 +47,7 @@ IssueClasse RésultatsDeClasse(Visionneur& v, const QString& dossier, const QStr
   for (const QString& nomFichier : fichiers) {
     QStringList lignes;
     try {
-      lignes = LignesDuFichier(dossier + u'\\' + nomFichier);
+      lignes = LignesDuFichier(platform::joinPath(dossier, nomFichier));
     } catch (const platform::FileError& e) {
       if (e.kind() == platform::FileErrorKind::NotFound)
         continue;

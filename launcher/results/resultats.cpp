@@ -6,10 +6,12 @@
 #include "depart0.h"
 #include "depart3.h"
 #include "results/apparence.h"
+#include "results/cles.h"
 
 #include "common/leavebuttons.h"
 #include "common/scaling.h"
 #include "common/startform.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
@@ -19,12 +21,10 @@ namespace vantelo {
 namespace {
 
 using platform::RGB;
-using resultats::Police;
 
 const QColor kFond = RGB(255, 224, 192);
 const QColor kOrange = RGB(255, 192, 128);
-const QColor kBleu = RGB(0, 0, 255);
-const QColor kVert = RGB(0, 255, 0);
+using namespace platform::colours;
 const QColor kGris = RGB(192, 192, 192);
 const QColor kRougeSombre = RGB(192, 0, 0);
 
@@ -45,16 +45,6 @@ QString explicationParÉlève() {
                  QStringLiteral("Ouvrez le répertoire/classe recherché en double cliquant dessus."),
                  kEnsuiteVoirNoms});
 }
-
-// The programs of the newer group, which the teacher's list of programs
-// offers after those of "depart.fic".
-const QStringList kNouveautés{
-    QStringLiteral("Duzaze"),   QStringLiteral("Kamblet"),   QStringLiteral("Glimoray"),
-    QStringLiteral("Radozed"),  QStringLiteral("Brisvane"),  QStringLiteral("Zirovane"),
-    QStringLiteral("Zovurazer"), QStringLiteral("Nivatrel"), QStringLiteral("Ostrevi"),
-    QStringLiteral("Astrulo"),  QStringLiteral("Hulmeri"),   QStringLiteral("Celdoran"),
-    QStringLiteral("Vosquil"),
-};
 
 } // namespace
 
@@ -81,9 +71,9 @@ void Resultats::dessineNavigation() {
   lblCmdVoirNomElv.Move(0, 0, 2055, 375);
   lblCmdVoirNomElv.setVisible(false);
   lblCmdVoirNomElv.setCaption(QStringLiteral("Voir les noms"));
-  Police(lblCmdVoirNomElv, QStringLiteral("Arial"), 14.25, true);
+  platform::setFont(lblCmdVoirNomElv, QStringLiteral("Arial"), 14.25, true);
   lblCmdVoirNomElv.setFontUnderline(true);
-  lblCmdVoirNomElv.setForeColor(kBleu);
+  lblCmdVoirNomElv.setForeColor(vbBlue);
   lblCmdVoirNomElv.setBackColor(kOrange);
   fileVoirNomElv.Move(2040, 0, 855, 720);
   fileVoirNomElv.setVisible(false);
@@ -91,10 +81,10 @@ void Resultats::dessineNavigation() {
   lstListElv2.Move(240, 4200, 2415, 210);
   lstListElv2.setVisible(false);
   lstListElv2.setSorted(true);
-  Police(lstListElv2, QStringLiteral("Arial"), 6, true);
+  platform::setFont(lstListElv2, QStringLiteral("Arial"), 6, true);
   lstListEx.Move(240, 4440, 855, 210);
   lstListEx.setVisible(false);
-  Police(lstListEx, QStringLiteral("Arial"), 6);
+  platform::setFont(lstListEx, QStringLiteral("Arial"), 6);
   fraRésultatsJour.Move(600, 2280, 1815, 1935);
   fraRésultatsJour.setVisible(false);
   fraRésultatsJour.setCaption(QStringLiteral("Résultats du jour"));
@@ -107,13 +97,13 @@ void Resultats::dessineTexte() {
   txtRésult.setMultiLine(true);
   txtRésult.setScrollBars(platform::TextBox::vbVertical);
   txtRésult.setLocked(true);
-  Police(txtRésult, QStringLiteral("Courier New"), 6.75);
+  platform::setFont(txtRésult, QStringLiteral("Courier New"), 6.75);
   lblExplic.Move(2040, 6120, 6015, 735);
   lblExplic.setCaption(QStringLiteral(" "));
   lblExplic.setBorderStyle(1);
   lblExplic.setAlignment(platform::vbCenter);
-  Police(lblExplic, QStringLiteral("Arial"), 6.75, true);
-  lblExplic.setForeColor(kBleu);
+  platform::setFont(lblExplic, QStringLiteral("Arial"), 6.75, true);
+  lblExplic.setForeColor(vbBlue);
   lblExplic.setBackColor(kFond);
   const struct {
     platform::Label* bouton;
@@ -129,7 +119,7 @@ void Resultats::dessineTexte() {
     bouton->setVisible(false);
     bouton->setCaption(QString::fromUtf8(légende));
     bouton->setAlignment(platform::vbCenter);
-    bouton->setBackColor(kVert);
+    bouton->setBackColor(vbGreen);
   }
   lblBorneX.Move(9360, 0);
   lblBorneX.setVisible(false);
@@ -138,7 +128,7 @@ void Resultats::dessineTexte() {
 void Resultats::dessineImpression() {
   fraImprime.Move(0, 4920, 2055, 1935);
   fraImprime.setCaption(QStringLiteral("IMPRESSION"));
-  Police(fraImprime, QStringLiteral("Arial"), 8.25, true);
+  platform::setFont(fraImprime, QStringLiteral("Arial"), 8.25, true);
   fraImprime.setBackColor(RGB(0, 255, 255));
   optImpTout.Move(120, 240, 1815, 255);
   optImpTout.setCaption(QStringLiteral("Tout imprimer"));
@@ -150,13 +140,13 @@ void Resultats::dessineImpression() {
   lblCmdImpLancer.setCaption(QStringLiteral("Lancer l'impression"));
   lblCmdImpLancer.setAlignment(platform::vbCenter);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&optImpTout, &optImpSél, &lblCmdImpLancer}) {
-    Police(*c, QStringLiteral("Arial"), 8.25);
+    platform::setFont(*c, QStringLiteral("Arial"), 8.25);
     c->setBackColor(kOrange);
   }
   lblImpImpossible.Move(120, 1320, 1815, 135);
   lblImpImpossible.setVisible(false);
   lblImpImpossible.setAlignment(platform::vbCenter);
-  Police(lblImpImpossible, QStringLiteral("Times New Roman"), 6);
+  platform::setFont(lblImpImpossible, QStringLiteral("Times New Roman"), 6);
   lblImpImpossible.setBackColor(RGB(255, 0, 0));
   picRetour.Move(600, 1560, 855, 255);
   picRetour.setBorderStyle(0);
@@ -166,9 +156,9 @@ void Resultats::dessineVues() {
   FraIsolerUnEx.Move(0, 0, 1695, 5655);
   FraIsolerUnEx.setVisible(false);
   FraIsolerUnEx.setCaption(QStringLiteral("Quel exercice?     X"));
-  FraIsolerUnEx.setBackColor(kVert);
+  FraIsolerUnEx.setBackColor(vbGreen);
   lstIsolerUnEx.Move(60, 240, 1575, 4935);
-  Police(lstIsolerUnEx, QStringLiteral("Arial"), 6);
+  platform::setFont(lstIsolerUnEx, QStringLiteral("Arial"), 6);
   lstIsolerUnEx.setBackColor(Qt::white);
   lblCmdRevoirTout.Move(60, 5220, 1575, 375);
   lblCmdRevoirTout.setVisible(false);
@@ -181,7 +171,7 @@ void Resultats::dessineVues() {
   FraVueEnsemble.setBackColor(kRougeSombre);
   picVueEnsemble.setBackColor(Qt::white);
   picVueEnsemble.AutoRedraw = true;
-  Police(picVueEnsemble, QStringLiteral("Courier New"), 12);
+  platform::setFont(picVueEnsemble, QStringLiteral("Courier New"), 12);
   for (platform::Image* image : {&imaRetour, &imaRetProfil, &imaImpProfil}) {
     image->setStretch(true);
     image->Move(0, 0, 255, 255);
@@ -192,7 +182,7 @@ void Resultats::dessineVues() {
   for (platform::Label* l : {&impCouleurs, &ImpNoir}) {
     l->setAutoSize(true);
     l->setBackColor(RGB(255, 128, 128));
-    Police(*l, QStringLiteral("Arial"), 8.25);
+    platform::setFont(*l, QStringLiteral("Arial"), 8.25);
   }
 
   fraProfil.setVisible(false);
@@ -202,7 +192,7 @@ void Resultats::dessineVues() {
   txtProfil.Move(120, 240, 9000, 6000);
   txtProfil.setMultiLine(true);
   txtProfil.setScrollBars(platform::TextBox::vbVertical);
-  Police(txtProfil, QStringLiteral("Courier New"), 6, true);
+  platform::setFont(txtProfil, QStringLiteral("Courier New"), 6, true);
   imaRetProfil.setLeft(120);
   imaImpProfil.setLeft(600);
 }
@@ -354,11 +344,8 @@ void Resultats::listeLesProgrammes(bool avecNouveautés) {
     platform::MsgBox(QStringLiteral("La liste des exercices (depart.fic) est absente ou abîmée."),
                      platform::vbExclamation, QStringLiteral("LISTE DES EXERCICES"));
   }
-  for (const QString& mot : module().Liste.ExeProgramme)
-    lstListEx.AddItem(mot == QLatin1String("varnique") ? QStringLiteral("hobrak") : mot);
-  if (avecNouveautés)
-    for (const QString& nom : kNouveautés)
-      lstListEx.AddItem(nom);
+  for (const QString& mot : resultats::MotsDeLaListe(module().Liste.ExeProgramme, avecNouveautés))
+    lstListEx.AddItem(mot);
 }
 
 // ---- navigation ---------------------------------------------------------------

@@ -191,7 +191,8 @@ void Resultats::lstListEx_Click() {
   const QString texte = lstListEx.Text();
   if (texte.isEmpty())
     return;
-  if (texte == QLatin1String("doriruzi")) {
+  // The revision builder shows its pupils' detailed results itself.
+  if (texte == resultats::MotDeLaListeDe(QStringLiteral("ZARURORA"))) {
     MsgBox(QStringLiteral("Les résultats détaillés des DORIRUZIS sont trop volumineux pour être affichés ici.\n"
                           "Vous les trouverez dans le logiciel < ZARURORA >."),
            platform::vbExclamation, QStringLiteral("ATTENTION"));

@@ -4,9 +4,11 @@
 #include "results/impression.h"
 #include "results/ouverture.h"
 #include "results/apparence.h"
+#include "results/cles.h"
 #include "results/visionneur.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
@@ -16,7 +18,6 @@ namespace vantelo {
 namespace {
 
 using platform::RGB;
-using resultats::Police;
 
 } // namespace
 
@@ -29,17 +30,17 @@ RésultVT2::RésultVT2(const QStringList& légendes, const resultats::RegistreVT
 
   fraRésVT2.Move(120, 120, 5655, 4575);
   fraRésVT2.setCaption(QStringLiteral("Choisis l'exercice dont tu veux voir les résultats"));
-  Police(fraRésVT2, QStringLiteral("Arial"), 14.25);
+  platform::setFont(fraRésVT2, QStringLiteral("Arial"), 14.25);
   fraRésVT2.setBackColor(RGB(0, 128, 128));
   fraRésVT2.setForeColor(Qt::white);
   lstVT2.Move(240, 480, 1695, 3510);
-  Police(lstVT2, QStringLiteral("Arial"), 6, true);
+  platform::setFont(lstVT2, QStringLiteral("Arial"), 6, true);
   lstVT2.setBackColor(RGB(0, 192, 192));
   lstVT2.setForeColor(Qt::white);
   txtRésVT2.Move(2040, 480, 3375, 3495);
   txtRésVT2.setMultiLine(true);
   txtRésVT2.setScrollBars(platform::TextBox::vbVertical);
-  Police(txtRésVT2, QStringLiteral("Courier New"), 8.25, true);
+  platform::setFont(txtRésVT2, QStringLiteral("Courier New"), 8.25, true);
   txtRésVT2.setBackColor(RGB(0, 192, 192));
   txtRésVT2.setForeColor(Qt::black);
   imaImprime.setStretch(true);
@@ -91,9 +92,9 @@ void RésultVT2::lstVT2_Click() {
   const resultats::ProgrammeVT2& programme = resultats::kProgrammesVT2[ligne];
   if (!programme.décodeur)
     return;
-  if (programme.clé) {
+  if (const char* clé = resultats::CléVT2(ligne)) {
     try {
-      litDonnées(QLatin1String(programme.clé));
+      litDonnées(QString::fromUtf8(clé));
     } catch (const platform::FileError&) {
       platform::MsgBox(QStringLiteral("Ton fichier de résultats est introuvable ou illisible."),
                        platform::vbExclamation, QStringLiteral("PAS DE RESULTATS"));

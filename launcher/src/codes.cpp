@@ -5,6 +5,7 @@
 #include "depart2.h"
 #include "inscription.h"
 
+#include "platform/appearance.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/files.h"
@@ -20,10 +21,7 @@ namespace {
 using platform::RGB;
 
 const QString kLF = QStringLiteral("\n");
-const QColor kCyan = RGB(0, 255, 255);
-const QColor kBleu = RGB(0, 0, 255);
-
-void police(platform::Control& c, double taille, bool gras) { Police(c, QStringLiteral("Arial"), taille, gras); }
+using namespace platform::colours;
 
 // Hides the frame whenever the home form goes: it comes back as designed.
 // The form's controls go before its window does, so the frame may be gone
@@ -61,7 +59,7 @@ CodesSecrets::CodesSecrets(depart1& accueil)
 
 void CodesSecrets::dessine() {
   fraLireCodesElv.setCaption(QStringLiteral("Lire les codes secrets des élèves"));
-  fraLireCodesElv.setBackColor(kCyan);
+  fraLireCodesElv.setBackColor(vbCyan);
   fraLireCodesElv.setVisible(false);
 
   dirLireCodesElv.Move(600, 240, 1935, 4350);
@@ -70,7 +68,7 @@ void CodesSecrets::dessine() {
 
   lblCmdLireCodeSElv.Move(2760, 480, 3015, 735);
   lblCmdLireCodeSElv.setCaption(QStringLiteral("Voir les noms"));
-  police(lblCmdLireCodeSElv, 20.25, true);
+  platform::setFont(lblCmdLireCodeSElv, QStringLiteral("Arial"), 20.25, true);
   lblCmdLireCodeSElv.setFontUnderline(true);
 
   fileLireCodeSElv.setPattern(QStringLiteral("*.rec"));
@@ -78,24 +76,24 @@ void CodesSecrets::dessine() {
 
   lstLireCodesSElv.Move(6000, 240, 2295, 4260);
   lstLireCodesSElv.setSorted(true);
-  police(lstLireCodesSElv, 8.25, true);
+  platform::setFont(lstLireCodesSElv, QStringLiteral("Arial"), 8.25, true);
   lstLireCodesSElv.setVisible(false);
 
   lblInfLireCSE.Move(2400, 4920, 6855, 975);
   lblInfLireCSE.setForeColor(RGB(128, 128, 128));
-  police(lblInfLireCSE, 12, true);
+  platform::setFont(lblInfLireCSE, QStringLiteral("Arial"), 12, true);
   lblInfLireCSE.setFontItalic(true);
 
   lblCmdFermerFCSE.Move(240, 5400, 1815, 495);
   lblCmdFermerFCSE.setCaption(QStringLiteral("<< RETOUR"));
-  police(lblCmdFermerFCSE, 15.75, true);
+  platform::setFont(lblCmdFermerFCSE, QStringLiteral("Arial"), 15.75, true);
 
   for (platform::Label* l : {&lblCmdLireCodeSElv, &lblInfLireCSE, &lblCmdFermerFCSE}) {
-    l->setBackColor(kCyan);
+    l->setBackColor(vbCyan);
     l->setAlignment(platform::vbCenter);
   }
-  lblCmdLireCodeSElv.setForeColor(kBleu);
-  lblCmdFermerFCSE.setForeColor(kBleu);
+  lblCmdLireCodeSElv.setForeColor(vbBlue);
+  lblCmdFermerFCSE.setForeColor(vbBlue);
 }
 
 void CodesSecrets::relieÉvénements() {

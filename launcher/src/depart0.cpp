@@ -1,5 +1,6 @@
 #include "depart0.h"
 
+#include "common/reecriture.h"
 #include "common/textroutines.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <functional>
-#include <optional>
 
 namespace vantelo {
 
@@ -15,18 +15,8 @@ namespace {
 
 using platform::TextFile;
 
-// Rewrites a whole suite file: under its lock when it exists, so that two
-// machines never interleave their rewrites, and through an aside copy, so
-// that the file holds its old or its new content whenever the process dies.
-// A missing file is simply created: there is nobody to exclude yet, and a
-// lock would leave an empty file behind a process that dies.
 void réécrit(const QString& fichier, const std::function<void(TextFile&)>& écrit) {
-  std::optional<platform::FileLock> verrou;
-  if (platform::fileExists(fichier))
-    verrou.emplace(fichier, false, module().AttenteVerrouMs);
-  TextFile f(fichier, TextFile::Mode::Output);
-  écrit(f);
-  f.close();
+  common::RéécritFichier(fichier, écrit, module().AttenteVerrouMs);
 }
 
 void écritZéros(TextFile& f, int lignes) {
@@ -70,39 +60,10 @@ void LitEspion() {
 
 // ---- systeme.gen ----------------------------------------------------------
 
-void LitSysGen(common::RéglagesSuite& r) {
-  TextFile f(kSystemeGen, TextFile::Mode::Input);
-  const std::function<void()> items[] = {
-      [&] { r.CodeEnseignant = f.readItem(); },
-      [&] { r.Edition2 = f.readNumber(); },
-      [&] { r.LecteurRésultats = f.readItem(); },
-      [&] { r.Edition4 = f.readNumber(); },
-      [&] { r.Edition5 = f.readItem(); },
-      [&] { r.Edition6 = f.readItem(); },
-      [&] { r.Edition7 = f.readItem(); },
-      [&] { r.ModeAffichage = static_cast<int>(f.readNumber()); },
-      [&] { r.Edition9 = f.readItem(); },
-  };
-  for (const auto& item : items) {
-    if (f.eof())
-      return;
-    item();
-  }
-}
+void LitSysGen(common::RéglagesSuite& r) { common::readSuiteSettings(kSystemeGen, r); }
 
 void SauveSysGen() {
-  const common::RéglagesSuite& r = module().RéglagesSuite;
-  réécrit(kSystemeGen, [&](TextFile& f) {
-    f.printLine(r.CodeEnseignant);
-    f.printNumber(r.Edition2);
-    f.printLine(r.LecteurRésultats);
-    f.printNumber(r.Edition4);
-    f.printLine(r.Edition5);
-    f.printLine(r.Edition6);
-    f.printLine(r.Edition7);
-    f.printNumber(r.ModeAffichage);
-    f.printLine(r.Edition9);
-  });
+  réécrit(kSystemeGen, [](TextFile& f) { common::writeSuiteSettings(f, module().RéglagesSuite); });
 }
 
 // ---- Vers résultats.txt ---------------------------------------------------

@@ -1,9 +1,12 @@
 #include "depart1.h"
 
 #include "depart0.h"
+#include "depart2.h"
 #include "pages.h"
 
+#include "common/ecrans.h"
 #include "common/textroutines.h"
+#include "platform/appearance.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -37,8 +40,13 @@ constexpr Cellule kQuitter{1920, 15, 1050, 1275};
 constexpr int kColonnesFond = 23;
 constexpr int kRangéesFond = 21;
 
-void dessineCellule(platform::Surface& surface, const QImage& planche, const Cellule& c) {
-  surface.PaintPicture(planche, 0, 0, c.largeur, c.hauteur, c.x, c.y, c.largeur, c.hauteur);
+// A cell read from its sheet; the page shows a few cells of each sheet.
+QImage cellule(const QString& planche, const Cellule& c) {
+  return platform::LoadPicturePart(planche, c.x, c.y, c.largeur, c.hauteur);
+}
+
+void dessineCellule(platform::Surface& surface, const QImage& cellule) {
+  surface.PaintPicture(cellule, 0, 0);
 }
 
 // The menu bar. Entries follow their parent menu; "-" is a separator. A
@@ -147,26 +155,18 @@ constexpr DescMenu kMenus[] = {
     {"mnuQuitter", "&Quitter"},
 };
 
-void police(platform::Control& c, const QString& nom, double taille, bool gras = false) {
-  c.setFontName(nom);
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
-
 const QString kArial = QStringLiteral("Arial");
 const QString kTimes = QStringLiteral("Times New Roman");
-const QColor kCyan = RGB(0, 255, 255);
-const QColor kBleu = RGB(0, 0, 255);
+using namespace platform::colours;
 const QColor kMarine = RGB(0, 0, 128);
-const QColor kJaune = RGB(255, 255, 0);
 
 // A label that serves as a button in the deletion frame.
 void boutonÉtiquette(platform::Label& l, const QString& légende, double taille) {
   l.setCaption(légende);
-  police(l, kArial, taille, true);
+  platform::setFont(l, kArial, taille, true);
   l.setAlignment(platform::vbCenter);
-  l.setForeColor(kBleu);
-  l.setBackColor(kCyan);
+  l.setForeColor(vbBlue);
+  l.setBackColor(vbCyan);
 }
 
 } // namespace
@@ -194,14 +194,14 @@ void depart1::dessine() {
   setCaption(QStringLiteral(" Accueil"));
   setWindowState(vbMaximized);
   setBorderStyle(0);
-  setBackColor(kCyan);
+  setBackColor(vbCyan);
   Font = QFont(kArial);
   Font.setPointSizeF(8.25);
 
   lblTitre.Move(480, 480, 8655, 1815);
   lblTitre.setCaption(QString());
-  police(lblTitre, kTimes, 36);
-  lblTitre.setForeColor(kJaune);
+  platform::setFont(lblTitre, kTimes, 36);
+  lblTitre.setForeColor(vbYellow);
   lblTitre.setBackStyle(0);
   lblTitre.setAlignment(platform::vbCenter);
 
@@ -209,7 +209,7 @@ void depart1::dessine() {
   lblBande.setBackColor(kMarine);
 
   for (platform::PictureBox* p : {&picIcone, &picIcone2}) {
-    p->setBackColor(kJaune);
+    p->setBackColor(vbYellow);
     p->setBorderStyle(0);
     p->AutoRedraw = true;
   }
@@ -218,26 +218,26 @@ void depart1::dessine() {
 
   picBonjour.Move(960, 3720, 7455, 1335);
   picBonjour.setBackColor(RGB(255, 192, 192));
-  picBonjour.setForeColor(kBleu);
-  police(picBonjour, kTimes, 26.25, true);
+  picBonjour.setForeColor(vbBlue);
+  platform::setFont(picBonjour, kTimes, 26.25, true);
   picBonjour.AutoRedraw = true;
 
   lblAvertis.Move(960, 5040, 7455, 735);
   lblAvertis.setCaption(QString());
   lblAvertis.setBackColor(RGB(255, 0, 0));
-  lblAvertis.setForeColor(kJaune);
-  police(lblAvertis, kTimes, 9.75);
+  lblAvertis.setForeColor(vbYellow);
+  platform::setFont(lblAvertis, kTimes, 9.75);
   lblAvertis.setAlignment(platform::vbCenter);
 
   picQuitter.Move(120, 4920, kQuitter.largeur, kQuitter.hauteur);
-  picQuitter.setBackColor(kCyan);
+  picQuitter.setBackColor(vbCyan);
   picQuitter.setBorderStyle(0);
 
   lblVersion.Move(9600, 4920, 1935, 495);
   lblVersion.setCaption(QString());
   lblVersion.setBackColor(kMarine);
   lblVersion.setForeColor(RGB(128, 128, 128));
-  police(lblVersion, kArial, 6);
+  platform::setFont(lblVersion, kArial, 6);
   lblVersion.setAlignment(platform::vbCenter);
 
   imaBidon.setVisible(false);
@@ -257,12 +257,12 @@ void depart1::dessine() {
   cmdNewCodeOk.Move(4680, 420, 855, 450);
   cmdNewCodeOk.setCaption(QStringLiteral("OK"));
   for (platform::Frame* f : {&fraEcritCode, &FraNewCode}) {
-    police(*f, kArial, 9.75, true);
+    platform::setFont(*f, kArial, 9.75, true);
     f->setBackColor(RGB(255, 255, 192));
-    f->setForeColor(kBleu);
+    f->setForeColor(vbBlue);
   }
   for (platform::TextBox* t : {&txtEcritCode, &txtNewCode})
-    police(*t, kArial, 14.25, true);
+    platform::setFont(*t, kArial, 14.25, true);
 
   lblBorneX.Move(9360, 0, 135, 135);
   lblBorneY.Move(0, 6000, 135, 135);
@@ -271,7 +271,7 @@ void depart1::dessine() {
 
   fraSuppElv.Move(0, 0, 9360, 6000);
   fraSuppElv.setCaption(QStringLiteral("Suppression d'élèves"));
-  fraSuppElv.setBackColor(kCyan);
+  fraSuppElv.setBackColor(vbCyan);
   dirSuppElv.Move(120, 240, 1575, 4755);
   lblCmdSuppElv.Move(1800, 240, 2895, 615);
   boutonÉtiquette(lblCmdSuppElv, QStringLiteral("Voir les noms"), 20.25);
@@ -280,7 +280,7 @@ void depart1::dessine() {
   fileSuppElv.setPattern(QStringLiteral("*.rec"));
   lstSuppElv.Move(5040, 240, 2415, 4140);
   lstSuppElv.setColumns(2);
-  police(lstSuppElv, kArial, 9.75, true);
+  platform::setFont(lstSuppElv, kArial, 9.75, true);
   fraConfirmeSuppElv.Move(7560, 240, 1695, 1935);
   fraConfirmeSuppElv.setCaption(QStringLiteral("Confirmation"));
   fraConfirmeSuppElv.setBackColor(RGB(192, 255, 255));
@@ -292,11 +292,11 @@ void depart1::dessine() {
   boutonÉtiquette(lblCmdRetEffElv, QStringLiteral("<<  RETOUR"), 15.75);
   lblInfSuppElv.Move(2400, 4800, 6855, 1095);
   lblInfSuppElv.setCaption(QString());
-  police(lblInfSuppElv, kArial, 12, true);
+  platform::setFont(lblInfSuppElv, kArial, 12, true);
   lblInfSuppElv.setFontItalic(true);
   lblInfSuppElv.setAlignment(platform::vbCenter);
-  lblInfSuppElv.setForeColor(kBleu);
-  lblInfSuppElv.setBackColor(kCyan);
+  lblInfSuppElv.setForeColor(vbBlue);
+  lblInfSuppElv.setBackColor(vbCyan);
 
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &fraEcritCode, &FraNewCode, &fraSuppElv, &fileSuppElv, &lstSuppElv, &fraConfirmeSuppElv})
@@ -461,20 +461,19 @@ void depart1::Form_Paint() {
 }
 
 depart1::Dessin depart1::peins() {
+  QImage fond;
   try {
-    imaBidon.setPicture(platform::LoadPicture(kPlancheImages));
+    fond = cellule(kPlancheImages, kFond);
   } catch (const platform::FileError&) {
     // A missing sheet ends the painting where it is; the page stays usable.
     return Dessin::Rien;
   }
-  const QImage& planche = imaBidon.Picture();
   for (int i = 0; i < kColonnesFond; ++i)
     for (int j = 0; j < kRangéesFond; ++j)
-      PaintPicture(planche, i * kFond.largeur, j * kFond.hauteur, -1, -1, kFond.x, kFond.y,
-                   kFond.largeur, kFond.hauteur);
+      PaintPicture(fond, i * kFond.largeur, j * kFond.hauteur);
   afficheBonjour();
   try {
-    imabidon2.setPicture(platform::LoadPicture(kPlancheBoutons));
+    cellule(kPlancheBoutons, kQuitter);
   } catch (const platform::FileError&) {
     return Dessin::Fond;
   }
@@ -514,17 +513,18 @@ void depart1::afficheBonjour() {
 }
 
 void depart1::afficheIcônes() {
+  QImage icône, icône2;
   try {
-    imaBidon.setPicture(platform::LoadPicture(kPlancheImages));
+    icône = cellule(kPlancheImages, kIcone);
+    icône2 = cellule(kPlancheImages, kIcone2);
   } catch (const platform::FileError&) {
     return;
   }
-  const QImage& planche = imaBidon.Picture();
   picIcone.Move(picIcone.Left(), lblBande.Top() - kIcone.hauteur, kIcone.largeur, kIcone.hauteur);
-  dessineCellule(picIcone, planche, kIcone);
+  dessineCellule(picIcone, icône);
   picIcone2.Move(lblBande.Left() + lblBande.Width() - kIcone2.largeur, picIcone.Top(),
                  kIcone2.largeur, kIcone2.hauteur);
-  dessineCellule(picIcone2, planche, kIcone2);
+  dessineCellule(picIcone2, icône2);
 }
 
 // The quit button keeps its cell's size on every screen, under the notice.
@@ -538,7 +538,7 @@ void depart1::picIcone_Paint() { afficheIcônes(); }
 void depart1::picQuitter_Paint() {
   placeQuitter();
   try {
-    dessineCellule(picQuitter, platform::LoadPicture(kPlancheBoutons), kQuitter);
+    dessineCellule(picQuitter, cellule(kPlancheBoutons, kQuitter));
   } catch (const platform::FileError&) {
     // No sheet: the button stays blank.
   }
@@ -548,15 +548,8 @@ void depart1::picQuitter_MouseMove() { picQuitter.setBorderStyle(1); }
 
 void depart1::picBonjour_Click() {
   module().RésultatsParElv = 0;
-  // Until the sign-in page exists the home page stays where it is.
-  if (!pages().depart2)
-    return;
   Unload();
-  try {
-    pages().depart2();
-  } catch (const platform::FileError&) {
-    // A file the sign-in page could not find: the page shows as it got.
-  }
+  common::ensuiteMontre<depart2>();
 }
 
 void depart1::mnuQuitter_Click() {

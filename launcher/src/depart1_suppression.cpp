@@ -4,15 +4,13 @@
 #include "depart0.h"
 #include "depart1.h"
 
+#include "common/resultsfile.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
 namespace vantelo {
 
 namespace {
-
-using platform::FileError;
-using platform::FileErrorKind;
 
 // A pupil's three files, in the order they are deleted.
 const QString kExtensions[] = {QStringLiteral(".res"), QStringLiteral(".rec"), QStringLiteral(".ret")};
@@ -142,20 +140,17 @@ void depart1::videClasse() {
     échecEffacement();
 }
 
-// Deletes the pupil's three files of the open folder; a file that is not
-// there is passed over. False when one could not be deleted.
+// Deletes the pupil's three files of the open folder, under the lock of its
+// results file so that a program's rewrite in flight cannot put it back;
+// a file that is not there is passed over. False when one could not be
+// deleted.
 bool depart1::effaceElève(const QString& nom) {
   if (!platform::isPlainFileName(nom))
     return false;
-  for (const QString& extension : kExtensions) {
-    try {
-      platform::removeFile(dirSuppElv.Path() + QStringLiteral("\\") + nom + extension);
-    } catch (const FileError& e) {
-      if (e.kind() != FileErrorKind::NotFound)
-        return false;
-    }
-  }
-  return true;
+  QStringList fichiers;
+  for (const QString& extension : kExtensions)
+    fichiers << nom + extension;
+  return common::effaceFichiersÉlève(dirSuppElv.Path(), nom, fichiers, module().AttenteVerrouMs);
 }
 
 // ---- a click on a name ----------------------------------------------------

@@ -7,11 +7,14 @@
 #include "inscription.h"
 #include "pages.h"
 
+#include "common/ecrans.h"
 #include "common/routines.h"
 #include "common/scaling.h"
 #include "common/textroutines.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/path.h"
 #include "platform/process.h"
 
 #include <QApplication>
@@ -29,9 +32,7 @@ const QString kCR = QStringLiteral("\r");
 constexpr int kEntrée = 13;
 constexpr int kÉchap = 27;
 
-const QColor kCyan = RGB(0, 255, 255);
-const QColor kJaune = RGB(255, 255, 0);
-const QColor kBleu = RGB(0, 0, 255);
+using namespace platform::colours;
 const QString kArial = QStringLiteral("Arial");
 
 // Cell of the back arrow in the button sheet, in twips of the sheet.
@@ -39,21 +40,6 @@ constexpr double kFlècheX = 15, kFlècheY = 30, kFlècheL = 1860, kFlècheH = 9
 
 const QString kConnus = QStringLiteral("Voici les élèves que je connais.") + kLF +
                         QStringLiteral("Si tu vois ton nom, clique dessus.") + kLF;
-
-template <class Page>
-Page& page() {
-  // One page for the whole run, loaded afresh at each visit; never deleted,
-  // since its handlers may still be on the stack below a later visit.
-  static Page* const p = new Page;
-  return *p;
-}
-
-template <class Page>
-void montre() {
-  Page& p = page<Page>();
-  p.Unload();
-  p.ShowModal();
-}
 
 void placeImage(platform::Image& image, const QImage& dessin, double left, double top, double côté) {
   // Stretched first, or the picture would give the control its own size.
@@ -68,12 +54,6 @@ QImage imageDuSystème(QStyle::StandardPixmap qui) {
 }
 
 } // namespace
-
-void Police(platform::Control& c, const QString& nom, double taille, bool gras) {
-  c.setFontName(nom);
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
 
 void PetiteImage(platform::Image& image, QStyle::StandardPixmap qui, double left, double top, double côté) {
   placeImage(image, imageDuSystème(qui), left, top, côté);
@@ -101,21 +81,21 @@ depart2::depart2() : platform::Form(QStringLiteral("depart2")) {
 // The design, put back at every load: the page starts over at each visit.
 void depart2::dessine() {
   Move(0, 0, 10650, 9000);
-  setBackColor(kCyan);
+  setBackColor(vbCyan);
 
   fraChoixClasse.Move(5280, 4320, 3015, 4215);
   fraChoixClasse.setCaption(QStringLiteral("Choix de ta classe ou de ton groupe"));
-  fraChoixClasse.setBackColor(kJaune);
-  fraChoixClasse.setForeColor(kBleu);
+  fraChoixClasse.setBackColor(vbYellow);
+  fraChoixClasse.setForeColor(vbBlue);
   lblChoixClasse.Move(120, 240, 2775, 855);
-  Police(lblChoixClasse, kArial, 9.75, true);
+  platform::setFont(lblChoixClasse, kArial, 9.75, true);
   DirChoixClasse.Move(120, 1320, 2775, 1380);
   lblCmdChoixClasse.Move(240, 3600, 2535, 375);
   lblCmdChoixClasse.setCaption(QStringLiteral("Classe OK"));
-  Police(lblCmdChoixClasse, kArial, 14.25, true);
+  platform::setFont(lblCmdChoixClasse, kArial, 14.25, true);
   for (platform::Label* l : {&lblChoixClasse, &lblCmdChoixClasse}) {
-    l->setBackColor(kJaune);
-    l->setForeColor(kBleu);
+    l->setBackColor(vbYellow);
+    l->setForeColor(vbBlue);
     l->setAlignment(platform::vbCenter);
   }
   fileListeElv.setPattern(QStringLiteral("*.res"));
@@ -123,39 +103,39 @@ void depart2::dessine() {
   lstDesEleves.Move(0, 1080, 4095, 4680);
   lstDesEleves.setSorted(true);
   lstDesEleves.setColumns(2);
-  Police(lstDesEleves, kArial, 8.25, false);
+  platform::setFont(lstDesEleves, kArial, 8.25, false);
   lstDesEleves.Clear();
 
   lblConsigne1.Move(0, 0, 4095, 1095);
-  lblConsigne1.setBackColor(kJaune);
+  lblConsigne1.setBackColor(vbYellow);
   lblConsigne1.setForeColor(RGB(0, 0, 192));
   lblConsigne1.setBorderStyle(1);
   lblConsigne1.setAlignment(platform::vbCenter);
-  Police(lblConsigne1, kArial, 9.75, false);
+  platform::setFont(lblConsigne1, kArial, 9.75, false);
 
   fraCadreNom.Move(3240, 1080, 5415, 1095);
   fraCadreNom.setCaption(
       QStringLiteral("Ecris ton nom en MAJUSCULES (ex: PDUPONT) (10 caractères max.) et presse ENTREE "));
   fraCadreNom.setBackColor(RGB(0, 0, 128));
-  fraCadreNom.setForeColor(kJaune);
-  Police(fraCadreNom, kArial, 9.75, true);
+  fraCadreNom.setForeColor(vbYellow);
+  platform::setFont(fraCadreNom, kArial, 9.75, true);
   txtNom.Move(1800, 360, 1935, 375);
   txtNom.setBackColor(RGB(0, 255, 0));
   txtNom.setAlignment(platform::vbCenter);
   txtNom.setMaxLength(kLongueurNom);
-  Police(txtNom, kArial, 8.25, false);
+  platform::setFont(txtNom, kArial, 8.25, false);
   txtNom.setText(QString());
 
   lblBonjourMachin.Move(4200, 2040, 5295, 1935);
-  lblBonjourMachin.setBackColor(kBleu);
+  lblBonjourMachin.setBackColor(vbBlue);
   lblBonjourMachin.setForeColor(Qt::white);
   lblBonjourMachin.setBorderStyle(1);
   lblBonjourMachin.setAlignment(platform::vbCenter);
-  Police(lblBonjourMachin, QStringLiteral("Times New Roman"), 9.75, true);
+  platform::setFont(lblBonjourMachin, QStringLiteral("Times New Roman"), 9.75, true);
 
   txtEcrisCode2.Move(6000, 3840, 2055, 405);
   txtEcrisCode2.setBackColor(RGB(192, 0, 0));
-  txtEcrisCode2.setForeColor(kJaune);
+  txtEcrisCode2.setForeColor(vbYellow);
   txtEcrisCode2.setMaxLength(16);
   txtEcrisCode.Move(6000, 4080, 2055, 405);
   txtEcrisCode.setBackColor(RGB(255, 0, 0));
@@ -164,12 +144,12 @@ void depart2::dessine() {
   for (platform::TextBox* t : {&txtEcrisCode2, &txtEcrisCode}) {
     t->setPasswordChar(QStringLiteral("*"));
     t->setAlignment(platform::vbCenter);
-    Police(*t, kArial, 12, true);
+    platform::setFont(*t, kArial, 12, true);
     t->setText(QString());
   }
 
   picFlèRet.Move(0, 6120, 1335, 615);
-  picFlèRet.setBackColor(kCyan);
+  picFlèRet.setBackColor(vbCyan);
   picFlèRet.setBorderStyle(0);
   PetiteImage(imaInfos, QStyle::SP_MessageBoxInformation, 4800, 6120, 375);
 
@@ -254,7 +234,7 @@ bool depart2::chargeLaPage() {
 void depart2::classeUnique() {
   Module& m = module();
   NomClasse(DirChoixClasse.List(0));
-  m.DossierClasse = m.RacineRésultats + u'\\' + m.ClasseCourante;
+  m.DossierClasse = platform::joinPath(m.RacineRésultats, m.ClasseCourante);
   remplitListe(m.DossierClasse, QStringLiteral("*.rec"));
   fraCadreNom.setVisible(true);
   if (lstDesEleves.ListCount() == 0)
@@ -396,7 +376,7 @@ void depart2::vérifieCode() {
 
 void depart2::versLeChoixDuTravail() {
   Unload();
-  ouvre(pages().depart3);
+  common::ensuiteMontre<depart3>();
 }
 
 // ---- registration ---------------------------------------------------------
@@ -534,14 +514,14 @@ void RetourAccueil() {
   if (!accueil)
     return;
   accueil->Unload();
-  accueil->ShowModal();
+  common::ensuite([] {
+    if (depart1* accueil = depart1::courant())
+      accueil->ShowModal();
+  });
 }
 
 void InscritPagesÉlève() {
-  Pages& p = pages();
-  p.depart2 = &montre<depart2>;
-  p.depart3 = &montre<depart3>;
-  p.compléteAccueil = [](depart1& accueil) { new CodesSecrets(accueil); };
+  pages().compléteAccueil = [](depart1& accueil) { new CodesSecrets(accueil); };
 }
 
 } // namespace vantelo

@@ -5,13 +5,16 @@
 #include "imposes.h"
 #include "lancement.h"
 
+#include "common/drapeauxclasse.h"
+#include "common/programmes.h"
 #include "common/scaling.h"
 #include "common/textroutines.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
 
-#include <array>
+#include <stdexcept>
 
 namespace vantelo {
 
@@ -24,67 +27,21 @@ const QString kLF = QStringLiteral("\n");
 const QColor kFond = RGB(255, 224, 192);
 const QString kArial = QStringLiteral("Arial");
 
-void police(platform::Control& c, double taille, bool gras) { Police(c, kArial, taille, gras); }
-
 // The design size of a program picture (81 × 41 pixels) and of the cell
 // drawn into it (77 × 37 pixels).
 constexpr double kLargeurIcône = 1215, kHauteurIcône = 615;
 constexpr int kCelluleL = 77, kCelluleH = 37;
 constexpr double kPixel = 15;
 
-// Grid place (row, column; a column ending in .5 lies half a picture to the
-// left of the next whole one), cell in the picture sheet and subject of
-// each program picture.
-struct Icône {
-  int rangée;
-  double colonne;
-  int x, y;
-  const char* matière;
-};
-
-constexpr std::array<Icône, kNbPlaces> kIcônes{{
-    {0, 0, 105, 44, "Orthographe"},
-    {0, 1, 193, 45, "Vocabulaire"},
-    {0, 2, 291, 48, "Orthographe"},
-    {0, 3, 384, 50, "Lecture"},
-    {0, 4, 472, 51, "conjugaison"},
-    {0, 5, 556, 48, "Reconstitution de textes"},
-    {1, 0, 110, 140, "Décodage"},
-    {1, 1, 202, 140, "Jeu de lecture"},
-    {1, 2, 297, 141, "Jeu de lecture"},
-    {1, 3, 386, 141, "Reconstitution de textes"},
-    {2, 0, 106, 92, "Calcul mental"},
-    {2, 1, 198, 93, "Numération et conversions"},
-    {2, 2, 290, 92, "Problèmes"},
-    {3, 0, 105, 0, "Jeu de calcul mental"},
-    {3, 1, 193, 0, "Jeu de calcul mental"},
-    {3, 2, 289, 0, "Reconstitution d'opérations"},
-    {3, 3, 386, 0, "Jeu de calcul mental"},
-    {2, 4.5, 110, 189, "6 jeux (récréation)"},
-    {2, 5.5, 207, 191, "Création de révisions"},
-    {3, 4.5, 317, 191, "Décodage pour les cracks"},
-    {3, 5.5, 417, 192, "Jeu de logique"},
-    {2, 3, 383, 89, "Les proportions"},
-    {1, 4.5, 511, 190, "Mots en croix"},
-    {0, 6, 478, 141, "Orthographe d'usage"},
-    {1, 5.5, 477, 0, "Dix jeux pour 2 joueurs"},
-    {0, 7, 472, 91, "Reconstitution de textes"},
-    {2, 6.5, 208, 239, "Mots croisés"},
-    {3, 6.5, 110, 237, "Visite de 12 pays"},
-    {1, 6.5, 299, 239, "Tirlame"},
-}};
+// The grid place of picture i; a picture outside the grid is a fault of
+// the caller.
+const common::PlaceGrille& placeGrille(int i) {
+  if (i < 0 || i >= kNbPlaces)
+    throw std::out_of_range("no grid place");
+  return common::programmesDeLaGrille()[std::size_t(i)].grille;
+}
 
 const QString kPlancheImages = QStringLiteral("iconesvt.bmp");
-
-int litPermis(const QString& dossier) {
-  try {
-    platform::TextFile f(dossier + QStringLiteral("\\zchange.txt"), platform::TextFile::Mode::Input);
-    return static_cast<int>(f.readNumber());
-  } catch (const platform::FileError&) {
-    // No permission file, or one that cannot be read: no class change.
-    return 0;
-  }
-}
 
 } // namespace
 
@@ -107,7 +64,7 @@ ListeDépart LitListeDépart(const QString& fichier) {
 }
 
 QPointF placeIcône(int i, double L0, double T0, double W, double H) {
-  const Icône& icône = kIcônes.at(i);
+  const common::PlaceGrille& icône = placeGrille(i);
   const double P = W + 100;
   const double colonne = icône.colonne;
   const bool demi = colonne != static_cast<int>(colonne);
@@ -115,9 +72,12 @@ QPointF placeIcône(int i, double L0, double T0, double W, double H) {
   return {gauche, T0 + 2 * icône.rangée * H};
 }
 
-QPoint celluleIcône(int i) { return {kIcônes.at(i).x, kIcônes.at(i).y}; }
+QPoint celluleIcône(int i) {
+  const common::PlaceGrille& icône = placeGrille(i);
+  return {icône.celluleX, icône.celluleY};
+}
 
-QString matièreIcône(int i) { return QString::fromUtf8(kIcônes.at(i).matière); }
+QString matièreIcône(int i) { return QString::fromUtf8(placeGrille(i).matière); }
 
 // ---- the design -----------------------------------------------------------
 
@@ -139,7 +99,7 @@ void depart3::dessine() {
   lblChoixExer.setForeColor(RGB(0, 0, 255));
   lblChoixExer.setBorderStyle(1);
   lblChoixExer.setAlignment(platform::vbCenter);
-  police(lblChoixExer, 12, true);
+  platform::setFont(lblChoixExer, kArial, 12, true);
   lblBorne.Move(9360, 0);
 
   platform::PictureBox& premier = picExer(0);
@@ -152,7 +112,7 @@ void depart3::dessine() {
   lblMatière.setForeColor(RGB(0, 0, 128));
   lblMatière.setBackColor(kFond);
   lblMatière.setAutoSize(true);
-  police(lblMatière, 6.75, true);
+  platform::setFont(lblMatière, kArial, 6.75, true);
 
   picBidon.Move(0, 7200);
   picBidon2.Move(0, 7200);
@@ -173,36 +133,36 @@ void depart3::dessine() {
   lblCmdChangerClasse.setForeColor(RGB(255, 255, 0));
   lblCmdChangerClasse.setAlignment(platform::vbCenter);
   lblCmdChangerClasse.setBorderStyle(0);
-  police(lblCmdChangerClasse, 9.75, true);
+  platform::setFont(lblCmdChangerClasse, kArial, 9.75, true);
 
   lblCmdRetour.Move(120, 4920);
   lblCmdRetour.setCaption(QStringLiteral("<<<  Retour"));
   lblCmdRetour.setBackColor(kFond);
   lblCmdRetour.setForeColor(QBColor(9));
-  police(lblCmdRetour, 14.25, true);
+  platform::setFont(lblCmdRetour, kArial, 14.25, true);
 
   fraVanteloNew.Move(0, 0, 8055, 1215);
   fraVanteloNew.setCaption(QStringLiteral("Nouveautés de Vantelo2"));
   fraVanteloNew.setBackColor(RGB(255, 128, 128));
-  police(fraVanteloNew, 14.25, false);
+  platform::setFont(fraVanteloNew, kArial, 14.25, false);
   platform::Label& nouveau = lblCmdNew(0);
   nouveau.Move(120, 240, 855, 270);
   nouveau.setBackColor(RGB(255, 0, 0));
   nouveau.setForeColor(RGB(0, 0, 255));
   nouveau.setAlignment(platform::vbCenter);
   nouveau.setBorderStyle(0);
-  police(nouveau, 6, true);
+  platform::setFont(nouveau, kArial, 6, true);
   lblInfoVanteloNew.Move(120, 960, 855, 150);
   lblInfoVanteloNew.setBackColor(RGB(255, 128, 128));
   lblInfoVanteloNew.setAutoSize(true);
-  police(lblInfoVanteloNew, 6, true);
+  platform::setFont(lblInfoVanteloNew, kArial, 6, true);
   lblCmdTesRésVT2.Move(6960, 480, 1095, 375);
   lblCmdTesRésVT2.setCaption(QStringLiteral("Tes résultats de Vantelo2"));
   lblCmdTesRésVT2.setAlignment(platform::vbCenter);
   lblCmdTesRésVT2.setBackColor(RGB(255, 128, 128));
   lblCmdTesRésVT2.setForeColor(RGB(0, 0, 255));
   lblCmdTesRésVT2.setBorderStyle(0);
-  police(lblCmdTesRésVT2, 6.75, true);
+  platform::setFont(lblCmdTesRésVT2, kArial, 6.75, true);
   lblCmdTesRésVT2.setFontItalic(true);
   PetiteImage(imaVersBas, QStyle::SP_ArrowDown, 7560, 240, 255);
   PetiteImage(ImaInfoVT2, QStyle::SP_MessageBoxInformation, 7680, 900, 255);
@@ -260,7 +220,8 @@ void depart3::Form_Load() {
 }
 
 void depart3::litPermisChangeClasse() {
-  lblCmdChangerClasse.setVisible(litPermis(module().DossierClasse) == 1);
+  // No permission file, or one that cannot be read: no class change.
+  lblCmdChangerClasse.setVisible(common::LitDrapeauClasse(module().DossierClasse, common::kPermisChangeClasse) == 1);
 }
 
 // The program pictures keep their pixel size on every screen; only the

@@ -5,6 +5,8 @@
 // pupil's own actions (class change, code change, own results, back home).
 #include "depart0.h"
 
+#include "common/programmes.h"
+
 #include "platform/controlarray.h"
 #include "platform/controls.h"
 
@@ -24,7 +26,7 @@ inline const QString kListeDépart = QStringLiteral("depart.fic");
 ListeDépart LitListeDépart(const QString& fichier = kListeDépart);
 
 // The page holds places, pictures and subjects for 29 programs.
-inline constexpr int kNbPlaces = 29;
+inline constexpr int kNbPlaces = common::kNbProgrammesGrille;
 
 // Where grid picture i lies, from the place (L0, T0) of the first one, for
 // pictures of W × H twips.

@@ -12,6 +12,7 @@
 #include "results/ouverture.h"
 
 #include "common/textroutines.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
@@ -35,12 +36,12 @@ void depart3::dessineChangements() {
   const QString arial = QStringLiteral("Arial");
   fraChangerClasse.Move(10200, 1560, 3015, 2415);
   fraChangerClasse.setCaption(QStringLiteral("Changement de classe"));
-  Police(fraChangerClasse, arial, 9.75, true);
+  platform::setFont(fraChangerClasse, arial, 9.75, true);
   dirClasseDestination.Move(360, 360, 2295, 1155);
   lblInfoChangerClasse.Move(720, 1560, 1455, 375);
   lblInfoChangerClasse.setCaption(QStringLiteral("Double-clique sur la ligne choisie"));
   lblInfoChangerClasse.setAlignment(platform::vbCenter);
-  Police(lblInfoChangerClasse, QStringLiteral("Times New Roman"), 6, false);
+  platform::setFont(lblInfoChangerClasse, QStringLiteral("Times New Roman"), 6, false);
   lblInfoChangerClasse.setFontItalic(true);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&fraChangerClasse, &lblInfoChangerClasse}) {
     c->setBackColor(kRougeSombre);
@@ -54,17 +55,17 @@ void depart3::dessineChangements() {
   txtNewNom.setAlignment(platform::vbCenter);
   txtNewNom.setBackColor(RGB(255, 0, 255));
   txtNewNom.setMaxLength(kLongueurNom);
-  Police(txtNewNom, arial, 6.75, false);
+  platform::setFont(txtNewNom, arial, 6.75, false);
   txtNewNom.setText(QString());
 
   fraChangerCodeS.Move(1320, 480, 8655, 495);
   fraChangerCodeS.setCaption(QStringLiteral("Changement de ton code secret ( 8 caractères maximum) Ex : ") +
                              kExempleCode);
-  Police(fraChangerCodeS, arial, 8.25, true);
+  platform::setFont(fraChangerCodeS, arial, 8.25, true);
   lblChangeCodeS.Move(240, 600, 8895, 2295);
   lblChangeCodeS.setBorderStyle(1);
   lblChangeCodeS.setAlignment(platform::vbCenter);
-  Police(lblChangeCodeS, arial, 12, true);
+  platform::setFont(lblChangeCodeS, arial, 12, true);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&fraChangerCodeS, &lblChangeCodeS}) {
     c->setBackColor(kSaumon);
     c->setForeColor(RGB(0, 0, 255));
@@ -74,7 +75,7 @@ void depart3::dessineChangements() {
   txtChangeCodeS.setBackColor(RGB(255, 255, 0));
   txtChangeCodeS.setMaxLength(kLongueurCode);
   txtChangeCodeS.setPasswordChar(QStringLiteral("*"));
-  Police(txtChangeCodeS, arial, 9.75, true);
+  platform::setFont(txtChangeCodeS, arial, 9.75, true);
   txtChangeCodeS.setText(QString());
   picAnnuler.Move(480, 4320);
   picSauveCode.Move(6960, 4320);

@@ -3,6 +3,7 @@
 #include "lancement.h"
 
 #include "platform/files.h"
+#include "platform/path.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ bool imposé(const QString& masque, int place) { return masque.mid(place - 1, 1)
 } // namespace
 
 QStringList LitTravailImposé(const QString& DossierClasse) {
-  platform::TextFile f(DossierClasse + u'\\' + kTravailImposé, platform::TextFile::Mode::Input);
+  platform::TextFile f(platform::joinPath(DossierClasse, kTravailImposé), platform::TextFile::Mode::Input);
   QStringList lignes;
   while (!f.eof())
     lignes << f.readLine();

@@ -3,6 +3,8 @@
 // one of its three forms ("$vide"; the class name and one mask for the whole
 // class; pairs of a pupil's name and that pupil's mask), read into the mask
 // of the signed-in pupil and the programs it marks.
+#include "common/programmes.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@ inline const QString kTravailImposé = QStringLiteral("imposerelv.txt");
 
 // Mask positions (1-based): 1 to 29 the programs of the grid, 30 + k the
 // newer program k.
-inline constexpr int kPlacesGrille = 29;
+inline constexpr int kPlacesGrille = common::kNbProgrammesGrille;
 inline constexpr int kPremièreNouveauté = 30;
 
 struct TravailImposé {

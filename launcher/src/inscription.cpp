@@ -2,8 +2,10 @@
 
 #include "depart0.h"
 
+#include "common/drapeauxclasse.h"
 #include "common/textroutines.h"
 #include "platform/files.h"
+#include "platform/path.h"
 
 #include <QDir>
 #include <algorithm>
@@ -46,7 +48,7 @@ void effaceSansErreur(const QString& chemin) {
   }
 }
 
-QString dans(const QString& dossier, const QString& fichier) { return dossier + u'\\' + fichier; }
+using platform::joinPath;
 
 } // namespace
 
@@ -88,11 +90,11 @@ void FiltreCodeChangé(int& KeyAscii) {
 // ---- the pupil's files ----------------------------------------------------
 
 QString cheminFiche(const QString& dossier, const QString& nom) {
-  return dans(dossier, nom + QStringLiteral(".rec"));
+  return joinPath(dossier, nom + QStringLiteral(".rec"));
 }
 
 QString cheminRésultats(const QString& dossier, const QString& nom) {
-  return dans(dossier, nom + QStringLiteral(".res"));
+  return joinPath(dossier, nom + QStringLiteral(".res"));
 }
 
 FicheElève LitFicheElève(const QString& chemin) {
@@ -159,17 +161,17 @@ void DéplaceElève(const QString& source, const QString& cible, const QString& 
   }
   const auto nomCible = [&](const QString& f) { return nouveauNom + f.mid(nom.size()); };
   for (const QString& f : fichiers)
-    if (platform::fileExists(dans(cible, nomCible(f))))
-      throw FileError(FileErrorKind::Access, dans(cible, nomCible(f)), QStringLiteral("existe déjà"));
+    if (platform::fileExists(joinPath(cible, nomCible(f))))
+      throw FileError(FileErrorKind::Access, joinPath(cible, nomCible(f)), QStringLiteral("existe déjà"));
 
   QStringList copies;
   try {
     for (const QString& f : autres) {
-      copies << dans(cible, nomCible(f));
-      platform::copyFile(dans(source, f), copies.last());
+      copies << joinPath(cible, nomCible(f));
+      platform::copyFile(joinPath(source, f), copies.last());
     }
     if (aUneFiche) {
-      FicheElève lue = LitFicheElève(dans(source, fiche));
+      FicheElève lue = LitFicheElève(joinPath(source, fiche));
       copies << cheminFiche(cible, nouveauNom);
       ÉcritFicheElève(copies.last(), nouveauNom, lue.code, classeCible);
     }
@@ -179,21 +181,14 @@ void DéplaceElève(const QString& source, const QString& cible, const QString& 
     throw;
   }
   if (aUneFiche)
-    platform::removeFile(dans(source, fiche));
+    platform::removeFile(joinPath(source, fiche));
   for (const QString& f : autres)
-    platform::removeFile(dans(source, f));
+    platform::removeFile(joinPath(source, f));
 }
 
 // ---- class folders ----------------------------------------------------------
 
-int LitVerrouClasse(const QString& dossier) {
-  try {
-    platform::TextFile f(dans(dossier, QStringLiteral("zverrou.txt")), platform::TextFile::Mode::Input);
-    return static_cast<int>(f.readNumber());
-  } catch (const FileError&) {
-    return 0;
-  }
-}
+int LitVerrouClasse(const QString& dossier) { return common::LitDrapeauClasse(dossier, common::kVerrouClasse); }
 
 namespace {
 QString cheminNormal(const QString& chemin) {

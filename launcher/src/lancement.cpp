@@ -2,6 +2,7 @@
 
 #include "depart0.h"
 
+#include "common/programmes.h"
 #include "common/records.h"
 #include "common/textroutines.h"
 #include "platform/clipboard.h"
@@ -13,22 +14,14 @@
 
 namespace vantelo {
 
-const std::array<Nouveauté, kNbNouveautés> kNouveautés{{
-    {"Duzaze", 11, "Duzaze", "Apprentissage des tables de multiplication"},
-    {"Kamblet", 11, "Kamblet", "Problèmes pour débutants"},
-    {"Glimoray", 11, "Glimoray", "Reconstitution d'opérations(jeu de logique)"},
-    {"Nature des mots", 10, "Radozed", "Grammaire"},
-    {"Brisvane", 10, "Brisvane", "Orthographe"},
-    {"Zirovane lettres", 10, "Zirovane", "Orthographe"},
-    {"La zovurazer", 10, "Zovurazer", "Lecture et réflexes"},
-    {"Nivatrel", 10, "Nivatrel", "Orthographe"},
-    {"Ostrevi", 10, "Ostrevi", "Conjugaison"},
-    {"Astrulo", 10, "Astrulo", "Jeu : l'enquêteur pose des questions"},
-    {"Hulmeri", 10, "Hulmeri", "Jeu de lecture"},
-    {"Celdoran", 10, "Celdoran", "Transformations grammaticales"},
-    {"Vosquil", 10, "Vosquil", "Reconstitution de textes"},
-    {"Lustracor", kCouleurImposée, "Lustracor", "Détecteur de lacunes"},
-}};
+const std::array<Nouveauté, kNbNouveautés> kNouveautés = [] {
+  std::array<Nouveauté, kNbNouveautés> nouveautés{};
+  for (std::size_t k = 0; k < nouveautés.size(); ++k) {
+    const common::Programme& p = common::programmesNouveaux()[k];
+    nouveautés[k] = {p.bouton.légende, p.bouton.couleur, p.exécutable, p.bouton.sousTitre};
+  }
+  return nouveautés;
+}();
 
 QString MessageDépart(const QString& NomElv, const QString& CodeSElv, const QString& DossierClasse) {
   const QChar sép = u'/';

@@ -2,6 +2,8 @@
 // The start of an exercise program for the signed-in pupil: the start record
 // on the suite's clipboard, the program's executable from the suite folder,
 // and the pupil's line of the day's work log "travjour.txt".
+#include "common/programmes.h"
+
 #include <QColor>
 #include <QString>
 #include <array>
@@ -23,14 +25,15 @@ QString MessageDépart(const QString& NomElv, const QString& CodeSElv, const QSt
 void NoteTravailDuJour(const QString& DossierClasse, const QString& NomElv, const QString& mot);
 
 // The fourteen newer programs of the work-choice page, in the fixed order
-// of their buttons and of their letters in the imposed-work mask.
+// of their buttons and of their letters in the imposed-work mask, as the
+// suite's registry gives them.
 struct Nouveauté {
   const char* légende;   // the button's text
   int couleur;           // the button's standard colour
   const char* mot;       // its executable's word
   const char* sousTitre; // shown while the mouse is over the button
 };
-inline constexpr int kNbNouveautés = 14;
+inline constexpr int kNbNouveautés = common::kNbNouveautésSuite;
 extern const std::array<Nouveauté, kNbNouveautés> kNouveautés;
 
 // The standard colour that marks an imposed newer program ("violet").

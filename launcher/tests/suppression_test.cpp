@@ -2,6 +2,8 @@
 #include "depart1.h"
 #include "suite_fixture.h"
 
+#include <QRegularExpression>
+
 namespace vantelo::test {
 namespace {
 
@@ -45,6 +47,12 @@ protected:
     QStringList fichiers = platform::listFiles(suitePathOf("résultats\\CM1"), "*");
     fichiers.sort();
     return fichiers;
+  }
+  // The hidden entries of CM1, sorted.
+  QStringList cachés() const {
+    return QDir(path("résultats/CM1"))
+        .entryList(QDir::Files | QDir::Hidden, QDir::Name)
+        .filter(QRegularExpression("^\\."));
   }
   static QStringList sauf(QStringList tout, const QStringList& partis) {
     for (const QString& p : partis)
@@ -185,6 +193,39 @@ TEST_F(Suppression, AClassWithoutRecordsIsEmpty) {
   EXPECT_EQ(boxes().last().text, "Cette classe est vide.");
   EXPECT_TRUE(exists("résultats/CE2/SEUL.res"));
   EXPECT_FALSE(f().lstSuppElv.Visible());
+}
+
+// What killed writers leave: hidden copies named after the file each was to
+// replace. Deleting a pupil removes those of its three files.
+TEST_F(Suppression, DeletingAPupilRemovesTheStaleCopiesOfItsThreeFiles) {
+  for (const char* copie : {".ELEVE2.res.0123abcd.tmp", ".ELEVE2.REC.89abcdef.tmp", ".ELEVE2.ret.00000000.tmp",
+                            ".ELEVE2.mlk.01234567.tmp", ".ELEVE1.res.01234567.tmp", ".zverrou.txt.01234567.tmp"})
+    write(QStringLiteral("résultats/CM1/") + copie, "x");
+  ouvreCM1("mnuSupp1Elv");
+  boxes().answer(platform::vbYes);
+  clique(1);
+  EXPECT_EQ(boxes().last().title, kFait);
+  EXPECT_EQ(cachés(), (QStringList{".ELEVE1.res.01234567.tmp", ".ELEVE2.mlk.01234567.tmp", ".zverrou.txt.01234567.tmp"}));
+
+  boxes().answer(platform::vbYes);
+  boxes().answer(platform::vbOK);
+  ouvreCM1("mnuVider1Classe");
+  EXPECT_EQ(boxes().last().title, kFait);
+  EXPECT_EQ(cachés(), (QStringList{".ELEVE2.mlk.01234567.tmp", ".zverrou.txt.01234567.tmp"}));
+}
+
+// A program's rewrite in flight holds the lock of the pupil's results file:
+// the deletion waits for it rather than let it put the file back.
+TEST_F(Suppression, APupilWhoseResultsAreBeingRewrittenIsNotDeleted) {
+  const QStringList avant = classe();
+  ouvreCM1("mnuSupp1Elv");
+  boxes().answer(platform::vbYes);
+  {
+    platform::FileLock réécriture(path("résultats/CM1/ELEVE2.res"));
+    clique(1);
+  }
+  EXPECT_EQ(boxes().last().title, "ATTENTION");
+  EXPECT_EQ(classe(), avant);
 }
 
 TEST_F(Suppression, AFileThatCannotBeDeletedIsReportedNotDone) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QTime>
+#include <QTimer>
 
 #include <bit>
 #include <cmath>
@@ -77,6 +78,19 @@ void advance(float seconds) {
 void reset() { fake().reset(); }
 
 } // namespace Clock
+
+void waitForEvents(float seconds) {
+  if (fake() || seconds <= 0) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  // The timer's own event ends the sleep when nothing else comes first.
+  QTimer réveil;
+  réveil.setSingleShot(true);
+  réveil.setTimerType(Qt::PreciseTimer);
+  réveil.start(std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 namespace Random {
 

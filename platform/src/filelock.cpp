@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "fileopen.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -16,8 +18,7 @@ namespace {
 constexpr auto kRetryInterval = std::chrono::milliseconds(10);
 
 int openForLock(const QString& native, const QString& path, bool createIfMissing) {
-  const int flags = O_RDWR | O_CLOEXEC | (createIfMissing ? O_CREAT : 0);
-  const int fd = ::open(QFile::encodeName(native).constData(), flags, 0666);
+  const int fd = openOrCreate(native, O_RDWR | O_CLOEXEC, createIfMissing);
   if (fd < 0)
     throw FileError::fromErrno(errno, path);
   return fd;

@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
+#include "fileopen.h"
+
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -182,17 +185,45 @@ int createHiddenAside(const QString& target, QString& aside) {
   }
 }
 
+// The aside copy at the name the caller gives: whatever stands there (a
+// copy a killed writer left, or a link) is removed, never written through,
+// and the copy is created anew, so that it is this writer's own new file.
+int createNamedAside(const QString& aside) {
+  const QByteArray name = encoded(aside);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST)
+      return fd;
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+      return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 // Writes the aside copy, gives it the permissions of the file it replaces
 // and makes sure it is on disk; closes fd. 0, or the errno of the failure.
-int writeAside(int fd, const QByteArray& bytes, const struct stat* old) {
+// `written` is the identity of the copy, to check that the name still
+// holds it when it is put in place.
+int writeAside(int fd, const QByteArray& bytes, const struct stat* old, struct stat& written) {
   int err = writeAll(fd, bytes);
   if (!err && old && ::fchmod(fd, old->st_mode & 07777) != 0)
     err = errno;
   if (!err && ::fsync(fd) != 0)
     err = errno;
+  if (!err && ::fstat(fd, &written) != 0)
+    err = errno;
   if (::close(fd) != 0 && !err)
     err = errno;
   return err;
+}
+
+// True when the name is still the regular file that was written: a link
+// put there meanwhile is never renamed over the target.
+bool stillTheCopy(const QString& aside, const struct stat& written) {
+  struct stat named;
+  return ::lstat(encoded(aside).constData(), &named) == 0 && S_ISREG(named.st_mode) &&
+         named.st_dev == written.st_dev && named.st_ino == written.st_ino;
 }
 
 void syncFolder(const QString& folder) {
@@ -206,6 +237,27 @@ void syncFolder(const QString& folder) {
 }
 
 } // namespace
+
+// ---- opening ---------------------------------------------------------------
+
+int openOrCreate(const QString& native, int flags, bool createIfMissing) {
+  const QByteArray name = encoded(native);
+  for (;;) {
+    const int fd = ::open(name.constData(), flags);
+    if (fd >= 0 || errno != ENOENT || !createIfMissing)
+      return fd;
+    // Created only where nothing stands: O_EXCL follows no link.
+    const int created = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
+    if (created >= 0 || errno != EEXIST)
+      return created;
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      errno = ELOOP;  // a link to a missing file
+      return -1;
+    }
+    // Another process created it meanwhile: open it as it is.
+  }
+}
 
 // ---- errors ----------------------------------------------------------------
 
@@ -387,16 +439,19 @@ void replaceFile(const QString& path, const QByteArray& bytes, const QString& te
     fd = createHiddenAside(target, aside);
   } else {
     aside = nativePath(tempPath);
-    fd = ::open(encoded(aside).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd = createNamedAside(aside);
   }
   if (fd < 0)
     throwErrno(hidden ? path : tempPath);
 
-  int err = writeAside(fd, bytes, replacing ? &old : nullptr);
+  struct stat written;
+  int err = writeAside(fd, bytes, replacing ? &old : nullptr, written);
   if (!err) {
     if (beforeReplaceHook_)
       beforeReplaceHook_();
-    if (::rename(encoded(aside).constData(), encoded(target).constData()) != 0)
+    if (!stillTheCopy(aside, written))
+      err = ELOOP;
+    else if (::rename(encoded(aside).constData(), encoded(target).constData()) != 0)
       err = errno;
   }
   if (err) {
@@ -408,7 +463,7 @@ void replaceFile(const QString& path, const QByteArray& bytes, const QString& te
 }
 
 void appendToFile(const QString& path, const QByteArray& bytes) {
-  const int fd = ::open(encoded(nativePath(path)).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = openOrCreate(nativePath(path), O_WRONLY | O_APPEND | O_CLOEXEC, true);
   if (fd < 0)
     throwErrno(path);
   int err = writeAll(fd, bytes);
@@ -421,5 +476,33 @@ void appendToFile(const QString& path, const QByteArray& bytes) {
 }
 
 void setBeforeReplaceHook(std::function<void()> hook) { beforeReplaceHook_ = std::move(hook); }
+
+QList<AsideCopy> asideCopies(const QString& folder) {
+  static const QRegularExpression form(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.tmp$"));
+  QList<AsideCopy> copies;
+  const DirHandle dir = openFolder(nativePath(folder));
+  if (!dir)
+    return copies;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const QString name = QFile::decodeName(entry->d_name);
+    if (const QRegularExpressionMatch m = form.match(name); m.hasMatch())
+      copies.append({name, m.captured(1)});
+  }
+  return copies;
+}
+
+void removeAsideCopiesOf(const QString& path) {
+  const QString native = nativePath(path);
+  const QString folder = folderOf(native);
+  const QString name = fileNameOf(native);
+  for (const AsideCopy& copy : asideCopies(folder))
+    if (copy.fileName.compare(name, Qt::CaseInsensitive) == 0)
+      ::unlink(encoded(joined(folder, copy.name)).constData());
+}
+
+bool isSymbolicLink(const QString& path) {
+  struct stat st;
+  return ::lstat(encoded(nativePath(path)).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 } // namespace platform

@@ -69,6 +69,31 @@ double numberValue(const QString& text) {
   return number.replace(QLatin1Char('d'), QLatin1Char('e'), Qt::CaseInsensitive).toDouble();
 }
 
+// The item that starts at pos (see TextFile); pos moves past it, its comma
+// and its line end.
+QByteArray itemAt(const QByteArray& data, qsizetype& pos) {
+  while (pos < data.size() && isBlank(data.at(pos)))
+    ++pos;
+  QByteArray item;
+  if (pos < data.size() && data.at(pos) == '"') {
+    const qsizetype start = ++pos;
+    while (pos < data.size() && data.at(pos) != '"' && !lineEndAt(data, pos))
+      ++pos;
+    item = data.mid(start, pos - start);
+  } else {
+    const qsizetype start = pos;
+    qsizetype end = delimiterFrom(data, pos);
+    while (end > start && isBlank(data.at(end - 1)))
+      --end;
+    item = data.mid(start, end - start);
+  }
+  pos = delimiterFrom(data, pos);
+  if (pos < data.size() && data.at(pos) == ',')
+    ++pos;
+  pos += lineEndAt(data, pos);
+  return item;
+}
+
 // Output and Append fail at open, as they would on Windows, when the file
 // could not be written at close: missing folder, read-only file or folder.
 void checkWritable(const QString& path, TextFile::Mode mode) {
@@ -109,30 +134,16 @@ bool TextFile::eof() const {
   return rest <= 0 || lineEndAt(data_, pos_) == rest;
 }
 
+QString firstItem(const QByteArray& line) {
+  qsizetype pos = 0;
+  return fromCp1252(itemAt(line, pos));
+}
+
 QString TextFile::readItem() {
   requireOpen(false);
   if (pos_ >= data_.size())
     throw FileError(FileErrorKind::PastEnd, path_);
-  while (pos_ < data_.size() && isBlank(data_.at(pos_)))
-    ++pos_;
-  QByteArray item;
-  if (pos_ < data_.size() && data_.at(pos_) == '"') {
-    const qsizetype start = ++pos_;
-    while (pos_ < data_.size() && data_.at(pos_) != '"' && !lineEndAt(data_, pos_))
-      ++pos_;
-    item = data_.mid(start, pos_ - start);
-  } else {
-    const qsizetype start = pos_;
-    qsizetype end = delimiterFrom(data_, pos_);
-    while (end > start && isBlank(data_.at(end - 1)))
-      --end;
-    item = data_.mid(start, end - start);
-  }
-  pos_ = delimiterFrom(data_, pos_);
-  if (pos_ < data_.size() && data_.at(pos_) == ',')
-    ++pos_;
-  pos_ += lineEndAt(data_, pos_);
-  return fromCp1252(item);
+  return fromCp1252(itemAt(data_, pos_));
 }
 
 double TextFile::readNumber() { return numberValue(readItem()); }

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <algorithm>
-
 namespace testing_support {
 namespace {
 
@@ -40,9 +38,10 @@ std::optional<QString> captionProblem(const Control& c) {
   if (!shown)
     return std::nullopt;
   const QString text = shown->lines.join(QStringLiteral(" / "));
+  // The smoothed edge of a letter, less than a pixel, may fall outside.
   for (int i = 0; i < int(shown->lines.size()); ++i)
-    if (shown->widths[i] > shown->box.width())
-      return QStringLiteral("\"%1\" is %2 px wide, its box %3 px")
+    if (shown->widths[i] > shown->box.width() + 1)
+      return QStringLiteral("\"%1\" needs %2 px, its box %3 px")
           .arg(shortened(shown->lines[i]))
           .arg(shown->widths[i])
           .arg(shown->box.width());
@@ -56,30 +55,6 @@ std::optional<QString> captionProblem(const Control& c) {
   return std::nullopt;
 }
 
-// The control of the form whose window is w, or holds it (inner windows of
-// lists and combo boxes).
-const Control* owner(const platform::Form& form, const QWidget* w) {
-  for (; w; w = w->parentWidget())
-    for (const Control* c : form.Controls())
-      if (c->widget() == w)
-        return c;
-  return nullptr;
-}
-
-// The topmost shown window at pos of parent that the mouse reaches.
-QWidget* windowAt(QWidget* parent, QPoint pos) {
-  const QObjectList& children = parent->children();
-  for (auto it = children.crbegin(); it != children.crend(); ++it) {
-    auto* w = qobject_cast<QWidget*>(*it);
-    if (!w || w->isWindow() || w->isHidden() ||
-        w->testAttribute(Qt::WA_TransparentForMouseEvents) || !w->geometry().contains(pos))
-      continue;
-    QWidget* inner = windowAt(w, pos - w->pos());
-    return inner ? inner : w;
-  }
-  return nullptr;
-}
-
 std::optional<QString> coverProblem(const platform::Form& form, const Control& c) {
   if (!takesClicks(c) || !c.widget()->isEnabled())
     return std::nullopt;
@@ -87,10 +62,14 @@ std::optional<QString> coverProblem(const platform::Form& form, const Control& c
   const QPoint centre = c.widget()->mapTo(client, c.widget()->rect().center());
   if (!client->rect().contains(centre))
     return QStringLiteral("its centre is outside the form");
-  const Control* top = owner(form, windowAt(client, centre));
-  if (top == &c)
-    return std::nullopt;
-  // The container's edge cuts the control before its centre.
+  // Where a click at the centre goes: a disabled control over it passes
+  // the click to its own container.
+  // A container's own controls may cover its centre: its bare parts take
+  // its clicks.
+  const Control* top = form.controlAt(client->mapToGlobal(centre));
+  for (const Control* inner = top; inner; inner = inner->container())
+    if (inner == &c)
+      return std::nullopt;
   return top ? QStringLiteral("its centre is covered by %1").arg(nameOf(*top))
              : QStringLiteral("its centre is outside its container");
 }
@@ -101,9 +80,9 @@ bool shown(const Control& c) {
 
 } // namespace
 
-QStringList auditForm(const platform::Form& form, const std::vector<AuditException>& exceptions) {
+AuditFindings auditForm(const platform::Form& form, const std::vector<AuditException>& exceptions) {
   if (!form.isVisible())
-    return {QStringLiteral("%1: the form is not shown").arg(form.Name())};
+    return {{QStringLiteral("%1: the form is not shown").arg(form.Name())}};
   std::vector<bool> used(exceptions.size(), false);
   auto excepted = [&](const Control& c) {
     for (size_t i = 0; i < exceptions.size(); ++i)
@@ -129,7 +108,7 @@ QStringList auditForm(const platform::Form& form, const std::vector<AuditExcepti
       findings << QStringLiteral("%1: the exception %2 is not needed (%3)")
                       .arg(form.Name(), exceptions[i].control, exceptions[i].reason);
   }
-  return findings;
+  return {findings};
 }
 
 } // namespace testing_support

@@ -7,7 +7,8 @@
 //    height holds);
 //  - each visible, enabled control that takes clicks (buttons, boxes,
 //    lists, and labels, pictures or frames with a mouse handler) whose
-//    centre is covered by another shown control, or lies outside the form.
+//    centre is covered by another shown control (not one it contains), or
+//    lies outside the form.
 //
 // A design that means an overlap or a cut names the control as an
 // exception, with its reason; an exception that matches no finding is a
@@ -16,7 +17,7 @@
 //
 //   form.Show();
 //   EXPECT_EQ(testing_support::auditForm(form, {{"cmdAide", "drawn over the frame on purpose"}}),
-//             QStringList{});
+//             testing_support::AuditFindings{});
 #include "platform/form.h"
 
 #include <QString>
@@ -32,12 +33,18 @@ struct AuditException {
   QString reason;
 };
 
-QStringList auditForm(const platform::Form& form, const std::vector<AuditException>& exceptions = {});
+// The findings, one a line; a type of their own so that a failing test
+// prints them readably.
+struct AuditFindings {
+  QStringList lines;
+  bool operator==(const AuditFindings&) const = default;
+};
+
+inline void PrintTo(const AuditFindings& findings, std::ostream* os) {
+  *os << (findings.lines.isEmpty() ? std::string("no finding")
+                                   : "\n  " + findings.lines.join(QStringLiteral("\n  ")).toStdString());
+}
+
+AuditFindings auditForm(const platform::Form& form, const std::vector<AuditException>& exceptions = {});
 
 } // namespace testing_support
-
-// Readable findings in test failures (found by argument lookup, as
-// QStringList is a global type).
-inline void PrintTo(const QStringList& lines, std::ostream* os) {
-  *os << "\n  " << lines.join(QStringLiteral("\n  ")).toStdString();
-}

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "testfolder.h"
+#include "paramname.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NativePath, ::testing::Values(
     PathCase{"classe a\\\\dupont.res", "Classe A/Dupont.res"},
     PathCase{"résultats.CCS", "Résultats.ccs"},
     PathCase{"classe a\\Nouveau.res", "Classe A/Nouveau.res"},
-    PathCase{"Absente\\espion.txt", "Absente/espion.txt"}));
+    PathCase{"Absente\\espion.txt", "Absente/espion.txt"}),
+                         testing_support::ParamName());
 
 TEST_F(FilesTest, BareNamesResolveInTheCurrentFolder) {
   put("Espion.txt");
@@ -118,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlainFileName, ::testing::Values(
     NameCase{"Dupont", true}, NameCase{"Émilie Noël", true}, NameCase{"a..b", true},
     NameCase{"", false}, NameCase{".", false}, NameCase{"..", false},
     NameCase{"../x", false}, NameCase{"a/b", false}, NameCase{"a\\b", false},
-    NameCase{"a\tb", false}, NameCase{"a\nb", false}, NameCase{"\x7f", false}));
+    NameCase{"a\tb", false}, NameCase{"a\nb", false}, NameCase{"\x7f", false}),
+                         testing_support::ParamName());
 
 // ---- entries ---------------------------------------------------------------
 
@@ -178,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListFiles, ::testing::Values(
     ListCase{"*.*", {"Dupont.rec", "LISEZMOI", "martin.REC", "notes.txt"}},
     ListCase{"*", {"Dupont.rec", "LISEZMOI", "martin.REC", "notes.txt"}},
     ListCase{"lisezmoi.*", {"LISEZMOI"}},
-    ListCase{"*.doc", {}}));
+    ListCase{"*.doc", {}}),
+                         testing_support::ParamName());
 
 TEST_F(FilesTest, ListFoldersGivesFoldersOnly) {
   put("CM1/Dupont.rec");
@@ -285,4 +289,45 @@ TEST_P(KilledReplace, LeavesTheOldContentInPlace) {
   EXPECT_EQ(listFiles(dir.path()).size(), aside.isEmpty() ? 1 : 2) << "a hidden aside copy is never listed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Asides, KilledReplace, ::testing::Values("", "temporaire"));
+INSTANTIATE_TEST_SUITE_P(Asides, KilledReplace, ::testing::Values("", "temporaire"),
+                         testing_support::ParamName());
+
+// A link at the name of the aside copy is removed, never written through,
+// and the file put in place is the new copy, never a link.
+TEST_F(FilesTest, ReplaceNeverWritesThroughALinkAtItsAsideCopy) {
+  put("prof/notes.txt", "du professeur");
+  put("CM1/LEA.res", "ancien");
+  for (const char* link : {"CM1/LEA.ret", "CM1/AUTRE.ret"})
+    ASSERT_TRUE(QFile::link(at("prof/notes.txt"), at(link)));
+  ASSERT_TRUE(QFile::link(at("prof/absent.txt"), at("CM1/NEUF.ret")));  // dangling
+
+  replaceFile(at("CM1/LEA.res"), "nouveau", at("CM1/LEA.ret"));
+  replaceFile(at("CM1/NEUF.res"), "neuf", at("CM1/NEUF.ret"));
+  EXPECT_EQ(content("prof/notes.txt"), "du professeur");
+  EXPECT_FALSE(folder.exists("prof/absent.txt"));
+  for (const char* placed : {"CM1/LEA.res", "CM1/NEUF.res"})
+    EXPECT_FALSE(QFileInfo(at(placed)).isSymLink()) << placed;
+  EXPECT_EQ(content("CM1/LEA.res"), "nouveau");
+  EXPECT_EQ(content("CM1/NEUF.res"), "neuf");
+  EXPECT_EQ(QDir(at("CM1")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+            QStringList({"AUTRE.ret", "LEA.res", "NEUF.res"}));
+}
+
+// A file created where a link points nowhere would be created outside.
+TEST_F(FilesTest, NoFileIsCreatedThroughADanglingLink) {
+  put("CM1/LEA.res", "");
+  put("prof/notes.txt", "du professeur");
+  ASSERT_TRUE(QFile::link(at("prof/absent.txt"), at("CM1/NEW.res")));
+  ASSERT_TRUE(QFile::link(at("prof/absent.log"), at("CM1/travjour.txt")));
+  EXPECT_EQ(fileErrorKindOf([&] { FileLock lock(at("CM1/NEW.res"), true, 0); }), FileErrorKind::Access);
+  EXPECT_EQ(fileErrorKindOf([&] { appendToFile(at("CM1/travjour.txt"), "ligne\r\n"); }), FileErrorKind::Access);
+  EXPECT_FALSE(folder.exists("prof/absent.txt"));
+  EXPECT_FALSE(folder.exists("prof/absent.log"));
+
+  // A missing file is still created, and an existing one still locked.
+  { FileLock lock(at("CM1/NOUVEAU.res"), true, 0); }
+  { FileLock lock(at("CM1/LEA.res"), true, 0); }
+  appendToFile(at("CM1/journal.txt"), "ligne\r\n");
+  EXPECT_EQ(content("CM1/NOUVEAU.res"), "");
+  EXPECT_EQ(content("CM1/journal.txt"), "ligne\r\n");
+}

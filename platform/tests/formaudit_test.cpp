@@ -9,6 +9,7 @@ using platform::CommandButton;
 using platform::Form;
 using platform::Frame;
 using platform::Label;
+using testing_support::AuditFindings;
 using testing_support::auditForm;
 
 namespace {
@@ -29,18 +30,18 @@ protected:
 
 TEST_F(FormAuditTest, AFormThatFitsGivesNoFinding) {
   form.Show();
-  EXPECT_EQ(auditForm(form), QStringList{});
+  EXPECT_EQ(auditForm(form), AuditFindings{});
 }
 
 TEST_F(FormAuditTest, AFormNotShownIsAFinding) {
-  EXPECT_EQ(auditForm(form), QStringList{"frmEssai: the form is not shown"});
+  EXPECT_EQ(auditForm(form), AuditFindings{{"frmEssai: the form is not shown"}});
 }
 
 TEST_F(FormAuditTest, ALabelWhoseWrappedLinesOverflowItsHeightIsCut) {
   title.setCaption("Taux de réussite dans le premier texte fait : 100 %");
   title.setWidth(1500);
   form.Show();
-  const QStringList findings = auditForm(form);
+  const QStringList findings = auditForm(form).lines;
   ASSERT_EQ(findings.size(), 1) << findings.join("\n").toStdString();
   EXPECT_TRUE(findings[0].startsWith("frmEssai.lblTitre: \"Taux de réussite / dans le premier / "))
       << findings[0].toStdString();
@@ -52,30 +53,30 @@ TEST_F(FormAuditTest, AWordWiderThanItsLabelIsCut) {
   title.setWidth(600);
   title.setHeight(2000);
   form.Show();
-  const QStringList findings = auditForm(form);
+  const QStringList findings = auditForm(form).lines;
   ASSERT_EQ(findings.size(), 1);
-  EXPECT_TRUE(findings[0].contains("\"Anticonstitutionnellement\" is ")) << findings[0].toStdString();
+  EXPECT_TRUE(findings[0].contains("\"Anticonstitutionnellement\" needs ")) << findings[0].toStdString();
 }
 
 TEST_F(FormAuditTest, AButtonCaptionTallerThanTheButtonIsCut) {
   ok.setCaption("Continuer les 167 questions de PRADUNE, puis revenir au menu des séries");
   form.Show();
-  ASSERT_EQ(auditForm(form).size(), 1);
-  EXPECT_TRUE(auditForm(form)[0].startsWith("frmEssai.cmdOK: ")) << auditForm(form)[0].toStdString();
+  ASSERT_EQ(auditForm(form).lines.size(), 1);
+  EXPECT_TRUE(auditForm(form).lines[0].startsWith("frmEssai.cmdOK: ")) << auditForm(form).lines[0].toStdString();
 }
 
 TEST_F(FormAuditTest, AButtonUnderAFrameIsCoveredAndAnExceptionNamesIt) {
   Frame cover(&form, "fraCadre");
   cover.Move(0, 0, 3000, 1500);
   form.Show();
-  EXPECT_EQ(auditForm(form), QStringList{"frmEssai.cmdOK: its centre is covered by fraCadre"});
-  EXPECT_EQ(auditForm(form, {{"cmdOK", "hidden until the frame goes"}}), QStringList{});
+  EXPECT_EQ(auditForm(form), AuditFindings{{"frmEssai.cmdOK: its centre is covered by fraCadre"}});
+  EXPECT_EQ(auditForm(form, {{"cmdOK", "hidden until the frame goes"}}), AuditFindings{});
 }
 
 TEST_F(FormAuditTest, AButtonOutsideTheFormIsAFinding) {
   ok.setLeft(7000);
   form.Show();
-  EXPECT_EQ(auditForm(form), QStringList{"frmEssai.cmdOK: its centre is outside the form"});
+  EXPECT_EQ(auditForm(form), AuditFindings{{"frmEssai.cmdOK: its centre is outside the form"}});
 }
 
 TEST_F(FormAuditTest, AClickableLabelCoveredByAnotherLabelIsAFinding) {
@@ -83,7 +84,19 @@ TEST_F(FormAuditTest, AClickableLabelCoveredByAnotherLabelIsAFinding) {
   Label over(&form, "lblDessus");
   over.Move(240, 900, 3000, 400);
   form.Show();
-  EXPECT_EQ(auditForm(form), QStringList{"frmEssai.lblTitre: its centre is covered by lblDessus"});
+  EXPECT_EQ(auditForm(form), AuditFindings{{"frmEssai.lblTitre: its centre is covered by lblDessus"}});
+}
+
+TEST_F(FormAuditTest, AFrameWhoseCentreHoldsItsOwnControlsIsNotCovered) {
+  Frame cadre(&form, "fraCadre");
+  cadre.Move(3000, 240, 2400, 1500);
+  cadre.MouseMove = [](int, int, double, double) {};
+  cadre.Click = [] {};
+  CommandButton inside(&form, "cmdDedans", &cadre);
+  inside.Move(240, 240, 1920, 1020);
+  inside.setCaption("Dedans");
+  form.Show();
+  EXPECT_EQ(auditForm(form), AuditFindings{});
 }
 
 TEST_F(FormAuditTest, HiddenAndDisabledControlsAreNotAudited) {
@@ -93,14 +106,14 @@ TEST_F(FormAuditTest, HiddenAndDisabledControlsAreNotAudited) {
   title.setCaption("Un titre bien trop long pour tenir dans sa place sur une seule ligne ou deux");
   title.setVisible(false);
   form.Show();
-  EXPECT_EQ(auditForm(form), QStringList{});
+  EXPECT_EQ(auditForm(form), AuditFindings{});
 }
 
 TEST_F(FormAuditTest, AnExceptionThatMatchesNothingOrGivesNoReasonIsAFinding) {
   form.Show();
   EXPECT_EQ(auditForm(form, {{"cmdOK", "covered on purpose"}, {"lblTitre", " "}}),
-            (QStringList{"frmEssai: the exception cmdOK is not needed (covered on purpose)",
-                         "frmEssai: the exception lblTitre gives no reason"}));
+            (AuditFindings{{"frmEssai: the exception cmdOK is not needed (covered on purpose)",
+                         "frmEssai: the exception lblTitre gives no reason"}}));
 }
 
 } // namespace

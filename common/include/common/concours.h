@@ -16,15 +16,20 @@ namespace common {
 inline const QString kParamConcours = QStringLiteral("ChoixProf.ccs");
 inline const QString kScoresConcours = QStringLiteral("Résultats.ccs");
 
-// The programs that can take part, in the order of the teacher's list: the
-// name shown in that list and the word the settings file names it by (each
-// program looks for its own word, letter case included).
+// The programs that can take part, in the order of the teacher's list (from
+// the suite's registry): the name shown in that list and the word the
+// settings file names it by.
 struct LogicielConcours {
   const char* affiché;
   const char* mot;
 };
 inline constexpr int kNbLogicielsConcours = 12;
 extern const std::array<LogicielConcours, kNbLogicielsConcours> kLogicielsConcours;
+
+// The one rule by which a contest word is compared, on both sides of the
+// settings file: the words as the suite's accented-letter conversion leaves
+// them, letter case aside.
+bool MêmeMotConcours(const QString& a, const QString& b);
 
 // OptionsConcours, in the order the settings line holds them.
 struct OptionsConcours {
@@ -47,7 +52,8 @@ struct ParamConcours {
   // found are kept, the missing ones keep their defaults.
   bool complet = true;
 
-  bool participe(const QString& mot) const { return logiciels.contains(mot); }
+  // Whether the program of this word takes part (MêmeMotConcours).
+  bool participe(const QString& mot) const;
   bool operator==(const ParamConcours&) const = default;
 };
 
@@ -94,5 +100,63 @@ QString EntréeClassement(int rang, const ScoreConcours& score);
 // total. Throws platform::FileError, and std::invalid_argument for a name
 // that is not a plain file name (it could not be read back as one field).
 int AjoutePointsConcours(const QString& dossierClasse, const QString& nom, int points);
+
+// ---- a program's side of the contest -----------------------------------------
+//
+// A program that takes part finds at its start whether its class runs a
+// contest that lists it (EntréeConcours), asks the pupil whether to take
+// part, shows the standing (AffInfoConcours), and at the end of each
+// exercise adds the points won (BilanConcours). Each program gives its own
+// word (its registry entry's contest word), its name in the question and
+// the points of an exercise.
+
+// The pupil's standing, for the whole run of the program.
+struct ÉtatConcours {
+  ParamConcours param;
+  std::vector<ScoreConcours> LignesConcours;  // the points file's lines, the pupil's included
+  int RangElèveConcours = -1;
+  int PointsElève = 0;
+  int MeilleurScore = 0;
+  bool ParticipeConcours = false;
+};
+
+// The contest entry, once the class folder and the pupil are known: reads
+// the settings line and, when the contest lists the program's word, the
+// points file (created empty when missing), finding the pupil's line by the
+// exact name (the last one when several match) or adding "<nom>/0/" in
+// memory. False when the program takes no part, or the points file cannot
+// be read (then it is left as it is and the pupil does not take part).
+bool EntréeConcours(ÉtatConcours& état, const QString& dossierClasse, const QString& nomÉlève,
+                    const QString& motProgramme);
+
+// The question: "Ta classe participe à un concours <nom> ." ... with the
+// program's name between "<" and ">".
+QString QuestionConcours(const QString& nomConcours, const QString& nomProgramme);
+
+// The standing shown when the pupil agrees: sets MeilleurScore.
+QString AffInfoConcours(ÉtatConcours& état, const QString& nomÉlève);
+
+// How the exercise ended for the contest.
+enum class IssueConcours { Abandon = 1, TropCourt = 2, Points = 4 };
+
+// The exercise's counts, for the points of outcome 4.
+struct CoupsConcours {
+  int réussis = 0;
+  int joués = 0;
+  int aides = 0;
+  int niveau = 1;
+};
+
+// The points of an exercise: half the helps (the odd one aside) off the
+// right answers, on a scale of 20, times the level; never below 0.
+int PointsExercice(const CoupsConcours& coups);
+
+// The end step of an exercise: the message for the pupil; for outcome 4 the
+// points are added to the pupil's line of the class folder's points file
+// (AjoutePointsConcours: the file is read again under its lock, so points
+// other pupils won meanwhile stay) and the standing is brought up to date.
+// A file that cannot be written keeps the points in memory and says so.
+QString BilanConcours(ÉtatConcours& état, IssueConcours issue, const CoupsConcours& coups,
+                      const QString& dossierClasse, const QString& nomÉlève);
 
 } // namespace common

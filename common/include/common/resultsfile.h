@@ -5,6 +5,7 @@
 // only the data items after its own keys. Also the active-pupil file that
 // the programs keep on the pupil's floppy disk in floppy mode.
 #include <QString>
+#include <QStringList>
 
 namespace common {
 
@@ -25,16 +26,25 @@ public:
   const QString& path() const { return path_; }
   const QString& key() const { return key_; }
 
+  // A section is where a line holds the key whole (blanks around it aside),
+  // for the reader and the writer alike; its item is the first item of the
+  // line after it.
+  //
   // The data item after the first line holding the key. When no section has
   // the key, or its item is empty, appends a section with the default item
   // and returns that. A missing file is never created: throws
   // platform::FileError NotFound; a file ending with the key and no item
   // after it throws PastEnd and appends nothing.
   QString findOrAppend() const;
+  // The same item, or "" when no section has the key: nothing is appended
+  // (a program that asks the pupil something before it creates its section).
+  QString find() const;
 
   // Replaces the line after every line holding the key by item; every other
-  // line, commas and blanks included, comes out byte for byte. A key on the
-  // last line gets nothing added after it. Throws platform::FileError.
+  // line, commas and blanks included, comes out byte for byte. A save that
+  // finds no line to replace changes nothing and throws platform::FileError:
+  // Access when no line holds the key, PastEnd when the key is on the last
+  // line. Throws platform::FileError on any other failure too.
   void SauveRésult(const QString& item) const;
 
 private:
@@ -47,6 +57,17 @@ private:
   QString key_;
   QString defaultItem_;
 };
+
+// Deletes files of a pupil from a class folder, in the order given (names
+// in the folder, the results file "<nom>.res" among them as a rule), under
+// the lock that every writer of the pupil's results file takes: a rewrite
+// in flight ends first, and none can put the file back afterwards. The
+// hidden copies that killed writers of these files left go with them. A
+// file that is not there is passed over. False at the first file that
+// cannot be deleted, or when the results file stays locked longer than
+// attenteVerrouMs (nothing is deleted then).
+bool effaceFichiersÉlève(const QString& dossier, const QString& nom, const QStringList& fichiers,
+                         int attenteVerrouMs);
 
 // The active-pupil file "elvactif.res" at the root of drive a:, floppy mode
 // only: pupil name, pupil code and a counter ("0" while a program runs, "1"

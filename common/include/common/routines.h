@@ -12,11 +12,19 @@ class Label;
 
 namespace common {
 
-// Pauses for about `zdélai` seconds while the program keeps answering: each
-// turn handles the pending events (clicks, keys, timers, painting), so any
-// handler may run meanwhile. A wait that spans midnight still ends after
-// about the delay; 0 or less returns at once without handling any event.
+// Pauses for about `zdélai` seconds while the program keeps answering: the
+// events that come meanwhile (clicks, keys, timers, painting) are handled as
+// they come, inside the wait, so any handler may run before it returns. The
+// wait sleeps between events: it costs no processor time. A wait that spans
+// midnight still ends after about the delay; 0 or less returns at once
+// without handling any event.
 void attente(float zdélai);
+// The same wait, with `zdélai` read again after each event: a handler that
+// changes it meanwhile shortens or lengthens the wait in progress (a key
+// that speeds up a display). When `fin` is given and a handler sets it to a
+// value other than 0, the wait sets it back to 0 and ends after the events
+// of that turn.
+void attenteRéglable(const float& zdélai, int16_t* fin = nullptr);
 
 // The three score labels of a game form.
 struct ScoreLabels {

@@ -4,6 +4,10 @@
 // program of the suite.
 #include <QString>
 
+namespace platform {
+class TextFile;
+}
+
 namespace common {
 
 struct RéglagesSuite {
@@ -18,11 +22,20 @@ struct RéglagesSuite {
   QString Edition9;            // 9: edition item, carried through; may be absent
 };
 
-// Reads the settings as the programs do: the first eight items in order
-// (numbers as numbers, " 1 " giving 1), then the ninth when the file holds
-// one. Throws platform::FileError: NotFound for a missing file, PastEnd for
-// a file with fewer than eight items.
+// The one reader of the file: its items in order (numbers as numbers,
+// " 1 " giving 1) into `settings`, as many as the file holds up to nine;
+// the items it does not hold keep their values. Returns how many were
+// read. Throws platform::FileError (NotFound for a missing file).
+int readSuiteSettings(const QString& path, RéglagesSuite& settings);
+
+// The settings as the programs need them: all of the first eight items.
+// Throws platform::FileError: NotFound for a missing file, PastEnd for a
+// file with fewer than eight items.
 RéglagesSuite readSuiteSettings(const QString& path = QStringLiteral("systeme.gen"));
+
+// The one writer of the file's nine items, into a file opened for output
+// (the launcher, which alone writes it, holds its lock around it).
+void writeSuiteSettings(platform::TextFile& file, const RéglagesSuite& settings);
 
 // Floppy mode: the results drive is exactly "a:"; each pupil's files are
 // then on the pupil's floppy disk.

@@ -26,9 +26,9 @@ TEST_F(AccèsDirTest, WithOneClassTheRecordNamesThatClassAndTheProgramStarts) {
   EXPECT_FALSE(f.dirAccèsDirect.Visible());
   EXPECT_TRUE(f.lblCmdLancer.Enabled());
   EXPECT_EQ(f.lblCmdLancer.Caption(), "Lancer < Dozozor >");
-  EXPECT_EQ(f.LogicielChoisi, "vazuriz");
+  EXPECT_EQ(f.LogicielChoisi, "present");
   f.lblCmdLancer_Click();
-  EXPECT_EQ(starts_.started, QStringList({"vazuriz.exe"}));
+  EXPECT_EQ(starts_.started, QStringList({"present.exe"}));
   const QString record = platform::Clipboard::GetText();
   EXPECT_EQ(record, "PARAMVT$" + classe("CM1"));
   EXPECT_TRUE(common::isSettingsRecord(record));
@@ -70,6 +70,19 @@ TEST_F(AccèsDirTest, WithSeveralClassesTheClassMustBeConfirmedAfterEachProgramC
   EXPECT_EQ(boxes().last().text, "Désolé, mais en réalité, cet exercice est absent.");
   EXPECT_EQ(platform::Clipboard::GetText(), "PARAMVT$" + classe("CM2"));
   EXPECT_TRUE(f.fraLancer.Visible());
+}
+
+// The revision builder is started by the word the work-choice grid starts
+// it by.
+TEST_F(AccèsDirTest, TheRevisionBuilderStartsAsTheGridStartsIt) {
+  classes({"CM1"});
+  AccèsDir f;
+  f.Show();
+  choisit(f, "Vezuvevo");
+  EXPECT_EQ(f.lblCmdLancer.Caption(), "Lancer < Vezuvevo >");
+  f.lblCmdLancer_Click();
+  EXPECT_EQ(starts_.started, QStringList({"revision.exe"}));
+  platform::resetEndRequest();
 }
 
 TEST_F(AccèsDirTest, ReturnWritesNothing) {

@@ -3,6 +3,7 @@
 #include "depart3.h"
 #include "inscription.h"
 #include "admin/optavan.h"
+#include "paramname.h"
 
 #include <QRegularExpression>
 
@@ -18,6 +19,21 @@ protected:
   std::unique_ptr<OptAvan> ouvre() {
     auto f = std::make_unique<OptAvan>();
     f->Show();
+    return f;
+  }
+  // The form with CM1 open to be emptied of the pupils DUPONT and LEA, the
+  // next cmdVider_Click confirmed.
+  std::unique_ptr<OptAvan> ouvreCM1ÀVider() {
+    classes({"CM1"});
+    for (const char* n : {"DUPONT", "LEA"})
+      élève("CM1", n);
+    auto f = ouvre();
+    boxes().answer(platform::vbOK);
+    f->cmdViderTtesClasses_Click();
+    clique(f->dirTsElv, "CM1");
+    int entrée = 13;
+    f->dirTsElv_KeyPress(entrée);
+    boxes().answer(platform::vbYes);
     return f;
   }
   static QList<bool> actifs(OptAvan& f) {
@@ -60,6 +76,24 @@ TEST_F(OptAvanTest, ListEntriesOpenFramesWithTheLeftButtonAndExplainWithTheRight
   EXPECT_EQ(f->lblCmdAutresFonctions.Count(), 5);
   EXPECT_EQ(f->cmd4Boutons.Count(), 4);
   EXPECT_FALSE(f->fraChangerInterdire.Visible());
+}
+
+// The results lie by default in the suite's own folder, which the texts
+// name as this edition has it.
+TEST_F(OptAvanTest, TheTextsNameTheSuiteFolderAsTheResultsFolder) {
+  auto f = ouvre();
+  f->cmdClasses_Click();
+  EXPECT_TRUE(f->lblInfCréClasses.Caption().contains(
+      "\n\nSauf choix contraire de votre part, les répertoires des résultats se trouvent dans le "
+      "répertoire de Vantelo, \"" + dir_.path() + "\".\n\n"))
+      << f->lblInfCréClasses.Caption().toStdString();
+  f->lblCmdAutresFonctions_MouseUp(3, platform::vbRightButton);
+  EXPECT_TRUE(boxes().last().text.startsWith(
+      "Par défaut, les résultats sont enregistrés dans le répertoire où Vantelo a été installé.\n"
+      "Généralement, c'est dans < " + dir_.path() + " >.\n\n"))
+      << boxes().last().text.toStdString();
+  for (const QString& texte : {f->lblInfCréClasses.Caption(), boxes().last().text})
+    EXPECT_FALSE(texte.contains("Program Files")) << texte.toStdString();
 }
 
 // ---- class flags ----------------------------------------------------------------
@@ -214,6 +248,7 @@ struct Touche {
   int code;
   bool passe;
 };
+void PrintTo(const Touche& c, std::ostream* os) { *os << "key " << c.code; }
 
 class ClassNameKeys : public OptAvanTest, public testing::WithParamInterface<Touche> {};
 
@@ -230,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(OptAvan, ClassNameKeys,
                                          Touche{'>', false}, Touche{'|', false}, Touche{'.', false},
                                          Touche{'-', false}, Touche{0xC9, false}, Touche{0xE9, true},
                                          Touche{' ', true}, Touche{'7', true}, Touche{'A', true},
-                                         Touche{'z', true}, Touche{8, true}));
+                                         Touche{'z', true}, Touche{8, true}),
+                         testing_support::ParamName());
 
 TEST_F(OptAvanTest, EnterCreatesTheClassInsideTheSelectedFolder) {
   classes({"CM1"});
@@ -323,6 +359,40 @@ TEST_F(OptAvanTest, EmptyingAClassDeletesExactlyThePupilsFiles) {
   EXPECT_EQ(listing("résultats/CM1/sous"), QStringList({"DUPONT.res"}));
   EXPECT_EQ(boxes().last().text, "Classe vidée de ses habitants!!\n\nVous pouvez en vider une autre.");
   EXPECT_EQ(f->lstTsElv.ListCount(), 0);
+}
+
+// What killed writers leave: hidden copies named after the file each was to
+// replace. The pupils' go with the class's pupils; those of the class's
+// own files, of another folder's pupils and of names that are no copy stay.
+TEST_F(OptAvanTest, EmptyingAClassRemovesThePupilsStaleCopies) {
+  const QStringList restent{".ANCIEN.res.0123abcd.tmp", ".DUPONTEL.res.0123abcd.tmp", ".zverrou.txt.0123abcd.tmp",
+                            ".DUPONT.res.notacopy"};
+  for (const QString& f : restent + QStringList{".DUPONT.res.0123abcd.tmp", ".dupont.rec.89abcdef.tmp",
+                                                 ".DUPONT.mlk.00000000.tmp", ".LEA.res.ffffffff.tmp"})
+    write("résultats/CM1/" + f, "x");
+  auto f = ouvreCM1ÀVider();
+  f->cmdVider_Click();
+  QStringList cachés = QDir(path("résultats/CM1")).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter(QRegularExpression("^\\."));
+  QStringList attendus = restent;
+  attendus.sort();
+  EXPECT_EQ(cachés, attendus);
+  EXPECT_FALSE(QFile::exists(path("résultats/CM1/DUPONT.res")));
+}
+
+// A program's rewrite in flight holds the lock of the pupil's results file:
+// the pupil keeps its files, the others still go.
+TEST_F(OptAvanTest, EmptyingAClassLeavesAPupilWhoseResultsAreBeingRewritten) {
+  auto f = ouvreCM1ÀVider();
+  write("résultats/CM1/DUPONT.res", "x");
+  write("résultats/CM1/LEA.res", "x");
+  {
+    platform::FileLock réécriture(path("résultats/CM1/LEA.res"));
+    f->cmdVider_Click();
+  }
+  EXPECT_TRUE(QFile::exists(path("résultats/CM1/LEA.res")));
+  EXPECT_TRUE(QFile::exists(path("résultats/CM1/LEA.rec")));
+  EXPECT_FALSE(QFile::exists(path("résultats/CM1/DUPONT.res")));
+  EXPECT_FALSE(QFile::exists(path("résultats/CM1/DUPONT.rec")));
 }
 
 // ---- removal of unused programs -------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include "results/decoders/outils_a.h"
 
+#include "items/kerta.h"
+
 #include <QStringList>
 #include <iterator>
 
@@ -41,20 +43,16 @@ const QString& nomNuméro(const QStringList& liste, int numéro) {
   return liste[numéro];
 }
 
-// Two characters of a record: hundreds, then units. A record cut after
-// its first character reads that character for both.
-int paire(const QString& enregistrement, int décalage) {
-  const QString deux = enregistrement.mid(décalage - 1, 2);
-  if (deux.isEmpty())
-    throw ÉchecDécodage("enregistrement trop court");
-  return ValeurCaractère(deux, 1) * 100 + ValeurCaractère(deux, int(deux.size()));
-}
-
 } // namespace
 
 QString BilanKerta::Bilan(const Section& section, TravailRésultats& travail) const {
-  const QString& d = section.donnée;
   travail.nouvelExercice(TitreEx(QStringLiteral("KERTA")));
+  items::kerta::Relevé r;
+  try {
+    r = items::kerta::relevé(section.donnée);
+  } catch (const items::kerta::ItemIllisible& e) {
+    throw ÉchecDécodage(e.what());
+  }
   QString bilan = QStringLiteral("Niv:");
   QStringList lignes{QString(), QString(), QStringLiteral("  KERTA   -   Niveaux atteints ( 1 à 9 )"), QString()};
 
@@ -64,12 +62,14 @@ QString BilanKerta::Bilan(const Section& section, TravailRésultats& travail) co
     exercices = noms(f, 0, 0);
   }
   for (int i = 1; i < exercices.size(); ++i) {
+    if (i > int(r.niveaux.size()))
+      throw ÉchecDécodage("niveau hors de la donnée");
     const bool rangConnu = i <= kNbRangs;
     QString ligne = kTab + exercices[i] + kTab + (rangConnu ? QString::fromUtf8(kRangs[i - 1].bourrage) : QString());
-    if (Est(d, i, u'A')) {
+    const int niveau = r.niveaux[std::size_t(i - 1)];
+    if (niveau == 0) {
       ligne += QStringLiteral(" : Pas commencé");
     } else {
-      const int niveau = ValeurCaractère(d, i);
       ligne += QStringLiteral(" : Niveau ") + TexteSigné(niveau);
       if (rangConnu)
         bilan += QString::fromUtf8(kRangs[i - 1].abrégé) + QString::number(niveau);
@@ -86,15 +86,12 @@ QString BilanKerta::Bilan(const Section& section, TravailRésultats& travail) co
     thèmes = noms(f, 1, 1);
   }
 
-  const int faits = ValeurCaractère(d, 16);
-  lignes << kTab + QStringLiteral("Nombre d'exercices faits : ") + TexteSigné(faits) << QString();
-  for (int r = 1; r <= faits; ++r) {
-    const QString enregistrement = d.mid(11 + 6 * r - 1, 6);
-    const QString& thème = nomNuméro(thèmes, ValeurCaractère(enregistrement, 1));
-    const QString& exercice = nomNuméro(exercices, ValeurCaractère(enregistrement, 2));
-    lignes << kTab + QStringLiteral(" > ") + thème + QStringLiteral(" - ") + exercice + QStringLiteral(" - ") +
-                  TexteSigné(paire(enregistrement, 3)) + u'/' + TexteSigné(paire(enregistrement, 5));
-  }
+  lignes << kTab + QStringLiteral("Nombre d'exercices faits : ") + TexteSigné(qsizetype(r.enregistrements.size()))
+         << QString();
+  for (const items::kerta::Enregistrement& e : r.enregistrements)
+    lignes << kTab + QStringLiteral(" > ") + nomNuméro(thèmes, e.série) + QStringLiteral(" - ") +
+                  nomNuméro(exercices, e.exercice) + QStringLiteral(" - ") + TexteSigné(e.réussis) + u'/' +
+                  TexteSigné(e.joués);
   lignes << QString();
   return Bloc(lignes, travail);
 }

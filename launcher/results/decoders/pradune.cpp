@@ -1,5 +1,7 @@
 #include "results/decoders/pradune.h"
 
+#include "items/pradune.h"
+
 #include <QStringList>
 #include <cmath>
 #include <cstdint>
@@ -8,21 +10,23 @@
 namespace vantelo::resultats {
 namespace {
 
+namespace item = items::pradune;
+
+// In the order of their groups in the item.
 struct Série {
-  int position;           // in the item, from 1
   const char* libellé;    // in the block
   const char* abrégé;     // in the summary
   const char* séparateur;
 };
 
-constexpr Série kSéries[] = {
-    {10, "Les fenêtres : jeu atteint : No ", "Fen", "/"},
-    {14, "Recto verso : jeu atteint : No ", "ReV", "/ "},
-    {18, "Images et mots : jeu atteint : No ", "IMo", "/ "},
-    {22, "Mots en tas : jeu atteint : No ", "Tas", "/ "},
-    {26, "Mots en face des trous : jeu atteint : No ", "Tro", "/ "},
-    {30, "Labyrinthe : jeu atteint : No ", "Lab", "/ "},
-    {34, "Rizudarodaru : jeu atteint : No ", "Cns", "/ "},
+constexpr Série kSéries[item::kNbSéries] = {
+    {"Les fenêtres : jeu atteint : No ", "Fen", "/"},
+    {"Recto verso : jeu atteint : No ", "ReV", "/ "},
+    {"Images et mots : jeu atteint : No ", "IMo", "/ "},
+    {"Mots en tas : jeu atteint : No ", "Tas", "/ "},
+    {"Mots en face des trous : jeu atteint : No ", "Tro", "/ "},
+    {"Labyrinthe : jeu atteint : No ", "Lab", "/ "},
+    {"Rizudarodaru : jeu atteint : No ", "Cns", "/ "},
 };
 
 // Ten times the points, over the game to do, whole part kept: the program
@@ -37,28 +41,32 @@ int performance(int points, int jeu) {
 } // namespace
 
 QString BilanPradune::Bilan(const Section& section, TravailRésultats& travail) const {
-  const QString& d = section.donnée;
+  item::Relevé r;
+  try {
+    r = item::relevé(section.donnée);
+  } catch (const item::ItemIllisible& e) {
+    throw ÉchecDécodage(e.what());
+  }
   travail.nouvelExercice(TitreEx(QStringLiteral("PRADUNE")));
   QString bilan = QStringLiteral("Niveaux : ");
   QStringList lignes{QString(), QString(), QStringLiteral(" PRADUNE :")};
 
-  const int jeu = ValeurCaractère(d, 1);
-  if (jeu == 0) {
+  if (r.NoJeu == 0) {
     lignes << QString(kTab) + kTab + QStringLiteral("Abandon dans le premier jeu.") << QString();
   } else {
-    const int points = 100 * ValeurCaractère(d, 3) + ValeurCaractère(d, 4);
     const QString retrait = QString(kTab) + kTab;
     lignes << QString(kTab) + QStringLiteral("Jeu de l'oie : 167 questions")
-           << retrait + QStringLiteral("Le jeu à faire est le No ") + TexteSigné(jeu) + u'.'
-           << retrait + QStringLiteral("Le nombre de points obtenus est : ") + TexteSigné(points)
+           << retrait + QStringLiteral("Le jeu à faire est le No ") + TexteSigné(r.NoJeu) + u'.'
+           << retrait + QStringLiteral("Le nombre de points obtenus est : ") + TexteSigné(r.Points)
            << retrait + QStringLiteral("La performance est de : ") +
-                  TexteSigné(performance(points, jeu)) + QStringLiteral(" %.")
+                  TexteSigné(performance(r.Points, r.NoJeu)) + QStringLiteral(" %.")
            << QString();
-    bilan += QStringLiteral("Zun") + TexteSigné(jeu) + u'/';
+    bilan += QStringLiteral("Zun") + TexteSigné(r.NoJeu) + u'/';
   }
 
-  for (const Série& série : kSéries) {
-    const int atteint = ValeurCaractère(d, série.position);
+  for (int s = 0; s < item::kNbSéries; ++s) {
+    const Série& série = kSéries[s];
+    const int atteint = r.séries[s];
     if (atteint == 0)
       continue;
     lignes << QString(kTab) + QString::fromUtf8(série.libellé) + TexteSigné(atteint) +

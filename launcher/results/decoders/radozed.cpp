@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/form.h"
+#include "platform/path.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ void BilanVT2Radozed::Bilan(RésultVT2& f) const {
       QStringLiteral("NATURE DES MOTS  - Résultats de ") + nom + QStringLiteral("\r\n") + QString(62, u'=');
   f.txtRésVT2.setText(texte);
   SousPiège(MessageImpossible(QStringLiteral("< Radozed >")), [&] {
-    platform::TextFile fichier(DossierClasseConnectée() + u'\\' + nom + kExtensionRadozed,
+    platform::TextFile fichier(platform::joinPath(DossierClasseConnectée(), nom + kExtensionRadozed),
                                platform::TextFile::Mode::Input);
     while (!fichier.eof()) {
       AjouteTravailRadozed(f, texte, fichier.readItem());

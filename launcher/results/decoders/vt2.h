@@ -20,26 +20,26 @@ public:
 };
 
 struct ProgrammeVT2 {
-  const char* clé;        // the key searched in the results file; nullptr: none
   const char* décodeur;   // nullptr: the line does nothing
 };
 
-// The lines of the form's list, in order.
+// The lines of the form's list, in order (the key each line looks for is
+// the registry's, resultats::CléVT2).
 inline constexpr std::array<ProgrammeVT2, 14> kProgrammesVT2{{
-    {"IvrosaZozodu", "BilanVT2IvrosaZozodu"},
-    {"KAMBLET", "BilanVT2Kamblet"},
-    {"DRUMELOGLIMORAY", "BilanVT2DrumeloGlimoray"},
-    {nullptr, "BilanVT2Radozed"},   // reads the pupil's word-class results file itself
-    {"FALBETOTTLIRE", "BilanVT2FalbetoTtLire"},
-    {"FALBETO212", "BilanVT2Falbeto212"},
-    {"PHTRAV", "BilanVT2PhTrav"},
-    {"PHTX", "BilanVT2PhTx"},
-    {"VAZURIZOSTREVI", "BilanVT2VazurizOstrevi"},
-    {"ASTRULO", "BilanVT2Astrulo"},
-    {"HULMERI", "BilanVT2Hulmeri"},
-    {"CELDORAN", "BilanVT2Celdoran"},
-    {"VOSQUIL", "BilanVT2Vosquil"},
-    {nullptr, nullptr},
+    {"BilanVT2IvrosaZozodu"},
+    {"BilanVT2Kamblet"},
+    {"BilanVT2DrumeloGlimoray"},
+    {"BilanVT2Radozed"},   // reads the pupil's word-class results file itself
+    {"BilanVT2FalbetoTtLire"},
+    {"BilanVT2Falbeto212"},
+    {"BilanVT2PhTrav"},
+    {"BilanVT2PhTx"},
+    {"BilanVT2VazurizOstrevi"},
+    {"BilanVT2Astrulo"},
+    {"BilanVT2Hulmeri"},
+    {"BilanVT2Celdoran"},
+    {"BilanVT2Vosquil"},
+    {nullptr},
 }};
 
 class RegistreVT2 {

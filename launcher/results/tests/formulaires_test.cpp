@@ -7,6 +7,7 @@
 #include "results_fixture.h"
 
 #include "pages.h"
+#include "paramname.h"
 
 #include <memory>
 
@@ -23,7 +24,8 @@ QString texteDeLignes(int n) {
   return t;
 }
 
-const QByteArray kDépartFic = " 4 \r\npradune\r\n 1 \r\nvarnique\r\n 1 \r\ngagnez\r\n 1 \r\ndoriruzi\r\n 1 \r\n";
+const QByteArray kDépartFic =
+    " 5 \r\npradune\r\n 1 \r\nvarnique\r\n 1 \r\ngagnez\r\n 1 \r\nrevision\r\n 1 \r\npresent\r\n 1 \r\n";
 
 class Formulaire : public RésultatsTest {
 protected:
@@ -96,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Ensuite, cliquez sur < Voir les noms >"},
         Ouverture{DuJour, 2,
                   "RESULTATS DU JOUR\nVous aurez ici, les résultats du jour avec 3 niveaux d'information.\n"
-                  "Ces résultats sont vidés dès qu'on sort des logiciels Vantelo."}));
+                  "Ces résultats sont vidés dès qu'on sort des logiciels Vantelo."}),
+    testing_support::ParamName());
 
 TEST_F(Formulaire, TheDayViewOffersThreeLevelsOneUnderTheOther) {
   ouvre(DuJour);
@@ -112,7 +115,7 @@ TEST_F(Formulaire, TheDayViewOffersThreeLevelsOneUnderTheOther) {
 
 TEST_F(Formulaire, APupilSeesTheProgramListAndMayNotPrintUnlessAllowed) {
   ouvre(ParExercice, true);
-  EXPECT_EQ(éléments(f().lstListEx), QStringList({"pradune", "hobrak", "gagnez", "doriruzi"}));
+  EXPECT_EQ(éléments(f().lstListEx), QStringList({"pradune", "hobrak", "gagnez", "revision", "present"}));
   EXPECT_TRUE(f().lstListEx.Visible());
   EXPECT_DOUBLE_EQ(f().lstListEx.Height(), f().fraImprime.Top());
   EXPECT_FALSE(f().dirRésult.Visible());
@@ -229,7 +232,7 @@ TEST_F(Formulaire, TheTeachersProgramListAddsTheNewerGroupAfterTheProgramsOfTheL
   f().dirRésult.setListIndex(0);   // one click on the class is enough
   f().lblCmdVoirNomElv_Click();
   EXPECT_EQ(éléments(f().lstListEx),
-            QStringList({"pradune", "hobrak", "gagnez", "doriruzi", "Duzaze", "Kamblet", "Glimoray",
+            QStringList({"pradune", "hobrak", "gagnez", "revision", "present", "Duzaze", "Kamblet", "Glimoray",
                          "Radozed", "Brisvane", "Zirovane", "Zovurazer", "Nivatrel", "Ostrevi", "Astrulo",
                          "Hulmeri", "Celdoran", "Vosquil"}));
   EXPECT_EQ(f().lblExplic.Caption(), "\nCliquez sur le nom de l'exercice dont vous voulez voir les résultats.");
@@ -425,7 +428,7 @@ TEST_P(Messages, ProgramsWithoutResultsHereAndProgramsNobodyDid) {
 INSTANTIATE_TEST_SUITE_P(
     Entrées, Messages,
     testing::Values(
-        Message{"doriruzi", "ATTENTION",
+        Message{"revision", "ATTENTION",
                 "Les résultats détaillés des DORIRUZIS sont trop volumineux pour être affichés ici.\n"
                 "Vous les trouverez dans le logiciel < ZARURORA >.",
                 platform::vbExclamation},
@@ -435,7 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Les résultats de <Radozed> sont trop volumineux pour être affichés ici.\n\n"
                 "Consultez-les depuis le logiciel <Radozed>.",
                 platform::vbInformation},
-        Message{"Kamblet", "", "Cet exercice n'a été fait par aucun élève.", platform::vbInformation}));
+        Message{"Kamblet", "", "Cet exercice n'a été fait par aucun élève.", platform::vbInformation}),
+    testing_support::ParamName());
 
 TEST_F(Formulaire, ThePupilsOwnResultsOfOneProgram) {
   module().NomElv = "LEA";
@@ -453,6 +457,20 @@ TEST_F(Formulaire, ThePupilsOwnResultsOfOneProgram) {
   choisis(f().lstListEx, "hobrak");
   EXPECT_EQ(boxes().last().text, "Tu n'as pas encore commencé cet exercice.");
   EXPECT_TRUE(f().txtRésult.Text().isEmpty());
+}
+
+// The conjugation program is listed under its executable's word and writes
+// its section under a key of its own.
+TEST_F(Formulaire, ThePupilsViewOfTheConjugationProgramFindsItsSection) {
+  module().NomElv = "LEA";
+  module().DossierClasse = classe("CM1");
+  élève("CM1", "LEA", {{"VAZIRUV", QString(81, u'A')}});
+  écrit("systeme.pre", "x\r\nx\r\nPr\xe9sent\r\n 1 \r\nTest\r\nG2\r\n 0 \r\nG3\r\n 0 \r\nG4\r\n 0 \r\nG5\r\n 0 \r\n");
+  ouvre(ParExercice, true);
+  choisis(f().lstListEx, "present");
+  EXPECT_TRUE(f().txtRésult.Text().contains(kDate + "   ====== VAZIRUV ====== VAZIRUV ======"));
+  EXPECT_TRUE(f().txtRésult.Text().contains("    RESULTATS DE LEA ===== " + kDate));
+  EXPECT_TRUE(titres().isEmpty());
 }
 
 // ---- the day and the floppy ---------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/path.h"
 #include "platform/printer.h"
 #include "platform/process.h"
 #include "platform/screen.h"
@@ -101,7 +102,7 @@ protected:
   // A registered pupil's results file, its sections written in order by
   // the programs' writer (each appends its section with its item).
   QString élève(const QString& nomClasse, const QString& nom, const Sections& sections = {}) const {
-    const QString fichier = classe(nomClasse) + u'\\' + nom + QStringLiteral(".res");
+    const QString fichier = platform::joinPath(classe(nomClasse), nom + QStringLiteral(".res"));
     écrit(fichier, {});
     for (const auto& [clé, item] : sections)
       common::ResultsFile(fichier, clé, item).findOrAppend();

@@ -31,6 +31,12 @@ void setSequence(const std::vector<float>& values);
 void reset();
 } // namespace Random
 
+// Handles the pending events; when there is none, first sleeps until one
+// comes or `seconds` have passed, so that a wait costs no processor time.
+// With a fake clock it does not sleep: the fake time moves only as the test
+// says, and a test must not sleep for real.
+void waitForEvents(float seconds);
+
 void Beep();
 int beepCount();               // for tests
 

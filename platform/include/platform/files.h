@@ -4,6 +4,7 @@
 // whole-file locks that hold across processes and on network shares, and
 // replacements that never leave a file half written.
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -98,6 +99,23 @@ void appendToFile(const QString& path, const QByteArray& bytes);
 // before it takes the place of the target (an empty function: no call).
 void setBeforeReplaceHook(std::function<void()> hook);
 
+// The hidden aside copy of replaceFile (".<name>.<8 hex digits>.tmp") is
+// left in its folder only by a process that died between writing it and
+// putting it in place. The copies of a folder, each with the name of the
+// file it was to replace:
+struct AsideCopy {
+  QString name;
+  QString fileName;
+};
+QList<AsideCopy> asideCopies(const QString& folder);
+// Removes the aside copies of one file (its name compared without regard
+// to case). Call it only under the lock that every writer of the file
+// takes, so that no copy still being written goes. Best effort: a copy
+// that cannot be removed stays.
+void removeAsideCopiesOf(const QString& path);
+// True when the path names a symbolic link (a dangling one too).
+bool isSymbolicLink(const QString& path);
+
 // ---- locks ---------------------------------------------------------------
 
 // An exclusive lock on a whole file, held across processes and machines
@@ -169,6 +187,9 @@ private:
   qsizetype pos_ = 0;
   bool open_ = true;
 };
+
+// The first item of one line as TextFile::readItem reads it.
+QString firstItem(const QByteArray& line);
 
 // VB's number-to-text form: " 3" for 3, "-2" for -2, " 1.5" for 1.5,
 // " .5" for 0.5, " 1E+20" beyond the significant digits (15 for a Double;

@@ -47,6 +47,9 @@ enum class ControlKind {
   OptionButton, ComboBox, Line, Shape, Timer, DriveList, DirList, FileList, Menu,
 };
 
+// The grey of a disabled control's text.
+inline const QColor kDisabledText{128, 128, 128};
+
 enum MouseButton : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum DragAction : int { vbDragCancel = 0, vbBeginDrag = 1, vbEndDrag = 2 };
 enum DragState : int { vbEnter = 0, vbLeave = 1, vbOver = 2 };
@@ -205,6 +208,7 @@ public:
   QImage* image(QSize pixels, const QColor& back);   // grown to at least `pixels`
   void clear(const QColor& back);
   void paint(QPainter& painter, QPoint at) const;
+  QSize size() const { return image_.size(); }   // empty before anything is drawn
 private:
   QImage image_;
 };

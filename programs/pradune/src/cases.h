@@ -4,12 +4,14 @@
 // colour number and the riddle form behind it.
 #include "formulaires.h"
 
+#include "items/pradune.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace pradune {
 
-inline constexpr int kNbCases = 167;
+inline constexpr int kNbCases = items::pradune::kNbCases;
 
 // Case index k (0 to 166) takes characters 2k and 2k + 1 of each text: its
 // code verbatim, and its colour as a number of two digits.

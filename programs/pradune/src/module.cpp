@@ -4,11 +4,7 @@
 #include "pradune2depart.h"
 #include "resultats.h"
 
-#include "platform/files.h"
-#include "platform/messagebox.h"
-#include "platform/process.h"
-
-#include <utility>
+#include "common/sauvegarde.h"
 
 namespace pradune {
 
@@ -16,8 +12,6 @@ Module& module() {
   static Module m;
   return m;
 }
-
-void ensuite(std::function<void()> ouvre) { module().suivant = std::move(ouvre); }
 
 bool ensuiteMontre(Formulaire formulaire) {
   const auto entrée = module().formulaires.find(formulaire);
@@ -27,24 +21,12 @@ bool ensuiteMontre(Formulaire formulaire) {
   return true;
 }
 
-void enchaîne() {
-  while (module().suivant && !platform::endRequested())
-    std::exchange(module().suivant, {})();
-}
-
 void montreRésultats() { ensuiteMontre<Résultats>(); }
 
 void montreMenu() { ensuiteMontre<Pradune2Départ>(); }
 
 bool enregistre() {
-  try {
-    common::retryingFloppy([] { module().accueil->SauveRésult(); });
-    return true;
-  } catch (const platform::FileError&) {
-    platform::MsgBox(QString::fromUtf8("Tes résultats n'ont pas pu être enregistrés."),
-                     platform::vbCritical, QStringLiteral("ERREUR"));
-    return false;
-  }
+  return common::enregistreRésultats([] { module().accueil->SauveRésult(); });
 }
 
 } // namespace pradune

@@ -4,6 +4,7 @@
 // the way these screens follow one another over the start form.
 #include "formulaires.h"
 
+#include "common/ecrans.h"
 #include "common/startform.h"
 
 #include <cstdint>
@@ -40,9 +41,11 @@ struct Module {
 
   TableFormulaires formulaires = formulairesDuProgramme();
   Pradune1* accueil = nullptr;   // the start form, under every other screen
-  std::function<void()> suivant; // the screen to open once the one on top has closed
 
-  void reset() { *this = Module{}; }
+  void reset() {
+    *this = Module{};
+    common::oublieÉcranNommé();
+  }
 };
 
 Module& module();
@@ -50,22 +53,13 @@ Module& module();
 // ---- one screen after another --------------------------------------------
 //
 // Each screen over the start form closes itself and names the screen that
-// follows it, which opens once it has closed: so a long visit never piles
-// modal screens on one another.
+// follows it (the screen queue of common/ecrans.h).
 
-// Names the screen that opens next (a function that shows it modally).
-void ensuite(std::function<void()> ouvre);
-template <class T>
-void ensuiteMontre() {
-  ensuite([] {
-    T écran;
-    écran.ShowModal();
-  });
-}
-// Names a riddle or series form; false when it is not written yet.
+using common::enchaîne;
+using common::ensuite;
+using common::ensuiteMontre;
+// Names a riddle or series form; false when the program's table lacks it.
 bool ensuiteMontre(Formulaire formulaire);
-// Opens the named screens in turn until none is named or the program ends.
-void enchaîne();
 
 // What a riddle form calls once it has set Trouvé and closed itself.
 void montreRésultats();
@@ -73,9 +67,7 @@ void montreRésultats();
 // closed itself.
 void montreMenu();
 
-// Rewrites the pupil's section from ChaîneProgrès, asking for a missing
-// floppy until it is there. False after a box that tells the pupil the
-// results could not be saved.
+// Rewrites the pupil's section from ChaîneProgrès (common::enregistreRésultats).
 bool enregistre();
 
 } // namespace pradune

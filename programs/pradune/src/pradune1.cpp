@@ -7,6 +7,7 @@
 #include "progres.h"
 
 #include "common/routines.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 using platform::RGB;
 
-const QColor kBleu = RGB(0, 0, 255);
-const QColor kCyan = RGB(0, 255, 255);
-const QColor kJaune = RGB(255, 255, 0);
-const QColor kRouge = RGB(255, 0, 0);
+using namespace platform::colours;
 const QColor kOrange = RGB(255, 192, 128);
 const QColor kVert = RGB(0, 128, 0);
 const QColor kVertPâle = RGB(192, 255, 192);
@@ -49,22 +47,20 @@ common::ProgramIdentity identité() {
           .scaling = {}};
 }
 
-void police(platform::Control& c, const QString& nom, double taille, bool gras = false) {
-  c.setFontName(nom);
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
-
 void bandeau(platform::Label& l, double top, double hauteur, const QColor& encre) {
   l.Move(240, top, 9135, hauteur);
   l.setAlignment(platform::vbCenter);
   l.setForeColor(encre);
-  l.setBackColor(kJaune);
+  l.setBackColor(vbYellow);
 }
 
-void dessineCellule(platform::Surface& surface, const QImage& planche,
-                    const common::SheetCell& c, double x = 0, double y = 0) {
-  surface.PaintPicture(planche, x, y, c.width, c.height, c.x, c.y, c.width, c.height);
+// A cell of the picture sheet; the title screen shows three of its cells.
+QImage cellule(const common::SheetCell& c) {
+  return platform::LoadPicturePart(QStringLiteral("iconesvt.bmp"), c.x, c.y, c.width, c.height);
+}
+
+void dessineCellule(platform::Surface& surface, const QImage& cellule, double x = 0, double y = 0) {
+  surface.PaintPicture(cellule, x, y);
 }
 
 void ajuste(platform::Control& c, const common::SheetCell& cellule) {
@@ -97,29 +93,29 @@ void Pradune1::dessine() {
   setCaption(QStringLiteral("PRADUNE - 1 - Accueil"));
   setWindowState(vbMaximized);
   setControlBox(false);
-  setBackColor(kCyan);
-  ForeColor = kBleu;
+  setBackColor(vbCyan);
+  ForeColor = vbBlue;
 
   shpRectangle.Move(120, 0, 9375, 2895);
   shpRectangle.setBorderStyle(1);
-  shpRectangle.setBorderColor(kBleu);
+  shpRectangle.setBorderColor(vbBlue);
   shpRectangle.setBorderWidth(3);
 
-  bandeau(lblDémo, 120, 855, kBleu);
-  police(lblDémo, kArial, 14.25, true);
-  bandeau(lblTitre, 840, 1575, kRouge);
+  bandeau(lblDémo, 120, 855, vbBlue);
+  platform::setFont(lblDémo, kArial, 14.25, true);
+  bandeau(lblTitre, 840, 1575, vbRed);
   lblTitre.setCaption(QStringLiteral(" P R A D U N E"));
-  police(lblTitre, kTimes, 72);
+  platform::setFont(lblTitre, kTimes, 72);
   lblTitre.setFontItalic(true);
-  bandeau(lblSousTitre, 2400, 375, kBleu);
+  bandeau(lblSousTitre, 2400, 375, vbBlue);
   lblSousTitre.setCaption(QStringLiteral(" PETITS      JEUX       DE       LOGIQUE"));
-  police(lblSousTitre, kArial, 14.25, true);
+  platform::setFont(lblSousTitre, kArial, 14.25, true);
 
   picIcone.Move(480, 1440);
   picIcone2.Move(8400, 1440);
   for (platform::PictureBox* p : {&picIcone, &picIcone2}) {
     p->setBorderStyle(0);
-    p->setBackColor(kJaune);
+    p->setBackColor(vbYellow);
     p->AutoRedraw = true;
   }
   // The icons stand where the title's first and last letters run: the
@@ -137,21 +133,21 @@ void Pradune1::dessine() {
 
   lblVersion.Move(6720, 5400, 2775, 375);
   lblVersion.setAlignment(platform::vbCenter);
-  police(lblVersion, kArial, 8.25);
-  lblVersion.setForeColor(kBleu);
-  lblVersion.setBackColor(kCyan);
+  platform::setFont(lblVersion, kArial, 8.25);
+  lblVersion.setForeColor(vbBlue);
+  lblVersion.setBackColor(vbCyan);
 
   fraRègleJeu.Move(1680, 840, 6495, 3255);
   fraRègleJeu.setCaption(QStringLiteral(" Information"));
-  police(fraRègleJeu, QStringLiteral("MS Sans Serif"), 8.25, true);
+  platform::setFont(fraRègleJeu, QStringLiteral("MS Sans Serif"), 8.25, true);
   fraRègleJeu.setBackColor(kVert);
   fraRègleJeu.setForeColor(Qt::white);
   fraRègleJeu.setVisible(false);
   lblRègleJeu.Move(240, 240, 6015, 1695);
   lblRègleJeu.setAlignment(platform::vbCenter);
   lblRègleJeu.setBorderStyle(1);
-  police(lblRègleJeu, kArial, 8.25, true);
-  lblRègleJeu.setForeColor(kBleu);
+  platform::setFont(lblRègleJeu, kArial, 8.25, true);
+  lblRègleJeu.setForeColor(vbBlue);
   lblRègleJeu.setBackColor(kVertPâle);
   picFermer.Move(3000, 2160, 375, 375);
   picFermer.setBorderStyle(0);
@@ -235,15 +231,17 @@ void Pradune1::attente(float zdélai) { common::attente(zdélai); }
 // ---- title screen ------------------------------------------------------------
 
 void Pradune1::Form_Paint() {
-  QImage planche;
+  QImage fond, icône, icône2;
   try {
-    planche = platform::LoadPicture(QStringLiteral("iconesvt.bmp"));
+    fond = cellule(kFond);
+    icône = cellule(kIcone);
+    icône2 = cellule(kIcone2);
   } catch (const platform::FileError&) {
     // Without its sheet the screen keeps its plain colours.
   }
   for (int colonne = 0; colonne < kColonnesFond; ++colonne)
     for (int rangée = 0; rangée < kRangéesFond; ++rangée)
-      dessineCellule(*this, planche, kFond, colonne * kFond.width, rangée * kFond.height);
+      dessineCellule(*this, fond, colonne * kFond.width, rangée * kFond.height);
 
   const platform::Label& t = lblTitre;
   Line(t.Left(), t.Top(), t.Left() + t.Width(), t.Top() + t.Height(), kJaune,
@@ -253,10 +251,10 @@ void Pradune1::Form_Paint() {
   common::AffVersTravail(picVersTravail, shpRectangle, module().départ.record.pupilName);
 
   ajuste(picIcone, kIcone);
-  dessineCellule(picIcone, planche, kIcone);
+  dessineCellule(picIcone, icône);
   ajuste(picIcone2, kIcone2);
   picIcone2.setLeft(lblDémo.Left() + lblDémo.Width() - kIcone2.width);
-  dessineCellule(picIcone2, planche, kIcone2);
+  dessineCellule(picIcone2, icône2);
   picIcone2.setTop(picIcone.Top());
 }
 

@@ -187,8 +187,6 @@ void Pradune2Départ::ouvrePlateau() {
 }
 
 void Pradune2Départ::ouvreSérie(const BoutonMenu& b) {
-  if (!module().formulaires.count(*b.série))
-    return;
   QString& item = module().départ.ChaîneProgrès;
   if (progrès::sérieTerminée(item, b.début)) {
     const QString question = QString::fromUtf8(b.premièreLigne) +

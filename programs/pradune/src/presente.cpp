@@ -6,6 +6,7 @@
 #include "progres.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 
 namespace pradune {
@@ -26,13 +27,6 @@ constexpr const char* kLégende[] = {
     "  P  = Puzzle",           "  Pr = Présentation",       "  QR = Question Réponse",
     "  SR = Suite de Réponses",
 };
-
-void police(platform::Control& c, double taille, bool gras = true,
-            const QString& nom = QStringLiteral("Arial")) {
-  c.setFontName(nom);
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
 
 } // namespace
 
@@ -59,16 +53,16 @@ void Présente::dessine() {
   modèle.setForeColor(QBColor(14));
   modèle.setBorderStyle(1);
   modèle.setAlignment(platform::vbCenter);
-  police(modèle, 9.75, false, QStringLiteral("Times New Roman"));
+  platform::setFont(modèle, QStringLiteral("Times New Roman"), 9.75, false);
   modèle.setEnabled(false);
 
   lblExpli.Move(0, 0, 2535, 5895);
   lblExpli.setBackColor(QBColor(11));
-  police(lblExpli, 8.25);
+  platform::setFont(lblExpli, QStringLiteral("Arial"), 8.25, true);
   lblInfos.Move(1560, 6480, 7815, 615);
   lblInfos.setAlignment(platform::vbCenter);
   lblInfos.setBackColor(QBColor(11));
-  police(lblInfos, 9);
+  platform::setFont(lblInfos, QStringLiteral("Arial"), 9, true);
   imaRetour.Move(120, 6000, 495, 375);
   imaRetour.setStretch(true);
   imaRetour.setPicture(images::retour());
@@ -79,14 +73,14 @@ void Présente::dessine() {
   lblBorneBas.setVisible(false);
 
   fraBox.Move(0, 0, 5895, 2535);
-  police(fraBox, 12);
+  platform::setFont(fraBox, QStringLiteral("Arial"), 12, true);
   fraBox.setForeColor(Qt::white);
   fraBox.setVisible(false);
   lblBox.Move(240, 360, 5415, 1095);
   lblBox.setAlignment(platform::vbCenter);
   lblBox.setBackColor(platform::RGB(192, 255, 192));
   lblBox.setForeColor(QBColor(9));
-  police(lblBox, 8.25);
+  platform::setFont(lblBox, QStringLiteral("Arial"), 8.25, true);
   lblCmdBoxOui.Move(720, 1680, 1935, 615);
   lblCmdBoxNon.Move(3240, 1680, 1935, 615);
   lblCmdBoxOui.setCaption(QStringLiteral("OUI"));
@@ -95,7 +89,7 @@ void Présente::dessine() {
     bouton->setAlignment(platform::vbCenter);
     bouton->setBackColor(QBColor(10));
     bouton->setForeColor(QBColor(9));
-    police(*bouton, 20.25);
+    platform::setFont(*bouton, QStringLiteral("Arial"), 20.25, true);
   }
 }
 

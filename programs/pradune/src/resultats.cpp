@@ -9,6 +9,7 @@
 #include "common/records.h"
 #include "common/scaling.h"
 #include "common/startform.h"
+#include "platform/appearance.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -21,11 +22,11 @@ namespace {
 using platform::numberText;
 using platform::QBColor;
 using platform::RGB;
+using platform::u;
 
 const QColor kOrange = RGB(255, 192, 128);
 const QColor kCyanPâle = RGB(192, 255, 255);
 
-QString texte(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 
@@ -37,7 +38,7 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")) {
   setBackColor(kCyanPâle);
 
   lblTitre.Move(0, 0, 9375, 615);
-  lblTitre.setCaption(texte("Tes  résultats   de   PRADUNE"));
+  lblTitre.setCaption(u("Tes  résultats   de   PRADUNE"));
   lbltousrésult.Move(0, 600, 9375, 3615);
   for (platform::Label* l : {&lblTitre, &lbltousrésult}) {
     l->setFontName(QStringLiteral("Times New Roman"));
@@ -68,7 +69,7 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")) {
   for (const auto& [bouton, left, top, légende, clic] : boutons) {
     // Centred in the frame, as wide as its margins leave.
     bouton->Move(left, top, fraFinTrav.Width() - 2 * left, 375);
-    bouton->setCaption(texte(légende));
+    bouton->setCaption(u(légende));
     bouton->setAlignment(platform::vbCenter);
     bouton->setFontName(QStringLiteral("Arial"));
     bouton->setFontSize(12);
@@ -93,35 +94,35 @@ void Résultats::Form_Load() {
 QString Résultats::compteLaQuestion() {
   Module& m = module();
   if (m.Trouvé == 1) {
-    QString t = texte("\nTu as trouvé la bonne réponse.\n\n");
+    QString t = u("\nTu as trouvé la bonne réponse.\n\n");
     if (m.EssaisRestants <= 0) {
-      t += texte("\nMais tu n'as gagné aucun point.\nTu en as donc toujours") +
+      t += u("\nMais tu n'as gagné aucun point.\nTu en as donc toujours") +
            numberText(m.Points);
     } else {
-      t += texte("Tu auras droit à ") + numberText(m.EssaisRestants) +
-           texte(m.EssaisRestants == 1 ? " point supplémentaire." : " points supplémentaires.");
+      t += u("Tu auras droit à ") + numberText(m.EssaisRestants) +
+           u(m.EssaisRestants == 1 ? " point supplémentaire." : " points supplémentaires.");
       m.Points += m.EssaisRestants;
-      t += texte("\nMaintenant tu en as ") + numberText(m.Points) + texte(" sur ") +
+      t += u("\nMaintenant tu en as ") + numberText(m.Points) + u(" sur ") +
            numberText((m.NoJeu + 1) * 10);
     }
     t += QLatin1Char('.');
     const float performance = std::floor(float(m.Points) / float(m.NoJeu + 1) * 10.0f);
-    t += texte("\n\nPerformance : ") + numberText(performance, 7) + texte(" %.");
+    t += u("\n\nPerformance : ") + numberText(performance, 7) + u(" %.");
     m.EssaisRestants = 10;
     m.NoJeu += 1;
     // The board has 167 cases, whatever the whole program counts.
-    t += texte(m.NoJeu < kNbCases ? "\nTu pourras faire le jeu suivant."
+    t += u(m.NoJeu < kNbCases ? "\nTu pourras faire le jeu suivant."
                                   : "\nTu as fait tous les jeux. Bravo!");
     return t;
   }
   if (m.Trouvé == 0) {
-    QString t = texte("\nTu viens d'arrêter ce jeu.\n\nTu pourras essayer de le refaire.\n\n");
+    QString t = u("\nTu viens d'arrêter ce jeu.\n\nTu pourras essayer de le refaire.\n\n");
     if (m.EssaisRestants >= 2 && m.EssaisRestants <= 10)
-      t += texte("Tu auras droit à ") + numberText(m.EssaisRestants) + texte(" essais.");
+      t += u("Tu auras droit à ") + numberText(m.EssaisRestants) + u(" essais.");
     else if (m.EssaisRestants == 1)
-      t += texte("Tu auras droit à un seul essai.");
+      t += u("Tu auras droit à un seul essai.");
     else
-      t += texte("Tu auras droit à un nombre illimité d'essais.");
+      t += u("Tu auras droit à un nombre illimité d'essais.");
     return t;
   }
   return {};

@@ -11,6 +11,7 @@
 #include "pictureseries/rectoverso.h"
 
 #include "platform/textcodec.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -190,7 +191,7 @@ TEST_P(Recommencement, SpentCreditsAskToRestartAndNoChangesNothing) {
                               "depuis le début.\n\nVeux-tu recommencer <%1>?")
                 .arg(QString::fromUtf8(r.jeu)));
   EXPECT_FALSE(f->isLoaded());
-  EXPECT_FALSE(module().suivant) << "the pupil is back on the start form";
+  EXPECT_FALSE(common::écranNommé()) << "the pupil is back on the start form";
   EXPECT_EQ(groupeDe(r.début), QStringLiteral("CBDA"));
   EXPECT_EQ(read("CM1/LEA.res"), fichier);
 
@@ -198,7 +199,7 @@ TEST_P(Recommencement, SpentCreditsAskToRestartAndNoChangesNothing) {
   auto encore = ouvreLaForme();
   EXPECT_EQ(boxes().shown().size(), 2u) << "the same prompt comes back";
   EXPECT_FALSE(encore->isLoaded());
-  EXPECT_FALSE(module().suivant);
+  EXPECT_FALSE(common::écranNommé());
   EXPECT_EQ(groupeDe(r.début), QStringLiteral("AAAA"));
   EXPECT_EQ(read("CM1/LEA.res"), sauvé());
 }
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         Recommencer{"Fenetres", 10, [] { return std::make_unique<Fenêtres>(); }, "Fenêtres"},
         Recommencer{"RectoVerso", 14, [] { return std::make_unique<RectoVerso>(); }, "Recto Verso"},
         Recommencer{"ImagesEtMots", 18, [] { return std::make_unique<ImagesEtMots>(); },
-                    "Images et mots"}));
+                    "Images et mots"}),
+    testing_support::ParamName());
 
 // The item's block or its sheet cannot be used: the form does not open and
 // its group stays as it was.
@@ -233,7 +235,7 @@ TEST_P(ÉchecDesDonnées, ShowsTheMessageAndLeavesTheGroupAsItWas) {
                 "Impossible d'afficher ce jeu.\n\nLe fichier de données n'est pas utilisable."));
   EXPECT_EQ(boxes().last().style, platform::vbCritical);
   EXPECT_FALSE(f->isLoaded());
-  EXPECT_FALSE(module().suivant);
+  EXPECT_FALSE(common::écranNommé());
   EXPECT_EQ(groupeDe(e.début), QStringLiteral("BBCF"));
 }
 
@@ -242,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Échec{"Fenetres", 10, [] { return std::make_unique<Fenêtres>(); }},
                     Échec{"RectoVerso", 14, [] { return std::make_unique<RectoVerso>(); }},
                     Échec{"ImagesEtMots", 18, [] { return std::make_unique<ImagesEtMots>(); }},
-                    Échec{"Labyrinthe", 30, [] { return std::make_unique<Labyrinthe>(); }}));
+                    Échec{"Labyrinthe", 30, [] { return std::make_unique<Labyrinthe>(); }}),
+    testing_support::ParamName());
 
 TEST_F(CadreDesSéries, AMissingSheetIsADataFailureToo) {
   groupe(10, "BBCF");

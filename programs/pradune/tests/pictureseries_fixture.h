@@ -59,7 +59,7 @@ protected:
 
   // The form closed and asked for the series menu.
   static bool revientAuMenu(const platform::Form& f) {
-    return !f.isLoaded() && bool(module().suivant);
+    return !f.isLoaded() && common::écranNommé();
   }
 
   // What the results file holds once ChaîneProgrès has been saved.

@@ -7,6 +7,7 @@
 #include "pictureseries/labyrinthe.h"
 
 #include "platform/keys.h"
+#include "paramname.h"
 
 #include <QTest>
 
@@ -315,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
         Score{3, 2, 2, "Tu viens de perdre  0 point.\n\nIl t'en restera donc  2.", 2},
         Score{6, 5, 4, "Tu viens de perdre  2 points.\n\nIl t'en restera donc  2.", 2},
         Score{1, 5, 3, "Tu viens de perdre  0 point.\n\nIl t'en restera donc  3.", 3},
-        Score{6, 5, 0, "Tu viens de perdre  2 points.\n\nIl t'en restera donc  0.", 0}));
+        Score{6, 5, 0, "Tu viens de perdre  2 points.\n\nIl t'en restera donc  0.", 0}),
+    testing_support::ParamName());
 
 struct Dépense {
   const char* nom;
@@ -360,7 +362,8 @@ INSTANTIATE_TEST_SUITE_P(Labyrinthe, Dépenses,
                                                    f.txtMotPasse.setText(QStringLiteral("faux"));
                                                    int entrée = platform::vbKeyReturn;
                                                    f.txtMotPasse_KeyPress(entrée);
-                                                 }}));
+                                                 }}),
+                         testing_support::ParamName());
 
 TEST_F(LabyrintheTest, TheHelpPictureCostsACreditAndHoldsTheKeysWhileShown) {
   auto f = joue(QStringLiteral("EBCA"));

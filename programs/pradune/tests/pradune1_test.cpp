@@ -5,6 +5,7 @@
 #include "infos.h"
 
 #include "common/records.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         FichierManquant{"results file missing", [](PraduneTest& t) { QFile::remove(t.path("CM1/LEA.res")); }},
         FichierManquant{"systeme.pdn empty", [](PraduneTest& t) { t.write("systeme.pdn", ""); }},
         FichierManquant{"key with no item after it",
-                        [](PraduneTest& t) { t.write("CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nPRADUNE\r\n"); }}));
+                        [](PraduneTest& t) { t.write("CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nPRADUNE\r\n"); }}),
+    testing_support::ParamName());
 
 TEST_F(Pradune1Test, ClosingTheRulesFrameDoesNotBringBackAGreetingAFailedStartHid) {
   QFile::remove(path("CM1/LEA.res"));

@@ -6,6 +6,7 @@
 
 #include "pradune2depart.h"
 #include "sheet_description.h"
+#include "paramname.h"
 
 #include <QImage>
 
@@ -56,7 +57,7 @@ TEST_P(SériesFinies, OfferARestartThatResetsOnlyTheirGroup) {
   EXPECT_EQ(module().départ.ChaîneProgrès, attendu);
   EXPECT_EQ(read("CM1/LEA.res"), avecPradune(attendu));
   EXPECT_TRUE(menu.isLoaded());
-  EXPECT_FALSE(module().suivant);
+  EXPECT_FALSE(common::écranNommé());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         SérieFinie{6, Formulaire::Labyrinthe, "Tu as terminé le jeu <Labyrinthe>.",
                    "RECOMMENCER LABYRINTHE?"},
         SérieFinie{7, Formulaire::Rizudarodaru, "Tu as terminé le jeu <Rizudarodaru>.",
-                   "RECOMMENCER CONSTRUCTION?"}));
+                   "RECOMMENCER CONSTRUCTION?"}),
+    testing_support::ParamName());
 
 TEST_F(MenuTest, NoToTheRestartChangesNothing) {
   démarreAvecSérie(22, u'd');
@@ -120,17 +122,6 @@ TEST_F(MenuTest, AnUnfinishedSeriesOpensOnceTheMenuHasClosed) {
   EXPECT_EQ(module().NbJeux.at(Formulaire::MotsEnTas), 35);
   EXPECT_EQ(module().CréditDépart.at(Formulaire::MotsFaceTrous), 50);
   EXPECT_EQ(module().CréditDépart.count(Formulaire::MotsEnTas), 0u);
-}
-
-TEST_F(MenuTest, ASeriesWhoseFormIsNotWrittenYetDoesNothing) {
-  démarreAvecSérie(10, u'd');
-  module().formulaires.erase(Formulaire::Fenêtres);
-  Pradune2Départ menu;
-  menu.Load();
-  menu.picBouton_Click(0);
-  EXPECT_TRUE(boxes().shown().empty());
-  EXPECT_TRUE(menu.isLoaded());
-  EXPECT_FALSE(module().suivant);
 }
 
 TEST_F(MenuTest, TheBoardButtonDecodesTheBoardAndNeverAsksToRestart) {

@@ -12,6 +12,7 @@
 #include "riddles/intrus.h"
 #include "riddles/questrep.h"
 #include "riddles/suiterep.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         Partie{167, "fin", [](platform::Form& f) {
                  nom(comme<fin>(f));
                  comme<fin>(f).picSuite_Click();
-               }}));
+               }}),
+    testing_support::ParamName());
 
 // Every case of the six kinds, in the board's order, found with its own
 // expected answer: each one earns its ten points.

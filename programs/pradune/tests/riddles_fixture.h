@@ -91,12 +91,26 @@ protected:
   void vérifieFin(int16_t trouvé) const {
     EXPECT_EQ(module().Trouvé, trouvé);
     EXPECT_FALSE(forme_->isLoaded());
-    EXPECT_TRUE(module().suivant) << "the results screen is not named";
+    EXPECT_TRUE(common::écranNommé()) << "the results screen is not named";
   }
 
   static QString message(const QString& texte) { return QStringLiteral("\n") + texte; }
 
   std::unique_ptr<platform::Form> forme_;
 };
+
+// The riddle forms' answers to the pupil, written out: the tests compare
+// with these, not with the forms' own constants.
+namespace attendu {
+inline const QString kPasLaRéponse = QStringLiteral("Ce n'est pas la réponse que j'attends.");
+inline const QString kEncouragement =
+    QStringLiteral("Et non ! Mais ne te décourage pas. \nTu vas finir par trouver.");
+inline const QString kToujoursPas =
+    QStringLiteral("Hélas, non, ce n'est toujours pas ce que j'attends.");
+inline const QString kContenance = QStringLiteral(
+    "J'ai repéré la bonne réponse dans ce que tu as écrit.\nN'écris que la bonne réponse.");
+inline const QString kSourisFâchée =
+    QStringLiteral("La souris est fâchée. Elle ne veut pas faire ce travail.");
+} // namespace attendu
 
 } // namespace pradune::test

@@ -8,6 +8,7 @@
 
 #include "common/routines.h"
 #include "platform/clock.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -87,7 +88,8 @@ TEST_P(TaillesDesCases, EveryTokenHasAWordAndASlotSmallerByTheTokenCount) {
 
 INSTANTIATE_TEST_SUITE_P(Jetons, TaillesDesCases,
                          testing::Values(std::pair{30, 10}, std::pair{31, 6}, std::pair{40, 6},
-                                         std::pair{41, 2}, std::pair{50, 2}, std::pair{51, 0}));
+                                         std::pair{41, 2}, std::pair{50, 2}, std::pair{51, 0}),
+                         testing_support::ParamName());
 
 TEST(MotsEnTasCouches, TheHeapRisesByTheLayerTable) {
   const std::pair<int, int> cas[] = {{0, 0}, {5, 0}, {6, 1}, {10, 1}, {11, 2}, {16, 2},
@@ -163,7 +165,7 @@ TEST_F(MotsEnTasTest, AClueWithNoCreditLeftEndsTheTextWithoutAClue) {
   indice(*f, 1, 0);
   EXPECT_EQ(boxes().last().title, QString::fromUtf8("Crédits épuisés"));
   EXPECT_FALSE(f->isLoaded());
-  EXPECT_FALSE(module().suivant) << "the series menu is not shown";
+  EXPECT_FALSE(common::écranNommé()) << "the series menu is not shown";
   EXPECT_EQ(groupeDe(22), QStringLiteral("AZFA")) << "only the slow-down letter is written";
 }
 

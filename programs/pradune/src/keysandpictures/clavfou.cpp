@@ -5,6 +5,7 @@
 
 #include "common/routines.h"
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/surface.h"
 #include "platform/textcodec.h"
 
@@ -14,7 +15,6 @@ namespace pradune {
 
 using namespace Qt::StringLiterals;
 using épreuve::place;
-using épreuve::police;
 using platform::QBColor;
 
 const QString ClavFou::kAvertissement =
@@ -26,7 +26,7 @@ ClavFou::ClavFou() : ÉpreuveTapée(u"ClavFou"_s, u"Clavier Fou"_s, false) {
   place(lblAff, 4200, 360, 1815, 1575);
   lblAff.setBackColor(QBColor(11));
   lblAff.setAlignment(platform::vbCenter);
-  police(lblAff, u"Times New Roman"_s, 72);
+  platform::setFont(lblAff, u"Times New Roman"_s, 72, true);
   lblAff.setCaption(u"  "_s);
   place(txtRép, 4560, 2880, 495, 855);
   txtRép.setVisible(true);
@@ -38,7 +38,7 @@ ClavFou::ClavFou() : ÉpreuveTapée(u"ClavFou"_s, u"Clavier Fou"_s, false) {
   fraIndice.setCaption(u"INDICE"_s);
   fraIndice.setBackColor(QBColor(8));
   fraIndice.setForeColor(QBColor(14));
-  police(fraIndice, u"Arial"_s, 12);
+  platform::setFont(fraIndice, u"Arial"_s, 12, true);
   place(picIndice, 120, 360, 1815, 975);
   picIndice.setBackColor(QBColor(7));
   picIndice.AutoRedraw = true;
@@ -46,9 +46,9 @@ ClavFou::ClavFou() : ÉpreuveTapée(u"ClavFou"_s, u"Clavier Fou"_s, false) {
   lblAvertis.setBackColor(QBColor(9));
   lblAvertis.setForeColor(QBColor(15));
   lblAvertis.setAlignment(platform::vbCenter);
-  police(lblAvertis, u"Arial"_s, 6, false);
+  platform::setFont(lblAvertis, u"Arial"_s, 6, false);
   place(picBidon, 0, 3960, 855, 975);
-  police(picBidon, u"Times New Roman"_s, 72);
+  platform::setFont(picBidon, u"Times New Roman"_s, 72, true);
 
   place(fraAppréci, 840, 3960, 7935, 2535);
   fraAppréci.setBackColor(QBColor(10));

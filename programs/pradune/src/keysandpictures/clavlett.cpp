@@ -4,6 +4,7 @@
 
 #include "common/routines.h"
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/surface.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ ClavLett::ClavLett()
   txtRép.setBackColor(QBColor(14));
   txtRép.setForeColor(Qt::black);
   txtRép.setAlignment(platform::vbLeftJustify);
-  épreuve::police(txtRép, u"Arial"_s, 15.75);
+  platform::setFont(txtRép, u"Arial"_s, 15.75, true);
   txtRép.setText(u" "_s);
   place(fraAppréci, 240, 3960, 9015, 2295);
   place(lblAppréci, 120, 240, 8775, 1215);

@@ -5,12 +5,12 @@
 
 #include "common/routines.h"
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/surface.h"
 
 namespace pradune {
 using namespace Qt::StringLiterals;
 using épreuve::place;
-using épreuve::police;
 using platform::QBColor;
 using platform::RGB;
 
@@ -20,21 +20,21 @@ ClavMots::ClavMots() : FormeÉpreuve(u"ClavMots"_s, u"Clavier - Mots"_s), Clavie
   place(fraIndice, 2400, 3240, 2655, 855);
   fraIndice.setCaption(u"INDICE"_s);
   fraIndice.setBackColor(RGB(0, 255, 255));
-  police(fraIndice, u"Arial"_s, 8.25);
+  platform::setFont(fraIndice, u"Arial"_s, 8.25, true);
   place(picIndice, 840, 240, 615, 495);
   picIndice.AutoRedraw = true;
-  police(picIndice, u"Arial"_s, 8.25, false);
+  platform::setFont(picIndice, u"Arial"_s, 8.25, false);
   place(txtRép, 240, 5520, 495, 555);
   txtRép.setVisible(false);
   txtRép.setText(u" "_s);
   txtRép.setBackColor(RGB(255, 255, 0));
   txtRép.setForeColor(RGB(0, 0, 255));
   txtRép.setAlignment(platform::vbCenter);
-  police(txtRép, u"Arial"_s, 18);
+  platform::setFont(txtRép, u"Arial"_s, 18, true);
   place(picBidon, 0, 4560, 855, 975);
   picBidon.setVisible(false);
   picBidon.AutoRedraw = true;
-  police(picBidon, u"Arial"_s, 18);
+  platform::setFont(picBidon, u"Arial"_s, 18, true);
 
   place(fraAppréci, 1080, 4320, 7935, 2775);
   place(lblAppréci, 120, 240, 7695, 1695);

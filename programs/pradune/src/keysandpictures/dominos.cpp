@@ -3,6 +3,7 @@
 #include "keysandpictures/feuilles.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/surface.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ Dominos::Dominos() : FormeÉpreuve(u"Dominos"_s, u"Dominos"_s) {
   place(fraChoix, 7680, 0, 1935, 6375);
   fraChoix.setCaption(u" "_s);
   fraChoix.setBackColor(QBColor(11));
-  épreuve::police(fraChoix, u"Arial"_s, 8.25, false);
+  platform::setFont(fraChoix, u"Arial"_s, 8.25, false);
   platform::PictureBox& choix = picChoix(0);
   place(choix, 120, 240, 375, 375);
   choix.setBorderStyle(0);

@@ -3,6 +3,7 @@
 #include "keysandpictures/feuilles.h"
 #include "module.h"
 
+#include "platform/appearance.h"
 #include "platform/surface.h"
 
 namespace pradune {
@@ -18,7 +19,7 @@ PartOGén::PartOGén() : ÉpreuveTapée(u"PartOGén"_s, u" Du particulier au gé
   lblQ1.setCaption(u" "_s);
   lblQ1.setBackColor(RGB(0, 0, 128));
   lblQ1.setForeColor(RGB(255, 255, 0));
-  épreuve::police(lblQ1, u"Arial"_s, 24);
+  platform::setFont(lblQ1, u"Arial"_s, 24, true);
   place(txtRép, 4560, 2880, 495, 855);
   txtRép.setVisible(true);
   txtRép.setText(u" "_s);

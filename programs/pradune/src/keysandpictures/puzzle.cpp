@@ -4,6 +4,7 @@
 #include "module.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 
@@ -33,7 +34,7 @@ Puzzle::Puzzle() : FormeÉpreuve(u"Puzzle"_s, u"Puzzle"_s) {
 
   place(fraAppréci, 840, 4800, 7935, 1695);
   place(lblAppréci, 120, 240, 7695, 615);
-  épreuve::police(lblAppréci, u"Arial"_s, 12);
+  platform::setFont(lblAppréci, u"Arial"_s, 12, true);
   place(picSuite, 6840, 960, 495, 375);
   place(fraScore, 1560, 6360, 7935, 975);
   place(picStop, 240, 6480, 735, 735);

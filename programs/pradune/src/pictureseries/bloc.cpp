@@ -2,19 +2,8 @@
 
 #include "platform/textcodec.h"
 
-#include <algorithm>
-
 namespace pradune::série {
 namespace {
-
-constexpr int kCodeItem = 64;
-constexpr int kCodeValeur = 65;
-
-int code(const QString& chaîne, int position) { return platform::Asc(chaîne.mid(position - 1, 1)); }
-
-void place(QString& chaîne, int position, int code) {
-  chaîne[position - 1] = platform::Chr(code).at(0);
-}
 
 platform::TextFile ouvre(const QString& fichier) {
   try {
@@ -25,20 +14,6 @@ platform::TextFile ouvre(const QString& fichier) {
 }
 
 }  // namespace
-
-int16_t numéroItem(const QString& chaîne, int début) {
-  return int16_t(code(chaîne, début) - kCodeItem);
-}
-
-int16_t valeur(const QString& chaîne, int début, int lettre) {
-  return int16_t(code(chaîne, début + lettre - 1) - kCodeValeur);
-}
-
-void écritItem(QString& chaîne, int début, int n) { place(chaîne, début, kCodeItem + n); }
-
-void écritValeur(QString& chaîne, int début, int lettre, int v) {
-  place(chaîne, début + lettre - 1, kCodeValeur + std::clamp(v, kValeurMin, kValeurMax));
-}
 
 QString nombre(int n) { return platform::numberText(n); }
 

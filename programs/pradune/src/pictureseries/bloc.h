@@ -1,16 +1,12 @@
 #pragma once
 // What the series forms read and write outside themselves: their group of
-// four letters in the progress string, and the block of one item in a
-// series data file.
-//
-// A group's letter 1 is the next item n as the character of code 64 + n
-// ("A" is item 1, the character of code 100 means the 35 items are done);
-// letters 2 to 4 are values v as the character of code 65 + v ("A" is 0),
-// in Windows-1252 as every file of the suite.
+// four letters in the progress string (the item unit's, named here as the
+// forms use it), and the block of one item in a series data file.
 //
 // An item's block follows its marker line, the game's marker word followed
 // at once by the item number ("$fenêtre12"); the marker must be the whole
 // line, letter case counting, so that item 1 never finds the line of item 12.
+#include "items/pradune.h"
 #include "platform/files.h"
 
 #include <QRect>
@@ -20,16 +16,12 @@
 
 namespace pradune::série {
 
-int16_t numéroItem(const QString& chaîne, int début);
-// Letter 2, 3 or 4 of the group that starts at position `début`.
-int16_t valeur(const QString& chaîne, int début, int lettre);
-void écritItem(QString& chaîne, int début, int n);
-// A value is kept between kValeurMin and kValeurMax: below, the letter
-// would become a blank, a quote or a comma, which the results file cannot
-// hold inside its item; above, it would pass the last character.
-inline constexpr int kValeurMin = -20;
-inline constexpr int kValeurMax = 190;
-void écritValeur(QString& chaîne, int début, int lettre, int v);
+using items::pradune::écritItem;
+using items::pradune::écritValeur;
+using items::pradune::kValeurMax;
+using items::pradune::kValeurMin;
+using items::pradune::numéroItem;
+using items::pradune::valeur;
 
 // A number as captions and messages show it: " 5", " 0", "-3".
 QString nombre(int n);

@@ -5,6 +5,7 @@
 
 #include "common/routines.h"
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/messagebox.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ namespace {
 
 const QColor kBleuNuit = RGB(0, 0, 128);
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 }  // namespace
 
@@ -131,7 +132,7 @@ void CadreSérie::proposeDeRecommencer() {
           .arg(u(série_.nomJeu)),
       platform::vbYesNo + platform::vbExclamation, QStringLiteral("RECOMMENCER?"));
   if (réponse == platform::vbYes) {
-    chaîne().replace(série_.début - 1, 4, QStringLiteral("AAAA"));
+    items::pradune::recommenceSérie(chaîne(), série_.début);
     sauve();
   }
   ferme();

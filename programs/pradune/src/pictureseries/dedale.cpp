@@ -3,6 +3,7 @@
 #include "pictureseries/bloc.h"
 #include "pictureseries/cadre.h"
 
+#include "platform/appearance.h"
 #include "platform/keys.h"
 
 namespace pradune {
@@ -13,7 +14,7 @@ constexpr int kColonnesMax = 40;
 constexpr int kLignesMax = 30;
 constexpr int kLettresMax = 20;
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 bool entréeSurUnBord(const BlocLaby& b) {
   const int W = b.NColonnes, H = b.NLignes;

@@ -5,6 +5,7 @@
 
 #include "common/routines.h"
 #include "images.h"
+#include "platform/appearance.h"
 #include "platform/messagebox.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ using série::nombre;
 
 namespace {
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 // More windows than this would be no scene a pupil can read.
 constexpr int kFenêtresMax = 20;

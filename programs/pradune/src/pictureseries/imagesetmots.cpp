@@ -5,6 +5,7 @@
 
 #include "common/routines.h"
 #include "images.h"
+#include "platform/appearance.h"
 #include "platform/clock.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ using série::nombre;
 
 namespace {
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 // A grid larger than this would give pieces too small to hold.
 constexpr int kCôtéMax = 10;

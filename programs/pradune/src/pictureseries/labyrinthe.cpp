@@ -5,6 +5,7 @@
 
 #include "common/routines.h"
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 
@@ -19,7 +20,7 @@ using série::nombre;
 
 namespace {
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 constexpr char kImagesDesIndices[] = "imaLaby1.pdn";
 const QColor kFondDuLaby = RGB(0, 0, 192);

@@ -5,6 +5,7 @@
 
 #include "common/routines.h"
 #include "images.h"
+#include "platform/appearance.h"
 #include "platform/messagebox.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ using série::nombre;
 
 namespace {
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 constexpr int kPionsMax = 10;
 constexpr int kÉtapesDuTexte = 25;

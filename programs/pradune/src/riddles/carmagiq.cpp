@@ -3,6 +3,7 @@
 #include "module.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/surface.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ CarMagiq::CarMagiq() : ÉpreuveTapée(u"CarMagiq"_s, u"Carré magique"_s, true) 
   modèle.setBackColor(Qt::white);
   modèle.setBorderStyle(1);
   modèle.setAlignment(platform::vbCenter);
-  épreuve::police(modèle, u"Times New Roman"_s, 72);
+  platform::setFont(modèle, u"Times New Roman"_s, 72, true);
   modèle.setVisible(false);
   lblCase.Click = [this](int index) { lblCase_Click(index); };
 }

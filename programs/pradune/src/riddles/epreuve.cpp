@@ -4,6 +4,7 @@
 
 #include "common/routines.h"
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/surface.h"
 
@@ -33,10 +34,7 @@ constexpr common::SheetCell kCelluleAide{8265, 5445, 1095, 975};
 constexpr common::SheetCell kCelluleSuite{3570, 5700, 1500, 885};
 
 const QColor kBleuNuit = RGB(0, 0, 128);
-const QColor kBleu = RGB(0, 0, 255);
-const QColor kCyan = RGB(0, 255, 255);
-const QColor kVert = RGB(0, 255, 0);
-const QColor kJaune = RGB(255, 255, 0);
+using namespace platform::colours;
 
 } // namespace
 
@@ -52,12 +50,6 @@ QString sansBlancs(const QString& texte) {
 
 namespace épreuve {
 
-void police(platform::Control& c, const QString& nom, double taille, bool gras) {
-  c.setFontName(nom);
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
-
 void place(platform::Control& c, double left, double top, double width, double height) {
   c.Move(left, top, width, height);
 }
@@ -65,7 +57,6 @@ void place(platform::Control& c, double left, double top, double width, double h
 } // namespace épreuve
 
 using épreuve::place;
-using épreuve::police;
 
 // ---- FormeÉpreuve ------------------------------------------------------------
 
@@ -80,28 +71,28 @@ FormeÉpreuve::FormeÉpreuve(const QString& name, const QString& caption)
   place(fraAppréci, 720, 3000, 7935, 3015);
   fraAppréci.setVisible(false);
   fraAppréci.setCaption(u" "_s);
-  fraAppréci.setBackColor(kVert);
+  fraAppréci.setBackColor(vbGreen);
   place(lblAppréci, 120, 240, 7695, 1935);
-  lblAppréci.setBackColor(kVert);
+  lblAppréci.setBackColor(vbGreen);
   lblAppréci.setAlignment(platform::vbCenter);
-  police(lblAppréci, kArial, 14.25);
+  platform::setFont(lblAppréci, kArial, 14.25, true);
   place(picHelp, 240, 2400, 495, 375);
   picHelp.setVisible(false);
   picHelp.setBorderStyle(0);
   place(picSuite, 6360, 2400, 495, 375);
   picSuite.setVisible(false);
   picSuite.setBorderStyle(0);
-  picSuite.setBackColor(kCyan);
+  picSuite.setBackColor(vbCyan);
   place(lblCmdHelp, 2040, 2400, 735, 375);
   lblCmdHelp.setCaption(u"Au secours ..."_s);
-  police(lblCmdHelp, kArial, 12);
+  platform::setFont(lblCmdHelp, kArial, 12, true);
   place(lblCmdSuite, 2880, 2400, 2535, 375);
   lblCmdSuite.setCaption(u"SUITE  >>> "_s);
-  police(lblCmdSuite, kArial, 14.25);
+  platform::setFont(lblCmdSuite, kArial, 14.25, true);
   for (platform::Label* commande : {&lblCmdHelp, &lblCmdSuite}) {
     commande->setVisible(false);
-    commande->setBackColor(kVert);
-    commande->setForeColor(kBleu);
+    commande->setBackColor(vbGreen);
+    commande->setForeColor(vbBlue);
   }
 
   place(picStop, 360, 6360, 735, 735);
@@ -111,8 +102,8 @@ FormeÉpreuve::FormeÉpreuve(const QString& name, const QString& caption)
   lblCmdAbandon.setVisible(false);
   lblCmdAbandon.setCaption(u"Arrêter"_s);
   lblCmdAbandon.setBackColor(kBleuNuit);
-  lblCmdAbandon.setForeColor(kCyan);
-  police(lblCmdAbandon, kArial, 12);
+  lblCmdAbandon.setForeColor(vbCyan);
+  platform::setFont(lblCmdAbandon, kArial, 12, true);
 
   place(fraScore, 1560, 6360, 7935, 855);
   fraScore.setCaption(u" "_s);
@@ -121,33 +112,33 @@ FormeÉpreuve::FormeÉpreuve(const QString& name, const QString& caption)
   place(lblNPoints, 1800, 240, 2055, 495);
   place(lblNEssais, 3960, 240, 3855, 495);
   for (platform::Label* score : {&lblNoJeu, &lblNPoints, &lblNEssais}) {
-    score->setBackColor(kBleu);
-    score->setForeColor(kCyan);
+    score->setBackColor(vbBlue);
+    score->setForeColor(vbCyan);
     score->setBorderStyle(1);
     score->setAlignment(platform::vbCenter);
-    police(*score, u"Times New Roman"_s, 14.25);
+    platform::setFont(*score, u"Times New Roman"_s, 14.25, true);
   }
 
   place(fraBox, 0, 120, 5895, 2535);
   fraBox.setVisible(false);
   fraBox.setCaption(u"Arrêter?"_s);
-  fraBox.setBackColor(kVert);
+  fraBox.setBackColor(vbGreen);
   fraBox.setForeColor(Qt::white);
-  police(fraBox, kArial, 12);
+  platform::setFont(fraBox, kArial, 12, true);
   place(lblBox, 120, 240, 5655, 855);
   lblBox.setBackColor(RGB(192, 255, 192));
-  lblBox.setForeColor(kBleu);
+  lblBox.setForeColor(vbBlue);
   lblBox.setAlignment(platform::vbCenter);
-  police(lblBox, kArial, 8.25);
+  platform::setFont(lblBox, kArial, 8.25, true);
   place(lblCmdBoxOui, 480, 1560, 1575, 495);
   lblCmdBoxOui.setCaption(u"O U I"_s);
   place(lblCmdBoxNon, 3840, 1560, 1455, 495);
   lblCmdBoxNon.setCaption(u"N O N"_s);
   for (platform::Label* bouton : {&lblCmdBoxOui, &lblCmdBoxNon}) {
     bouton->setBackColor(RGB(128, 255, 128));
-    bouton->setForeColor(kBleu);
+    bouton->setForeColor(vbBlue);
     bouton->setAlignment(platform::vbCenter);
-    police(*bouton, kArial, 20.25);
+    platform::setFont(*bouton, kArial, 20.25, true);
   }
 
   place(imaBidon, 4560, 7440, 1215, 615);
@@ -350,14 +341,14 @@ void FormeÉpreuve::survolForme() { picStop.setBorderStyle(0); }
     : FormeÉpreuve(name, caption), majuscules_(majuscules) {
   place(txtRép, 840, 1440, 495, 1215);
   txtRép.setVisible(false);
-  txtRép.setBackColor(kJaune);
-  txtRép.setForeColor(kBleu);
+  txtRép.setBackColor(vbYellow);
+  txtRép.setForeColor(vbBlue);
   txtRép.setAlignment(platform::vbCenter);
-  police(txtRép, kArial, 18);
+  platform::setFont(txtRép, kArial, 18, true);
   place(picBidon, 0, 120, 855, 975);
   picBidon.setVisible(false);
   picBidon.AutoRedraw = true;
-  police(picBidon, kArial, 18);
+  platform::setFont(picBidon, kArial, 18, true);
 
   txtRép.KeyPress = [this](int& keyAscii) { txtRép_KeyPress(keyAscii); };
   txtRép.KeyUp = [this](int&, int) { txtRép_KeyUp(); };
@@ -441,9 +432,9 @@ void ÉpreuveTapée::aprèsAide() {
     : ÉpreuveTapée(name, caption, majuscules) {
   place(lblDonnées, 840, 120, 7935, 1215);
   lblDonnées.setVisible(false);
-  lblDonnées.setBackColor(kCyan);
+  lblDonnées.setBackColor(vbCyan);
   lblDonnées.setAlignment(platform::vbCenter);
-  police(lblDonnées, kArial, 18);
+  platform::setFont(lblDonnées, kArial, 18, true);
 }
 
 void ÉpreuveÀDonnées::prépareRéponse() {

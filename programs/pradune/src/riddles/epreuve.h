@@ -183,8 +183,6 @@ protected:
 
 // Shared helpers of the riddle forms.
 namespace épreuve {
-// Font, size and boldness in one step.
-void police(platform::Control& c, const QString& nom, double taille, bool gras = true);
 void place(platform::Control& c, double left, double top, double width, double height);
 } // namespace épreuve
 

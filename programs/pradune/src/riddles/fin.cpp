@@ -2,6 +2,7 @@
 
 #include "module.h"
 
+#include "platform/appearance.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 
@@ -29,7 +30,7 @@ void dessineCase(platform::Label& l, double left, double top) {
   l.setBackColor(Qt::white);
   l.setBorderStyle(1);
   l.setAlignment(platform::vbCenter);
-  épreuve::police(l, u"Arial"_s, 20.25);
+  platform::setFont(l, u"Arial"_s, 20.25, true);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "module.h"
 
 #include "common/scaling.h"
+#include "platform/appearance.h"
 #include "platform/keys.h"
 #include "platform/messagebox.h"
 #include "platform/surface.h"
@@ -76,7 +77,7 @@ Fleches::Fleches() : FormeÉpreuve(u"Fleches"_s, u"Flèches"_s) {
   txtRép.setBorderStyle(0);
   txtRép.setBackColor(kBleuNuit);
   txtRép.setForeColor(kBleuNuit);
-  épreuve::police(txtRép, u"Arial"_s, 8.25, false);
+  platform::setFont(txtRép, u"Arial"_s, 8.25, false);
   txtRép.KeyPress = [](int& keyAscii) { keyAscii = 0; };
   txtRép.KeyUp = [this](int& keyCode, int) { txtRép_KeyUp(keyCode); };
 

@@ -1,5 +1,6 @@
 #include "riddles/intrus.h"
 
+#include "platform/appearance.h"
 #include "platform/surface.h"
 
 namespace pradune {
@@ -13,7 +14,7 @@ Intrus::Intrus() : FormeÉpreuve(u"Intrus"_s, u"Trouver l'intrus"_s) {
   modèle.setBorderStyle(1);
   modèle.setCaption(u"A"_s);
   modèle.setAlignment(platform::vbCenter);
-  épreuve::police(modèle, u"Arial"_s, 36);
+  platform::setFont(modèle, u"Arial"_s, 36, true);
   lblCases.Click = [this](int index) { lblCases_Click(index); };
 
   place(picStop, 360, 6480, 735, 735);

@@ -3,6 +3,7 @@
 #include "pictureseries/bloc.h"
 #include "pictureseries/cadre.h"
 
+#include "platform/appearance.h"
 #include "platform/files.h"
 
 namespace pradune {
@@ -12,7 +13,7 @@ namespace {
 constexpr int kMotsMax = 200;
 constexpr int kGrillesMax = 50;
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 void lisJeu2(série::LecteurBloc& l, BlocTexte& b) {
   const int P = b.P();

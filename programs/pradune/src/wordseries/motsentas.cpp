@@ -7,6 +7,7 @@
 #include "common/scaling.h"
 #include "images.h"
 #include "module.h"
+#include "platform/appearance.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/surface.h"
@@ -27,7 +28,7 @@ using common::TabMots;
 
 namespace {
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 struct Nature {
   const char* nom;

@@ -4,6 +4,7 @@
 #include "pictureseries/planche.h"
 
 #include "common/routines.h"
+#include "platform/appearance.h"
 #include "platform/messagebox.h"
 #include "platform/surface.h"
 
@@ -18,7 +19,7 @@ using série::nombre;
 
 namespace {
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 // Grids and masks larger than this would not fit on the screen.
 constexpr int kCôtéMax = 20;

@@ -4,6 +4,7 @@
 #include "pictureseries/planche.h"
 
 #include "common/routines.h"
+#include "platform/appearance.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/surface.h"
@@ -20,17 +21,11 @@ using texte::Rôle;
 
 namespace {
 
-QString u(const char* texte) { return QString::fromUtf8(texte); }
+using platform::u;
 
 constexpr double kTwips = planche::kTwipsParPixel;
 constexpr int kBoutonGauche = 1;
 constexpr int kBoutonDroit = 2;
-
-void police(platform::Control& c, double taille, bool gras = false) {
-  c.setFontName(QStringLiteral("Arial"));
-  c.setFontSize(taille);
-  c.setFontBold(gras);
-}
 
 void bouton(platform::Image& image, const QImage& dessin) {
   image.setStretch(true);
@@ -41,7 +36,7 @@ void bouton(platform::Image& image, const QImage& dessin) {
 void fenêtreOutil(platform::Frame& fenêtre, const QString& légende) {
   fenêtre.setCaption(légende);
   fenêtre.setBackColor(RGB(255, 192, 192));
-  police(fenêtre, 14.25);
+  platform::setFont(fenêtre, QStringLiteral("Arial"), 14.25);
   fenêtre.setVisible(false);
 }
 
@@ -55,7 +50,7 @@ Rizudarodaru::Rizudarodaru() : CadreSérie(séries::kRizudarodaru) {
   const QColor bleuNuit = QBColor(1);
   platform::Label& crédits = lblCrédits[0];
   crédits.Move(crédits.Left(), crédits.Top(), 495, 210);
-  police(crédits, 9.75, true);
+  platform::setFont(crédits, QStringLiteral("Arial"), 9.75, true);
   crédits.setVisible(false);
   lblTitre.setFontSize(20.25);
 
@@ -73,7 +68,7 @@ Rizudarodaru::Rizudarodaru() : CadreSérie(séries::kRizudarodaru) {
   mot.setBorderStyle(1);
   mot.setBackColor(RGB(0, 192, 192));
   mot.setForeColor(RGB(128, 0, 128));
-  police(mot, 20.25);
+  platform::setFont(mot, QStringLiteral("Arial"), 20.25);
   mot.setVisible(false);
 
   lineErreur.setBorderColor(RGB(255, 0, 0));
@@ -95,7 +90,7 @@ Rizudarodaru::Rizudarodaru() : CadreSérie(séries::kRizudarodaru) {
   txtMot.setAlignment(platform::vbCenter);
   txtMot.setBackColor(RGB(192, 0, 0));
   txtMot.setForeColor(Qt::white);
-  police(txtMot, 9.75);
+  platform::setFont(txtMot, QStringLiteral("Arial"), 9.75);
 
   fenêtreOutil(fraGrille, u("Pour le décodage                    X"));
   fraGrille.Move(4680, 2040, 2775, 2895);
@@ -114,7 +109,7 @@ Rizudarodaru::Rizudarodaru() : CadreSérie(séries::kRizudarodaru) {
   lstTsMots.setColumns(10);
   lstTsMots.setBackColor(RGB(255, 128, 128));
   lstTsMots.setForeColor(RGB(0, 0, 255));
-  police(lstTsMots, 6, true);
+  platform::setFont(lstTsMots, QStringLiteral("Arial"), 6, true);
 
   lblNom.Move(120, 150);
   lblCréditsAuDépart.Move(2280, 240);
@@ -133,7 +128,7 @@ Rizudarodaru::Rizudarodaru() : CadreSérie(séries::kRizudarodaru) {
   imaGrille.setVisible(false);
   lblInfo.Move(6195, 720);
   disposeLégende(lblInfo);
-  police(lblInfo, 5.25);
+  platform::setFont(lblInfo, QStringLiteral("Arial"), 5.25);
 
   fraFin.Move(2760, 9360, 3735, 2295);
   fraFin.setCaption(u("Fin"));
@@ -144,7 +139,7 @@ Rizudarodaru::Rizudarodaru() : CadreSérie(séries::kRizudarodaru) {
   lblFin.setAlignment(platform::vbCenter);
   lblFin.setBackColor(RGB(128, 0, 0));
   lblFin.setForeColor(Qt::white);
-  police(lblFin, 9.75, true);
+  platform::setFont(lblFin, QStringLiteral("Arial"), 9.75, true);
   lblFin.setFontItalic(true);
   lblFin.setWordWrap(true);
   imaSuite.Move(3120, 1800, 255, 255);
@@ -157,14 +152,14 @@ Rizudarodaru::Rizudarodaru() : CadreSérie(séries::kRizudarodaru) {
   lblJeu2(0).Move(1440, 6120);
   lblJeu2(0).setAlignment(platform::vbCenter);
   lblJeu2(0).setAutoSize(true);
-  police(lblJeu2(0), 20.25);
+  platform::setFont(lblJeu2(0), QStringLiteral("Arial"), 20.25);
   lblJeu2(0).setVisible(false);
   lblBidon.Move(360, 8280);
   lblBidon.setBackColor(bleuNuit);
   lblBidon.setForeColor(Qt::white);
   lblBidon.setAlignment(platform::vbCenter);
   lblBidon.setAutoSize(true);
-  police(lblBidon, 12);
+  platform::setFont(lblBidon, QStringLiteral("Arial"), 12);
   lblBidon.setVisible(false);
 
   lblMots.MouseDown = [this](int i, int, int, double, double) { lblMots_MouseDown(i); };
