@@ -244,7 +244,7 @@ void Pradune1::Form_Paint() {
       dessineCellule(*this, fond, colonne * kFond.width, rangée * kFond.height);
 
   const platform::Label& t = lblTitre;
-  Line(t.Left(), t.Top(), t.Left() + t.Width(), t.Top() + t.Height(), kJaune,
+  Line(t.Left(), t.Top(), t.Left() + t.Width(), t.Top() + t.Height(), vbYellow,
        platform::LineStyle::FilledBox);
 
   picVersTravail.Cls();

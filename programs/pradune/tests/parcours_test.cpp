@@ -340,12 +340,12 @@ protected:
     const QPixmap vue = f.grab();
     if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
       vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + ".png");
-    QStringList constats = testing_support::auditForm(f, exceptions_[nom]);
-    constats.removeIf([](const QString& constat) {
+    testing_support::AuditFindings constats = testing_support::auditForm(f, exceptions_[nom]);
+    constats.lines.removeIf([](const QString& constat) {
       return kCoupuresDeLaPlateforme.contains(constat.section(u':', 0, 0)) &&
              constat.contains(QStringLiteral(" lines, "));
     });
-    EXPECT_EQ(constats, QStringList{}) << nom.toStdString();
+    EXPECT_EQ(constats, testing_support::AuditFindings{}) << nom.toStdString();
   }
 
   // The board from the current case up to the case of each limit (board
