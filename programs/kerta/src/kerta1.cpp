@@ -104,13 +104,16 @@ void Kerta1::dessine() {
       {2, 2040, 1680, 960, "P", vbRed},     {3, 3000, 1680, 4560, "HRASES", kGrisClair}};
   for (const auto& [i, left, top, width, texte, couleur] : titres) {
     platform::Label& l = lblTitre1.Load(i);
-    l.Move(left, top, width, 1095);
+    l.Move(left, top, width, 1200);
     l.setCaption(QString::fromUtf8(texte));
     platform::setFont(l, QStringLiteral("Times New Roman"), 48, true);
     l.setForeColor(couleur);
     l.setBackColor(vbYellow);
     l.setAlignment(i % 2 == 0 ? platform::vbRightJustify : platform::vbLeftJustify);
     l.setVisible(true);
+    // A title takes no click.
+    l.Click = l.DblClick = nullptr;
+    l.MouseDown = l.MouseUp = nullptr;
   }
 
   picIcone.Move(240, 1080);
@@ -148,7 +151,7 @@ void Kerta1::dessine() {
 
   leave.FraConfirme.setBackColor(RGB(255, 192, 128));
 
-  lblVersion.Move(6720, 6600, 2775, 255);
+  lblVersion.Move(5520, 6600, 3975, 255);
   lblVersion.setAlignment(platform::vbRightJustify);
   platform::setFont(lblVersion, QStringLiteral("Arial"), 8.25);
   lblVersion.setForeColor(RGB(128, 128, 128));

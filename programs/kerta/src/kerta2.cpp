@@ -49,12 +49,12 @@ Kerta2::Kerta2() : platform::Form(QStringLiteral("Kerta2")) {
   lstTh.setColumns(3);
   platform::setFont(lstTh, QStringLiteral("Arial"), 8.25, true);
 
-  fraChoixEx.Move(6360, 1680, 3015, 2415);
+  fraChoixEx.Move(6000, 1680, 3375, 2415);
   fraChoixEx.setCaption(QStringLiteral("Clique sur l'exercice que tu veux faire."));
   platform::setFont(fraChoixEx, QStringLiteral("Arial"), 8.25, true);
   fraChoixEx.setBackColor(QBColor(14));
   fraChoixEx.setVisible(false);
-  lstEx.Move(120, 480, 2775, 1815);
+  lstEx.Move(120, 480, 3135, 1815);
   platform::setFont(lstEx, QStringLiteral("Arial"), 8.25, true);
 
   fraBox.Move(1800, 2280, 5895, 2535);
@@ -67,7 +67,7 @@ Kerta2::Kerta2() : platform::Form(QStringLiteral("Kerta2")) {
   lblBox.setForeColor(platform::vbBlue);
   platform::setFont(lblBox, QStringLiteral("Arial"), 8.25, true);
   boutonBox(lblCmdBoxOui, 480, 1575);
-  boutonBox(lblCmdBoxNon, 3840, 1455);
+  boutonBox(lblCmdBoxNon, 3720, 1815);
 
   picRetour.Move(240, 6120, common::kCellRetour.width, common::kCellRetour.height);
   lblBorneDroite.Move(9600, 0, 15, 15);
@@ -193,6 +193,10 @@ void Kerta2::confirme() {
   lblCmdBoxNon.setVisible(true);
   fraBox.setVisible(true);
   fraBox.ZOrder(0);
+  // The lists wait for the answer: a click under the box would change the
+  // choice it shows.
+  lstTh.setEnabled(false);
+  lstEx.setEnabled(false);
   ModeBoîte = 2;
 }
 
@@ -201,6 +205,8 @@ void Kerta2::lblCmdBoxNon_Click() {
     return;
   fraBox.setVisible(false);
   fraChoixEx.setVisible(false);
+  lstTh.setEnabled(true);
+  lstEx.setEnabled(true);
   ModeBoîte = 0;
 }
 

@@ -141,9 +141,9 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")), conc
   setControlBox(false);
   setBackColor(kBleuNuit);
 
-  lblRappelExer.Move(240, 120, 9135, 615);
+  lblRappelExer.Move(60, 120, 9480, 615);
   platform::setFont(lblRappelExer, QStringLiteral("Times New Roman"), 11.25, true);
-  lblAffRésult.Move(240, 840, 9135, 3855);
+  lblAffRésult.Move(60, 840, 9480, 3855);
   platform::setFont(lblAffRésult, QStringLiteral("Arial"), 9.75);
   for (platform::Label* l : {&lblRappelExer, &lblAffRésult}) {
     l->setBorderStyle(1);

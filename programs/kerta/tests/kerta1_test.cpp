@@ -3,6 +3,9 @@
 #include "kerta_fixture.h"
 
 #include "editeur.h"
+#include "infos.h"
+
+#include "formaudit.h"
 
 #include "common/records.h"
 #include "platform/keys.h"
@@ -131,6 +134,32 @@ TEST_F(Kerta1Test, AContestThatListsKertaAsksThePupilAndShowsTheStanding) {
   accueil.concours.lblCmdSuiteCcs_Click();
   EXPECT_FALSE(accueil.concours.fraConcours.Visible());
   EXPECT_TRUE(module().concours.ParticipeConcours);
+}
+
+} // namespace
+} // namespace kerta::test
+
+namespace kerta::test {
+namespace {
+
+TEST_F(Kerta1Test, TheInformationTextsAndTheirScreen) {
+  // The last line keeps its four blanks; the exercise names their double blanks.
+  EXPECT_EQ(texteInfos(3).split("\r\n").last(),
+            QString::fromUtf8("               - le nombre de réponses proposées dans les QCM.    "));
+  EXPECT_TRUE(texteInfos(2).contains(QStringLiteral("\r\n\t< FINIR  UNE  PHRASE >\r\n")));
+  EXPECT_TRUE(texteInfos(1).startsWith(QStringLiteral("  CONTENU DU LOGICIEL :\r\n\r\n     > KERTA est un exercice")));
+  EXPECT_FALSE(texteInfos(6).endsWith(QStringLiteral("\r\n")));
+  EXPECT_EQ(texteInfos(7), "");
+
+  démarre(recordDuLanceur());
+  for (int16_t sujet = 1; sujet <= 6; ++sujet) {
+    module().SujetInfos = sujet;
+    Infos infos;
+    infos.Show();
+    infos.Form_Activate();
+    EXPECT_EQ(infos.txtInfos.Text(), texteInfos(sujet));
+    EXPECT_EQ(testing_support::auditForm(infos), testing_support::AuditFindings{}) << sujet;
+  }
 }
 
 } // namespace
