@@ -64,7 +64,7 @@ QString motConcours() { return QString::fromUtf8(common::programmeNommé(QString
 Kerta1::Kerta1()
     : platform::Form(QStringLiteral("Kerta1")),
       concours(this, module().concours),
-      leave(this, module().départ, {},
+      leave(this, module().départ, {.retourEx = {240, 2880}, .retDéb = {240, 3960}, .quitter = {240, 4680}},
             common::LeaveOptions{.greeting = &picVersTravail, .hidesGreeting = true, .onAsk = {}}),
       start_(*this, module().départ, identité(),
              {.greeting = &picVersTravail,

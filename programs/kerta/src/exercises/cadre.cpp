@@ -39,8 +39,9 @@ CadreExercice::CadreExercice(const QString& nom, const QString& légende, const 
   setControlBox(false);
   setBackColor(kFond);
 
-  picRetour.Move(p.retour.x(), p.retour.y(), 975, 495);
-  picSuite.Move(p.suite.x(), p.suite.y(), 615, 495);
+  // At the size of their cells, which their Paint keeps.
+  picRetour.Move(p.retour.x(), p.retour.y(), kRetour.width, kRetour.height);
+  picSuite.Move(p.suite.x(), p.suite.y(), kSuite.width, kSuite.height);
   for (platform::PictureBox* b : {&picRetour, &picSuite}) {
     b->setBorderStyle(0);
     b->setBackColor(kFond);

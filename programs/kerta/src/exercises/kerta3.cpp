@@ -20,8 +20,10 @@ using platform::u;
 
 constexpr common::SheetCell kRevoirPh{9435, 5475, 810, 750};
 
-const PlacesCadre kPlaces{.retour = {120, 6000},
-                          .suite = {8160, 6000},
+// The picture buttons stand high enough for their cells to clear the score
+// line, and the go-on button within the screen's width.
+const PlacesCadre kPlaces{.retour = {120, 5760},
+                          .suite = {7680, 5760},
                           .ouiNon = {6240, 3240, 2295, 855},
                           .fondOuiNon = RGB(255, 0, 0),
                           .score = {0, 6720, 9615, 255},
@@ -86,7 +88,7 @@ Kerta3::Kerta3() : CadreExercice(QStringLiteral("Kerta3"), QStringLiteral("KERTA
   platform::setFont(txtAffPh, QStringLiteral("Arial"), 9.75);
   txtAffPh.setVisible(false);
 
-  picRevoirPh.Move(1560, 6000, 975, 615);
+  picRevoirPh.Move(2040, 5760, kRevoirPh.width, kRevoirPh.height);
   picRevoirPh.setBackColor(RGB(0, 0, 128));
   picRevoirPh.setBorderStyle(0);
   picRevoirPh.setVisible(false);
