@@ -1,8 +1,10 @@
 // The launcher's start-up: the suite files read at each load of the home
 // form, the results root of a school (30 classes of 30 pupils), and the
-// first painting of the home page from the picture sheets.
+// first painting of the home page from the picture sheets, beside its floor:
+// a bare window of the page's size showing one picture.
 #include "depart0.h"
 #include "depart1.h"
+#include "floorwindow.h"
 
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
@@ -92,5 +94,18 @@ void BM_StartUpAndFirstPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUpAndFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_FloorFirstPaint(benchmark::State& state) {
+  School school;
+  const QSize page(platform::Screen::Width() / platform::Screen::TwipsPerPixelX(),
+                   platform::Screen::Height() / platform::Screen::TwipsPerPixelY());
+  for (auto _ : state) {
+    floorwindow::FloorWindow floor(page);
+    floor.show();
+    const QImage shown = floor.grab().toImage();
+    benchmark::DoNotOptimize(shown.constBits());
+  }
+}
+BENCHMARK(BM_FloorFirstPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

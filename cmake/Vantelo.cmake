@@ -37,7 +37,10 @@ function(vantelo_module_tests module)
   gtest_discover_tests(${module}_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60
-    DISCOVERY_MODE PRE_TEST)
+    DISCOVERY_MODE PRE_TEST
+    # The test names are gtest's own (each case named by its generator),
+    # never a parameter's printed value.
+    NO_PRETTY_VALUES)
 endfunction()
 
 # vantelo_ship_data(<target> <folder>)
@@ -72,6 +75,9 @@ function(vantelo_program name)
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_forms)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR})
+  # The suite folder is what a school copies to its machines: its programs
+  # carry no debug information (their libraries and the tests keep theirs).
+  target_link_options(${name} PRIVATE LINKER:--strip-debug)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data)
     vantelo_ship_data(${name} ${CMAKE_CURRENT_SOURCE_DIR}/data)
   endif()

@@ -1,6 +1,5 @@
-// The launcher vantelo: the suite's entry point. It works in its own folder,
-// the install folder, whatever folder it was started from, and runs once:
-// a second start hands over to the running copy and ends.
+// The launcher vantelo: the suite's entry point. It runs once: a second
+// start hands over to the running copy and ends.
 #include "admin/admin.h"
 #include "depart0.h"
 #include "depart1.h"
@@ -8,29 +7,21 @@
 #include "results/ouverture.h"
 #include "unecopie.h"
 
+#include "common/programme.h"
 #include "platform/process.h"
-#include "platform/singleinstance.h"
-
-#include <QApplication>
-#include <QDir>
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Vantelo"));
-  const QString dossier = QCoreApplication::applicationDirPath();
-  QDir::setCurrent(dossier);
-  platform::setSuiteFolder(dossier);
-  vantelo::module().DossierLanceur = dossier;
-
-  platform::SingleInstance copie(QString::fromLatin1(vantelo::kNomCopie));
-  if (vantelo::AutreCopieActivée(copie))
-    return 0;
-  QObject::connect(&copie, &platform::SingleInstance::activated, &vantelo::ReçoitTouche);
-
-  vantelo::InscritPagesÉlève();
-  vantelo::InscritPagesRésultats();
-  vantelo::admin::enregistrePagesAdmin();
-  vantelo::depart1 accueil;
-  accueil.Show();
-  return QApplication::exec();
+  return common::démarre(argc, argv, {
+      .nom = QStringLiteral("Vantelo"),
+      .copieUnique = QString::fromLatin1(vantelo::kNomCopie),
+      .passeLaMain = &vantelo::AutreCopieActivée,
+      .appelé = &vantelo::ReçoitTouche,
+      .prépare = [] {
+        vantelo::module().DossierLanceur = platform::suiteFolder();
+        vantelo::InscritPagesÉlève();
+        vantelo::InscritPagesRésultats();
+        vantelo::admin::enregistrePagesAdmin();
+      },
+      .formulaireDépart = [] { return std::make_unique<vantelo::depart1>(); },
+  });
 }

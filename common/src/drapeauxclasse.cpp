@@ -2,16 +2,13 @@
 
 #include "common/reecriture.h"
 #include "platform/files.h"
+#include "platform/path.h"
 
 namespace common {
 
-namespace {
-QString chemin(const QString& dossierClasse, const QString& fichier) { return dossierClasse + u'\\' + fichier; }
-} // namespace
-
 int LitDrapeauClasse(const QString& dossierClasse, const QString& fichier) {
   try {
-    platform::TextFile f(chemin(dossierClasse, fichier), platform::TextFile::Mode::Input);
+    platform::TextFile f(platform::joinPath(dossierClasse, fichier), platform::TextFile::Mode::Input);
     return static_cast<int>(f.readNumber());
   } catch (const platform::FileError&) {
     return 0;
@@ -19,7 +16,7 @@ int LitDrapeauClasse(const QString& dossierClasse, const QString& fichier) {
 }
 
 void ÉcritDrapeauClasse(const QString& dossierClasse, const QString& fichier, int valeur, int attenteVerrouMs) {
-  RéécritFichier(chemin(dossierClasse, fichier), [valeur](platform::TextFile& f) { f.printNumber(valeur); },
+  RéécritFichier(platform::joinPath(dossierClasse, fichier), [valeur](platform::TextFile& f) { f.printNumber(valeur); },
                  attenteVerrouMs);
 }
 

@@ -41,14 +41,14 @@ void place(platform::Control& c, const QRectF& r) {
 void paintButtonCell(platform::PictureBox& button, const SheetCell& cell) {
   button.setWidth(cell.width);
   button.setHeight(cell.height);
-  QImage sheet;
+  QImage picture;
   try {
-    sheet = platform::LoadPicture(QString::fromLatin1(kButtonSheet));
+    picture = platform::LoadPicturePart(QString::fromLatin1(kButtonSheet), cell.x, cell.y, cell.width,
+                                        cell.height);
   } catch (const platform::FileError&) {
     return;
   }
-  button.PaintPicture(sheet, 0, 0, cell.width, cell.height, cell.x, cell.y, cell.width,
-                      cell.height);
+  button.PaintPicture(picture, 0, 0);
 }
 
 LeaveButtons::LeaveButtons(platform::Form* form, StartState& state, const LeaveLayout& layout,

@@ -2,6 +2,7 @@
 
 #include "common/records.h"
 #include "platform/files.h"
+#include "platform/path.h"
 #include "platform/textcodec.h"
 
 #include <QList>
@@ -143,7 +144,7 @@ void ResultsFile::putInPlace(const QByteArray& content) const {
 
 bool effaceFichiersÉlève(const QString& dossier, const QString& nom, const QStringList& fichiers,
                          int attenteVerrouMs) {
-  const auto chemin = [&](const QString& fichier) { return dossier + u'\\' + fichier; };
+  const auto chemin = [&](const QString& fichier) { return platform::joinPath(dossier, fichier); };
   std::optional<platform::FileLock> verrou;
   try {
     verrou.emplace(chemin(nom + QStringLiteral(".res")), false, attenteVerrouMs);

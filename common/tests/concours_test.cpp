@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "testfolder.h"
+#include "paramname.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ struct LigneLue {
   common::OptionsConcours options;
   bool complet;
 };
+void PrintTo(const LigneLue& c, std::ostream* os) { *os << c.ligne; }
 
 class ParamLines : public testing::TestWithParam<LigneLue> {};
 
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         LigneLue{"", "", {}, {}, false},
         // A count that cannot be right names no program.
         LigneLue{"1/x/ 99/a/b/", "x", {}, {}, false},
-        LigneLue{"1/x/-3/ 1/ 1/ 1/ 1/", "x", {}, {}, false}));
+        LigneLue{"1/x/-3/ 1/ 1/ 1/ 1/", "x", {}, {}, false}),
+    testing_support::ParamName());
 
 TEST_F(Concours, MissingSettingsFileMeansNoContest) {
   EXPECT_EQ(testing_support::fileErrorKindOf([&] { common::LitParamConcours(classe()); }),
@@ -78,6 +81,7 @@ struct LignePoints {
   const char* ligne;
   std::optional<ScoreConcours> score;
 };
+void PrintTo(const LignePoints& c, std::ostream* os) { *os << c.ligne; }
 
 class PointsLines : public testing::TestWithParam<LignePoints> {};
 
@@ -95,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LignePoints{"/12/", std::nullopt},
                     LignePoints{"LEA/abc/", std::nullopt},
                     LignePoints{"LEA//", std::nullopt},
-                    LignePoints{"../12/", std::nullopt}));
+                    LignePoints{"../12/", std::nullopt}),
+    testing_support::ParamName());
 
 TEST_F(Concours, RankingKeepsFileOrderForEqualPointsAndSkipsDamagedLines) {
   dir_.write("Résultats.ccs", "ZOE/5/\r\nLEA/12/\r\ngarbage\r\nTOM/5/\r\nMAX/0/\r\n\r\nANA/12/\r\nIDA/0/\r\n");

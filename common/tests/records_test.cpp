@@ -1,6 +1,7 @@
 #include "common/records.h"
 
 #include "platform/files.h"
+#include "paramname.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Vantelo", "MARTIN", "X7", {}, {}}},
         SplitCase{"text without its slash keeps the previous name", "Vantelo/MARTIN",
                   kFloppyPupil, {"Vantelo", "DUPONT", "X7", {}, {}}},
-        SplitCase{"empty fields count", "//////", kFloppyPupil, {}}));
+        SplitCase{"empty fields count", "//////", kFloppyPupil, {}}),
+    testing_support::ParamName());
 
 TEST(StartRecord, SuiteWordComparedExactly) {
   for (const char* word : {"vantelo", "VANTELO", "Vantelo ", " Vantelo", "", "PARAMVT$"})

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "paramname.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,15 +20,16 @@ using namespace common;
 
 // ---- DécoupeTexte ----------------------------------------------------------
 
-struct SplitCase {
+struct DecoupeCase {
   const char* text;
   QStringList tokens;
 };
+void PrintTo(const DecoupeCase& c, std::ostream* os) { *os << c.text; }
 
-class DecoupeTexteTest : public testing::TestWithParam<SplitCase> {};
+class DecoupeTexteTest : public testing::TestWithParam<DecoupeCase> {};
 
 TEST_P(DecoupeTexteTest, CutsIntoWordsAndMarks) {
-  const SplitCase& c = GetParam();
+  const DecoupeCase& c = GetParam();
   DécoupeTexte(QString::fromUtf8(c.text));
   EXPECT_EQ(NbMots, c.tokens.size());
   ASSERT_EQ(TabMots.size(), c.tokens.size() + 1);
@@ -37,17 +39,18 @@ TEST_P(DecoupeTexteTest, CutsIntoWordsAndMarks) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, DecoupeTexteTest,
     testing::Values(
-        SplitCase{"Le chat dort.", {"Le", "chat", "dort", "."}},
-        SplitCase{"Oui, non.", {"Oui", ",", "non", "."}},
+        DecoupeCase{"Le chat dort.", {"Le", "chat", "dort", "."}},
+        DecoupeCase{"Oui, non.", {"Oui", ",", "non", "."}},
         // The mark after a blank follows another separator: dropped.
-        SplitCase{"Qui es-tu ?", {"Qui", "es-", "tu"}},
+        DecoupeCase{"Qui es-tu ?", {"Qui", "es-", "tu"}},
         // Nothing after the last separator yields a token.
-        SplitCase{"l'arbre", {"l'"}},
-        SplitCase{" Le chat.", {"Le", "chat", "."}},
-        SplitCase{"", {}},
-        SplitCase{"Vite !!! Où ; là: ici", {"Vite", "Où", "là", ":"}},
+        DecoupeCase{"l'arbre", {"l'"}},
+        DecoupeCase{" Le chat.", {"Le", "chat", "."}},
+        DecoupeCase{"", {}},
+        DecoupeCase{"Vite !!! Où ; là: ici", {"Vite", "Où", "là", ":"}},
         // Tabs, digits and line breaks belong to words.
-        SplitCase{"a\tb 12\r\nc.", {"a\tb", "12\r\nc", "."}}));
+        DecoupeCase{"a\tb 12\r\nc.", {"a\tb", "12\r\nc", "."}}),
+    testing_support::ParamName());
 
 TEST(DecoupeTexte, EachCallReplacesThePreviousTokens) {
   DécoupeTexte(QStringLiteral("Un deux trois quatre."));
@@ -73,6 +76,9 @@ struct ScoreCase {
   const char* nEssais;
   int16_t essaisAfter;
 };
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+  *os << "game " << c.jeu << " points " << c.points << " tries " << c.essais;
+}
 
 class AffScoreCases : public AffScoreTest, public testing::WithParamInterface<ScoreCase> {};
 
@@ -92,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{0, 15, 3, "Jeu No 1", "Score : 15", "Nombre d'essais restants : 3", 3},
         ScoreCase{2, -2, 0, "Jeu No 3", "Score :-2", "Nombre d'essais illimité", 0},
         // A negative count is no limit, and the caller's variable is put right.
-        ScoreCase{166, 0, -1, "Jeu No 167", "Score : 0", "Nombre d'essais illimité", 0}));
+        ScoreCase{166, 0, -1, "Jeu No 167", "Score : 0", "Nombre d'essais illimité", 0}),
+    testing_support::ParamName());
 
 TEST_F(AffScoreTest, TakesTheLabelsDirectlyToo) {
   int16_t essais = 10;

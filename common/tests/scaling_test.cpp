@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/screen.h"
+#include "paramname.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,9 @@ struct ScreenCase {
   int width, height, displaySetting;
   double rapportX, rapportY;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.width << " by " << c.height << " display " << c.displaySetting;
+}
 
 class ScalingScreens : public ScalingTest, public testing::WithParamInterface<ScreenCase> {};
 
@@ -132,12 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{19200, 15360, 1, 2, 15360.0 / 7200},
                     // Display setting 2: a 9600-wide form is 20480 twips wide.
                     ScreenCase{19200, 15360, 2, 15360.0 / 7200, 15360.0 / 7200},
-                    ScreenCase{4800, 4320, 0, 0.5, 0.6}));
+                    ScreenCase{4800, 4320, 0, 0.5, 0.6}),
+    testing_support::ParamName());
 
 struct FontCase {
   const char* control;
   double size;   // after scaling a 10-point font at 12000 × 9000
 };
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.control; }
 
 class ScalingFonts : public ScalingTest, public testing::WithParamInterface<FontCase> {};
 
@@ -156,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ScalingFonts,
                                          FontCase{"lblConsigne", 11.25},
                                          FontCase{"picRetour", 10}, FontCase{"fraConfirme", 10},
                                          FontCase{"chkRép", 10}, FontCase{"cboListe", 10},
-                                         FontCase{"drvLecteur", 10}));
+                                         FontCase{"drvLecteur", 10}),
+                         testing_support::ParamName());
 
 TEST_F(ScalingTest, FontsFlagZeroScalesPlacesOnly) {
   scaleOn(12000, 9000, 0);

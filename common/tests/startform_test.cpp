@@ -9,6 +9,7 @@
 #include "platform/messagebox.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "paramname.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,8 +156,8 @@ TEST_P(RefusedRecords, ShowTheBoxEndTheProgramAndWriteNothing) {
     platform::resetEndRequest();
     const auto form = startWith(text, identity, StartOutcome::Refused);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.last().text, QString::fromUtf8(kStartRefusedText));
-    EXPECT_EQ(boxes.last().title, QString::fromUtf8(kStartRefusedTitle));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Cet exercice n'a pas démarré de manière correcte."));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("IMPOSSIBLE DE LANCER CET EXERCICE"));
     EXPECT_EQ(boxes.last().style & 0x70, platform::vbExclamation);
     EXPECT_TRUE(platform::endRequested());
     EXPECT_FALSE(form->calls.join(' ').contains(QStringLiteral("choices")));
@@ -173,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"name with a separator", "Vantelo/a\\b/X7/0/%1/bidon/bidon/"},
                     RefusedCase{"no class folder", "Vantelo/DUPONT/"},
                     RefusedCase{"missing class folder", "Vantelo/DUPONT/X7/0/%1\\absent/"},
-                    RefusedCase{"floppy class folder", "Vantelo/DUPONT/X7/0/a:\\CM2/"}));
+                    RefusedCase{"floppy class folder", "Vantelo/DUPONT/X7/0/a:\\CM2/"}),
+    testing_support::ParamName());
 
 TEST_F(StartFormTest, AKeptClipboardStartsTheSamePupilTwiceAndFindsItsSection) {
   writeSuiteSettings(QStringLiteral("c:"), 2);
@@ -253,12 +255,18 @@ TEST_F(StartFormTest, LeavingTheTeachersAreaOfTheCodeBoxOnlyClosesIt) {
 
 // ---- failures -------------------------------------------------------------------------
 
+const QString kTexteDémarrage = QStringLiteral(
+    "Une erreur a été détectée qui empêche le bon déroulement du logiciel.\n\n"
+    "Cette erreur provient sans doute de la défectuosité du fichier de résultats de l'élève.");
+const QString kTexteClic =
+    QStringLiteral("Une erreur a été détectée qui empêche le bon fonctionnement du logiciel.\n\n");
+
 TEST_F(StartFormTest, AMissingResultsFileStopsTheStartWithItsBox) {
   QFile::remove(classResults());
   const auto form = startWith(launcherRecord(), kKeepsClipboard, StartOutcome::Stopped);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.last().title, "ERREUR");
-  EXPECT_EQ(boxes.last().text, QString::fromUtf8(resultsError::kStartText));
+  EXPECT_EQ(boxes.last().text, kTexteDémarrage);
   EXPECT_EQ(boxes.last().style & 0x70, platform::vbCritical);
   EXPECT_FALSE(form->picVersTravail.Visible());
   EXPECT_FALSE(QFile::exists(classResults()));
@@ -268,7 +276,7 @@ TEST_F(StartFormTest, AMissingSuiteSettingsFile) {
   QFile::remove(suite + QStringLiteral("/systeme.gen"));
   auto form = startWith(launcherRecord(), kKeepsClipboard, StartOutcome::Stopped);
   ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.last().text, QString::fromUtf8(resultsError::kStartText));
+  EXPECT_EQ(boxes.last().text, kTexteDémarrage);
   EXPECT_EQ(readBytes(classResults()), kOtherSection);
 
   // A program that reads its section later only stops.
@@ -285,8 +293,9 @@ TEST_F(StartFormTest, TheGreetingClickNamesAMissingResultsFile) {
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.last().title, "ERREUR");
   EXPECT_EQ(boxes.last().text,
-            QString::fromUtf8(resultsError::kClickText) +
-                QString::fromUtf8(resultsError::kClickMissing) + form->state.resultsPath);
+            kTexteClic +
+                "Le fichier de résultats de l'élève n'a pas été trouvé. Il s'agit de :\n" +
+                form->state.resultsPath);
   EXPECT_FALSE(QFile::exists(classResults()));
 }
 
@@ -296,8 +305,8 @@ TEST_F(StartFormTest, TheGreetingClickBlamesAnUnreadableResultsFile) {
   writeBytes(classResults(), "RESULT\xa3\r\nMELKAVI\r\n");
   EXPECT_FALSE(form->start.openSection());
   ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.last().text, QString::fromUtf8(resultsError::kClickText) +
-                                   QString::fromUtf8(resultsError::kClickOther));
+  EXPECT_EQ(boxes.last().text, kTexteClic +
+                                   "La cause provient sans doute du fichier de résultats de l'élève.");
   EXPECT_EQ(readBytes(classResults()), "RESULT\xa3\r\nMELKAVI\r\n");
 }
 
@@ -312,7 +321,7 @@ protected:
     writeBytes(floppy + QStringLiteral("/DUPONT.res"), kOtherSection);
     // The disk goes in when the pupil is asked for it.
     boxes.onShow = [this](const platform::ShownBox& box) {
-      if (box.title == QString::fromUtf8(kFloppyTitle))
+      if (box.title == "DISQUETTE ABSENTE OU NON FORMATEE.")
         platform::setFloppyFolder(floppy);
     };
   }
@@ -322,7 +331,7 @@ protected:
 TEST_F(FloppyStart, AsksForTheDiskUntilItIsThere) {
   const auto form = startWith(QStringLiteral("Vantelo/DUPONT/"));
   ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.last().text, QString::fromUtf8(kFloppyText));
+  EXPECT_EQ(boxes.last().text, "Place ta disquette et clique sur OK.");
   EXPECT_EQ(form->state.record.pupilCode, "X7");
   EXPECT_EQ(form->state.resultsPath, "a:DUPONT.res");
   EXPECT_EQ(readBytes(activePupil()), "DUPONT\r\nX7\r\n0\r\n");
@@ -347,6 +356,7 @@ struct LeaveCase {
   bool clears;
   bool startsLauncher;
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.button; }
 
 class LeaveModes : public StartFormTest, public testing::WithParamInterface<LeaveCase> {};
 
@@ -377,7 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"picQuitter", "CONFIRMATION - Quitter Vantelo", 1, false, true, false},
         LeaveCase{"picRetDéb", "CONFIRMATION - Retour au début", 2, false, false, true},
         LeaveCase{"picRetourEx", "CONFIRMATION - Retour à la liste d'exercices", 4, true, false,
-                  true}));
+                  true}),
+    testing_support::ParamName());
 
 TEST_F(StartFormTest, NonClosesTheFrameAndTheReturnButtonPlacesIt) {
   const auto form = startWith(launcherRecord(), kClearsClipboard, StartOutcome::Pupil, true);

@@ -119,7 +119,7 @@ void Concours::dessine() {
 }
 
 void Concours::relieÉvénements() {
-  chkCcs.MouseUp = [this](int b, int, double, double) { chkCcs_MouseUp(b); };
+  chkCcs.MouseUp = [this](int b, int, double x, double y) { chkCcs_MouseUp(b, x, y); };
   lblCmdKillCcs.Click = [this] { lblCmdKillCcs_Click(); };
   lblCmdKillCcs.MouseUp = [this](int b, int, double, double) { lblCmdKillCcs_MouseUp(b); };
   lblCmdInfosCcs.Click = [this] { lblCmdInfosCcs_Click(); };
@@ -189,14 +189,18 @@ void Concours::ouvreCadre(platform::Frame& cadre, const platform::Control& voisi
   cadre.ZOrder(0);
 }
 
-void Concours::chkCcs_MouseUp(int button) {
+// The release comes here before it ticks or unticks the box: released
+// over the box, the click turns it over.
+void Concours::chkCcs_MouseUp(int button, double x, double y) {
   fraClassementCcs.setVisible(false);
   fraSuppCcs.setVisible(false);
   if (button != platform::vbLeftButton)
     return;
   dirClasses.setPath(module().RacineRésultats);
   dirClasses.setVisible(true);
-  if (chkCcs.Value() == platform::CheckBox::vbChecked)
+  const bool dessus = x >= 0 && y >= 0 && x < chkCcs.Width() && y < chkCcs.Height();
+  const bool cochée = chkCcs.Value() == platform::CheckBox::vbChecked;
+  if (cochée != dessus)
     ouvreCadre(fraParamCcs, chkCcs, 100, lblCmdFermerFraParamCcs);
   else
     fraParamCcs.setVisible(false);

@@ -55,7 +55,7 @@ public:
   void Form_Load() override;
   void Form_MouseMove(int button, int shift, double x, double y) override;
 
-  void chkCcs_MouseUp(int button);
+  void chkCcs_MouseUp(int button, double x, double y);
   void lblCmdKillCcs_Click();
   void lblCmdKillCcs_MouseUp(int button);
   void lblCmdInfosCcs_Click();

@@ -5,7 +5,7 @@
 
 #include "apparence.h"
 #include "depart0.h"
-#include "depart1.h"
+#include "depart2.h"
 #include "fichiers.h"
 #include "imprimetexte.h"
 
@@ -119,10 +119,7 @@ void Concours::imprime() {
   if (fait != Impression::Abandonnée)
     return;
   Unload();
-  if (depart1* accueil = depart1::courant()) {
-    accueil->Unload();
-    accueil->ShowModal();
-  }
+  RetourAccueil();
 }
 
 } // namespace vantelo::admin

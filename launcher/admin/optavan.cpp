@@ -42,7 +42,8 @@ QString explicationEntrée(int entrée) {
            QStringLiteral(" et imprimez vous-même les résultats.");
   case 3:
     return QStringLiteral("Par défaut, les résultats sont enregistrés dans le répertoire où Vantelo a été installé.") +
-           kLF + QStringLiteral("Généralement, c'est dans <Program Files\\Vantelo38Log >.") + kLF + kLF +
+           kLF + QStringLiteral("Généralement, c'est dans < ") + QDir::toNativeSeparators(dossierLanceur()) +
+           QStringLiteral(" >.") + kLF + kLF +
            QStringLiteral("Vous pouvez les enregistrer ailleurs sans déplacer les logiciels : dans un autre "
                           "répertoire, sur un autre ordinateur du réseau, sur une clé USB.") +
            kLF + kLF +

@@ -165,7 +165,8 @@ void OptAvan::cmdClasses_Click() {
                      "se font avec l'explorateur de fichiers : vous disposez alors de la corbeille.") +
       kLF + kLF +
       QStringLiteral("Sauf choix contraire de votre part, les répertoires des résultats se trouvent dans "
-                     "\"Program Files\\Vantelo29Log\".") +
+                     "le répertoire de Vantelo, \"") +
+      QDir::toNativeSeparators(dossierLanceur()) + QStringLiteral("\".") +
       kLF + kLF +
       QStringLiteral("\"classe unique\" est le répertoire où sont enregistrés les résultats quand aucune autre "
                      "classe n'a été créée.") +

@@ -5,8 +5,10 @@
 
 #include "common/scaling.h"
 #include "platform/appearance.h"
+#include "platform/controls.h"
 #include "platform/messagebox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantelo::admin {
@@ -48,6 +50,21 @@ Hauteur hauteurDe(int i) {
 
 // Rounded to the nearest whole number, halves to the even one.
 double arrondi(double v) { return std::nearbyint(v); }
+
+// Where the screen is proportionally wider than the design, the font
+// follows the height ratio and the buttons' widths the smaller width ratio:
+// a caption that would need more room than its button gives gets a smaller
+// size, so that it shows whole.
+void rapetisseÀSaPlace(platform::Label& bouton) {
+  auto tient = [&bouton] {
+    const auto vue = platform::captionLines(bouton);
+    const bool assezLarge = std::all_of(vue->widths.begin(), vue->widths.end(),
+                                        [&vue](int w) { return w <= vue->box.width(); });
+    return assezLarge && int(vue->lines.size()) * vue->lineHeight <= vue->box.height();
+  };
+  while (!tient() && bouton.FontSize() > 6)
+    bouton.setFontSize(bouton.FontSize() - 0.75);
+}
 
 } // namespace
 
@@ -124,6 +141,7 @@ void ToutFaireInfos::placeBoutons() {
     b.setCaption(Légende(i));
     const Hauteur h = hauteurDe(i);
     b.setHeight(h.fois * m + h.plus * common::RapportY);
+    rapetisseÀSaPlace(b);
     const double gauche = i < 15 ? premier.Left() : premier.Left() + premier.Width() + 300;
     if (i == 15)
       b.Move(gauche, premier.Top());

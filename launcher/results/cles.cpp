@@ -1,6 +1,7 @@
 #include "results/cles.h"
 
 #include "common/programmes.h"
+#include "platform/appearance.h"
 
 #include <QHash>
 
@@ -8,7 +9,7 @@ namespace vantelo::resultats {
 
 namespace {
 
-QString texte(const char* t) { return QString::fromUtf8(t); }
+using platform::u;
 
 // Every key and older spelling with a display word of its own.
 QHash<QString, QString> motsAffichés() {
@@ -17,7 +18,7 @@ QHash<QString, QString> motsAffichés() {
     for (const auto& clés : {p.clés, p.anciennesClés})
       for (const common::CléRésultats& c : clés)
         if (c.clé && c.mot)
-          mots.insert(texte(c.clé), texte(c.mot));
+          mots.insert(u(c.clé), u(c.mot));
   return mots;
 }
 
@@ -27,7 +28,7 @@ QHash<QString, QString> anciennesClés() {
   for (const common::Programme& p : common::kProgrammes)
     for (const common::CléRésultats& c : p.anciennesClés)
       if (c.clé)
-        clés.insert(texte(c.clé), texte(p.clés[0].clé));
+        clés.insert(u(c.clé), u(p.clés[0].clé));
   return clés;
 }
 
@@ -37,9 +38,9 @@ QHash<QString, QString> clésDesProgrammes() {
   for (const common::Programme& p : common::kProgrammes) {
     if (!p.motListe || !p.clés[0].clé)
       continue;
-    const QString capitales = texte(p.motListe).toUpper();
-    if (capitales != texte(p.clés[0].clé))
-      clés.insert(capitales, texte(p.clés[0].clé));
+    const QString capitales = u(p.motListe).toUpper();
+    if (capitales != u(p.clés[0].clé))
+      clés.insert(capitales, u(p.clés[0].clé));
   }
   return clés;
 }
@@ -66,19 +67,19 @@ QStringList MotsDeLaListe(const QStringList& exécutables, bool avecNouveautés)
   QStringList mots;
   for (const QString& mot : exécutables) {
     const common::Programme* p = common::programmeDeLExécutable(mot);
-    mots << (p && p->motListe ? texte(p->motListe) : mot);
+    mots << (p && p->motListe ? u(p->motListe) : mot);
   }
   if (avecNouveautés)
     for (const common::Programme& p : common::programmesNouveaux())
       if (p.motListe)
-        mots << texte(p.motListe);
+        mots << u(p.motListe);
   return mots;
 }
 
 QString MotDeLaListeDe(const QString& clé) {
   for (const common::Programme& p : common::kProgrammes)
-    if (p.motListe && p.clés[0].clé && clé == texte(p.clés[0].clé))
-      return texte(p.motListe);
+    if (p.motListe && p.clés[0].clé && clé == u(p.clés[0].clé))
+      return u(p.motListe);
   return {};
 }
 

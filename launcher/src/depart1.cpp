@@ -1,8 +1,10 @@
 #include "depart1.h"
 
 #include "depart0.h"
+#include "depart2.h"
 #include "pages.h"
 
+#include "common/ecrans.h"
 #include "common/textroutines.h"
 #include "platform/appearance.h"
 #include "platform/clipboard.h"
@@ -38,8 +40,13 @@ constexpr Cellule kQuitter{1920, 15, 1050, 1275};
 constexpr int kColonnesFond = 23;
 constexpr int kRangéesFond = 21;
 
-void dessineCellule(platform::Surface& surface, const QImage& planche, const Cellule& c) {
-  surface.PaintPicture(planche, 0, 0, c.largeur, c.hauteur, c.x, c.y, c.largeur, c.hauteur);
+// A cell read from its sheet; the page shows a few cells of each sheet.
+QImage cellule(const QString& planche, const Cellule& c) {
+  return platform::LoadPicturePart(planche, c.x, c.y, c.largeur, c.hauteur);
+}
+
+void dessineCellule(platform::Surface& surface, const QImage& cellule) {
+  surface.PaintPicture(cellule, 0, 0);
 }
 
 // The menu bar. Entries follow their parent menu; "-" is a separator. A
@@ -454,20 +461,19 @@ void depart1::Form_Paint() {
 }
 
 depart1::Dessin depart1::peins() {
+  QImage fond;
   try {
-    imaBidon.setPicture(platform::LoadPicture(kPlancheImages));
+    fond = cellule(kPlancheImages, kFond);
   } catch (const platform::FileError&) {
     // A missing sheet ends the painting where it is; the page stays usable.
     return Dessin::Rien;
   }
-  const QImage& planche = imaBidon.Picture();
   for (int i = 0; i < kColonnesFond; ++i)
     for (int j = 0; j < kRangéesFond; ++j)
-      PaintPicture(planche, i * kFond.largeur, j * kFond.hauteur, -1, -1, kFond.x, kFond.y,
-                   kFond.largeur, kFond.hauteur);
+      PaintPicture(fond, i * kFond.largeur, j * kFond.hauteur);
   afficheBonjour();
   try {
-    imabidon2.setPicture(platform::LoadPicture(kPlancheBoutons));
+    cellule(kPlancheBoutons, kQuitter);
   } catch (const platform::FileError&) {
     return Dessin::Fond;
   }
@@ -507,17 +513,18 @@ void depart1::afficheBonjour() {
 }
 
 void depart1::afficheIcônes() {
+  QImage icône, icône2;
   try {
-    imaBidon.setPicture(platform::LoadPicture(kPlancheImages));
+    icône = cellule(kPlancheImages, kIcone);
+    icône2 = cellule(kPlancheImages, kIcone2);
   } catch (const platform::FileError&) {
     return;
   }
-  const QImage& planche = imaBidon.Picture();
   picIcone.Move(picIcone.Left(), lblBande.Top() - kIcone.hauteur, kIcone.largeur, kIcone.hauteur);
-  dessineCellule(picIcone, planche, kIcone);
+  dessineCellule(picIcone, icône);
   picIcone2.Move(lblBande.Left() + lblBande.Width() - kIcone2.largeur, picIcone.Top(),
                  kIcone2.largeur, kIcone2.hauteur);
-  dessineCellule(picIcone2, planche, kIcone2);
+  dessineCellule(picIcone2, icône2);
 }
 
 // The quit button keeps its cell's size on every screen, under the notice.
@@ -531,7 +538,7 @@ void depart1::picIcone_Paint() { afficheIcônes(); }
 void depart1::picQuitter_Paint() {
   placeQuitter();
   try {
-    dessineCellule(picQuitter, platform::LoadPicture(kPlancheBoutons), kQuitter);
+    dessineCellule(picQuitter, cellule(kPlancheBoutons, kQuitter));
   } catch (const platform::FileError&) {
     // No sheet: the button stays blank.
   }
@@ -541,15 +548,8 @@ void depart1::picQuitter_MouseMove() { picQuitter.setBorderStyle(1); }
 
 void depart1::picBonjour_Click() {
   module().RésultatsParElv = 0;
-  // Until the sign-in page exists the home page stays where it is.
-  if (!pages().depart2)
-    return;
   Unload();
-  try {
-    pages().depart2();
-  } catch (const platform::FileError&) {
-    // A file the sign-in page could not find: the page shows as it got.
-  }
+  common::ensuiteMontre<depart2>();
 }
 
 void depart1::mnuQuitter_Click() {

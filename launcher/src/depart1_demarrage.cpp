@@ -4,8 +4,9 @@
 // the list of programs.
 #include "depart0.h"
 #include "depart1.h"
-#include "pages.h"
+#include "depart3.h"
 
+#include "common/ecrans.h"
 #include "common/records.h"
 #include "common/scaling.h"
 #include "common/suitesettings.h"
@@ -271,7 +272,9 @@ bool depart1::étapeRetour() {
   if (dernière.isEmpty() || dernière == QLatin1String("0"))
     dernière = QStringLiteral("classe unique");
   m.ClasseCourante = dernière;
-  ouvre(pages().depart3);
+  // The work-choice page takes the home page's place at once.
+  Unload();
+  common::ensuiteMontre<depart3>();
   return true;
 }
 

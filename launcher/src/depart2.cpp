@@ -7,6 +7,7 @@
 #include "inscription.h"
 #include "pages.h"
 
+#include "common/ecrans.h"
 #include "common/routines.h"
 #include "common/scaling.h"
 #include "common/textroutines.h"
@@ -39,21 +40,6 @@ constexpr double kFlècheX = 15, kFlècheY = 30, kFlècheL = 1860, kFlècheH = 9
 
 const QString kConnus = QStringLiteral("Voici les élèves que je connais.") + kLF +
                         QStringLiteral("Si tu vois ton nom, clique dessus.") + kLF;
-
-template <class Page>
-Page& page() {
-  // One page for the whole run, loaded afresh at each visit; never deleted,
-  // since its handlers may still be on the stack below a later visit.
-  static Page* const p = new Page;
-  return *p;
-}
-
-template <class Page>
-void montre() {
-  Page& p = page<Page>();
-  p.Unload();
-  p.ShowModal();
-}
 
 void placeImage(platform::Image& image, const QImage& dessin, double left, double top, double côté) {
   // Stretched first, or the picture would give the control its own size.
@@ -390,7 +376,7 @@ void depart2::vérifieCode() {
 
 void depart2::versLeChoixDuTravail() {
   Unload();
-  ouvre(pages().depart3);
+  common::ensuiteMontre<depart3>();
 }
 
 // ---- registration ---------------------------------------------------------
@@ -528,14 +514,14 @@ void RetourAccueil() {
   if (!accueil)
     return;
   accueil->Unload();
-  accueil->ShowModal();
+  common::ensuite([] {
+    if (depart1* accueil = depart1::courant())
+      accueil->ShowModal();
+  });
 }
 
 void InscritPagesÉlève() {
-  Pages& p = pages();
-  p.depart2 = &montre<depart2>;
-  p.depart3 = &montre<depart3>;
-  p.compléteAccueil = [](depart1& accueil) { new CodesSecrets(accueil); };
+  pages().compléteAccueil = [](depart1& accueil) { new CodesSecrets(accueil); };
 }
 
 } // namespace vantelo

@@ -77,13 +77,12 @@ void PetiteImage(platform::Image& image, QStyle::StandardPixmap qui, double left
 void PetiteImage(platform::Image& image, const QString& planche, const QRectF& cellule,
                  QStyle::StandardPixmap sinon, double left, double top, double côté);
 
-// The home page again: the home form is unloaded and shown anew, modally, so
-// that its start-up runs again.
+// The home page again: the home form is unloaded and named as the next
+// screen, loaded anew so that its start-up runs again.
 void RetourAccueil();
 
-// Fills the home page's hooks with the pupil's pages: the sign-in page, the
-// work-choice page and the codes frame of the protected zone. Called once at
-// start-up, before the home form is built.
+// Fills the home page's hook with the codes frame of the protected zone.
+// Called once at start-up, before the home form is built.
 void InscritPagesÉlève();
 
 } // namespace vantelo

@@ -77,9 +77,7 @@ QPoint celluleIcône(int i) {
   return {icône.celluleX, icône.celluleY};
 }
 
-QString matièreIcône(int i) {
-  return QString::fromUtf8(placeGrille(i).matière);
-}
+QString matièreIcône(int i) { return QString::fromUtf8(placeGrille(i).matière); }
 
 // ---- the design -----------------------------------------------------------
 

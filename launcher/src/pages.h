@@ -1,8 +1,9 @@
 #pragma once
-// The launcher's pages as the home page and its start-up open them. Each
-// entry is filled in by the page's own code once that page exists; an empty
-// entry leaves the home page as it is. Tests replace entries to see what was
-// opened.
+// The forms that the home page and the pupil's pages open over themselves,
+// kept apart from the pages that open them: each is filled in at start by
+// the code of its part of the launcher (pupil's pages, results,
+// administration), and tests replace entries to see what was opened. An
+// empty entry opens nothing.
 #include <functional>
 
 namespace vantelo {
@@ -10,12 +11,6 @@ namespace vantelo {
 class depart1;
 
 struct Pages {
-  // The sign-in page depart2, shown modally in the home page's place (it
-  // starts afresh: an earlier copy is unloaded first).
-  std::function<void()> depart2;
-  // The work-choice page depart3 of the pupil NomElv (CodeSElv,
-  // DossierClasse, ClasseCourante), shown modally.
-  std::function<void()> depart3;
   // The results viewer Resultats in the view ModeRésultats, modal.
   std::function<void()> Resultats;
   // The information form Infos on the topic NoInfo, modal.
@@ -36,7 +31,7 @@ struct Pages {
 
 Pages& pages();
 
-// Runs a page entry when it is filled in.
+// Runs a page entry; an empty one opens nothing.
 inline void ouvre(const std::function<void()>& page) {
   if (page)
     page();

@@ -97,6 +97,29 @@ TEST_F(Accueil, PaintingTilesTheBackgroundFromTheSheet) {
   }
 }
 
+// The pictures are read from their sheets a cell at a time: each shows its
+// cell of the whole sheet, pixel for pixel.
+TEST_F(Accueil, PicturesShowTheirCellsOfTheSheets) {
+  depart1& f = montre();
+  rendu();
+  const QImage images(path("iconesvt.bmp")), boutons(path("iconesfl.bmp"));
+  ASSERT_FALSE(images.isNull() || boutons.isNull());
+  const struct {
+    platform::PictureBox& boîte;
+    const QImage& planche;
+    QRect cellule;   // pixels of the sheet
+  } cas[] = {
+      {f.picIcone, images, QRect(102, 284, 99, 88)},
+      {f.picIcone2, images, QRect(203, 284, 84, 88)},
+      {f.picQuitter, boutons, QRect(128, 1, 70, 85)},
+  };
+  for (const auto& c : cas) {
+    const QImage montrée = c.boîte.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(montrée, c.planche.copy(c.cellule).convertToFormat(QImage::Format_RGB32))
+        << c.boîte.Name().toStdString();
+  }
+}
+
 TEST_F(Accueil, WithoutTheSheetThePageStaysUsable) {
   QFile::remove(path("iconesvt.bmp"));
   QFile::remove(path("iconesfl.bmp"));
@@ -223,11 +246,10 @@ TEST_F(Accueil, ScreenConfigurationOpensDiversOnItsScreenPart) {
 TEST_F(Accueil, GreetingOpensTheSignInPageInTheHomePagesPlace) {
   depart1& f = montre();
   module().RésultatsParElv = 1;
-  bool accueilChargé = true;
-  pages().depart2 = [&] { accueilChargé = f.isLoaded(); };
   f.picBonjour.Click();
   EXPECT_EQ(module().RésultatsParElv, 0);
-  EXPECT_FALSE(accueilChargé);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(écransSuivants(), QStringList{"depart2"});
 }
 
 TEST_F(Accueil, QuitAsksFirst) {

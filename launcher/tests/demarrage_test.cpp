@@ -18,10 +18,6 @@ protected:
   void SetUp() override {
     SuiteTest::SetUp();
     installeSuite();
-    pages().depart3 = [this] {
-      ++pagesTravail_;
-      EXPECT_TRUE(platform::Clipboard::GetText().isEmpty());
-    };
   }
 
   // Builds the home form and runs its load.
@@ -29,6 +25,11 @@ protected:
     accueil_ = std::make_unique<depart1>();
     accueil_->Load();
     return *accueil_;
+  }
+  // The work-choice pages opened so far in place of the home page.
+  int pagesTravail() {
+    pagesTravail_ += écransSuivants().count("depart3");
+    return pagesTravail_;
   }
   bool séquenceFinie() const { return !accueil_->lblAvertis.Caption().isEmpty(); }
   bool titreMis() const { return accueil_->lblTitre.Caption() == kTitre; }
@@ -57,7 +58,7 @@ TEST_F(Demarrage, ShippedSuiteShowsTheHomePageWithoutABox) {
   EXPECT_FALSE(f.menu("mnuRésD").Visible());
   EXPECT_EQ(f.menu("mnuChangeCodeSElv").Caption(), "Permettre à l'élève de cha&nger son code secret");
   EXPECT_FALSE(f.zoneOuverte());
-  EXPECT_EQ(pagesTravail_, 0);
+  EXPECT_EQ(pagesTravail(), 0);
 }
 
 // ---- missing and damaged files --------------------------------------------
@@ -255,7 +256,7 @@ TEST_F(Demarrage, FloppyModeShowsItsMenuAndLeavesTheClipboard) {
   EXPECT_TRUE(f.menu("mnuRésD").Visible());
   EXPECT_FALSE(f.menu("mnuRésHD").Visible());
   EXPECT_EQ(platform::Clipboard::GetText(), record);
-  EXPECT_EQ(pagesTravail_, 0);
+  EXPECT_EQ(pagesTravail(), 0);
   EXPECT_TRUE(séquenceFinie());
 }
 
@@ -277,7 +278,8 @@ TEST_P(HandBack, ReturnRecordOnTheClipboard) {
   module().NomElv = "AVANT";
   démarre();
   EXPECT_TRUE(platform::Clipboard::GetText().isEmpty());
-  EXPECT_EQ(pagesTravail_, GetParam().handsBack ? 1 : 0);
+  EXPECT_EQ(accueil_->isLoaded(), !GetParam().handsBack) << "the work-choice page takes the home page's place";
+  EXPECT_EQ(pagesTravail(), GetParam().handsBack ? 1 : 0);
   EXPECT_EQ(séquenceFinie(), !GetParam().handsBack);
   EXPECT_EQ(module().DrapeauRetour.toInt(), 0);
   if (GetParam().handsBack) {
@@ -305,7 +307,7 @@ TEST_F(Demarrage, LastClassOfParamGenBecomesTheCurrentClass) {
   write("param.gen", "0\r\n0\r\n\r\n\r\n\r\n\r\n0\r\n0\r\nCM1\r\n0\r\n0\r\n");
   platform::Clipboard::SetText("Vantelo/DUPONT/1234/1/" + suitePathOf("résultats\\CM1") + "/bidon/bidon/");
   démarre();
-  EXPECT_EQ(pagesTravail_, 1);
+  EXPECT_EQ(pagesTravail(), 1);
   EXPECT_EQ(module().ClasseCourante, "CM1");
 }
 
@@ -315,7 +317,7 @@ TEST_F(Demarrage, AFieldTheRecordDoesNotReachKeepsItsValue) {
   démarre();
   EXPECT_EQ(module().NomElv, "DUPONT");
   EXPECT_EQ(module().DossierClasse, "avant");
-  EXPECT_EQ(pagesTravail_, 0);
+  EXPECT_EQ(pagesTravail(), 0);
 }
 
 // ---- single copy ----------------------------------------------------------

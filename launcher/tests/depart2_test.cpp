@@ -20,7 +20,6 @@ protected:
     Module& m = module();
     m.RacineRésultats = suitePathOf("résultats");
     m.NbClasses = 1;
-    pages().depart3 = [this] { ++choixDuTravail; };
   }
 
   // A second class: the sign-in page then shows the folder tree.
@@ -47,8 +46,13 @@ protected:
       if (page.lstDesEleves.List(i) == nom)
         page.lstDesEleves.setListIndex(i);
   }
+  // The work-choice pages opened so far in the sign-in page's place.
+  int choixDuTravail() {
+    choixDuTravail_ += écransSuivants().count("depart3");
+    return choixDuTravail_;
+  }
   depart2 page;
-  int choixDuTravail = 0;
+  int choixDuTravail_ = 0;
 };
 
 // ---- loading --------------------------------------------------------------
@@ -205,7 +209,7 @@ TEST_F(SignIn, ANameLeadsToTheCodePromptAndTheRightCodeToTheWorkChoice) {
   page.txtEcrisCode2.setText("");
   tape(page.txtEcrisCode2, "ab12");
   entrée(page.txtEcrisCode2);
-  EXPECT_EQ(choixDuTravail, 1);
+  EXPECT_EQ(choixDuTravail(), 1);
   EXPECT_FALSE(page.isLoaded());
   EXPECT_EQ(module().CodeSElv, "ab12");
   EXPECT_TRUE(boxes().shown().empty());
@@ -235,10 +239,10 @@ TEST_F(SignIn, WrongCodesSendThePupilToTheAdultFromTheFourthOn) {
       EXPECT_EQ(b.style, platform::vbCritical);
     }
   }
-  EXPECT_EQ(choixDuTravail, 0);
+  EXPECT_EQ(choixDuTravail(), 0);
   tape(page.txtEcrisCode2, "K9");
   entrée(page.txtEcrisCode2);
-  EXPECT_EQ(choixDuTravail, 1);
+  EXPECT_EQ(choixDuTravail(), 1);
 }
 
 TEST_F(SignIn, AnEmptyCodeIsWrongUnlessTheStoredCodeIsEmpty) {
@@ -250,7 +254,7 @@ TEST_F(SignIn, AnEmptyCodeIsWrongUnlessTheStoredCodeIsEmpty) {
   EXPECT_EQ(boxes().shown().size(), 1u);
   choisitNom("VIDE");
   entrée(page.txtEcrisCode2);
-  EXPECT_EQ(choixDuTravail, 1);
+  EXPECT_EQ(choixDuTravail(), 1);
 }
 
 TEST_F(SignIn, APupilWithoutARecordCannotSignInAndNothingIsSaid) {
@@ -262,7 +266,7 @@ TEST_F(SignIn, APupilWithoutARecordCannotSignInAndNothingIsSaid) {
   tape(page.txtEcrisCode2, "1234");
   entrée(page.txtEcrisCode2);
   EXPECT_TRUE(boxes().shown().empty());
-  EXPECT_EQ(choixDuTravail, 0);
+  EXPECT_EQ(choixDuTravail(), 0);
   EXPECT_EQ(page.txtEcrisCode2.Text(), "1234");
   EXPECT_EQ(page.NbCodesFaux, 0);
 }
@@ -293,7 +297,7 @@ TEST_F(SignIn, ANewPupilRegistersWithANameAndACode) {
   EXPECT_EQ(read("résultats/CM1/NOE2.res"), "");
   EXPECT_EQ(module().NomElv, "NOE2");
   EXPECT_EQ(module().CodeSElv, "AB123456");
-  EXPECT_EQ(choixDuTravail, 1);
+  EXPECT_EQ(choixDuTravail(), 1);
   EXPECT_FALSE(page.isLoaded());
 }
 
@@ -346,7 +350,7 @@ TEST_F(SignIn, ARegistrationThatCannotBeWrittenSaysSoAndStays) {
   ASSERT_EQ(boxes().shown().size(), 1u);
   EXPECT_EQ(boxes().last().title, "INSCRIPTION IMPOSSIBLE");
   EXPECT_FALSE(exists("résultats/CM1/ZOE.rec"));
-  EXPECT_EQ(choixDuTravail, 0);
+  EXPECT_EQ(choixDuTravail(), 0);
   EXPECT_TRUE(page.isLoaded());
 }
 
@@ -376,7 +380,7 @@ TEST_F(FloppySignIn, ARegistrationPutsTheResultsFileOnTheFloppyAndNoRecord) {
   EXPECT_EQ(read("disquette/ZOE.res"), "RESULT\xa3\r\nPRADUNE\r\nAB\r\n");
   EXPECT_EQ(read("résultats/CM1/ZOE.rec"), "ZOE\r\n1\r\nCM1\r\n");
   EXPECT_EQ(module().NomElv, "ZOE");
-  EXPECT_EQ(choixDuTravail, 1);
+  EXPECT_EQ(choixDuTravail(), 1);
 
   page.Load();
   tape(page.txtNom, "NEO");
@@ -397,14 +401,14 @@ TEST_F(FloppySignIn, TheCodeIsTheOneInMemoryNotTheRecords) {
   EXPECT_EQ(boxes().shown().size(), 1u);
   tape(page.txtEcrisCode2, "flop");
   entrée(page.txtEcrisCode2);
-  EXPECT_EQ(choixDuTravail, 1);
+  EXPECT_EQ(choixDuTravail(), 1);
 }
 
 TEST_F(SignIn, EscapeInTheNameBoxLeavesThePage) {
   page.Load();
   QTest::keyClick(page.txtNom.widget(), Qt::Key_Escape);
   EXPECT_FALSE(page.isLoaded());
-  EXPECT_EQ(choixDuTravail, 0);
+  EXPECT_EQ(choixDuTravail(), 0);
 }
 
 // ---- the arrow and the note ------------------------------------------------

@@ -5,6 +5,7 @@
 #include "depart3.h"
 #include "lancement.h"
 #include "suite_fixture.h"
+#include "paramname.h"
 
 namespace vantelo::test {
 namespace {
@@ -102,6 +103,7 @@ struct PlaceCase {
   int i;
   double left, top;
 };
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << "picture " << c.i; }
 
 class GridPlaces : public WorkChoice, public testing::WithParamInterface<PlaceCase> {};
 
@@ -123,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{28, 8837.5, 2550}, PlaceCase{10, 240, 3780}, PlaceCase{21, 4185, 3780},
                     PlaceCase{17, 6207.5, 3780}, PlaceCase{18, 7522.5, 3780}, PlaceCase{26, 8837.5, 3780},
                     PlaceCase{13, 240, 5010}, PlaceCase{16, 4185, 5010}, PlaceCase{19, 6207.5, 5010},
-                    PlaceCase{20, 7522.5, 5010}, PlaceCase{27, 8837.5, 5010}));
+                    PlaceCase{20, 7522.5, 5010}, PlaceCase{27, 8837.5, 5010}),
+    testing_support::ParamName());
 
 TEST_F(WorkChoice, OnALargerScreenOnlyTheGridsOriginMoves) {
   platform::Screen::set(19200, 14400, 15);
@@ -139,6 +142,7 @@ TEST_F(WorkChoice, OnALargerScreenOnlyTheGridsOriginMoves) {
 struct TailleCase {
   int programmes, icônes;
 };
+void PrintTo(const TailleCase& c, std::ostream* os) { *os << c.programmes << " programs"; }
 
 class GridSizes : public WorkChoice, public testing::WithParamInterface<TailleCase> {};
 
@@ -153,7 +157,8 @@ TEST_P(GridSizes, HoldOnePicturePerProgramUpTo29) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, GridSizes,
                          testing::Values(TailleCase{0, 1}, TailleCase{1, 1}, TailleCase{17, 17}, TailleCase{29, 29},
-                                         TailleCase{35, 29}));
+                                         TailleCase{35, 29}),
+                         testing_support::ParamName());
 
 TEST_F(WorkChoice, EachPictureIsItsCellOfThePictureSheet) {
   if (!planches())
@@ -238,6 +243,7 @@ struct PermisCase {
   const char* contenu;   // nullptr: no file
   bool bouton;
 };
+void PrintTo(const PermisCase& c, std::ostream* os) { *os << (c.contenu ? c.contenu : "no file"); }
 
 class ClassChangePermission : public WorkChoice, public testing::WithParamInterface<PermisCase> {};
 
@@ -251,7 +257,8 @@ TEST_P(ClassChangePermission, ShowsTheButtonOnlyFor1) {
 INSTANTIATE_TEST_SUITE_P(Files, ClassChangePermission,
                          testing::Values(PermisCase{nullptr, false}, PermisCase{" 1 \r\n", true},
                                          PermisCase{" 0 \r\n", false}, PermisCase{" 2 \r\n", false},
-                                         PermisCase{"oui\r\n", false}));
+                                         PermisCase{"oui\r\n", false}),
+                         testing_support::ParamName());
 
 TEST_F(WorkChoice, TheCodeChangePictureFollowsTheTeachersPermission) {
   for (const char* permis : {"0", "1", "x"}) {

@@ -3,6 +3,7 @@
 // pupil's files to another class.
 #include "inscription.h"
 #include "suite_fixture.h"
+#include "paramname.h"
 
 namespace vantelo::test {
 namespace {
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RègleCase{"abC12xyz", false, false, true}, RègleCase{"LÉA", false, false, false},
                     RègleCase{"JEAN-LUC", false, false, false}, RègleCase{"A B", false, false, false},
                     RègleCase{"..", false, false, false}, RègleCase{"A/B", false, false, false},
-                    RègleCase{"A\\B", false, false, false}, RègleCase{"A,B", false, false, false}));
+                    RègleCase{"A\\B", false, false, false}, RègleCase{"A,B", false, false, false}),
+    testing_support::ParamName());
 
 struct FiltreCase {
   int touche;
@@ -70,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FiltreCase{0xE0, 0, 0, 0},      // à has no plain capital here
                     FiltreCase{'-', 0, 0, 0}, FiltreCase{' ', 0, 0, 0}, FiltreCase{'\'', 0, 0, 0},
                     FiltreCase{'/', 0, 0, 0}, FiltreCase{'\\', 0, 0, 0}, FiltreCase{'.', 0, 0, 0},
-                    FiltreCase{22, 0, 0, 0}));      // Ctrl+V
+                    FiltreCase{22, 0, 0, 0}),
+    testing_support::ParamName());      // Ctrl+V
 
 // ---- the files ------------------------------------------------------------
 
@@ -189,6 +192,7 @@ struct VerrouCase {
   const char* contenu;   // nullptr: no file
   int verrou;
 };
+void PrintTo(const VerrouCase& c, std::ostream* os) { *os << (c.contenu ? c.contenu : "no file"); }
 
 class ClassLocks : public PupilFiles, public testing::WithParamInterface<VerrouCase> {};
 
@@ -201,7 +205,8 @@ TEST_P(ClassLocks, TheLockIsTheFirstItemAsANumber) {
 INSTANTIATE_TEST_SUITE_P(Files, ClassLocks,
                          testing::Values(VerrouCase{nullptr, 0}, VerrouCase{" 1 \r\n", 1}, VerrouCase{" 0 \r\n", 0},
                                          VerrouCase{"1", 1}, VerrouCase{" 2 \r\n", 2}, VerrouCase{"oui\r\n", 0},
-                                         VerrouCase{"", 0}));
+                                         VerrouCase{"", 0}),
+                         testing_support::ParamName());
 
 TEST_F(PupilFiles, AClassIsAFolderInsideTheResultsRootWithoutSubFolders) {
   QDir(dir_.path()).mkpath("résultats/Cycle3/CM2b");

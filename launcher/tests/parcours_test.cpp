@@ -3,7 +3,8 @@
 // the start record and asks for the program; that program, a real
 // executable of the suite, reads the record and appends its section to the
 // pupil's results file; its return record makes a new launcher's start-up
-// open the same pupil's work-choice page.
+// open the same pupil's work-choice page. And the launcher runs once: a
+// second start of the real executable hands over to the running copy.
 #include "clavier.h"
 #include "depart1.h"
 #include "depart2.h"
@@ -51,14 +52,19 @@ protected:
     InscritPagesÉlève();
   }
 
+  // The suite's environment for a process started by the test.
+  QProcessEnvironment environnement() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", exécution_.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+  }
+
   // Runs the program as the launcher's start would: from the suite folder,
   // with the suite's clipboard store.
   void lanceLeProgramme() {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", exécution_.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(environnement());
     p.setWorkingDirectory(dir_.path());
     p.start(prog_.exécutable, {});
     ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
@@ -91,6 +97,7 @@ TEST_F(Road, APupilSignsInStartsAProgramAndComesBackToTheWorkChoice) {
     depart1 accueil;
     accueil.Show();
     accueil.picBonjour_Click();
+    common::enchaîne();
   }
   EXPECT_EQ(script.shownModal, (QStringList{"depart2", "depart3"}));
   ASSERT_EQ(starts_.started, QStringList{prog_.mot + ".exe"});
@@ -121,6 +128,7 @@ TEST_F(Road, APupilSignsInStartsAProgramAndComesBackToTheWorkChoice) {
   });
   depart1 nouveau;
   nouveau.Show();
+  common::enchaîne();
   EXPECT_EQ(pourQui, "LEA 1234 " + classe);
   EXPECT_EQ(platform::Clipboard::GetText(), "");
   EXPECT_EQ(script.shownModal.last(), "depart3");
@@ -132,6 +140,7 @@ TEST_F(Road, TheWayBackFromEachPageIsTheHomePage) {
   depart1 accueil;
   accueil.Show();
   accueil.picBonjour_Click();
+  common::enchaîne();
   EXPECT_EQ(script.shownModal, (QStringList{"depart2", "depart1"}));
 
   script.on("depart2", [](platform::Form& f) {
@@ -142,8 +151,28 @@ TEST_F(Road, TheWayBackFromEachPageIsTheHomePage) {
   });
   script.on("depart3", [](platform::Form& f) { dynamic_cast<depart3&>(f).picRetour_Click(); });
   accueil.picBonjour_Click();
+  common::enchaîne();
   EXPECT_EQ(script.shownModal, (QStringList{"depart2", "depart1", "depart2", "depart3", "depart1"}));
   EXPECT_TRUE(starts_.started.isEmpty());
+}
+
+TEST_F(Road, ASecondLauncherHandsOverToTheRunningOneAndEnds) {
+  QFile::remove(path("vantelo"));
+  ASSERT_TRUE(QFile::copy(SUITE_DIR "/vantelo", path("vantelo")));
+  QProcess premier, second;
+  for (QProcess* p : {&premier, &second}) {
+    p->setProcessEnvironment(environnement());
+    p->setWorkingDirectory(exécution_.path());
+  }
+  premier.start(path("vantelo"), {});
+  ASSERT_TRUE(premier.waitForStarted(10000));
+  EXPECT_FALSE(premier.waitForFinished(2000)) << "the first copy shows its home page and waits";
+  second.start(path("vantelo"), {});
+  ASSERT_TRUE(second.waitForFinished(10000)) << "the second copy ends at once";
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(premier.state(), QProcess::Running);
+  premier.kill();
+  premier.waitForFinished(5000);
 }
 
 } // namespace

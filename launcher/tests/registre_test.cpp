@@ -11,13 +11,14 @@
 
 #include "common/concours.h"
 #include "common/programmes.h"
+#include "platform/appearance.h"
 
 #include <set>
 
 namespace vantelo::test {
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+using platform::u;
 
 // ---- the grid ---------------------------------------------------------------
 
@@ -71,10 +72,10 @@ TEST(Registre, GivesEachGridPictureItsPlaceCellSubjectCaptionAndExecutable) {
     const Icône& attendu = kGrille[i];
     SCOPED_TRACE(attendu.légende);
     const common::Programme& p = common::programmesDeLaGrille()[std::size_t(i)];
-    EXPECT_EQ(t(p.exécutable), t(attendu.exécutable));
-    EXPECT_EQ(t(admin::kNomsLogiciels[std::size_t(i)]), t(attendu.légende));
+    EXPECT_EQ(u(p.exécutable), u(attendu.exécutable));
+    EXPECT_EQ(u(admin::kNomsLogiciels[std::size_t(i)]), u(attendu.légende));
     EXPECT_EQ(celluleIcône(i), QPoint(attendu.x, attendu.y));
-    EXPECT_EQ(matièreIcône(i), t(attendu.matière));
+    EXPECT_EQ(matièreIcône(i), u(attendu.matière));
     const bool demi = attendu.colonne != int(attendu.colonne);
     const double gauche = demi ? (attendu.colonne + 0.5) * P - W / 2 : attendu.colonne * P;
     EXPECT_EQ(placeIcône(i, 0, 0), QPointF(gauche, 2 * attendu.rangée * H));
@@ -89,7 +90,7 @@ TEST(Registre, TheShippedProgramListIsTheRegistrys) {
   const ListeDépart liste = LitListeDépart(QStringLiteral(TEST_SOURCE_DIR "/../data/depart.fic"));
   ASSERT_EQ(liste.NbProgrammes, int(std::size(kGrille)));
   for (int i = 0; i < liste.NbProgrammes; ++i) {
-    EXPECT_EQ(liste.ExeProgramme[i], t(kGrille[i].exécutable)) << i;
+    EXPECT_EQ(liste.ExeProgramme[i], u(kGrille[i].exécutable)) << i;
     EXPECT_EQ(liste.EtatProgramme[i].trimmed(), "1") << i;
   }
 }
@@ -127,14 +128,14 @@ TEST(Registre, GivesEachNewerProgramItsButtonWordCaptionAndKey) {
   for (int k = 0; k < kNbNouveautés; ++k) {
     const Nouveau& attendu = kNouveaux[k];
     SCOPED_TRACE(attendu.mot);
-    EXPECT_EQ(t(kNouveautés[k].légende), t(attendu.légende));
+    EXPECT_EQ(u(kNouveautés[k].légende), u(attendu.légende));
     EXPECT_EQ(kNouveautés[k].couleur, attendu.couleur);
-    EXPECT_EQ(t(kNouveautés[k].mot), t(attendu.mot));
-    EXPECT_EQ(t(kNouveautés[k].sousTitre), t(attendu.sousTitre));
-    EXPECT_EQ(t(admin::kNomsLogiciels[std::size_t(kNbPlaces + k)]), t(attendu.mot));
-    EXPECT_EQ(t(resultats::CléVT2(k)), t(attendu.clé));
+    EXPECT_EQ(u(kNouveautés[k].mot), u(attendu.mot));
+    EXPECT_EQ(u(kNouveautés[k].sousTitre), u(attendu.sousTitre));
+    EXPECT_EQ(u(admin::kNomsLogiciels[std::size_t(kNbPlaces + k)]), u(attendu.mot));
+    EXPECT_EQ(u(resultats::CléVT2(k)), u(attendu.clé));
     if (attendu.motListe)
-      listés << t(attendu.motListe);
+      listés << u(attendu.motListe);
   }
   EXPECT_EQ(resultats::MotsDeLaListe({}, true), listés);
   EXPECT_EQ(resultats::MotsDeLaListe({}, false), QStringList());
@@ -149,8 +150,8 @@ TEST(Registre, GivesTheContestListItsNamesAndWords) {
       {"Rastelin", "Rastelin"}, {"Kerta", "Kerta"},     {"Dozozor", "présent"},   {"Yolgar", "Yolgar"},
   };
   for (std::size_t i = 0; i < std::size(attendus); ++i) {
-    EXPECT_EQ(t(common::kLogicielsConcours[i].affiché), t(attendus[i].first)) << i;
-    EXPECT_EQ(t(common::kLogicielsConcours[i].mot), t(attendus[i].second)) << i;
+    EXPECT_EQ(u(common::kLogicielsConcours[i].affiché), u(attendus[i].first)) << i;
+    EXPECT_EQ(u(common::kLogicielsConcours[i].mot), u(attendus[i].second)) << i;
   }
 }
 
@@ -164,11 +165,11 @@ TEST(Registre, GivesTheKeysTheirDisplayWordsAndSpellings) {
       {"PELINTÉR", "PELINTÉR"},    {"VAZIRUV", "VAZIRUV"}, {"ZARURORA", "ZARURORA"}, {"SARVIN2", "SARVIN2"},
   };
   for (const auto& [clé, mot] : mots)
-    EXPECT_EQ(resultats::MotAffiché(t(clé)), t(mot)) << clé;
+    EXPECT_EQ(resultats::MotAffiché(u(clé)), u(mot)) << clé;
   const std::pair<const char*, const char*> anciennes[] = {
       {"PELINTÉR", "PELINTAR"}, {"TIRLÉME", "TIRLAME"}, {"Tirlame", "TIRLAME"}, {"tirlame", "tirlame"}};
   for (const auto& [écrite, clé] : anciennes)
-    EXPECT_EQ(resultats::NormaliseClé(t(écrite)), t(clé)) << écrite;
+    EXPECT_EQ(resultats::NormaliseClé(u(écrite)), u(clé)) << écrite;
 }
 
 // Every key of the registry has its decoder in the viewer, and every key
@@ -178,9 +179,9 @@ TEST(Registre, KnowsTheViewersKeysAndNoOthers) {
   for (const common::Programme& p : common::kProgrammes)
     for (const common::CléRésultats& c : p.clés)
       if (c.clé)
-        EXPECT_TRUE(duRegistre.insert(t(c.clé)).second) << c.clé;
+        EXPECT_TRUE(duRegistre.insert(u(c.clé)).second) << c.clé;
   for (const resultats::CléConnue& c : resultats::kClésConnues)
-    duVisionneur.insert(t(c.clé));
+    duVisionneur.insert(u(c.clé));
   EXPECT_EQ(duRegistre, duVisionneur);
 }
 
@@ -189,7 +190,7 @@ TEST(Registre, KnowsTheViewersKeysAndNoOthers) {
 TEST(Registre, LeadsFromEachListWordToItsProgramsKey) {
   QStringList exécutables;
   for (const Icône& i : kGrille)
-    exécutables << t(i.exécutable);
+    exécutables << u(i.exécutable);
   EXPECT_EQ(resultats::MotsDeLaListe(exécutables, false), exécutables);
   EXPECT_EQ(resultats::MotsDeLaListe({"varnique", "gagnez"}, false), QStringList({"hobrak", "gagnez"}));
   const std::pair<const char*, const char*> clés[] = {
@@ -197,10 +198,10 @@ TEST(Registre, LeadsFromEachListWordToItsProgramsKey) {
       {"sarvin", "SARVIN"},   {"pelintar", "PELINTAR"}, {"tirlame", "TIRLAME"}, {"hobrak", "HOBRAK"},
   };
   for (const auto& [mot, clé] : clés)
-    EXPECT_EQ(resultats::CléDuProgramme(t(mot)), t(clé)) << mot;
+    EXPECT_EQ(resultats::CléDuProgramme(u(mot)), u(clé)) << mot;
   for (const Nouveau& n : kNouveaux)
     if (n.motListe && n.clé)
-      EXPECT_EQ(resultats::CléDuProgramme(t(n.motListe)), t(n.clé)) << n.mot;
+      EXPECT_EQ(resultats::CléDuProgramme(u(n.motListe)), u(n.clé)) << n.mot;
   EXPECT_EQ(resultats::MotDeLaListeDe("ZARURORA"), "revision");
 }
 
@@ -218,19 +219,19 @@ TEST(Registre, GivesDirectAccessItsProgramsInOrderWithExecutablesOfTheSuite) {
   const QList<const common::Programme*> accès = common::programmesEnAccèsDirect();
   ASSERT_EQ(accès.size(), qsizetype(std::size(attendus)));
   for (qsizetype i = 0; i < accès.size(); ++i) {
-    EXPECT_EQ(t(accès[i]->nom), t(attendus[i].first)) << i;
-    EXPECT_EQ(t(accès[i]->exécutable), t(attendus[i].second)) << i;
+    EXPECT_EQ(u(accès[i]->nom), u(attendus[i].first)) << i;
+    EXPECT_EQ(u(accès[i]->exécutable), u(attendus[i].second)) << i;
     // What direct access starts is what the grid starts.
-    const common::Programme* p = common::programmeDeLExécutable(t(accès[i]->exécutable));
+    const common::Programme* p = common::programmeDeLExécutable(u(accès[i]->exécutable));
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->dansLaGrille()) << attendus[i].first;
-    EXPECT_TRUE(t(accès[i]->paramétrage).startsWith(t(accès[i]->nom)) ||
-                t(accès[i]->paramétrage).startsWith("< " + t(accès[i]->nom) + " >"))
+    EXPECT_TRUE(u(accès[i]->paramétrage).startsWith(u(accès[i]->nom)) ||
+                u(accès[i]->paramétrage).startsWith("< " + u(accès[i]->nom) + " >"))
         << attendus[i].first;
   }
   QStringList données;
   for (const common::Programme* p : common::programmesÀDonnéesPropres())
-    données << t(p->nom);
+    données << u(p->nom);
   EXPECT_EQ(données, QStringList({"Fimbrel", "Ivrosa", "Pelintar", "Falbeto", "Kerta", "Dozozor", "Yolgar",
                                   "Vezuvevo"}));
 }

@@ -7,10 +7,12 @@
 
 #include "suitetest.h"
 
+#include "common/ecrans.h"
 #include "common/scaling.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/form.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
 #include "platform/screen.h"
@@ -37,11 +39,13 @@ protected:
     module().DossierLanceur = dir_.path();
     module().AttenteVerrouMs = 0;
     pages() = {};
+    common::oublieÉcranNommé();
     common::RapportX = common::RapportY = common::RapportXOrigine = 1;
     common::ModeAffichage = 0;
   }
 
   void TearDown() override {
+    common::oublieÉcranNommé();
     pages() = {};
     SuiteFolderTest::TearDown();
   }
@@ -55,6 +59,14 @@ protected:
     write("travjour.txt", platform::Clock::ShortDate().toLatin1() + "\r\n");
     write("Vers résultats.txt", "r\xe9sultats\r\n");
     QDir(dir_.path()).mkpath("résultats/CM1");
+  }
+
+  // Where the road leads from here: the screens that the screen queue opens
+  // in turn, by name, each shown and closed at once.
+  static QStringList écransSuivants() {
+    platform::ModalScript écrans;
+    common::enchaîne();
+    return écrans.shownModal;
   }
 
   // The suite path of a folder of the test's suite folder.

@@ -3,6 +3,7 @@
 #include "platform/runtimefolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtDebug>
 
@@ -47,6 +48,15 @@ bool SetText(const QString& text) {
   return written;
 }
 
-bool Clear() { return SetText({}); }
+// A store that holds nothing is left as it is: the launcher clears the
+// store at every start, and a replacement waits for the disk.
+bool Clear() {
+  if (!makePrivateFolder(storeFolder()))
+    return false;
+  const QFileInfo store(storePath());
+  if (!store.isSymLink() && (!store.exists() || (store.isFile() && store.size() == 0)))
+    return true;
+  return SetText({});
+}
 
 } // namespace platform::Clipboard

@@ -19,9 +19,12 @@
 #include <QtMath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -129,7 +132,9 @@ CaptionText layCaption(const QString& caption, const QFont& font, int width, boo
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(std::max(width, 1));
       QString text = paragraph.mid(line.textStart(), line.textLength());
-      while (text.endsWith(QLatin1Char(' ')))
+      // The blank where a line wraps is not shown; an unwrapped caption keeps
+      // its trailing blanks, which a label sized to it makes room for.
+      while (wrap && text.endsWith(QLatin1Char(' ')))
         text.chop(1);
       out.lines << text;
       out.starts.push_back(start + line.textStart());
@@ -139,6 +144,12 @@ CaptionText layCaption(const QString& caption, const QFont& font, int width, boo
     start += int(paragraph.size()) + 1;
   }
   return out;
+}
+
+// How wide the letters of a line are drawn: italic and some glyphs reach
+// past their advance, and a label sized to the advance alone would cut them.
+int inkedWidth(const QFont& font, const QString& line) {
+  return qCeil(QFontMetricsF(font).tightBoundingRect(line).width());
 }
 
 // The height a caption line takes.
@@ -172,7 +183,7 @@ void drawCaptionLines(QPainter& p, const QRect& box, const CaptionText& text, co
     if (!enabled) {
       p.setPen(Qt::white);
       draw({1, 1});
-      p.setPen(QColor(128, 128, 128));
+      p.setPen(kDisabledText);
     } else {
       p.setPen(color);
     }
@@ -187,7 +198,7 @@ void drawCaption(QPainter& p, const QRect& r, int flags, const QString& text, bo
   if (!enabled) {
     p.setPen(Qt::white);
     p.drawText(r.translated(1, 1), flags, text);
-    p.setPen(QColor(128, 128, 128));
+    p.setPen(kDisabledText);
   } else {
     p.setPen(color);
   }
@@ -240,21 +251,58 @@ private:
   bool old_;
 };
 
-// The width of a check box's box or an option button's circle with the gap
-// before its caption.
-constexpr int kIndicatorSpace = 17;
-
 // Drop-down boxes are as high as their font makes them.
 QRect withHintHeight(QRect r, const QWidget* w) {
   r.setHeight(w->sizeHint().height());
   return r;
 }
 
+// Where the caption of a button, check box or option button goes: inside
+// the button's edges, or beside the box or circle.
+QRect buttonCaptionBox(const QAbstractButton& button, bool command) {
+  const QRect r = button.rect();
+  if (command)
+    return r.adjusted(3, 3, -3, -3);
+  const int indicator = button.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button);
+  return r.adjusted(indicator + 4, 0, 0, 0);
+}
+
+// Buttons, check boxes and option buttons draw their caption as VB does:
+// wrapped at the control's width and centred in its height, greyed and
+// embossed when disabled; the whole control takes the click.
+template <class Button>
+class CaptionedButton : public Button {
+public:
+  using Button::Button;
+protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    option.text.clear();
+    constexpr bool command = std::is_same_v<Button, QPushButton>;
+    if constexpr (command) {
+      p.drawControl(QStyle::CE_PushButton, option);
+    } else {
+      const int side = this->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+      option.rect = QRect(0, (this->height() - side) / 2, side, side);
+      p.drawPrimitive(std::is_same_v<Button, QCheckBox> ? QStyle::PE_IndicatorCheckBox
+                                                        : QStyle::PE_IndicatorRadioButton,
+                      option);
+    }
+    const QRect box = buttonCaptionBox(*this, command);
+    drawCaptionLines(p, box, layCaption(this->text(), this->font(), box.width(), true), this->font(),
+                     command ? Qt::AlignHCenter : Qt::AlignLeft, true, this->isEnabled(),
+                     this->palette().color(QPalette::Active, QPalette::ButtonText));
+  }
+};
+
 // A check box that the user toggles between checked and unchecked only;
 // the grey state is the program's.
-class TwoStateCheckBox : public QCheckBox {
+class TwoStateCheckBox : public CaptionedButton<QCheckBox> {
 public:
-  using QCheckBox::QCheckBox;
+  using CaptionedButton::CaptionedButton;
 protected:
   void nextCheckState() override {
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -294,7 +342,9 @@ void Label::fitToCaption() {
   const int border = 2 * borderPixels(BorderStyle(), Appearance());
   const CaptionText text =
       layCaption(caption_, font(), pixelRect().width() - border, wordWrap_);
-  const int widest = text.widths.empty() ? 0 : *std::max_element(text.widths.begin(), text.widths.end());
+  int widest = 0;
+  for (std::size_t i = 0; i < text.lines.size(); ++i)
+    widest = std::max({widest, text.widths[i], inkedWidth(font(), text.lines[i])});
   const double width = wordWrap_ ? Width() : (widest + border) * twipsPerPixelX();
   const double height =
       (std::max<int>(1, int(text.lines.size())) * captionLineHeight(font()) + border) *
@@ -966,7 +1016,7 @@ void TextBox::copyFrom(const Control& element) {
 
 CommandButton::CommandButton(Form* form, const QString& name, Control* container, int index)
     : Control(form, ControlKind::CommandButton, name, container, index) {
-  auto* button = new QPushButton(parentWidget());
+  auto* button = new CaptionedButton<QPushButton>(parentWidget());
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     if (Click)
       Click();
@@ -1029,7 +1079,7 @@ void CheckBox::copyFrom(const Control& element) {
 
 OptionButton::OptionButton(Form* form, const QString& name, Control* container, int index)
     : Control(form, ControlKind::OptionButton, name, container, index) {
-  auto* button = new QRadioButton(parentWidget());
+  auto* button = new CaptionedButton<QRadioButton>(parentWidget());
   button->setAutoFillBackground(true);
   QObject::connect(button, &QRadioButton::toggled, button, [this](bool on) {
     if (on && Click)
@@ -1549,50 +1599,61 @@ void Menu::copyFrom(const Control& element) {
 
 // ---- captions as shown ------------------------------------------------------------
 
-namespace {
-
-// Where the caption of a button, check box or option button goes: inside
-// the button's edges, or beside the box or circle.
-QRect buttonCaptionBox(const Control& control) {
-  const QRect r = control.widget()->rect();
-  if (control.kind() == ControlKind::CommandButton)
-    return r.adjusted(3, 3, -3, -3);
-  return r.adjusted(kIndicatorSpace, 0, 0, 0);
-}
-
-} // namespace
-
 std::optional<CaptionLines> captionLines(const Control& control) {
   QRect box;
   QString caption;
   bool wrap = true;
+  Qt::Alignment alignment = Qt::AlignHCenter;
   const QFont font = control.widget() ? control.widget()->font() : QFont();
   switch (control.kind()) {
   case ControlKind::Label: {
     const auto& label = static_cast<const Label&>(control);
     box = label.captionBox();
     caption = label.Caption();
+    alignment = horizontalAlignment(label.Alignment());
     break;
   }
   case ControlKind::Frame: {
     const auto& frame = static_cast<const Frame&>(control);
     box = control.widget()->rect().adjusted(8, 0, -8, 0);
     caption = frame.Caption();
+    alignment = Qt::AlignLeft;
     wrap = false;
     break;
   }
   case ControlKind::CommandButton:
   case ControlKind::CheckBox:
-  case ControlKind::OptionButton:
-    caption = static_cast<const QAbstractButton*>(control.widget())->text();
-    box = buttonCaptionBox(control);
-    wrap = false;
+  case ControlKind::OptionButton: {
+    const auto* button = static_cast<const QAbstractButton*>(control.widget());
+    caption = button->text();
+    box = buttonCaptionBox(*button, control.kind() == ControlKind::CommandButton);
+    if (control.kind() != ControlKind::CommandButton)
+      alignment = Qt::AlignLeft;
     break;
+  }
   default:
     return std::nullopt;
   }
+  // A line shows whole when its letters do, drawn at its alignment: the
+  // space after the last one may fall outside.
   const CaptionText text = layCaption(caption, font, box.width(), wrap);
-  return CaptionLines{box, text.lines, text.widths, captionLineHeight(font)};
+  const QFontMetricsF metrics(font);
+  const int step = captionLineHeight(font);
+  const int height = step * int(text.lines.size());
+  const bool centred = control.kind() != ControlKind::Label && control.kind() != ControlKind::Frame;
+  const int top = box.top() + (centred ? (box.height() - height) / 2 : 0);
+  std::vector<int> reach;
+  QRectF letters;
+  for (int i = 0; i < int(text.lines.size()); ++i) {
+    const double left = alignment == Qt::AlignLeft      ? 0
+                        : alignment == Qt::AlignRight   ? box.width() - text.widths[i]
+                                                        : (box.width() - text.widths[i]) / 2;
+    const QRectF ink = metrics.tightBoundingRect(text.lines[i]).translated(left, 0);
+    reach.push_back(qCeil(std::max(ink.right(), box.width() - ink.left())));
+    if (!text.lines[i].trimmed().isEmpty())
+      letters |= QRectF(box.left() + ink.left(), top + i * step, ink.width(), step);
+  }
+  return CaptionLines{box, text.lines, reach, step, letters.toAlignedRect()};
 }
 
 } // namespace platform

@@ -412,8 +412,12 @@ void Control::applyColors() {
   QPalette pal = widget_->palette();
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
     pal.setColor(role, backColor_);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    pal.setColor(role, foreColor_);
+  // A disabled control shows its text grey whatever its ForeColor, as in VB.
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    pal.setColor(QPalette::Active, role, foreColor_);
+    pal.setColor(QPalette::Inactive, role, foreColor_);
+    pal.setColor(QPalette::Disabled, role, kDisabledText);
+  }
   widget_->setPalette(pal);
   widget_->update();
 }
@@ -789,7 +793,9 @@ void Form::paintClient(QPainter& p) {
     Form_Paint();
     painting_ = false;
   }
-  p.fillRect(client_->rect(), backColor_);
+  // The layer is opaque: the back colour goes only where it does not reach.
+  for (const QRect& bare : QRegion(client_->rect()) - QRegion(QRect(QPoint(), layer_.size())))
+    p.fillRect(bare, backColor_);
   layer_.paint(p, QPoint());
 }
 

@@ -1,13 +1,11 @@
 #include "platform/surface.h"
 
-#include "platform/files.h"
 #include "platform/screen.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QtEndian>
 #include <algorithm>
 #include <array>
 
@@ -42,25 +40,6 @@ QPainter::CompositionMode compositionOf(DrawMode mode) {
 QRect boxBetween(QPoint a, QPoint b) {
   return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-}
-
-// Qt reads a cut bitmap without complaint and fills the missing rows with
-// whatever comes; an uncompressed bitmap shorter than its rows is damaged.
-// (Old OS/2 headers, shorter than 40 bytes, are left to Qt.)
-bool truncatedBitmap(const QByteArray& bytes) {
-  if (!bytes.startsWith("BM") || bytes.size() < 34)
-    return false;
-  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-  if (qFromLittleEndian<quint32>(data + 14) < 40)
-    return false;
-  const quint32 pixelsAt = qFromLittleEndian<quint32>(data + 10);
-  const qint64 width = qFromLittleEndian<qint32>(data + 18);
-  const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(data + 22)));
-  const int bitsPerPixel = qFromLittleEndian<quint16>(data + 28);
-  const quint32 compression = qFromLittleEndian<quint32>(data + 30);
-  const bool uncompressed = compression == 0 || compression == 3;   // plain or bit fields
-  const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-  return uncompressed && bytes.size() < pixelsAt + rowBytes * height;
 }
 
 } // namespace
@@ -269,20 +248,12 @@ void Surface::PaintPicture(const QImage& picture, double x, double y, double w, 
   const QRect target(pixel(x, y), QSize(qRound(w / tpp), qRound(h / tpp)));
   const QRectF source(sx / kPictureTwipsPerPixel, sy / kPictureTwipsPerPixel,
                       sw / kPictureTwipsPerPixel, sh / kPictureTwipsPerPixel);
+  // A picture wholly outside a layer changes nothing: a page's background
+  // tiles run well past the screen's edges.
+  if (const QPaintDevice* device = paintDevice(); device && device->devType() == QInternal::Image &&
+                                                  !target.intersects(QRect(0, 0, device->width(), device->height())))
+    return;
   withPainter([&](QPainter& p) { p.drawImage(target, picture, source); });
-}
-
-// ---- pictures --------------------------------------------------------------
-
-QImage LoadPicture(const QString& path) {
-  const QString file = nativePath(path);
-  if (!fileExists(file))
-    throw FileError(FileErrorKind::NotFound, path);
-  const QByteArray bytes = readAllBytes(file);
-  QImage picture;
-  if (truncatedBitmap(bytes) || !picture.loadFromData(bytes))
-    throw FileError(FileErrorKind::Access, path, QStringLiteral("image illisible"));
-  return picture;
 }
 
 } // namespace platform

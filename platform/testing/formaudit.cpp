@@ -33,14 +33,26 @@ QString shortened(QString text) {
   return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text;
 }
 
-std::optional<QString> captionProblem(const Control& c) {
+// The part of the control's window that its containers and the form show,
+// in the window's own pixels.
+QRect shownPart(const platform::Form& form, const Control& c) {
+  const QWidget* client = form.clientArea();
+  const QPoint origin = c.widget()->mapTo(client, QPoint());
+  QRect part(origin, c.widget()->size());
+  for (const QWidget* w = c.widget()->parentWidget(); w && w != client; w = w->parentWidget())
+    part &= QRect(w->mapTo(client, QPoint()), w->size());
+  return (part & client->rect()).translated(-origin);
+}
+
+std::optional<QString> captionProblem(const platform::Form& form, const Control& c) {
   const auto shown = platform::captionLines(c);
   if (!shown)
     return std::nullopt;
   const QString text = shown->lines.join(QStringLiteral(" / "));
+  // The smoothed edge of a letter, less than a pixel, may fall outside.
   for (int i = 0; i < int(shown->lines.size()); ++i)
-    if (shown->widths[i] > shown->box.width())
-      return QStringLiteral("\"%1\" is %2 px wide, its box %3 px")
+    if (shown->widths[i] > shown->box.width() + 1)
+      return QStringLiteral("\"%1\" needs %2 px, its box %3 px")
           .arg(shortened(shown->lines[i]))
           .arg(shown->widths[i])
           .arg(shown->box.width());
@@ -51,6 +63,11 @@ std::optional<QString> captionProblem(const Control& c) {
         .arg(shown->lines.size())
         .arg(needed)
         .arg(shown->box.height());
+  // As above, a pixel of smoothed edge may be lost.
+  if (!shown->letters.isEmpty() &&
+      !shownPart(form, c).adjusted(-1, -1, 1, 1).contains(shown->letters))
+    return QStringLiteral("\"%1\" is cut by the edge of its container or of the form")
+        .arg(shortened(text));
   return std::nullopt;
 }
 
@@ -63,9 +80,12 @@ std::optional<QString> coverProblem(const platform::Form& form, const Control& c
     return QStringLiteral("its centre is outside the form");
   // Where a click at the centre goes: a disabled control over it passes
   // the click to its own container.
+  // A container's own controls may cover its centre: its bare parts take
+  // its clicks.
   const Control* top = form.controlAt(client->mapToGlobal(centre));
-  if (top == &c)
-    return std::nullopt;
+  for (const Control* inner = top; inner; inner = inner->container())
+    if (inner == &c)
+      return std::nullopt;
   return top ? QStringLiteral("its centre is covered by %1").arg(nameOf(*top))
              : QStringLiteral("its centre is outside its container");
 }
@@ -92,7 +112,7 @@ AuditFindings auditForm(const platform::Form& form, const std::vector<AuditExcep
   for (const Control* c : form.Controls()) {
     if (!shown(*c))
       continue;
-    for (const auto& problem : {captionProblem(*c), coverProblem(form, *c)})
+    for (const auto& problem : {captionProblem(form, *c), coverProblem(form, *c)})
       if (problem && !excepted(*c))
         findings << QStringLiteral("%1.%2: %3").arg(form.Name(), nameOf(*c), *problem);
   }

@@ -51,10 +51,16 @@ protected:
 
 TEST_F(ClipboardStore, EmptyUntilSetThenHoldsTheTextUntilCleared) {
   EXPECT_EQ(Clipboard::GetText(), "");
+  ASSERT_TRUE(Clipboard::Clear());      // nothing stored yet: nothing to clear
+  EXPECT_EQ(Clipboard::GetText(), "");
   ASSERT_TRUE(Clipboard::SetText(kStartRecord + "\r\nsuite"));
   EXPECT_EQ(Clipboard::GetText(), kStartRecord + "\r\nsuite");
   ASSERT_TRUE(Clipboard::Clear());
   EXPECT_EQ(Clipboard::GetText(), "");
+  ASSERT_TRUE(Clipboard::Clear());
+  EXPECT_EQ(Clipboard::GetText(), "");
+  ASSERT_TRUE(Clipboard::SetText("x"));
+  EXPECT_EQ(Clipboard::GetText(), "x");
 }
 
 TEST_F(ClipboardStore, TextOutlivesTheWriterAndCrossesProcessesInUtf8) {

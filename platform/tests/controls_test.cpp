@@ -122,6 +122,83 @@ TEST_F(ControlsTest, AnAutoSizedLabelMeasuresItsCaption) {
   EXPECT_EQ(lblBidon.widget()->width(), qRound(lblBidon.Width() / 15));
 }
 
+// ---- captions as shown ------------------------------------------------------
+
+// The bands of rows of the control's caption box where the colour shows
+// (or nearly: the letters' edges are smoothed), top to bottom.
+std::vector<std::pair<int, int>> textBands(const Control& c, const QColor& color) {
+  const QImage image = c.widget()->grab().toImage();
+  const QRect box = captionLines(c)->box;
+  auto near = [&color](QColor p) {
+    return std::abs(p.red() - color.red()) + std::abs(p.green() - color.green()) +
+               std::abs(p.blue() - color.blue()) < 30;
+  };
+  std::vector<std::pair<int, int>> bands;
+  bool inBand = false;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    bool found = false;
+    for (int x = box.left(); x <= box.right() && !found; ++x)
+      found = near(image.pixelColor(x, y));
+    if (found && !inBand)
+      bands.emplace_back(y, y);
+    if (found)
+      bands.back().second = y;
+    inBand = found;
+  }
+  return bands;
+}
+
+// Buttons, check boxes and option buttons wrap their caption as labels do:
+// "Voir tous les élèves" shows whole on two lines.
+TEST_F(ControlsTest, ButtonsCheckBoxesAndOptionButtonsWrapTheirCaption) {
+  CommandButton button(&form, "cmdVoir");
+  CheckBox check(&form, "chkVoir");
+  OptionButton option(&form, "optVoir");
+  double top = 240;
+  for (Control* c : std::initializer_list<Control*>{&button, &check, &option}) {
+    c->Move(240, top, 1365, 615);
+    c->setFontBold(true);
+    c->setForeColor(QColor(0, 0, 255));
+    top += 840;
+  }
+  button.setCaption("Voir tous les élèves");
+  check.setCaption("Voir tous les élèves");
+  option.setCaption("Voir tous les élèves");
+  form.Show();
+  for (Control* c : std::initializer_list<Control*>{&button, &check, &option}) {
+    const auto shown = captionLines(*c);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->lines, (QStringList{"Voir tous les", "élèves"})) << c->Name().toStdString();
+    EXPECT_EQ(textBands(*c, QColor(0, 0, 255)).size(), 2u)
+        << c->Name().toStdString();
+  }
+}
+
+// A disabled control shows its caption grey, whatever its ForeColor.
+TEST_F(ControlsTest, DisabledButtonsShowTheirCaptionGrey) {
+  CommandButton on(&form, "cmdActif");
+  CommandButton off(&form, "cmdInactif");
+  CheckBox box(&form, "chkInactif");
+  on.Move(240, 240, 1800, 495);
+  off.Move(240, 960, 1800, 495);
+  box.Move(240, 1680, 1800, 495);
+  for (Control* c : std::initializer_list<Control*>{&on, &off, &box}) {
+    c->setFontBold(true);
+    c->setForeColor(QColor(0, 0, 255));
+  }
+  on.setCaption("Déverrouiller");
+  off.setCaption("Verrouiller");
+  box.setCaption("Verrouiller");
+  off.setEnabled(false);
+  box.setEnabled(false);
+  form.Show();
+  EXPECT_FALSE(textBands(on, QColor(0, 0, 255)).empty());
+  for (Control* c : std::initializer_list<Control*>{&off, &box}) {
+    EXPECT_TRUE(textBands(*c, QColor(0, 0, 255)).empty()) << c->Name().toStdString();
+    EXPECT_FALSE(textBands(*c, QColor(128, 128, 128)).empty()) << c->Name().toStdString();
+  }
+}
+
 TEST_F(ControlsTest, AnImageTakesItsPictureSizeUnlessItStretches) {
   Image ima(&form, "imaInfo");
   QImage picture(33, 20, QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "testfolder.h"
+#include "paramname.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NativePath, ::testing::Values(
     PathCase{"classe a\\\\dupont.res", "Classe A/Dupont.res"},
     PathCase{"résultats.CCS", "Résultats.ccs"},
     PathCase{"classe a\\Nouveau.res", "Classe A/Nouveau.res"},
-    PathCase{"Absente\\espion.txt", "Absente/espion.txt"}));
+    PathCase{"Absente\\espion.txt", "Absente/espion.txt"}),
+                         testing_support::ParamName());
 
 TEST_F(FilesTest, BareNamesResolveInTheCurrentFolder) {
   put("Espion.txt");
@@ -118,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlainFileName, ::testing::Values(
     NameCase{"Dupont", true}, NameCase{"Émilie Noël", true}, NameCase{"a..b", true},
     NameCase{"", false}, NameCase{".", false}, NameCase{"..", false},
     NameCase{"../x", false}, NameCase{"a/b", false}, NameCase{"a\\b", false},
-    NameCase{"a\tb", false}, NameCase{"a\nb", false}, NameCase{"\x7f", false}));
+    NameCase{"a\tb", false}, NameCase{"a\nb", false}, NameCase{"\x7f", false}),
+                         testing_support::ParamName());
 
 // ---- entries ---------------------------------------------------------------
 
@@ -178,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListFiles, ::testing::Values(
     ListCase{"*.*", {"Dupont.rec", "LISEZMOI", "martin.REC", "notes.txt"}},
     ListCase{"*", {"Dupont.rec", "LISEZMOI", "martin.REC", "notes.txt"}},
     ListCase{"lisezmoi.*", {"LISEZMOI"}},
-    ListCase{"*.doc", {}}));
+    ListCase{"*.doc", {}}),
+                         testing_support::ParamName());
 
 TEST_F(FilesTest, ListFoldersGivesFoldersOnly) {
   put("CM1/Dupont.rec");
@@ -285,7 +289,8 @@ TEST_P(KilledReplace, LeavesTheOldContentInPlace) {
   EXPECT_EQ(listFiles(dir.path()).size(), aside.isEmpty() ? 1 : 2) << "a hidden aside copy is never listed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Asides, KilledReplace, ::testing::Values("", "temporaire"));
+INSTANTIATE_TEST_SUITE_P(Asides, KilledReplace, ::testing::Values("", "temporaire"),
+                         testing_support::ParamName());
 
 // A link at the name of the aside copy is removed, never written through,
 // and the file put in place is the new copy, never a link.

@@ -2,6 +2,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/screen.h"
+#include "paramname.h"
 
 #include <QTest>
 #include <QTimer>
@@ -65,6 +66,7 @@ struct Placement {
   QRect frame;   // pixels in the form
   QRect label;   // pixels in the frame
 };
+void PrintTo(const Placement& c, std::ostream* os) { *os << c.twipsPerPixel << " twips per pixel"; }
 
 class TwipPlacement : public ::testing::TestWithParam<Placement> {
 protected:
@@ -85,7 +87,8 @@ TEST_P(TwipPlacement, WindowsSitAtTheNearestPixelsOfTheirTwips) {
 
 INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, TwipPlacement,
                          ::testing::Values(Placement{15, {112, 56, 433, 217}, {16, 16, 401, 113}},
-                                           Placement{12, {140, 70, 541, 271}, {20, 20, 501, 141}}));
+                                           Placement{12, {140, 70, 541, 271}, {20, 20, 501, 141}}),
+                         testing_support::ParamName());
 
 TEST_F(FormTest, TwipsStayExactThroughRepeatedScalingAndNeighboursTouch) {
   Form form("f");

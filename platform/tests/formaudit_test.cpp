@@ -55,7 +55,22 @@ TEST_F(FormAuditTest, AWordWiderThanItsLabelIsCut) {
   form.Show();
   const QStringList findings = auditForm(form).lines;
   ASSERT_EQ(findings.size(), 1);
-  EXPECT_TRUE(findings[0].contains("\"Anticonstitutionnellement\" is ")) << findings[0].toStdString();
+  EXPECT_TRUE(findings[0].contains("\"Anticonstitutionnellement\" needs ")) << findings[0].toStdString();
+}
+
+TEST_F(FormAuditTest, ACaptionRunningPastItsContainersEdgeIsCut) {
+  Frame cadre(&form, "fraCadre");
+  cadre.Move(3000, 240, 2400, 1500);
+  Label bulle(&form, "lblBulle", &cadre);
+  bulle.Move(1200, 600, 1800, 255);
+  bulle.setCaption("Labyrinthe - 35 labyrinthes");
+  bulle.setAutoSize(true);
+  form.Show();
+  EXPECT_EQ(auditForm(form),
+            AuditFindings{{"frmEssai.lblBulle: \"Labyrinthe - 35 labyrinthes\" is cut by the edge of its "
+                           "container or of the form"}});
+  bulle.setLeft(120);
+  EXPECT_EQ(auditForm(form), AuditFindings{});
 }
 
 TEST_F(FormAuditTest, AButtonCaptionTallerThanTheButtonIsCut) {
@@ -76,7 +91,8 @@ TEST_F(FormAuditTest, AButtonUnderAFrameIsCoveredAndAnExceptionNamesIt) {
 TEST_F(FormAuditTest, AButtonOutsideTheFormIsAFinding) {
   ok.setLeft(7000);
   form.Show();
-  EXPECT_EQ(auditForm(form), AuditFindings{{"frmEssai.cmdOK: its centre is outside the form"}});
+  EXPECT_EQ(auditForm(form), (AuditFindings{{"frmEssai.cmdOK: \"OK\" is cut by the edge of its container or of the form",
+                                              "frmEssai.cmdOK: its centre is outside the form"}}));
 }
 
 TEST_F(FormAuditTest, AClickableLabelCoveredByAnotherLabelIsAFinding) {
@@ -85,6 +101,18 @@ TEST_F(FormAuditTest, AClickableLabelCoveredByAnotherLabelIsAFinding) {
   over.Move(240, 900, 3000, 400);
   form.Show();
   EXPECT_EQ(auditForm(form), AuditFindings{{"frmEssai.lblTitre: its centre is covered by lblDessus"}});
+}
+
+TEST_F(FormAuditTest, AFrameWhoseCentreHoldsItsOwnControlsIsNotCovered) {
+  Frame cadre(&form, "fraCadre");
+  cadre.Move(3000, 240, 2400, 1500);
+  cadre.MouseMove = [](int, int, double, double) {};
+  cadre.Click = [] {};
+  CommandButton inside(&form, "cmdDedans", &cadre);
+  inside.Move(240, 240, 1920, 1020);
+  inside.setCaption("Dedans");
+  form.Show();
+  EXPECT_EQ(auditForm(form), AuditFindings{});
 }
 
 TEST_F(FormAuditTest, HiddenAndDisabledControlsAreNotAudited) {

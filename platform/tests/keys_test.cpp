@@ -1,4 +1,5 @@
 #include "platform/keys.h"
+#include "paramname.h"
 
 #include <QKeyEvent>
 
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"^ of unknown key", Qt::Key_AsciiCircum, kNone, 0, 57},
         // a key Qt does not name is found by its place
         KeyCase{"unnamed key of M", Qt::Key_unknown, kNone, 47, 77},
-        KeyCase{"unnamed, no scan code", Qt::Key_unknown, kNone, 0, 0}));
+        KeyCase{"unnamed, no scan code", Qt::Key_unknown, kNone, 0, 0}),
+    testing_support::ParamName());
 
 int asciiOf(int key, const QString& text) {
   return keyAscii(QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));

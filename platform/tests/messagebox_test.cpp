@@ -1,4 +1,5 @@
 #include "platform/messagebox.h"
+#include "paramname.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(MessageBox, UnansweredBox, ::testing::Values(
     FirstButtonCase{vbAbortRetryIgnore, vbAbort},
     FirstButtonCase{vbYesNoCancel + vbDefaultButton3, vbYes},
     FirstButtonCase{vbYesNo + vbQuestion, vbYes},
-    FirstButtonCase{vbRetryCancel, vbRetry}));
+    FirstButtonCase{vbRetryCancel, vbRetry}),
+                         testing_support::ParamName());
 
 TEST(BoxScript, NewestScriptAnswersAndTheOlderOneTakesOverAgain) {
   BoxScript outer;
@@ -174,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(MessageBox, RealMessageBox, ::testing::Values(
     RealBoxCase{vbYesNo + vbExclamation + vbDefaultButton2, {"Non", "Oui"}, "Non",
                 QMessageBox::Warning, "Oui", vbYes},
     RealBoxCase{vbRetryCancel + vbDefaultButton3, {"Annuler", QString::fromUtf8("Réessayer")},
-                QString::fromUtf8("Réessayer"), QMessageBox::NoIcon, "Annuler", vbCancel}));
+                QString::fromUtf8("Réessayer"), QMessageBox::NoIcon, "Annuler", vbCancel}),
+                         testing_support::ParamName());
 
 TEST(RealMessageBoxText, IsPlainTextWithItsLineBreaksAndTheApplicationNameAsDefaultTitle) {
   QString text;

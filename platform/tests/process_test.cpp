@@ -1,4 +1,5 @@
 #include "platform/process.h"
+#include "paramname.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Process, ProgramNames, ::testing::Values(
     NameCase{"../melkavi.exe", false},
     NameCase{"sub", false},
     NameCase{".exe", false},
-    NameCase{"", false}));
+    NameCase{"", false}),
+                         testing_support::ParamName());
 
 TEST(SuiteFolderDefault, IsTheCurrentFolder) {
   EXPECT_EQ(suiteFolder(), QDir::currentPath());

@@ -1,11 +1,15 @@
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/surface.h"
+#include "paramname.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -168,7 +172,8 @@ TEST_P(TextSize, ArialWidthIsTheSameInTwipsAtAnyPixelSize) {
   EXPECT_NEAR(s.TextHeight(), 276, 276 * 0.1);   // ascent + descent + gap: 1.15 em
 }
 
-INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, TextSize, ::testing::Values(15, 12, 6));
+INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, TextSize, ::testing::Values(15, 12, 6),
+                         testing_support::ParamName());
 
 TEST_F(SurfaceTest, TextOfSeveralLinesMeasuresTheWidestAndAllLines) {
   ImageSurface s;
@@ -393,22 +398,97 @@ TEST(LoadPicture, FormatIsToldByTheContentNotTheName) {
 
 TEST(LoadPicture, MissingOrDamagedFileThrows) {
   QTemporaryDir dir;
-  try {
-    LoadPicture(dir.filePath("iconesfl.bmp"));
-    FAIL() << "no error for a missing file";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.kind(), FileErrorKind::NotFound);
-  }
   const QByteArray bitmap = encoded(coordinateSheet(), "BMP");
   writeFile(dir.filePath("coupe.bmp"), bitmap.left(bitmap.size() - 10));   // a copy cut short
   writeFile(dir.filePath("texte.pdn"), "pas une image");
   writeFile(dir.filePath("vide.bmp"), {});
-  for (const char* name : {"coupe.bmp", "texte.pdn", "vide.bmp"}) {
+  // The whole picture, and a cell of its bottom rows: a bitmap stores them
+  // first, so a copy cut short still holds them.
+  const std::pair<const char*, std::function<QImage(const QString&)>> loaders[] = {
+      {"LoadPicture", [](const QString& p) { return LoadPicture(p); }},
+      {"LoadPicturePart", [](const QString& p) { return LoadPicturePart(p, 0, 525, 150, 75); }},
+  };
+  for (const auto& [loader, load] : loaders) {
     try {
-      LoadPicture(dir.filePath(name));
-      FAIL() << "no error for " << name;
+      load(dir.filePath("iconesfl.bmp"));
+      ADD_FAILURE() << loader << ": no error for a missing file";
     } catch (const FileError& e) {
-      EXPECT_EQ(e.kind(), FileErrorKind::Access) << name;
+      EXPECT_EQ(e.kind(), FileErrorKind::NotFound) << loader;
+    }
+    for (const char* name : {"coupe.bmp", "texte.pdn", "vide.bmp"}) {
+      try {
+        load(dir.filePath(name));
+        ADD_FAILURE() << loader << ": no error for " << name;
+      } catch (const FileError& e) {
+        EXPECT_EQ(e.kind(), FileErrorKind::Access) << loader << ", " << name;
+      }
     }
   }
 }
+
+// ---- LoadPicturePart -------------------------------------------------------
+
+namespace {
+
+// A sheet 61 pixels wide, so that its bitmap rows carry padding.
+QImage oddSheet() {
+  QImage sheet(61, 40, QImage::Format_RGB32);
+  for (int y = 0; y < sheet.height(); ++y)
+    for (int x = 0; x < sheet.width(); ++x)
+      sheet.setPixelColor(x, y, QColor(x * 4, y * 6, (x * 7 + y * 13) % 256));
+  return sheet;
+}
+
+// The same bitmap with its rows stored from the top, as a negative height says.
+QByteArray storedFromTheTop(const QByteArray& bitmap, const QImage& sheet) {
+  const auto* data = reinterpret_cast<const uchar*>(bitmap.constData());
+  const qsizetype pixelsAt = qFromLittleEndian<quint32>(data + 10);
+  const qsizetype rowBytes = (sheet.width() * 3 + 3) / 4 * 4;
+  QByteArray topDown = bitmap.left(pixelsAt);
+  qToLittleEndian<qint32>(-sheet.height(), topDown.data() + 22);
+  for (int row = sheet.height() - 1; row >= 0; --row)
+    topDown += bitmap.mid(pixelsAt + row * rowBytes, rowBytes);
+  return topDown;
+}
+
+struct PartCase {
+  const char* name;
+  double sx, sy, sw, sh;   // twips of the sheet
+  QRect pixels;            // what the part holds; empty: nothing
+};
+
+class LoadPicturePartTest : public testing::TestWithParam<PartCase> {};
+
+TEST_P(LoadPicturePartTest, HoldsTheCellCutFromTheWholePicture) {
+  const PartCase& c = GetParam();
+  QTemporaryDir dir;
+  const QImage sheet = oddSheet();
+  const QByteArray bitmap = encoded(sheet, "BMP");
+  writeFile(dir.filePath("dubas.bmp"), bitmap);
+  writeFile(dir.filePath("duhaut.bmp"), storedFromTheTop(bitmap, sheet));
+  writeFile(dir.filePath("planche.png"), encoded(sheet, "PNG"));
+  for (const char* name : {"dubas.bmp", "duhaut.bmp", "planche.png"}) {
+    const QString file = dir.filePath(name);
+    const QImage whole = LoadPicture(file);
+    ASSERT_EQ(whole.size(), sheet.size()) << name;
+    const QImage part = LoadPicturePart(file, c.sx, c.sy, c.sw, c.sh);
+    if (c.pixels.isEmpty()) {
+      EXPECT_TRUE(part.isNull()) << name;
+      continue;
+    }
+    EXPECT_EQ(part, whole.copy(c.pixels)) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, LoadPicturePartTest,
+    testing::Values(PartCase{"Inside", 300, 150, 180, 195, QRect(20, 10, 12, 13)},
+                    PartCase{"TopLeftCorner", 0, 0, 150, 75, QRect(0, 0, 10, 5)},
+                    PartCase{"LastColumnAndRow", 900, 585, 15, 15, QRect(60, 39, 1, 1)},
+                    PartCase{"WholeSheet", 0, 0, 915, 600, QRect(0, 0, 61, 40)},
+                    PartCase{"PastTheEdges", 810, 540, 300, 300, QRect(54, 36, 7, 4)},
+                    PartCase{"BetweenPixels", 307, 152, 180, 180, QRect(20, 10, 13, 13)},
+                    PartCase{"OutsideTheSheet", 1200, 0, 150, 150, QRect()}),
+    [](const testing::TestParamInfo<PartCase>& info) { return std::string(info.param.name); });
+
+} // namespace

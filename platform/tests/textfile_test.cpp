@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "testfolder.h"
 #include "platform/textcodec.h"
+#include "paramname.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,7 +117,8 @@ TEST_P(WrittenNumber, HasBlanksAroundAndReadsBack) {
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenNumber, ::testing::Values(
     NumberCase{1, " 1 \r\n"}, NumberCase{-2, "-2 \r\n"}, NumberCase{0, " 0 \r\n"},
     NumberCase{1.5, " 1.5 \r\n"}, NumberCase{0.5, " .5 \r\n"}, NumberCase{-0.25, "-.25 \r\n"},
-    NumberCase{123456, " 123456 \r\n"}, NumberCase{1e20, " 1E+20 \r\n"}));
+    NumberCase{123456, " 123456 \r\n"}, NumberCase{1e20, " 1E+20 \r\n"}),
+                         testing_support::ParamName());
 
 TEST(NumberText, IsTheSignedForm) {
   EXPECT_EQ(numberText(3), " 3");

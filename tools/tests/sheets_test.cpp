@@ -3,6 +3,7 @@
 // cut their pictures from.
 #include "sheet_description.h"
 #include "sheet_painter.h"
+#include "paramname.h"
 
 #include <QFile>
 #include <QImage>
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"sheet 30 30\ncut 0 0 15 15\ndraw word text=A text=B\n",
                 "line 3: \"text\" is given twice"},
         BadText{"sheet 30 30\ncut 0 0 15 15\ndraw # nothing\n", "line 3: draw needs a kind"},
-        BadText{"sheet 30 30\nCut 0 0 15 15\n", "line 2: unknown keyword \"Cut\""}));
+        BadText{"sheet 30 30\nCut 0 0 15 15\n", "line 2: unknown keyword \"Cut\""}),
+    testing_support::ParamName());
 
 // ---- layout ------------------------------------------------------------------
 
@@ -146,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{"sheet 60 30\ncut 0 0 30 30\ndraw stop\ncut 45 15 30 30\ndraw stop\n",
                {"line 4: cut 45 15 30 30 leaves the sheet"}},
         Layout{"sheet 50 30\ncut 0 0 30 30\ndraw stop\n",
-               {"the sheet size is not a whole number of pixels"}}));
+               {"the sheet size is not a whole number of pixels"}}),
+    testing_support::ParamName());
 
 TEST(SheetPixels, CoverEveryPixelACutTouches) {
   EXPECT_EQ(pixelBounds(QRect(1, 5295, 1365, 1365)), QRect(0, 353, 92, 91));
@@ -198,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Drawing{"stop", {1095, 1185}},
                     Drawing{"bead shape=heart colour=purple", {360, 360}},
                     Drawing{"bead shape=mark", {360, 360}},
-                    Drawing{"letters text=\"ABC\" borders=yes", {2010, 810}}));
+                    Drawing{"letters text=\"ABC\" borders=yes", {2010, 810}}),
+    testing_support::ParamName());
 
 struct PaintError {
   const char* draw;
@@ -229,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaintError{"draw word text=\"UN MOT BEAUCOUP TROP LONG POUR CE BOUTON\"",
                    "line 3: \"UN MOT BEAUCOUP TROP LONG POUR CE BOUTON\" is too long to read "
                    "in its cell"},
-        PaintError{"cut 1500 0 1050 600\ndraw stop", "line 4: its cuts share no whole pixel"}));
+        PaintError{"cut 1500 0 1050 600\ndraw stop", "line 4: its cuts share no whole pixel"}),
+    testing_support::ParamName());
 
 // ---- the suite's sheets --------------------------------------------------------
 
@@ -267,4 +272,5 @@ TEST_P(SuiteSheet, HoldsEveryCellApartAndNotBlank) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Suite, SuiteSheet, testing::Values("iconesvt", "iconesfl"));
+INSTANTIATE_TEST_SUITE_P(Suite, SuiteSheet, testing::Values("iconesvt", "iconesfl"),
+                         testing_support::ParamName());

@@ -5,9 +5,9 @@
 // goes from screen to screen all day keeps the same depth of modal loops,
 // whatever the number of visits.
 //
-//   void depart2::picFlèRet_Click() {
+//   void depart2::versLeChoixDuTravail() {
 //     Unload();
-//     common::ensuite(&montreAccueil);
+//     common::ensuiteMontre<depart3>();
 //   }
 #include <functional>
 

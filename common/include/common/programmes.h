@@ -7,8 +7,9 @@
 //
 // The entries stand in the order of the imposed-work mask: the 29 programs
 // of the work-choice grid, in the order of "depart.fic", then the fourteen
-// newer programs, in the order of their buttons. A new program adds its one
-// entry here, at the end of its group.
+// newer programs, in the order of their buttons. Every program of the suite
+// has its entry already, written or not; a program that is written fills in
+// what its entry still lacks (its results keys, its contest word...).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

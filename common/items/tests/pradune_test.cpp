@@ -1,6 +1,7 @@
 // Pradune's data item: the board's part and the series groups, read from
 // what a pupil's file may hold, whole, cut short or damaged.
 #include "items/pradune.h"
+#include "paramname.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlateauLu{"an empty item", "", 0, 0, 0, 10},
         PlateauLu{"cut after the points", "FBAC", 5, 1, 2, 10},
         PlateauLu{"characters below A", "0B!@\x01", 0, 1, 0, 10},
-        PlateauLu{"beyond the board", QString::fromUtf8("éBAÿZ"), 0, 1, 0, 10}));
+        PlateauLu{"beyond the board", QString::fromUtf8("éBAÿZ"), 0, 1, 0, 10}),
+    testing_support::ParamName());
 
 TEST(Progrès, TheBoardIsWrittenOverAnItemCutShortWithoutLosingTheRest) {
   QString item = QStringLiteral("AAAAKAAAAJBDF");
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Groups, Séries,
                          testing::Values(SérieLue{"AAAA", 1, false}, SérieLue{"JBDF", 10, false},
                                          SérieLue{"cAAA", 35, false}, SérieLue{"dAAA", 36, true},
                                          SérieLue{QString::fromUtf8("ÿAAA"), 191, true},
-                                         SérieLue{"@AAA", 1, false}, SérieLue{"", 1, false}));
+                                         SérieLue{"@AAA", 1, false}, SérieLue{"", 1, false}),
+                         testing_support::ParamName());
 
 TEST(Progrès, RestartingASeriesResetsOnlyItsGroup) {
   const QString avant = QStringLiteral("DBADHAAAAJBDFKCCCdBCD");

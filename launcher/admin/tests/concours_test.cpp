@@ -3,6 +3,7 @@
 #include "admin/concours.h"
 
 #include <QProcess>
+#include <QTest>
 #include <QStandardPaths>
 
 #include <memory>
@@ -28,8 +29,8 @@ protected:
   }
   // The settings frame opened, as the teacher ticks "Organiser un concours".
   void ouvreParamètres(Concours& f) {
-    f.chkCcs.setValue(platform::CheckBox::vbChecked);
-    f.chkCcs_MouseUp(platform::vbLeftButton);
+    QTest::mouseClick(f.chkCcs.widget(), Qt::LeftButton);
+    ASSERT_TRUE(f.fraParamCcs.Visible());
   }
   // The ranking of a class as its list shows it.
   QStringList classement(Concours& f, const QString& nom) {
@@ -41,6 +42,24 @@ protected:
     return l;
   }
 };
+
+// The first click ticks the box and opens the settings, the second unticks
+// it and closes them; a release away from the box changes nothing.
+TEST_F(ConcoursTest, TickingTheContestBoxOpensTheSettingsAndUntickingClosesThem) {
+  auto f = ouvre();
+  QWidget* box = f->chkCcs.widget();
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_EQ(f->chkCcs.Value(), platform::CheckBox::vbChecked);
+  EXPECT_TRUE(f->fraParamCcs.Visible());
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_EQ(f->chkCcs.Value(), platform::CheckBox::vbUnchecked);
+  EXPECT_FALSE(f->fraParamCcs.Visible());
+  QTest::mousePress(box, Qt::LeftButton);
+  QTest::mouseMove(box, QPoint(box->width() + 20, box->height() / 2));
+  QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() + 20, box->height() / 2));
+  EXPECT_EQ(f->chkCcs.Value(), platform::CheckBox::vbUnchecked);
+  EXPECT_FALSE(f->fraParamCcs.Visible());
+}
 
 TEST_F(ConcoursTest, SavedSettingsNameTheProgramsInListOrderAndTheOptions) {
   auto f = ouvre();

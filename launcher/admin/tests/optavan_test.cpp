@@ -3,6 +3,7 @@
 #include "depart3.h"
 #include "inscription.h"
 #include "admin/optavan.h"
+#include "paramname.h"
 
 #include <QRegularExpression>
 
@@ -75,6 +76,24 @@ TEST_F(OptAvanTest, ListEntriesOpenFramesWithTheLeftButtonAndExplainWithTheRight
   EXPECT_EQ(f->lblCmdAutresFonctions.Count(), 5);
   EXPECT_EQ(f->cmd4Boutons.Count(), 4);
   EXPECT_FALSE(f->fraChangerInterdire.Visible());
+}
+
+// The results lie by default in the suite's own folder, which the texts
+// name as this edition has it.
+TEST_F(OptAvanTest, TheTextsNameTheSuiteFolderAsTheResultsFolder) {
+  auto f = ouvre();
+  f->cmdClasses_Click();
+  EXPECT_TRUE(f->lblInfCréClasses.Caption().contains(
+      "\n\nSauf choix contraire de votre part, les répertoires des résultats se trouvent dans le "
+      "répertoire de Vantelo, \"" + dir_.path() + "\".\n\n"))
+      << f->lblInfCréClasses.Caption().toStdString();
+  f->lblCmdAutresFonctions_MouseUp(3, platform::vbRightButton);
+  EXPECT_TRUE(boxes().last().text.startsWith(
+      "Par défaut, les résultats sont enregistrés dans le répertoire où Vantelo a été installé.\n"
+      "Généralement, c'est dans < " + dir_.path() + " >.\n\n"))
+      << boxes().last().text.toStdString();
+  for (const QString& texte : {f->lblInfCréClasses.Caption(), boxes().last().text})
+    EXPECT_FALSE(texte.contains("Program Files")) << texte.toStdString();
 }
 
 // ---- class flags ----------------------------------------------------------------
@@ -229,6 +248,7 @@ struct Touche {
   int code;
   bool passe;
 };
+void PrintTo(const Touche& c, std::ostream* os) { *os << "key " << c.code; }
 
 class ClassNameKeys : public OptAvanTest, public testing::WithParamInterface<Touche> {};
 
@@ -245,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(OptAvan, ClassNameKeys,
                                          Touche{'>', false}, Touche{'|', false}, Touche{'.', false},
                                          Touche{'-', false}, Touche{0xC9, false}, Touche{0xE9, true},
                                          Touche{' ', true}, Touche{'7', true}, Touche{'A', true},
-                                         Touche{'z', true}, Touche{8, true}));
+                                         Touche{'z', true}, Touche{8, true}),
+                         testing_support::ParamName());
 
 TEST_F(OptAvanTest, EnterCreatesTheClassInsideTheSelectedFolder) {
   classes({"CM1"});

@@ -6,6 +6,7 @@
 #include "admin/toutfaireinfos.h"
 
 #include "common/scaling.h"
+#include "paramname.h"
 
 #include <QImage>
 #include <QProcess>
@@ -25,6 +26,7 @@ struct Sujet {
   const char* entête;
   int x, y;   // icon cell, 0 for none
 };
+void PrintTo(const Sujet& c, std::ostream* os) { *os << "topic " << c.numéro; }
 
 class InfoTopics : public testing::TestWithParam<Sujet> {};
 
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sujet{47, "ZIROVANE LETTRES", 0, 0}, Sujet{48, "NATURE  DES MOTS", 0, 0}, Sujet{49, "GLIMORAY", 0, 0},
         Sujet{50, "KAMBLET", 0, 0}, Sujet{51, "OSTREVI", 0, 0}, Sujet{52, "DUZAZE", 0, 0},
         Sujet{53, "BRISVANE", 0, 0}, Sujet{54, "LA DIVOVAVEV", 0, 0}, Sujet{55, "HULMERI", 0, 0},
-        Sujet{56, "CELDORAN", 0, 0}));
+        Sujet{56, "CELDORAN", 0, 0}),
+    testing_support::ParamName());
 
 TEST(InfoTexts, NewerProgramsButTwoEndSayingTheyCanBeSetAndUnknownTopicsAreEmpty) {
   for (int sujet = 46; sujet <= 56; ++sujet)

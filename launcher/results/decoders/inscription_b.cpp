@@ -12,6 +12,8 @@
 #include "results/decoders/zirovane.h"
 #include "results/decoders/zovurazer_nivatrel_brisvane.h"
 
+#include "items/zarurora.h"
+
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -43,7 +45,7 @@ void inscrit(RegistreVT2& r, const char* décodeur) {
 void inscritB(RegistreDécodeurs& r) {
   inscrit<BilanUstreni>(r, "USTRENI");
   inscrit<BilanPelintar>(r, "PELINTAR");
-  inscrit<BilanDoriruzi>(r, "ZARURORA");
+  inscrit<BilanDoriruzi>(r, items::zarurora::kClé);
   inscrit<BilanIvrosaZozodu>(r, "IvrosaZozodu");
   inscrit<BilanKamblet>(r, "KAMBLET");
   inscrit<BilanDrumeloGlimoray>(r, "DRUMELOGLIMORAY");

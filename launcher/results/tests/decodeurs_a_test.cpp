@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/textcodec.h"
+#include "paramname.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,6 +182,7 @@ struct Marques {
   const char* marques;
   const char* bilan;
 };
+void PrintTo(const Marques& c, std::ostream* os) { *os << c.marques; }
 class FimbrelMarques : public Fimbrel, public testing::WithParamInterface<Marques> {};
 TEST_P(FimbrelMarques, SetTheLevelsOfTheirFourBits) {
   décode("FIMBREL", item(QString::fromLatin1(GetParam().marques)));
@@ -193,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Textes, FimbrelMarques,
                                          Marques{"QAAAAA", "Aucun texte n'a été fait."},   // 16: no level
                                          Marques{"@AAAAA", "Aucun texte n'a été fait."},   // -1: no level
                                          Marques{"PAAAAA", " 4 textes ont été faits."},
-                                         Marques{"BBAAAA", " 2 textes ont été faits."}));
+                                         Marques{"BBAAAA", " 2 textes ont été faits."}),
+                         testing_support::ParamName());
 
 TEST_F(Fimbrel, NoTextDoneSaysSoBeforeTheErrorTable) {
   const QStringList l = décode("FIMBREL", item("AAAAAA")).split(FL);
@@ -244,6 +247,7 @@ struct Devinette {
   const char* ligne5;   // the riddle line
   const char* bilan;
 };
+void PrintTo(const Devinette& c, std::ostream* os) { *os << c.item; }
 class ZiridiCas : public Devinettes, public testing::WithParamInterface<Devinette> {};
 TEST_P(ZiridiCas, RiddleAndSummary) {
   const QStringList l = décode("ZIRIDI", QString::fromLatin1(GetParam().item)).split(FL);
@@ -255,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Devinette{"BAAA", "\t\tZiriditte à trouver : No 1", "Aucun thème n'a été fait."},
                     Devinette{"BBAAB", "\t\tZiriditte à trouver : No  1", "Un seul thème a été fait.  -   0 points obtenus."},
                     // Themes past the end of a short item are not completed.
-                    Devinette{"FCAB", "\t\tZiriditte à trouver : No  2", "Aucun thème n'a été fait."}));
+                    Devinette{"FCAB", "\t\tZiriditte à trouver : No  2", "Aucun thème n'a été fait."}),
+    testing_support::ParamName());
 
 TEST_F(Devinettes, DudorevaListsGridsInProgressAndDone) {
   EXPECT_EQ(décode("DUDOREVA", "ABEZ" + QString(46, u'A')),
@@ -338,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
         Valeur{"DARIBOLT", QString(5, u'x'), kDaribolt + QStringList{"", T + "Nombre d'exercices faits :  0"},
                "Aucun exercice fait."},
         Valeur{"DARIBOLT", "x", kDaribolt, "Aucun exercice fait."},
-        Valeur{"DARIBOLT", "", kDaribolt, "Aucun exercice fait."}));
+        Valeur{"DARIBOLT", "", kDaribolt, "Aucun exercice fait."}),
+    testing_support::ParamName());
 
 // ---- mental arithmetic, two-player games ---------------------------------
 
@@ -411,7 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A "$" in the first two fields is a challenge too; a game "$" alone counts nothing.
         Défi{"x$/y/$/" + QString(9, u'/') + "ZOE",
              {T2 + "> L'ordinateur a été défié.", T2 + T + "Egalité :  0 à  0", "", T2 + "> Un défi a été lancé à :"},
-             "L'ordinateur a été défié. Egalité :  0 à  0."}));
+             "L'ordinateur a été défié. Egalité :  0 à  0."}),
+    testing_support::ParamName());
 
 // ---- word problems ---------------------------------------------------------
 
@@ -448,6 +455,7 @@ struct Choix {
   QStringList choisis;
   const char* compte;
 };
+void PrintTo(const Choix& c, std::ostream* os) { *os << "length " << c.longueur; }
 class SarvinChoix : public DécodeursA, public testing::WithParamInterface<Choix> {};
 TEST_P(SarvinChoix, AreCompleteGroupsOfThreeAfterPosition12) {
   const QString item = (kModulesSarvin + "HCC" + "ZZZZ").left(GetParam().longueur);
@@ -458,7 +466,8 @@ TEST_P(SarvinChoix, AreCompleteGroupsOfThreeAfterPosition12) {
 INSTANTIATE_TEST_SUITE_P(Longueurs, SarvinChoix,
                          testing::Values(Choix{12, {T + "aucun"}, "0"}, Choix{13, {""}, "0"}, Choix{14, {""}, "0"},
                                          Choix{15, {T + "A8 : en  3 coups pour  3 coups possibles.", ""}, "1"},
-                                         Choix{17, {T + "A8 : en  3 coups pour  3 coups possibles.", ""}, "1"}));
+                                         Choix{17, {T + "A8 : en  3 coups pour  3 coups possibles.", ""}, "1"}),
+                         testing_support::ParamName());
 
 TEST_F(Sarvin, ProblemCodesAndModulesBeyondTheSettings) {
   const auto auto_ = [&](QChar c) {
@@ -735,6 +744,7 @@ struct Chapitre {
   const char* champ;
   const char* résumé;
 };
+void PrintTo(const Chapitre& c, std::ostream* os) { *os << c.champ; }
 class TirlameChapitres : public DécodeursA, public testing::WithParamInterface<Chapitre> {};
 TEST_P(TirlameChapitres, ComeFromTheModuleNumber) {
   décode("TIRLAME", QString::fromLatin1(GetParam().champ) + "/");
@@ -750,7 +760,8 @@ INSTANTIATE_TEST_SUITE_P(Modules, TirlameChapitres,
                                          Chapitre{"036", " 36 atteint : Losanges"},
                                          Chapitre{"040", " 40 atteint : Rectangles"},
                                          // No chapter beyond the last module.
-                                         Chapitre{"041", " 41 atteint : "}));
+                                         Chapitre{"041", " 41 atteint : "}),
+                         testing_support::ParamName());
 
 TEST_F(Géométrie, WabelineTheCountriesVisitedAndTheOneBeingVisited) {
   EXPECT_EQ(décode("WABELINE", "8/2/"),
@@ -766,6 +777,7 @@ struct Étape {
   QStringList milieu;   // lines 4 on, before the rule
   const char* bilan;
 };
+void PrintTo(const Étape& c, std::ostream* os) { *os << c.item; }
 class WabelineÉtapes : public DécodeursA, public testing::WithParamInterface<Étape> {};
 TEST_P(WabelineÉtapes, BlockAndSummary) {
   EXPECT_EQ(décode("WABELINE", QString::fromLatin1(GetParam().item)),
@@ -788,7 +800,8 @@ INSTANTIATE_TEST_SUITE_P(
                T + "Visite en cours : la Grèce", T + "Le jeu No  1 doit être fait. "},
               "Visite en cours : la Grèce"},
         Étape{"13/4/", {T + "Les 12 pays ont été visités.", "", T + "Jeux sur le puzzle en cours."},
-              "Visite en cours : le puzzle"}));
+              "Visite en cours : le puzzle"}),
+    testing_support::ParamName());
 
 TEST_F(Géométrie, WabelineWithoutTwoSlashesSaysSoInABox) {
   for (const char* item : {"5", "5/2"}) {
@@ -932,7 +945,8 @@ INSTANTIATE_TEST_SUITE_P(
         Illisible{"KERTA", QString(15, u'A') + "B" + "DCAKBD"},       // theme 3 of 2
         Illisible{"KERTA", QString(15, u'A') + "B" + "BJAKBD"},       // exercise 9 of 8
         Illisible{"WABELINE", "14/1/"}, Illisible{"WABELINE", "0/1/"},
-        Illisible{"LOMADRI", "AAAA"}));                               // fewer characters than titles
+        Illisible{"LOMADRI", "AAAA"}),
+    testing_support::ParamName());                               // fewer characters than titles
 
 struct FichierManquant {
   const char* clé;
@@ -964,7 +978,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FichierManquant{"KERTA", "nomsexer.krt", QString(16, u'A')},
                     FichierManquant{"KERTA", "catalog.krt", QString(16, u'A')},
                     FichierManquant{"YOLGAR", "titres.ylg", ""}, FichierManquant{"LOMADRI", "titres.lmd", ""},
-                    FichierManquant{"VIMTARO", "titres.vmt", ""}));
+                    FichierManquant{"VIMTARO", "titres.vmt", ""}),
+    testing_support::ParamName());
 
 class FichiersCourts : public DécodeursA {};
 TEST_F(FichiersCourts, ThatHoldLessThanAnnouncedFail) {

@@ -15,6 +15,7 @@
 #include "results/resultvt2.h"
 #include "results/visionneur.h"
 #include "results_fixture.h"
+#include "paramname.h"
 
 #include <memory>
 
@@ -178,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasUstreni{"court", "AAABBBBBBB",
                                lignes({"", "", "  USTRENI  " + T + "Aucun texte en cours de décodage.",
                                        T + "Textes entièrement décodés :" + nombres(1, 7), kSouligné}),
-                               "Nombre de textes décodés : 7 sur 32"}));
+                               "Nombre de textes décodés : 7 sur 32"}),
+    testing_support::ParamName());
 
 TEST_F(DécodeursB, UstreniPutsARuleOfHyphensBeforeItsBlockInThePupilsTextOnly) {
   Visionneur v;
@@ -230,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasPelintar{"DD", 2, " grilles remplies,", 2, " grilles remises en ordre",
                                 "2 grilles sur 2 ont été faites."},
                     CasPelintar{"CxC", 0, " grille remplie,", 2, " grilles remises en ordre",
-                                "2 grilles sur 3 ont été faites."}));
+                                "2 grilles sur 3 ont été faites."}),
+    testing_support::ParamName());
 
 TEST_F(DécodeursB, TheRevisionBuilderSendsTheReaderToItsOwnProgramAndCountsNothing) {
   t.BilansElève = "avant";
@@ -267,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(Items, DuzazeMaître,
                                                    "Etape atteinte : No 3 sur 20"},
                                          CasDuzaze{A(20), " 0 sur 20.", "Etape atteinte : No 0 sur 20"},
                                          CasDuzaze{"", "", "Etape atteinte : No 0 sur 20"},
-                                         CasDuzaze{"DDDD", "", "Etape atteinte : No 0 sur 20"}));
+                                         CasDuzaze{"DDDD", "", "Etape atteinte : No 0 sur 20"}),
+                         testing_support::ParamName());
 
 // The pupil's line of a stage: its 23-character name and its state.
 QString étape(const char* nom, const char* état) {
@@ -356,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(Items, KambletMaître,
                                          CasKamblet{"sansSéparateur", "oAAAAAAAo",
                                                     titreDeModule("LES PARTAGES") + T + "K01-" + FL +
                                                         titreDeModule("LES MESURES") + T + "M01-" + FL,
-                                                    "Nbre de problèmes faits : 2 sur 104"}));
+                                                    "Nbre de problèmes faits : 2 sur 104"}),
+                         testing_support::ParamName());
 
 TEST_F(KambletB, ThePupilSeesEveryModuleWithTheCodesDone) {
   EXPECT_EQ(pupille(Kamblet, "état 3§oAoAAAAA" + A(8)),
@@ -419,7 +424,8 @@ INSTANTIATE_TEST_SUITE_P(Items, GlimorayB,
                                                      "37",
                                                      {7, 25, 0, 2}},
                                          CasGlimoray{"§" + fois(104, u'o'), "", {25, 25, 25, 25}},
-                                         CasGlimoray{"5§" + fois(30, u'o'), "5", {25, 5, 0, 0}}));
+                                         CasGlimoray{"5§" + fois(30, u'o'), "5", {25, 5, 0, 0}}),
+                         testing_support::ParamName());
 
 TEST_F(DécodeursB, AGlimorayItemWithoutSeparator) {
   EXPECT_THROW(décode(BilanDrumeloGlimoray(), A(30)), ÉchecDécodage);
@@ -570,7 +576,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "5",
                                 {"La mer    A refaire", "          Réussi", "          Réussi"}},
                     CasZirovane{"titreLong", "1§AAB", "1", {"Un titre bien trop long A refaire"}},
-                    CasZirovane{"centUn", "1§" + A(100) + "B", "1", {}}));
+                    CasZirovane{"centUn", "1§" + A(100) + "B", "1", {}}),
+    testing_support::ParamName());
 
 TEST_F(ZirovaneB, APupilWhoHasNotWorkedOnZirovaneOrADamagedItem) {
   vt2().txtRésVT2.setFontSize(12);
@@ -613,7 +620,8 @@ INSTANTIATE_TEST_SUITE_P(Items, HistoiresMaître,
                                          CasHistoires{"reprise", "+++" + fois(197, u'*') + "§++", " 3 sur  200",
                                                       "Nbre de textes faits :  3 sur  200", false},
                                          CasHistoires{"sansSéparateur", "+++", " 0 sur  0",
-                                                      "Nbre de textes faits :  0 sur  0", false}));
+                                                      "Nbre de textes faits :  0 sur  0", false}),
+                         testing_support::ParamName());
 
 class HistoiresPupille : public DécodeursB {
 protected:
@@ -730,7 +738,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasOstrevi{"autre", "0§NNxNN" + fois(15, u'N'), kAucunNiveau,
                                têteOstrevi() + "    Niveaux réussis : (sur 13)" + FL + FL + kAucunNiveau},
                     CasOstrevi{"sansSéparateur", "oNo", " 1/ 3/",
-                               têteOstrevi() + "    Niveaux réussis : (sur 13)" + FL + FL + " 1/ 3/"}));
+                               têteOstrevi() + "    Niveaux réussis : (sur 13)" + FL + FL + " 1/ 3/"}),
+    testing_support::ParamName());
 
 TEST_F(DécodeursB, AnOstreviSectionNotBegun) {
   EXPECT_EQ(décode(BilanVazurizOstrevi(), ""), "    Ostrevi n' a pas été commencé." + FL + kSouligné);
@@ -799,7 +808,8 @@ TEST_P(HulmeriMaître, ShowsEachDoorAndCountsTheDoorsOpened) {
 INSTANTIATE_TEST_SUITE_P(Items, HulmeriMaître,
                          testing::Values(std::pair{A(30), 0}, std::pair{"ABCz" + A(26), 2},
                                          std::pair{QString("BC"), 1}, // doors without a letter: not begun
-                                         std::pair{QString(), 0}));
+                                         std::pair{QString(), 0}),
+                         testing_support::ParamName());
 
 TEST_F(DécodeursB, WithoutItsDoorListHulmeriKeepsItsSlotAndShowsNothing) {
   Visionneur v;
@@ -894,7 +904,8 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     1},
         CasCeldoran{"rien", A(20), {"", "VERBES"}, 0, 0},
-        CasCeldoran{"horsDeLaListe", A(20) + A(20) + "@" + A(19), {"", "VERBES", "", "LES NOMS"}, 0, 0}));
+        CasCeldoran{"horsDeLaListe", A(20) + A(20) + "@" + A(19), {"", "VERBES", "", "LES NOMS"}, 0, 0}),
+    testing_support::ParamName());
 
 TEST_F(CeldoranB, ACeldoranItemCutInsideABlockCannotBeRead) {
   EXPECT_THROW(décode(BilanCeldoran(), A(25)), ÉchecDécodage);

@@ -4,6 +4,7 @@
 #include "results/decoders/pradune.h"
 #include "results/decoders/registre.h"
 #include "results_fixture.h"
+#include "paramname.h"
 
 #include <QSet>
 
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Clés, MotsAffichés,
                                          Mot{"FALBETO212", "Zirovane lett."}, Mot{"PHTRAV", "DIVOVAVEV"},
                                          Mot{"PHTX", "Nivatrel"}, Mot{"VAZURIZOSTREVI", "Ostrevi"},
                                          Mot{"PELINTÉR", "PELINTÉR"}, Mot{"PRADUNE", "PRADUNE"},
-                                         Mot{"ivrosazozodu", "ivrosazozodu"}));
+                                         Mot{"ivrosazozodu", "ivrosazozodu"}),
+                         testing_support::ParamName());
 
 TEST(Clés, OnlyTheOldSpellingsOfTwoKeysAreNormalised) {
   EXPECT_EQ(NormaliseClé(QStringLiteral("PELINTÉR")), "PELINTAR");
@@ -70,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Mot{"Ostrevi", "VAZURIZOSTREVI"}, Mot{"Kamblet", "KAMBLET"},
                     Mot{"pelintér", "PELINTAR"}, Mot{"tirléme", "TIRLAME"}, Mot{"Tirlame", "TIRLAME"},
                     Mot{"Revision", "ZARURORA"}, Mot{"present", "VAZIRUV"}, Mot{"sarvin2", "SARVIN2"},
-                    Mot{"doriruzi", "DORIRUZI"}));
+                    Mot{"doriruzi", "DORIRUZI"}),
+    testing_support::ParamName());
 
 // ---- the logic-games decoder ------------------------------------------------
 
@@ -115,7 +118,8 @@ TEST_P(Performances, KeepTheWholePartOfTenTimesThePointsOverTheGame) {
 }
 INSTANTIATE_TEST_SUITE_P(Jeux, Performances,
                          testing::Values(Performance{1, 10, " 100"}, Performance{3, 10, " 33"},
-                                         Performance{7, 0, " 0"}, Performance{167, 3276, " 196"}));
+                                         Performance{7, 0, " 0"}, Performance{167, 3276, " 196"}),
+                         testing_support::ParamName());
 
 TEST(BilanPradune, EverySeriesAddsItsLineAndItsSummaryPart) {
   TravailRésultats t;
@@ -147,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Items, ItemsIllisibles,
                                          "F",                // no points
                                          "FAAA",             // no series
                                          "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",   // last series missing
-                                         "BAhhAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"));   // points overflow
+                                         "BAhhAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"),
+                         testing_support::ParamName());   // points overflow
 
 } // namespace
 } // namespace vantelo::resultats::test

@@ -7,6 +7,7 @@
 #include "results_fixture.h"
 
 #include "pages.h"
+#include "paramname.h"
 
 #include <memory>
 
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Ensuite, cliquez sur < Voir les noms >"},
         Ouverture{DuJour, 2,
                   "RESULTATS DU JOUR\nVous aurez ici, les résultats du jour avec 3 niveaux d'information.\n"
-                  "Ces résultats sont vidés dès qu'on sort des logiciels Vantelo."}));
+                  "Ces résultats sont vidés dès qu'on sort des logiciels Vantelo."}),
+    testing_support::ParamName());
 
 TEST_F(Formulaire, TheDayViewOffersThreeLevelsOneUnderTheOther) {
   ouvre(DuJour);
@@ -436,7 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Les résultats de <Radozed> sont trop volumineux pour être affichés ici.\n\n"
                 "Consultez-les depuis le logiciel <Radozed>.",
                 platform::vbInformation},
-        Message{"Kamblet", "", "Cet exercice n'a été fait par aucun élève.", platform::vbInformation}));
+        Message{"Kamblet", "", "Cet exercice n'a été fait par aucun élève.", platform::vbInformation}),
+    testing_support::ParamName());
 
 TEST_F(Formulaire, ThePupilsOwnResultsOfOneProgram) {
   module().NomElv = "LEA";

@@ -2,6 +2,7 @@
 // printing, the printer-error retry, and a real PDF read back.
 #include "results/impression.h"
 #include "results_fixture.h"
+#include "paramname.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Textes, Découpes,
                          testing::Values(Découpe{"", {}}, Découpe{"a\r\nb\r\n", {"a", "b"}},
                                          Découpe{"a\r\nbc", {"a", "bc"}}, Découpe{"a\r\nb", {"a"}},
                                          Découpe{"x", {}}, Découpe{"\r\n\r\nfin", {"", "", "fin"}},
-                                         Découpe{"a\rXb\r", {"a", "b"}}));
+                                         Découpe{"a\rXb\r", {"a", "b"}}),
+                         testing_support::ParamName());
 
 class Impression : public RésultatsTest {
 protected:

@@ -14,6 +14,7 @@
 #include "depart2.h"
 #include "depart3.h"
 
+#include "common/ecrans.h"
 #include "platform/form.h"
 #include "platform/process.h"
 
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
       });
   };
   planifie(0);
-  accueil.Show();
-  return QApplication::exec();
+  common::ensuite([&accueil] { accueil.ShowModal(); });
+  common::enchaîne();
+  return 0;
 }

@@ -10,7 +10,7 @@ QString GetText();            // "" when nothing is stored or the store is unrea
 // Replaces the stored text at once (a reader sees the old or the new text,
 // never part of one); false when the store cannot be written.
 bool SetText(const QString& text);
-bool Clear();                 // same as SetText("")
+bool Clear();                 // same as SetText(""); an empty store is not rewritten
 
 // Where the store lives: by default "$XDG_RUNTIME_DIR/vantelo", or
 // "/tmp/vantelo-<uid>" without a runtime folder; the folder is private to the

@@ -47,6 +47,9 @@ enum class ControlKind {
   OptionButton, ComboBox, Line, Shape, Timer, DriveList, DirList, FileList, Menu,
 };
 
+// The grey of a disabled control's text.
+inline const QColor kDisabledText{128, 128, 128};
+
 enum MouseButton : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum DragAction : int { vbDragCancel = 0, vbBeginDrag = 1, vbEndDrag = 2 };
 enum DragState : int { vbEnter = 0, vbLeave = 1, vbOver = 2 };
@@ -205,6 +208,7 @@ public:
   QImage* image(QSize pixels, const QColor& back);   // grown to at least `pixels`
   void clear(const QColor& back);
   void paint(QPainter& painter, QPoint at) const;
+  QSize size() const { return image_.size(); }   // empty before anything is drawn
 private:
   QImage image_;
 };
@@ -284,6 +288,9 @@ public:
   // Shows the form modally: returns when it is hidden or unloaded. While a
   // ModalScript is installed it runs the script's action instead of waiting.
   void ShowModal();
+  // True once a modal showing has done its start (Load, Form_Activate) and
+  // waits for the user, until it ends.
+  bool waitsModally() const { return modalLoop_ != nullptr; }
   void Hide();
   // Form_QueryUnload and Form_Unload (either may cancel: false), then hides
   // the form and drops the control-array elements loaded at run time.

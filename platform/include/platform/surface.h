@@ -117,5 +117,12 @@ private:
 // told by the content). Throws FileError: NotFound when the file is
 // missing, Access when it cannot be read or holds no picture.
 QImage LoadPicture(const QString& path);
+// The part of a picture file that a page shows: the pixels that the
+// rectangle at sx, sy of sw × sh twips of the picture covers (as
+// PaintPicture's source, 15 twips a pixel), cut to the picture; a null
+// picture when none is covered. The suite's sheets, uncompressed bitmaps,
+// are read only for the rows of the part; any other file is loaded whole and
+// cut. Throws as LoadPicture does.
+QImage LoadPicturePart(const QString& path, double sx, double sy, double sw, double sh);
 
 } // namespace platform

@@ -54,9 +54,13 @@ void bandeau(platform::Label& l, double top, double hauteur, const QColor& encre
   l.setBackColor(vbYellow);
 }
 
-void dessineCellule(platform::Surface& surface, const QImage& planche,
-                    const common::SheetCell& c, double x = 0, double y = 0) {
-  surface.PaintPicture(planche, x, y, c.width, c.height, c.x, c.y, c.width, c.height);
+// A cell of the picture sheet; the title screen shows three of its cells.
+QImage cellule(const common::SheetCell& c) {
+  return platform::LoadPicturePart(QStringLiteral("iconesvt.bmp"), c.x, c.y, c.width, c.height);
+}
+
+void dessineCellule(platform::Surface& surface, const QImage& cellule, double x = 0, double y = 0) {
+  surface.PaintPicture(cellule, x, y);
 }
 
 void ajuste(platform::Control& c, const common::SheetCell& cellule) {
@@ -114,6 +118,10 @@ void Pradune1::dessine() {
     p->setBackColor(vbYellow);
     p->AutoRedraw = true;
   }
+  // The icons stand where the title's first and last letters run: the
+  // title is drawn over them, on the yellow that the form paints under it.
+  lblTitre.setBackStyle(0);
+  lblTitre.ZOrder(0);
 
   picVersTravail.Move(2880, 3000, 3855, 1305);
   common::styleGreeting(picVersTravail);
@@ -223,24 +231,30 @@ void Pradune1::attente(float zdélai) { common::attente(zdélai); }
 // ---- title screen ------------------------------------------------------------
 
 void Pradune1::Form_Paint() {
-  QImage planche;
+  QImage fond, icône, icône2;
   try {
-    planche = platform::LoadPicture(QStringLiteral("iconesvt.bmp"));
+    fond = cellule(kFond);
+    icône = cellule(kIcone);
+    icône2 = cellule(kIcone2);
   } catch (const platform::FileError&) {
     // Without its sheet the screen keeps its plain colours.
   }
   for (int colonne = 0; colonne < kColonnesFond; ++colonne)
     for (int rangée = 0; rangée < kRangéesFond; ++rangée)
-      dessineCellule(*this, planche, kFond, colonne * kFond.width, rangée * kFond.height);
+      dessineCellule(*this, fond, colonne * kFond.width, rangée * kFond.height);
+
+  const platform::Label& t = lblTitre;
+  Line(t.Left(), t.Top(), t.Left() + t.Width(), t.Top() + t.Height(), vbYellow,
+       platform::LineStyle::FilledBox);
 
   picVersTravail.Cls();
   common::AffVersTravail(picVersTravail, shpRectangle, module().départ.record.pupilName);
 
   ajuste(picIcone, kIcone);
-  dessineCellule(picIcone, planche, kIcone);
+  dessineCellule(picIcone, icône);
   ajuste(picIcone2, kIcone2);
   picIcone2.setLeft(lblDémo.Left() + lblDémo.Width() - kIcone2.width);
-  dessineCellule(picIcone2, planche, kIcone2);
+  dessineCellule(picIcone2, icône2);
   picIcone2.setTop(picIcone.Top());
 }
 

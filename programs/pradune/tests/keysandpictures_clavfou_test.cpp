@@ -11,6 +11,10 @@ using platform::QBColor;
 
 namespace {
 
+const QString kAvertissement = QStringLiteral(
+    "\nSi vous avez un ordinateur portable, il faut utiliser le pavé numérique pour écrire les "
+    "chiffres.\nPour activer ce pavé, pressez la touche bleue <fn> et la touche bleue <ver num>.");
+
 class ClavFouTest : public ClavierTest {
 protected:
   void SetUp() override {
@@ -86,11 +90,11 @@ TEST_F(ClavFouTest, WrongAnswersGoByTheRiddlesOwnCount) {
   ClavFou& forme = ouvre<ClavFou>(7, 3);
   const FicheÉpreuve& f = épreuve(7).fiche;
   const std::vector<std::pair<QString, int>> attendus{
-      {FormeÉpreuve::kPasLaRéponse, 9}, {f.Piste1, 8}, {f.Piste2, 7},
-      {FormeÉpreuve::kEncouragement, 6}, {FormeÉpreuve::kEncouragement, 5},
-      {FormeÉpreuve::kEncouragement, 4}, {FormeÉpreuve::kEncouragement, 3},
-      {FormeÉpreuve::kEncouragement, 2}, {f.Piste3, 1}, {FormeÉpreuve::kToujoursPas, 0},
-      {FormeÉpreuve::kToujoursPas, 0}};
+      {attendu::kPasLaRéponse, 9}, {f.Piste1, 8}, {f.Piste2, 7},
+      {attendu::kEncouragement, 6}, {attendu::kEncouragement, 5},
+      {attendu::kEncouragement, 4}, {attendu::kEncouragement, 3},
+      {attendu::kEncouragement, 2}, {f.Piste3, 1}, {attendu::kToujoursPas, 0},
+      {attendu::kToujoursPas, 0}};
   for (std::size_t i = 0; i < attendus.size(); ++i) {
     faux(forme);
     EXPECT_EQ(forme.lblAppréci.Caption(), message(attendus[i].first)) << i;
@@ -116,7 +120,7 @@ TEST_F(ClavFouTest, ARightTextAfterTheLastTryHidesTheHelpUntilTheNextMiss) {
   EXPECT_EQ(forme.lblAff.Caption(), QStringLiteral("E"));
   faux(forme);
   EXPECT_TRUE(forme.picHelp.Visible());
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kToujoursPas));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kToujoursPas));
 }
 
 TEST_F(ClavFouTest, ErasuresBeyondTheRiddlesAllowanceCostATry) {
@@ -137,7 +141,7 @@ TEST_F(ClavFouTest, TheLettersThatChangePlacesTypeTheWordWithTheClueBeside) {
   EXPECT_EQ(forme.picIndice.Height(), 15 * indice.hauteur());
   EXPECT_EQ(forme.fraIndice.Width(), forme.picIndice.Width() + 500);
   EXPECT_EQ(forme.fraIndice.Height(), forme.picIndice.Height() + 500);
-  EXPECT_EQ(forme.lblAvertis.Caption(), ClavFou::kAvertissement);
+  EXPECT_EQ(forme.lblAvertis.Caption(), kAvertissement);
   lettre(forme.txtRép, 'N');
   lettre(forme.txtRép, 'U');
   entrée(forme.txtRép);
@@ -147,7 +151,7 @@ TEST_F(ClavFouTest, TheLettersThatChangePlacesTypeTheWordWithTheClueBeside) {
 TEST_F(ClavFouTest, TheRiddlesWithoutLetterPairsShowNoClueButTheNotice) {
   ClavFou& forme = ouvre<ClavFou>(3);
   EXPECT_FALSE(forme.fraIndice.Visible());
-  EXPECT_EQ(forme.lblAvertis.Caption(), ClavFou::kAvertissement);
+  EXPECT_EQ(forme.lblAvertis.Caption(), kAvertissement);
   EXPECT_EQ(épreuve(8).CaseIndice, épreuve(10).CaseIndice);
 }
 

@@ -5,6 +5,7 @@
 #include "keysandpictures/clavier.h"
 
 #include "common/scaling.h"
+#include "paramname.h"
 
 #include <cmath>
 
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         // keys the on-screen keyboard lacks, and codes no AZERTY key gives
         Code{13, {}}, Code{8, {}}, Code{46, {}}, Code{32, {}}, Code{37, {}}, Code{38, {}},
         Code{39, {}}, Code{40, {}}, Code{0, {}}, Code{226, {}}, Code{106, {}}, Code{255, {}},
-        Code{-1, {}}, Code{1000, {}}));
+        Code{-1, {}}, Code{1000, {}}),
+    testing_support::ParamName());
 
 TEST(ToucheDuCodeTest, NoCodeLeadsToABlankKey) {
   for (int code = -1; code < 300; ++code)

@@ -4,6 +4,7 @@
 #include "keysandpictures_fixture.h"
 
 #include "keysandpictures/clavlett.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -81,13 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {Qt::Key_I, "i"}, {Qt::Key_K, "k"}, {Qt::Key_Semicolon, ";"}}},
         Frappe{10, {{Qt::Key_Dollar, "$"}, {Qt::Key_Q, "q"}, {Qt::Key_Exclam, "!"}}},
         Frappe{3, {{Qt::Key_P, "p"}, {Qt::Key_R, "r"}, {Qt::Key_A, "a"}, {Qt::Key_D, "d"},
-                   {Qt::Key_U, "u"}, {Qt::Key_N, "n"}, {Qt::Key_E, "e"}}}));
+                   {Qt::Key_U, "u"}, {Qt::Key_N, "n"}, {Qt::Key_E, "e"}}}),
+    testing_support::ParamName());
 
 // The box holds what was typed after a miss; new keys go after it.
 TEST_F(ClavLettTest, AMissLeavesTheTextForTheNextKeysWithoutTheContainmentNotice) {
   ClavLett& forme = ouvre<ClavLett>(1);
   entrée(forme.txtRép);
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
   EXPECT_EQ(module().EssaisRestants, 9);
   presse(forme.txtRép, Qt::Key_Z, QStringLiteral("z"));
   presse(forme.txtRép, Qt::Key_A, QStringLiteral("a"));
@@ -100,7 +102,7 @@ TEST_F(ClavLettTest, AMissLeavesTheTextForTheNextKeysWithoutTheContainmentNotice
 TEST_F(ClavLettTest, AClickOnAnyKeyCostsATryAndNeverGoesBelowNone) {
   ClavLett& forme = ouvre<ClavLett>(2, 1);
   clique(forme.lblTouche(57));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(ClavLett::kSourisFâchée));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kSourisFâchée));
   EXPECT_TRUE(forme.fraAppréci.Visible());
   EXPECT_EQ(module().EssaisRestants, 0);
   EXPECT_EQ(forme.lblNEssais.Caption(), QStringLiteral("Nombre d'essais illimité"));

@@ -62,7 +62,7 @@ TEST_F(ClavMotsTest, ShowsTheDrawingUnderTheKeyboardAndTheHintCentredLevelWithIt
 TEST_F(ClavMotsTest, TheNameOfTheDrawingIsWrongWhereTheRuleChangesItAndShowsOnceFound) {
   ClavMots& forme = ouvre<ClavMots>(2);
   écritEtValide(QStringLiteral("LAVABO"));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
   EXPECT_EQ(module().EssaisRestants, 9);
   forme.txtRép.setText({});
   écritEtValide(QStringLiteral("MBWBCP"));
@@ -93,7 +93,7 @@ TEST_F(ClavMotsTest, TheMessageFrameStandsOverTheScoreSoSuiteAndHelpCanBeClicked
 TEST_F(ClavMotsTest, AnAnswerInsideMoreTextCostsNothingAndBlanksCountOnlyInside) {
   ClavMots& forme = ouvre<ClavMots>(2);
   écritEtValide(QStringLiteral("XMBWBCP"));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kContenance));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kContenance));
   EXPECT_EQ(module().EssaisRestants, 10);
   EXPECT_EQ(forme.lblNEssais.Caption(), QStringLiteral("Nombre d'essais restants : 10"));
   forme.txtRép.setText({});
@@ -136,7 +136,7 @@ TEST_F(ClavMotsTest, AfterTheFoundNameMoreKeysMakeAnAnswerThatHoldsIt) {
   EXPECT_EQ(forme.lblAppréci.Caption(), épreuve(1).fiche.TexteTrouvé);
   écritEtValide(QStringLiteral("X"));
   EXPECT_EQ(forme.txtRép.Text(), QStringLiteral("PIANOX"));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kContenance));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kContenance));
   EXPECT_EQ(module().EssaisRestants, 10);
 }
 

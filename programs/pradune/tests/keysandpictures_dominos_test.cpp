@@ -5,6 +5,7 @@
 #include "keysandpictures/dominos.h"
 
 #include "common/scaling.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -56,7 +57,7 @@ TEST_F(DominosTest, TheRightHalfFirstIsWrongAndDrawsNothing) {
   Dominos& forme = ouvre<Dominos>(1);
   const QColor blanc = forme.picRép(0).Point(600, 600);
   clique(forme.picChoix(4));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
   EXPECT_EQ(module().EssaisRestants, 9);
   EXPECT_EQ(forme.NbMoitiés, 0);
   EXPECT_EQ(forme.picRép(0).Point(600, 600), blanc);
@@ -120,7 +121,8 @@ TEST_P(Palettes, StandInColumnsThatTouchDownTheCandidateFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Riddles, Palettes,
                          testing::Values(Palette{1, 20, 7}, Palette{13, 11, 12},
-                                         Palette{19, 47, 12}));
+                                         Palette{19, 47, 12}),
+                         testing_support::ParamName());
 
 TEST_F(DominosTest, TheRowAndTheAnswerCellsAreEnlargedByAWholeFactor) {
   EXPECT_EQ(Dominos::agrandissement(1), 2);

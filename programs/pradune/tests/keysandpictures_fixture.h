@@ -25,6 +25,14 @@ inline const QImage& feuilleDessinée(const QString& nom) {
   return dessinées[nom];
 }
 
+// The keys that type each word of the remapped keyboards (keypad n: 96 + n).
+inline const std::vector<std::vector<int>> kToucheDesMots{
+    {98, 97, 99}, {100, 101, 102, 105}, {104, 103, 105, 104, 103}, {96, 97, 96, 97, 98, 96},
+    {101, 100, 105, 102, 105, 99, 101}, {98, 99, 99, 100, 97, 96, 97, 98},
+    {'N', 'U'}, {'E', 'U', 'J'}, {'R', 'T', 'S', 'E'}, {'A', 'C', 'F', 'L', 'E', 'I'},
+    {'A', 'I', 'S', 'M'}, {'R', 'V', 'J'}, {'R', 'D'},
+    {'B', 'N', 'K', 'R', 'J', 'H', 'S', 'Z', 'A'}};
+
 class ClavierTest : public ÉpreuveTest {
 protected:
   // Puts the sheet images1 to images4 in the test's suite folder, as a

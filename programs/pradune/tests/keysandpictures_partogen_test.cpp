@@ -4,6 +4,7 @@
 #include "keysandpictures_fixture.h"
 
 #include "keysandpictures/partogen.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -65,11 +66,11 @@ TEST_P(Saisies, AreTurnedIntoCapitalsAsTypedAndJudged) {
     EXPECT_EQ(module().EssaisRestants, 10);
     break;
   case Saisie::Contenue:
-    EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kContenance));
+    EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kContenance));
     EXPECT_EQ(module().EssaisRestants, 10);
     break;
   case Saisie::Fausse:
-    EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+    EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
     EXPECT_EQ(module().EssaisRestants, 9);
     break;
   }
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Saisie{8, 2, "gûepe", Saisie::Fausse}, Saisie{6, 1, "bâtiment", Saisie::Fausse},
                     Saisie{2, 1, "  outil ", Saisie::Juste},
                     Saisie{2, 1, "un outil", Saisie::Contenue},
-                    Saisie{5, 1, "ARMES", Saisie::Juste}, Saisie{5, 1, "ARME", Saisie::Fausse}));
+                    Saisie{5, 1, "ARMES", Saisie::Juste}, Saisie{5, 1, "ARME", Saisie::Fausse}),
+    testing_support::ParamName());
 
 TEST_F(PartOGénTest, TypedLettersShowAsCapitals) {
   PartOGén& forme = ouvre<PartOGén>(8);
@@ -92,7 +94,7 @@ TEST_F(PartOGénTest, TypedLettersShowAsCapitals) {
 TEST_F(PartOGénTest, EachWrongAnswerSpendsATryAndTheLastHintRepeats) {
   PartOGén& forme = ouvre<PartOGén>(3);
   const FicheÉpreuve& f = étape(3, 1).fiche;
-  const QString messages[] = {FormeÉpreuve::kPasLaRéponse, f.Piste1, f.Piste2, f.Piste3, f.Piste3};
+  const QString messages[] = {attendu::kPasLaRéponse, f.Piste1, f.Piste2, f.Piste3, f.Piste3};
   for (int i = 0; i < 5; ++i) {
     répond(forme.txtRép, QStringLiteral("ARBRE"));
     EXPECT_EQ(forme.lblAppréci.Caption(), message(messages[i])) << i;
@@ -135,7 +137,7 @@ TEST_F(PartOGénTest, SuiteOpensTheSecondStepAndOnlyItsSuiteEndsTheRiddle) {
   EXPECT_TRUE(forme.txtRép.Visible());
   EXPECT_EQ(forme.lblNEssais.Caption(), QStringLiteral("Nombre d'essais restants : 10"));
   répond(forme.txtRép, QStringLiteral("POISSON"));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
   répond(forme.txtRép, QStringLiteral("REQUIN"));
   clique(forme.picSuite);
   vérifieFin(1);

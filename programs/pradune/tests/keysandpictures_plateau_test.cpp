@@ -21,20 +21,7 @@ using namespace pradune::test;
 
 namespace {
 
-template <class F>
-F& comme(platform::Form& f) { return static_cast<F&>(f); }
-
-int numéro() { return module().NoÉnigme - 1; }
-
 void valide(platform::TextBox& box) { QTest::keyClick(box.widget(), Qt::Key_Return); }
-
-// The keys that type each word of the remapped keyboards (keypad n: 96 + n).
-const std::vector<std::vector<int>> kToucheDesMots{
-    {98, 97, 99}, {100, 101, 102, 105}, {104, 103, 105, 104, 103}, {96, 97, 96, 97, 98, 96},
-    {101, 100, 105, 102, 105, 99, 101}, {98, 99, 99, 100, 97, 96, 97, 98},
-    {'N', 'U'}, {'E', 'U', 'J'}, {'R', 'T', 'S', 'E'}, {'A', 'C', 'F', 'L', 'E', 'I'},
-    {'A', 'I', 'S', 'M'}, {'R', 'V', 'J'}, {'R', 'D'},
-    {'B', 'N', 'K', 'R', 'J', 'H', 'S', 'Z', 'A'}};
 
 class PlateauClavier : public ClavierTest {
 protected:

@@ -11,6 +11,7 @@
 #include "pictureseries/rectoverso.h"
 
 #include "platform/textcodec.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         Recommencer{"Fenetres", 10, [] { return std::make_unique<Fenêtres>(); }, "Fenêtres"},
         Recommencer{"RectoVerso", 14, [] { return std::make_unique<RectoVerso>(); }, "Recto Verso"},
         Recommencer{"ImagesEtMots", 18, [] { return std::make_unique<ImagesEtMots>(); },
-                    "Images et mots"}));
+                    "Images et mots"}),
+    testing_support::ParamName());
 
 // The item's block or its sheet cannot be used: the form does not open and
 // its group stays as it was.
@@ -242,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Échec{"Fenetres", 10, [] { return std::make_unique<Fenêtres>(); }},
                     Échec{"RectoVerso", 14, [] { return std::make_unique<RectoVerso>(); }},
                     Échec{"ImagesEtMots", 18, [] { return std::make_unique<ImagesEtMots>(); }},
-                    Échec{"Labyrinthe", 30, [] { return std::make_unique<Labyrinthe>(); }}));
+                    Échec{"Labyrinthe", 30, [] { return std::make_unique<Labyrinthe>(); }}),
+    testing_support::ParamName());
 
 TEST_F(CadreDesSéries, AMissingSheetIsADataFailureToo) {
   groupe(10, "BBCF");

@@ -5,6 +5,7 @@
 #include "pictureseries_fixture.h"
 
 #include "pictureseries/fenetres.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -96,6 +97,9 @@ struct Fin {
   int fenêtres;
   const char* texte;
 };
+void PrintTo(const Fin& c, std::ostream* os) {
+  *os << c.fenêtres << (c.fenêtres == 1 ? " window" : " windows");
+}
 class FinDItem : public FenêtresTest, public testing::WithParamInterface<Fin> {};
 
 TEST_P(FinDItem, TheLastWindowEndsTheItemEvenOnTheLastTry) {
@@ -121,7 +125,8 @@ TEST_P(FinDItem, TheLastWindowEndsTheItemEvenOnTheLastTry) {
 INSTANTIATE_TEST_SUITE_P(Fenêtres, FinDItem,
                          testing::Values(Fin{1, "Tu as ouvert la fenêtre qu'il fallait. Bravo!"},
                                          Fin{2,
-                                             "Tu as ouvert les fenêtres qu'il fallait. Bravo!"}));
+                                             "Tu as ouvert les fenêtres qu'il fallait. Bravo!"}),
+                         testing_support::ParamName());
 
 TEST_F(FenêtresTest, TheInformationTextCountsWindowsAndTries) {
   const struct {

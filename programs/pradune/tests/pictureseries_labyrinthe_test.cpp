@@ -7,6 +7,7 @@
 #include "pictureseries/labyrinthe.h"
 
 #include "platform/keys.h"
+#include "paramname.h"
 
 #include <QTest>
 
@@ -244,6 +245,8 @@ TEST_F(LabyrintheTest, TwoLettersInOneCellArePickedUpOnTwoVisits) {
   EXPECT_GT(f->txtlett[1].Top(), 0);
   touches(*f, {G, D});
   EXPECT_DOUBLE_EQ(f->txtlett[1].Top(), 0);
+  // Side by side in the margin, in the order picked up: both stay readable.
+  EXPECT_LE(f->txtlett[0].Left() + f->txtlett[0].Width(), f->txtlett[1].Left());
 }
 
 TEST_F(LabyrintheTest, BumpsCostACreditAndTheCountStopsAt99) {
@@ -315,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
         Score{3, 2, 2, "Tu viens de perdre  0 point.\n\nIl t'en restera donc  2.", 2},
         Score{6, 5, 4, "Tu viens de perdre  2 points.\n\nIl t'en restera donc  2.", 2},
         Score{1, 5, 3, "Tu viens de perdre  0 point.\n\nIl t'en restera donc  3.", 3},
-        Score{6, 5, 0, "Tu viens de perdre  2 points.\n\nIl t'en restera donc  0.", 0}));
+        Score{6, 5, 0, "Tu viens de perdre  2 points.\n\nIl t'en restera donc  0.", 0}),
+    testing_support::ParamName());
 
 struct Dépense {
   const char* nom;
@@ -360,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(Labyrinthe, Dépenses,
                                                    f.txtMotPasse.setText(QStringLiteral("faux"));
                                                    int entrée = platform::vbKeyReturn;
                                                    f.txtMotPasse_KeyPress(entrée);
-                                                 }}));
+                                                 }}),
+                         testing_support::ParamName());
 
 TEST_F(LabyrintheTest, TheHelpPictureCostsACreditAndHoldsTheKeysWhileShown) {
   auto f = joue(QStringLiteral("EBCA"));

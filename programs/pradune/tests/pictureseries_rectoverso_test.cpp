@@ -4,6 +4,7 @@
 #include "pictureseries_fixture.h"
 
 #include "pictureseries/rectoverso.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -165,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
             "aide deux"},
         Jugement{
             {0, 1, 0}, {1, 0, 2}, 2, "\n\n\n\n\n> Tu as retourné  2 images de trop.", "aide deux"},
-        Jugement{{0, 1, 0}, {1, 2}, 1, "\n\n\n\n\n> Tu as retourné  1 image de trop.", "aide un"}));
+        Jugement{{0, 1, 0}, {1, 2}, 1, "\n\n\n\n\n> Tu as retourné  1 image de trop.", "aide un"}),
+    testing_support::ParamName());
 
 TEST_F(RectoVersoTest, TheRateStaysBetweenZeroAndTen) {
   Bloc b;

@@ -5,6 +5,7 @@
 #include "infos.h"
 
 #include "common/records.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         FichierManquant{"results file missing", [](PraduneTest& t) { QFile::remove(t.path("CM1/LEA.res")); }},
         FichierManquant{"systeme.pdn empty", [](PraduneTest& t) { t.write("systeme.pdn", ""); }},
         FichierManquant{"key with no item after it",
-                        [](PraduneTest& t) { t.write("CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nPRADUNE\r\n"); }}));
+                        [](PraduneTest& t) { t.write("CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nPRADUNE\r\n"); }}),
+    testing_support::ParamName());
 
 TEST_F(Pradune1Test, ClosingTheRulesFrameDoesNotBringBackAGreetingAFailedStartHid) {
   QFile::remove(path("CM1/LEA.res"));
@@ -113,6 +115,24 @@ TEST_F(Pradune1Test, ReturnToTheListOfExercisesPutsTheReturnRecordAndStartsTheLa
   EXPECT_EQ(platform::Clipboard::GetText(), recordDuLanceur(QStringLiteral("1")));
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   EXPECT_TRUE(platform::endRequested());
+}
+
+// The two icons stand where the title's first and last letters run: the
+// letters are drawn over them, red on the icons' yellow.
+TEST_F(Pradune1Test, TheTitleLettersShowOverTheTwoIcons) {
+  platform::Clipboard::SetText(recordDuLanceur());
+  Pradune1 accueil;
+  accueil.Show();
+  const QImage écran = accueil.clientArea()->grab().toImage();
+  for (const platform::PictureBox* icône : {&accueil.picIcone, &accueil.picIcone2}) {
+    const QRect commune = icône->widget()->geometry() & accueil.lblTitre.widget()->geometry();
+    ASSERT_FALSE(commune.isEmpty()) << icône->Name().toStdString();
+    int rouges = 0;
+    for (int y = commune.top(); y <= commune.bottom(); ++y)
+      for (int x = commune.left(); x <= commune.right(); ++x)
+        rouges += écran.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(rouges, 100) << icône->Name().toStdString();
+  }
 }
 
 TEST_F(Pradune1Test, TheGreetingOpensTheSeriesMenu) {

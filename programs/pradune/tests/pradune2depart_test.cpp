@@ -6,6 +6,7 @@
 
 #include "pradune2depart.h"
 #include "sheet_description.h"
+#include "paramname.h"
 
 #include <QImage>
 
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         SérieFinie{6, Formulaire::Labyrinthe, "Tu as terminé le jeu <Labyrinthe>.",
                    "RECOMMENCER LABYRINTHE?"},
         SérieFinie{7, Formulaire::Rizudarodaru, "Tu as terminé le jeu <Rizudarodaru>.",
-                   "RECOMMENCER CONSTRUCTION?"}));
+                   "RECOMMENCER CONSTRUCTION?"}),
+    testing_support::ParamName());
 
 TEST_F(MenuTest, NoToTheRestartChangesNothing) {
   démarreAvecSérie(22, u'd');

@@ -6,6 +6,7 @@
 #include "cases.h"
 #include "pradune2depart.h"
 #include "presente.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         Série{129, 134, "D ", 12, F::Dominos, 13}, Série{135, 139, "I ", 9, F::Intrus, 16},
         Série{140, 147, "P ", 1, F::Puzzle, 23}, Série{148, 151, "CN", 4, F::ClavMots, 13},
         Série{152, 155, "F ", 5, F::Fleches, 13}, Série{156, 160, "I ", 9, F::Intrus, 21},
-        Série{161, 166, "D ", 12, F::Dominos, 19}, Série{167, 167, "Fi", 3, F::fin, 1}));
+        Série{161, 166, "D ", 12, F::Dominos, 19}, Série{167, 167, "Fi", 3, F::fin, 1}),
+    testing_support::ParamName());
 
 // ---- the board -------------------------------------------------------------
 
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Chemin,
                                          Place{19, 9015, 5625}, Place{20, 9015, 5250},
                                          Place{37, 2640, 5250}, Place{38, 2640, 4875},
                                          Place{39, 2640, 4500}, Place{152, 2640, 375},
-                                         Place{153, 2640, 0}, Place{167, 7890, 0}));
+                                         Place{153, 2640, 0}, Place{167, 7890, 0}),
+                         testing_support::ParamName());
 
 TEST_F(PrésenteTest, CountsItsCasesAndListsTheCodes) {
   démarre(recordDuLanceur());
@@ -144,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ÉtatsDuPlateau{"seventeen done", "RBBRK", 17, false},
                     ÉtatsDuPlateau{"all done", QString::fromUtf8("èBQEK"), -1, true},
                     ÉtatsDuPlateau{"a damaged first character", "\x01" "BBRK", 0, false},
-                    ÉtatsDuPlateau{"an item cut short", "", 0, false}));
+                    ÉtatsDuPlateau{"an item cut short", "", 0, false}),
+    testing_support::ParamName());
 
 // ---- hand-over to the riddle forms ------------------------------------------
 
@@ -177,16 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Remises,
                                          Remise{62, Formulaire::ClavLett, "ClavLett", 6},
                                          Remise{140, Formulaire::Puzzle, "Puzzle", 23},
                                          // The last case has no riddle number.
-                                         Remise{167, Formulaire::fin, "fin", 99}));
-
-TEST_F(PrésenteTest, ACaseWhoseRiddleFormIsNotWrittenYetDoesNothing) {
-  démarre(recordDuLanceur());
-  module().formulaires.erase(Formulaire::Intrus);
-  const auto p = plateau(1);
-  p->lblCases_Click(1);
-  EXPECT_TRUE(p->isLoaded());
-  EXPECT_FALSE(common::écranNommé());
-}
+                                         Remise{167, Formulaire::fin, "fin", 99}),
+                         testing_support::ParamName());
 
 TEST_F(PrésenteTest, OnlyTheCurrentCaseAnswers) {
   démarre(recordDuLanceur());
@@ -225,3 +221,11 @@ TEST_F(PrésenteTest, DecliningTheSeriesOnlyClosesTheBoard) {
 }
 
 } // namespace
+
+// A case opens its form from the program's table: a case whose form the
+// table lacked would end the program.
+TEST(FormulairesTest, EveryBoardCaseHasItsFormInTheTable) {
+  const TableFormulaires table = formulairesDuProgramme();
+  for (int i = 0; i < kNbCases; ++i)
+    EXPECT_TRUE(table.contains(casePlateau(i).formulaire)) << "case " << i;
+}

@@ -4,6 +4,7 @@
 
 #include "presente.h"
 #include "resultats.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
               "\nTu as trouvé la bonne réponse.\n\nTu auras droit à  3 points supplémentaires."
               "\nMaintenant tu en as  1503 sur  1670.\n\nPerformance :  90 %."
               "\nTu as fait tous les jeux. Bravo!",
-              "èBPDK"}));
+              "èBPDK"}),
+    testing_support::ParamName());
 
 // ---- the ways on ----------------------------------------------------------------
 
@@ -159,7 +161,8 @@ TEST_P(Retours, PutTheReturnRecordAndStartTheLauncher) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, Retours,
                          testing::Values(Retour{"another program", &Résultats::lblCmdAutreEx_Click, "1", "1"},
-                                         Retour{"stop", &Résultats::lblCmdStop_Click, "0", "0"}));
+                                         Retour{"stop", &Résultats::lblCmdStop_Click, "0", "0"}),
+                         testing_support::ParamName());
 
 TEST_F(ResultatsTest, AMissingLauncherKeepsTheResultsScreen) {
   démarre(recordDuLanceur());

@@ -12,6 +12,7 @@
 #include "riddles/intrus.h"
 #include "riddles/questrep.h"
 #include "riddles/suiterep.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -35,9 +36,6 @@ void tapeEtValide(platform::TextBox& box, const QString& texte) {
   }
   QTest::keyClick(box.widget(), Qt::Key_Return);
 }
-
-template <class F>
-F& comme(platform::Form& f) { return static_cast<F&>(f); }
 
 class Plateau : public ÉpreuveTest, public testing::WithParamInterface<Partie> {
 protected:
@@ -149,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
         Partie{167, "fin", [](platform::Form& f) {
                  nom(comme<fin>(f));
                  comme<fin>(f).picSuite_Click();
-               }}));
+               }}),
+    testing_support::ParamName());
 
 // Every case of the six kinds, in the board's order, found with its own
 // expected answer: each one earns its ten points.
 TEST_F(Plateau, EveryCaseOfTheSixKindsIsPlayableInOrder) {
   démarreAvec(progrès::parDéfaut());
-  auto numéro = [] { return module().NoÉnigme - 1; };
   modals().on(QString::fromUtf8("QuestRép"), [&](platform::Form& f) {
     const FicheÉpreuve& e = épreuvesQuestRép()[numéro()];
     tapeEtValide(comme<QuestRép>(f).txtRép, e.RépAttendue.isEmpty() ? "LEA" : e.RépAttendue);

@@ -5,6 +5,7 @@
 #include "riddles_fixture.h"
 
 #include "riddles/carmagiq.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         Grille{7, 855, cases("7,.,7,.,.,.,.,.,.,1,.,., ,.,.,7,1,8,8,.,.,.,8,.,.,.,.")},
         Grille{10, 510, cases(".,.,C,.,.,.,.,.,H,.,.,.,.,.,*,.,.,.,C,*,?,I,S,*,.,.,*,T,*,.")},
         Grille{13, 360, cases(".,.,.,.,.,*,.,.,*,?,*,*,*,*,*,*,A,.,.,I,.,S,.,T,C,.,.,C,.,I,.,A,"
-                              "I,.,C,H,A,L,*,T,L,.,.,*,.,.,.,.,*,.,.,.,.,.,.,.")}));
+                              "I,.,C,H,A,L,*,T,L,.,.,*,.,.,.,.,*,.,.,.,.,.,.,.")}),
+    testing_support::ParamName());
 
 TEST_F(Carré, TypedLettersBecomeCapitalsAndTheAnswerMustBeExact) {
   for (const char* e : {"e", "é", "è", "ê"}) {
@@ -89,7 +91,7 @@ TEST_P(RéponsesCarMagiq, HaveNoContainmentNotice) {
     EXPECT_EQ(forme.lblAppréci.Caption(), épreuvesCarMagiq()[0].fiche.TexteTrouvé);
     EXPECT_EQ(module().EssaisRestants, 10);
   } else {
-    EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+    EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
     EXPECT_EQ(module().EssaisRestants, 9);
   }
 }
@@ -97,7 +99,8 @@ TEST_P(RéponsesCarMagiq, HaveNoContainmentNotice) {
 INSTANTIATE_TEST_SUITE_P(Essais, RéponsesCarMagiq,
                          testing::Values(Essai{"10", true}, Essai{"  10 ", true},
                                          Essai{"10.", false}, Essai{"=10", false},
-                                         Essai{"", false}, Essai{"01", false}));
+                                         Essai{"", false}, Essai{"01", false}),
+                         testing_support::ParamName());
 
 TEST_F(Carré, TheCrossedWordsAreWrittenInOnceTheLetterIsFound) {
   CarMagiq& forme = ouvre<CarMagiq>(10);
@@ -120,7 +123,7 @@ TEST_F(Carré, AClickOnTheGridCostsATryAtAnyMomentButNeverBelowZero) {
   CarMagiq& forme = ouvre<CarMagiq>(1, 2);
   répond(forme.txtRép, "10");
   clique(forme.lblCase(4));
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(CarMagiq::kSourisFâchée));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kSourisFâchée));
   EXPECT_EQ(module().EssaisRestants, 1);
   forme.picStop_Click();
   forme.lblCase_Click(0);

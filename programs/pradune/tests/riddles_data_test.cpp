@@ -3,6 +3,7 @@
 // the forms show (sequences, sums of the grids, crossed words, arrow paths,
 // the odd cell of each grid).
 #include "riddles/enigmes.h"
+#include "paramname.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Règles, SuitesDeNombres,
                          testing::Values(SuiteNombres{5, [](int x) { return x + 5; }},
                                          SuiteNombres{6, [](int x) { return 2 * x; }},
                                          SuiteNombres{7, [](int x) { return 3 * x - 1; }},
-                                         SuiteNombres{8, [](int x) { return 2 * (x + 1); }}));
+                                         SuiteNombres{8, [](int x) { return 2 * (x + 1); }}),
+                         testing_support::ParamName());
 
 // ---- SuiteRép ----------------------------------------------------------------
 
@@ -234,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                 for (auto [couleur, somme] : sommes)
                   valeurs.insert(somme);
                 EXPECT_EQ(valeurs, (std::set<int>{13, 14, 15, 16}));
-              }}));
+              }}),
+    testing_support::ParamName());
 
 // The crossed words: once found, the words of the riddle read across and
 // down, and every longer run of letters is one of them; no "*" or "?" is left, and the masked
@@ -294,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MotsCroisés{10, {"CHERE", "CERISE", "ETE"}},
                     MotsCroisés{11, {"TORTUE", "LEUR"}},
                     MotsCroisés{12, {"GRACE", "GARAGE", "EUROPE", "CLEF"}},
-                    MotsCroisés{13, {"FOURRURE", "FACILE", "RICHE", "FUSIL", "ETAT", "CHALET"}}));
+                    MotsCroisés{13, {"FOURRURE", "FACILE", "RICHE", "FUSIL", "ETAT", "CHALET"}}),
+    testing_support::ParamName());
 
 // ---- Fleches -----------------------------------------------------------------
 
@@ -339,7 +343,8 @@ TEST_P(DonnéesFleches, TheExpectedArrowsFollowTheModelByTheRiddlesRule) {
   EXPECT_GT(e.LongFlèche, 2 * e.Pointe);
 }
 
-INSTANTIATE_TEST_SUITE_P(Épreuves, DonnéesFleches, testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(Épreuves, DonnéesFleches, testing::Range(1, 17),
+                         testing_support::ParamName());
 
 TEST(DonnéesFleches, SixteenRiddlesAndTheLastTwoHelpNoMore) {
   ASSERT_EQ(épreuvesFleches().size(), 16u);
@@ -484,7 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasIntrus{23, mêmeCompteSaufRéponse}, CasIntrus{24, mêmeCompteSaufRéponse},
         CasIntrus{25, comptes([](const QString& l) {
                  return int(QStringLiteral("UDTQC").indexOf(l)) + 1;   // un, deux, trois, ...
-               })}));
+               })}),
+    testing_support::ParamName());
 
 TEST(DonnéesIntrus, TwentyFiveRiddlesWhoseTextsFollowTheModel) {
   ASSERT_EQ(épreuvesIntrus().size(), 25u);

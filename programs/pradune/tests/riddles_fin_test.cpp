@@ -6,12 +6,17 @@
 #include "riddles/fin.h"
 
 #include "platform/clock.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
 using platform::QBColor;
 
 namespace {
+
+const QString kTexteTrouvé =
+    QStringLiteral("Tu as compris que les lettres en désordre étaient celles de ton nom.\n"
+                   "Tu es arrivé(e) à la fin de PRADUNE. Bravo !");
 
 class Fin : public ÉpreuveTest {
 protected:
@@ -66,7 +71,7 @@ TEST_F(Fin, DealsEveryLetterOfTheNameOnceInRandomOrder) {
 TEST_F(Fin, TheNameRebuiltExactlyIsFoundAndTheFormThenStaysAsItIs) {
   fin& forme = ouvreAvec("Julie");
   écrit("Julie");
-  EXPECT_EQ(forme.lblAppréci.Caption(), fin::kTexteTrouvé);
+  EXPECT_EQ(forme.lblAppréci.Caption(), kTexteTrouvé);
   EXPECT_TRUE(forme.picSuite.Visible());
   EXPECT_FALSE(forme.picHelp.Visible());
   forme.lblCases_Click(0);   // the pupil's name stays written
@@ -93,12 +98,13 @@ TEST_P(Noms, OfAnyLettersBlanksAndAccentsCanBeRebuilt) {
   std::sort(attendues.begin(), attendues.end());
   EXPECT_EQ(triées, attendues);
   écrit(nom);
-  EXPECT_EQ(forme.lblAppréci.Caption(), fin::kTexteTrouvé);
+  EXPECT_EQ(forme.lblAppréci.Caption(), kTexteTrouvé);
 }
 
 INSTANTIATE_TEST_SUITE_P(Noms, Noms,
                          testing::Values(Nom{"A"}, Nom{"ANNA"}, Nom{"Zoé"}, Nom{"Marie Ève"},
-                                         Nom{"Jean-Noël"}, Nom{"François"}));
+                                         Nom{"Jean-Noël"}, Nom{"François"}),
+                         testing_support::ParamName());
 
 TEST_F(Fin, ALetterTakenBackReturnsToTheFirstHiddenTileOfThatLetter) {
   platform::Random::setSequence({0.0f, 0.3f, 0.6f, 0.9f});

@@ -15,6 +15,12 @@
 
 namespace pradune::test {
 
+// The riddle form that the board opened, as its own class.
+template <class F>
+F& comme(platform::Form& f) { return static_cast<F&>(f); }
+// The riddle's index in its form's table.
+inline int numéro() { return module().NoÉnigme - 1; }
+
 class ÉpreuveTest : public PraduneTest {
 protected:
   void SetUp() override {
@@ -92,5 +98,19 @@ protected:
 
   std::unique_ptr<platform::Form> forme_;
 };
+
+// The riddle forms' answers to the pupil, written out: the tests compare
+// with these, not with the forms' own constants.
+namespace attendu {
+inline const QString kPasLaRéponse = QStringLiteral("Ce n'est pas la réponse que j'attends.");
+inline const QString kEncouragement =
+    QStringLiteral("Et non ! Mais ne te décourage pas. \nTu vas finir par trouver.");
+inline const QString kToujoursPas =
+    QStringLiteral("Hélas, non, ce n'est toujours pas ce que j'attends.");
+inline const QString kContenance = QStringLiteral(
+    "J'ai repéré la bonne réponse dans ce que tu as écrit.\nN'écris que la bonne réponse.");
+inline const QString kSourisFâchée =
+    QStringLiteral("La souris est fâchée. Elle ne veut pas faire ce travail.");
+} // namespace attendu
 
 } // namespace pradune::test

@@ -7,6 +7,7 @@
 #include "riddles/fleches.h"
 
 #include "common/scaling.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -103,7 +104,8 @@ TEST_P(Tracés, StandOnTheFormAboveTheMessageFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Épreuves, Tracés, testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(Épreuves, Tracés, testing::Range(1, 17),
+                         testing_support::ParamName());
 
 TEST_F(Flèches, TheStartMarksAndArrowsStayOnTheFormsDrawing) {
   Fleches& forme = ouvre<Fleches>(1);
@@ -170,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Touche{1, Qt::Key_Shift, Touche::Clé}, Touche{1, Qt::Key_2, Touche::Clé},
                     Touche{7, Qt::Key_Up, Touche::Clé}, Touche{7, Qt::Key_Right, Touche::Clé},
                     Touche{7, Qt::Key_S, Touche::Sens}, Touche{7, Qt::Key_Shift, Touche::Clé},
-                    Touche{12, Qt::Key_Right, Touche::Clé}, Touche{12, Qt::Key_N, Touche::Sens}));
+                    Touche{12, Qt::Key_Right, Touche::Clé}, Touche{12, Qt::Key_N, Touche::Sens}),
+    testing_support::ParamName());
 
 TEST_F(Flèches, RiddleOneShowsItsOwnWrongArrowText) {
   Fleches& forme = ouvre<Fleches>(1);
@@ -237,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Paires, PairesFausses,
                                          std::vector<Qt::Key>{Qt::Key_E, Qt::Key_S},
                                          std::vector<Qt::Key>{Qt::Key_Right},
                                          std::vector<Qt::Key>{Qt::Key_A},
-                                         std::vector<Qt::Key>{Qt::Key_Shift}));
+                                         std::vector<Qt::Key>{Qt::Key_Shift}),
+                         testing_support::ParamName());
 
 TEST_F(Flèches, EachKindOfErrorKeepsItsOwnHintsAndTheFourthBringsHelp) {
   Fleches& forme = ouvre<Fleches>(1);

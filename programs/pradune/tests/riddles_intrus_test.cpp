@@ -4,6 +4,7 @@
 #include "riddles_fixture.h"
 
 #include "riddles/intrus.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -41,7 +42,8 @@ std::vector<Taille> tailles() {
                                    e == 16 || e == 21) ? 3 : 4});
   return t;
 }
-INSTANTIATE_TEST_SUITE_P(Tailles, GrillesIntrus, testing::ValuesIn(tailles()));
+INSTANTIATE_TEST_SUITE_P(Tailles, GrillesIntrus, testing::ValuesIn(tailles()),
+                         testing_support::ParamName());
 
 TEST_F(Odd, OnAScreenWithDifferentRatiosColumnsAndRowsFollowTheirOwnScale) {
   platform::Screen::set(19200, 10800, 15);
@@ -71,7 +73,7 @@ TEST_P(CasesJustes, AreEveryCellOfTheCharacterOrTheOneCellOfThePosition) {
     const bool juste = std::find(j.cases.begin(), j.cases.end(), k) != j.cases.end();
     EXPECT_EQ(forme.picSuite.Visible(), juste);
     EXPECT_EQ(forme.lblAppréci.Caption(),
-              juste ? e.fiche.TexteTrouvé : message(FormeÉpreuve::kPasLaRéponse));
+              juste ? e.fiche.TexteTrouvé : message(attendu::kPasLaRéponse));
     EXPECT_EQ(module().EssaisRestants, juste ? 10 : 9);
   }
 }
@@ -81,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Justes{1, {5}}, Justes{5, {12}}, Justes{6, {5, 6}}, Justes{7, {0, 13}},
                     Justes{12, {5}}, Justes{13, {7}}, Justes{14, {6}}, Justes{15, {1, 6}},
                     Justes{16, {6, 7, 8}}, Justes{21, {1, 3}}, Justes{22, {2, 9, 14}},
-                    Justes{23, {8}}, Justes{25, {0, 1}}));
+                    Justes{23, {8}}, Justes{25, {0, 1}}),
+    testing_support::ParamName());
 
 TEST_F(Odd, TheFifthRiddleHoldsASmallMAndNoCapitalM) {
   Intrus& forme = ouvre<Intrus>(5);

@@ -4,6 +4,7 @@
 #include "riddles_fixture.h"
 
 #include "riddles/questrep.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -30,11 +31,11 @@ TEST_P(RéponsesQuestRép, AreJudgedAsTypedAndTheNameAnywhereInTheAnswer) {
     EXPECT_EQ(module().EssaisRestants, 10);
     break;
   case Cas::Contenue:
-    EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kContenance));
+    EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kContenance));
     EXPECT_EQ(module().EssaisRestants, 10);
     break;
   case Cas::Fausse:
-    EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kPasLaRéponse));
+    EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kPasLaRéponse));
     EXPECT_EQ(module().EssaisRestants, 9);
     break;
   }
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Cas{3, "B D F H J", Cas::Fausse}, Cas{4, "DEFI", Cas::Juste},
                     Cas{4, "IFED", Cas::Fausse}, Cas{6, "32", Cas::Juste},
                     Cas{7, "122", Cas::Juste}, Cas{7, "12", Cas::Fausse},
-                    Cas{8, "94", Cas::Juste}, Cas{8, "9", Cas::Fausse}));
+                    Cas{8, "94", Cas::Juste}, Cas{8, "9", Cas::Fausse}),
+    testing_support::ParamName());
 
 TEST_F(ÉpreuveTest, TheFirstRiddleTakesAnAccentedNameWithBlanksInAnyCase) {
   module().départ.record.pupilName = QStringLiteral("Zoé Lou");

@@ -7,6 +7,7 @@
 #include "riddles/questrep.h"
 
 #include "platform/surface.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Réponse{"26", Réponse::Juste}, Réponse{"  26  ", Réponse::Juste},
                     Réponse{"226", Réponse::Contenue}, Réponse{"26 points", Réponse::Contenue},
                     Réponse{"2 6", Réponse::Fausse}, Réponse{"", Réponse::Fausse},
-                    Réponse{"   ", Réponse::Fausse}, Réponse{"vingt-six", Réponse::Fausse}));
+                    Réponse{"   ", Réponse::Fausse}, Réponse{"vingt-six", Réponse::Fausse}),
+    testing_support::ParamName());
 
 // ---- the hint schedule --------------------------------------------------------
 
@@ -79,22 +81,22 @@ struct Calendrier {
 
 std::vector<std::pair<QString, int>> depuisDix() {
   const FicheÉpreuve& f = épreuvesQuestRép()[4];
-  std::vector<std::pair<QString, int>> é{{FormeÉpreuve::kPasLaRéponse, 9},
+  std::vector<std::pair<QString, int>> é{{attendu::kPasLaRéponse, 9},
                                           {f.Piste1, 8},
                                           {f.Piste2, 7}};
   for (int reste = 6; reste >= 1; --reste)
-    é.emplace_back(FormeÉpreuve::kEncouragement, reste);
+    é.emplace_back(attendu::kEncouragement, reste);
   é.emplace_back(f.Piste3, 0);
-  é.emplace_back(FormeÉpreuve::kToujoursPas, 0);
-  é.emplace_back(FormeÉpreuve::kToujoursPas, 0);
+  é.emplace_back(attendu::kToujoursPas, 0);
+  é.emplace_back(attendu::kToujoursPas, 0);
   return é;
 }
 
 std::vector<std::pair<QString, int>> depuisQuatre() {
   const FicheÉpreuve& f = épreuvesQuestRép()[4];
-  return {{FormeÉpreuve::kEncouragement, 3}, {FormeÉpreuve::kEncouragement, 2},
-          {FormeÉpreuve::kEncouragement, 1}, {f.Piste3, 0},
-          {FormeÉpreuve::kToujoursPas, 0}};
+  return {{attendu::kEncouragement, 3}, {attendu::kEncouragement, 2},
+          {attendu::kEncouragement, 1}, {f.Piste3, 0},
+          {attendu::kToujoursPas, 0}};
 }
 
 void PrintTo(const Calendrier& c, std::ostream* os) { *os << "from " << c.essais << " tries"; }
@@ -109,7 +111,7 @@ TEST_P(CalendrierDesPistes, FollowsTheTriesLeftThenStaysInTheLastTryState) {
     faux();
     EXPECT_EQ(forme.lblAppréci.Caption(), message(texte));
     EXPECT_EQ(module().EssaisRestants, après);
-    const bool dernier = texte == FormeÉpreuve::kToujoursPas;
+    const bool dernier = texte == attendu::kToujoursPas;
     EXPECT_EQ(forme.picHelp.Visible(), dernier);
     EXPECT_EQ(forme.fraAppréci.BackColor(), dernier ? QBColor(12) : QColor(0, 255, 0));
     EXPECT_EQ(forme.lblAppréci.ForeColor(), dernier ? QBColor(14) : QColor(Qt::black));
@@ -121,12 +123,13 @@ TEST_P(CalendrierDesPistes, FollowsTheTriesLeftThenStaysInTheLastTryState) {
 
 INSTANTIATE_TEST_SUITE_P(Départs, CalendrierDesPistes,
                          testing::Values(Calendrier{10, depuisDix()},
-                                         Calendrier{4, depuisQuatre()}));
+                                         Calendrier{4, depuisQuatre()}),
+                         testing_support::ParamName());
 
 TEST_F(Squelette, ATryCountAboveTenGoesStraightToTheLastTryStateAndKeepsIt) {
   QuestRép& forme = ouvre<QuestRép>(5, 11);
   faux();
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kToujoursPas));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kToujoursPas));
   EXPECT_EQ(module().EssaisRestants, 11);
   EXPECT_TRUE(forme.picHelp.Visible());
 }

@@ -4,6 +4,7 @@
 #include "riddles_fixture.h"
 
 #include "riddles/suiterep.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -36,17 +37,17 @@ TEST_F(Suite, EachQuestionHasItsOwnHintsAndEveryWrongAnswerCostsATry) {
   répond(forme.txtRép, "CD");
   forme.picSuite_Click();
   répond(forme.txtRép, "HIJK");
-  EXPECT_EQ(forme.lblAppréci.Caption(), message(FormeÉpreuve::kContenance));
+  EXPECT_EQ(forme.lblAppréci.Caption(), message(attendu::kContenance));
   EXPECT_EQ(module().EssaisRestants, 10);
   const FicheÉpreuve& q = question(1, 1);
-  const QString attendus[] = {q.Piste1, q.Piste2, q.Piste3, FormeÉpreuve::kEncouragement,
-                              FormeÉpreuve::kToujoursPas, FormeÉpreuve::kToujoursPas};
+  const QString attendus[] = {q.Piste1, q.Piste2, q.Piste3, attendu::kEncouragement,
+                              attendu::kToujoursPas, attendu::kToujoursPas};
   int essais = 10;
   for (const QString& texte : attendus) {
     répond(forme.txtRép, "IJH");
     EXPECT_EQ(forme.lblAppréci.Caption(), message(texte));
     EXPECT_EQ(module().EssaisRestants, --essais);
-    EXPECT_EQ(forme.picHelp.Visible(), texte == FormeÉpreuve::kToujoursPas);
+    EXPECT_EQ(forme.picHelp.Visible(), texte == attendu::kToujoursPas);
   }
   EXPECT_EQ(forme.fraAppréci.BackColor(), QBColor(12));
   EXPECT_EQ(forme.lblAppréci.ForeColor(), QBColor(14));
@@ -89,7 +90,8 @@ TEST_P(ChaînesEntières, AreFoundOnlyAfterTheFourthAnswerAndSuite) {
   EXPECT_EQ(module().EssaisRestants, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Épreuves, ChaînesEntières, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Épreuves, ChaînesEntières, testing::Values(1, 2),
+                         testing_support::ParamName());
 
 TEST_F(Suite, TenWrongAnswersOverTheQuestionsLeaveNoPointToWin) {
   SuiteRép& forme = ouvre<SuiteRép>(2);

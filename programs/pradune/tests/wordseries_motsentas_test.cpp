@@ -8,6 +8,7 @@
 
 #include "common/routines.h"
 #include "platform/clock.h"
+#include "paramname.h"
 
 using namespace pradune;
 using namespace pradune::test;
@@ -87,7 +88,8 @@ TEST_P(TaillesDesCases, EveryTokenHasAWordAndASlotSmallerByTheTokenCount) {
 
 INSTANTIATE_TEST_SUITE_P(Jetons, TaillesDesCases,
                          testing::Values(std::pair{30, 10}, std::pair{31, 6}, std::pair{40, 6},
-                                         std::pair{41, 2}, std::pair{50, 2}, std::pair{51, 0}));
+                                         std::pair{41, 2}, std::pair{50, 2}, std::pair{51, 0}),
+                         testing_support::ParamName());
 
 TEST(MotsEnTasCouches, TheHeapRisesByTheLayerTable) {
   const std::pair<int, int> cas[] = {{0, 0}, {5, 0}, {6, 1}, {10, 1}, {11, 2}, {16, 2},
@@ -202,6 +204,18 @@ TEST_F(MotsEnTasTest, SeeingTheTextAgainCostsFiveAndHidesItsButton) {
   EXPECT_FALSE(f->lblTxtRevu.Visible()) << "after twice the reading time";
   EXPECT_FALSE(f->imaHelp.Visible());
   EXPECT_FALSE(f->Occupé());
+}
+
+// A word of the first column falls where the credits column stands: it
+// comes down in front of it, so that the pupil can take it.
+TEST_F(MotsEnTasTest, AHeapWordAtTheLeftEdgeFallsInFrontOfTheCreditsColumn) {
+  item(kChat, 99);
+  auto f = joue();
+  ASSERT_LT(f->lblMot(0).Left(), f->lblCrédits(0).Left() + f->lblCrédits(0).Width());
+  for (int k = 0; k < common::NbMots; ++k) {
+    const platform::Control* dessus = sousLeCentre(f->lblMot(k));
+    EXPECT_NE(dessus->Name(), "lblCrédits") << k;
+  }
 }
 
 TEST_F(MotsEnTasTest, CreditsAreCappedAt99) {

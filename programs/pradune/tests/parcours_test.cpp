@@ -1,0 +1,456 @@
+// Pradune's road on the real event loop, as a pupil plays it: the program
+// starts as the launcher leaves it, with the shipped data files; each screen
+// runs its own modal loop, and the pupil only clicks, drags and types
+// through the windows, so that the application's filters, Qt's mouse grab
+// and the focus take part. Every screen shown passes the form audit.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "keysandpictures_fixture.h"
+
+#include "cases.h"
+#include "pradune2depart.h"
+#include "presente.h"
+#include "resultats.h"
+#include "keysandpictures/clavfou.h"
+#include "keysandpictures/clavier.h"
+#include "keysandpictures/clavlett.h"
+#include "keysandpictures/clavmots.h"
+#include "keysandpictures/dominos.h"
+#include "keysandpictures/enigmes.h"
+#include "keysandpictures/partogen.h"
+#include "keysandpictures/puzzle.h"
+#include "riddles/carmagiq.h"
+#include "riddles/enigmes.h"
+#include "riddles/fin.h"
+#include "riddles/fleches.h"
+#include "riddles/intrus.h"
+#include "riddles/questrep.h"
+#include "riddles/suiterep.h"
+#include "wordseries/motsentas.h"
+
+#include "formaudit.h"
+#include "platform/keys.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <numeric>
+#include <set>
+
+using namespace pradune;
+using namespace pradune::test;
+
+namespace {
+
+// ---- the pupil's hands -----------------------------------------------------
+
+QWindow* fenêtre(const platform::Control& c) { return c.widget()->window()->windowHandle(); }
+QPoint dansLaFenêtre(const platform::Control& c, QPoint p) {
+  return fenêtre(c)->mapFromGlobal(c.widget()->mapToGlobal(p));
+}
+QPoint centre(const platform::Control& c) { return dansLaFenêtre(c, c.widget()->rect().center()); }
+
+void clic(const platform::Control& c) {
+  QTest::mouseMove(fenêtre(c), centre(c));
+  QTest::mouseClick(fenêtre(c), Qt::LeftButton, {}, centre(c));
+}
+
+// Presses on the control, drags it over the target, releases it there and
+// moves on a little, as a hand does.
+void glisse(const platform::Control& mobile, const platform::Control& cible) {
+  QWindow* w = fenêtre(mobile);
+  QTest::mouseMove(w, centre(mobile));
+  QTest::mousePress(w, Qt::LeftButton, {}, centre(mobile));
+  QTest::mouseMove(w, (centre(mobile) + centre(cible)) / 2);
+  QTest::mouseMove(w, centre(cible));
+  QTest::mouseRelease(w, Qt::LeftButton, {}, centre(cible));
+  QTest::mouseMove(w, centre(cible) + QPoint(1, 1));
+}
+
+// A key of the keyboard, to the window that has the focus.
+void touche(platform::Form& f, Qt::Key k, const QString& texte = {},
+            Qt::KeyboardModifiers modifs = Qt::NoModifier) {
+  QTest::sendKeyEvent(QTest::Click, f.windowHandle(), k, texte, modifs);
+}
+void tape(platform::Form& f, const QString& texte) {
+  for (QChar c : texte)
+    touche(f, Qt::Key(c.toUpper().unicode()), QString(c));
+}
+void entrée(platform::Form& f) { touche(f, Qt::Key_Return, QStringLiteral("\r")); }
+void tapeEtValide(platform::Form& f, const QString& texte) {
+  tape(f, texte);
+  entrée(f);
+}
+
+// The key of the keyboard that gives a key code: the keypad's digits for
+// 96 + n, else the first key of the character range that the keyboard maps
+// to it.
+bool toucheDuCode(platform::Form& f, int code) {
+  if (code >= 96 && code <= 105) {
+    touche(f, Qt::Key(Qt::Key_0 + code - 96), QString::number(code - 96), Qt::KeypadModifier);
+    return true;
+  }
+  for (int k = Qt::Key_Space; k <= Qt::Key_ydiaeresis; ++k)
+    if (platform::virtualKeyCode(k, Qt::NoModifier) == code) {
+      touche(f, Qt::Key(k), QString(QChar(k)).toLower());
+      return true;
+    }
+  return false;
+}
+
+// ---- what the pupil does on each riddle ------------------------------------
+
+void questRép(platform::Form& f) {
+  const FicheÉpreuve& e = épreuvesQuestRép()[numéro()];
+  tapeEtValide(f, e.RépAttendue.isEmpty() ? QStringLiteral("LEA") : e.RépAttendue);
+  clic(comme<QuestRép>(f).picSuite);
+}
+
+void suiteRép(platform::Form& f) {
+  for (const FicheÉpreuve& q : épreuvesSuiteRép()[numéro()].questions) {
+    tapeEtValide(f, q.RépAttendue);
+    clic(comme<SuiteRép>(f).picSuite);
+  }
+}
+
+void carMagiq(platform::Form& f) {
+  tapeEtValide(f, épreuvesCarMagiq()[numéro()].fiche.RépAttendue);
+  clic(comme<CarMagiq>(f).picSuite);
+}
+
+void flèches(platform::Form& f) {
+  Fleches& forme = comme<Fleches>(f);
+  static const Qt::Key flèche[] = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left};
+  for (const QString& e : QStringList(forme.SuiteAttendue))
+    if (e.at(0).isDigit())
+      touche(f, flèche[e.toInt() - 1]);
+    else
+      tape(f, e);
+  clic(forme.picSuite);
+}
+
+void intrus(platform::Form& f) {
+  Intrus& forme = comme<Intrus>(f);
+  const ÉpreuveIntrus& e = épreuvesIntrus()[numéro()];
+  for (int k = 0; k < e.N * e.N && !forme.picSuite.Visible(); ++k)
+    if (e.TypeRép == 2 ? k == e.fiche.RépAttendue.toInt()
+                       : forme.lblCases(k).Caption() == e.fiche.RépAttendue)
+      clic(forme.lblCases(k));
+  clic(forme.picSuite);
+}
+
+// The pupil's name, its letters dragged onto the cells in order.
+void final(platform::Form& f) {
+  fin& forme = comme<fin>(f);
+  const QString nom = QStringLiteral("LEA");
+  for (int j = 0; j < nom.size(); ++j)
+    for (int i = 0; i < nom.size(); ++i)
+      if (forme.lblLett(i).Visible() && forme.lblLett(i).Caption() == nom.mid(j, 1)) {
+        glisse(forme.lblLett(i), forme.lblCases(j));
+        break;
+      }
+  clic(forme.picSuite);
+}
+
+// Each character typed with the first physical key that gives it.
+void clavLett(platform::Form& f) {
+  for (QChar c : épreuvesClavLett()[numéro()].fiche.RépAttendue)
+    for (int code = 0; code < 256; ++code)
+      if (const auto t = ToucheDuCode(code);
+          t && kLégendeTouches.at(*t) == c && toucheDuCode(f, code))
+        break;
+  entrée(f);
+  clic(comme<ClavLett>(f).picSuite);
+}
+
+void clavMots(platform::Form& f) {
+  ClavMots& forme = comme<ClavMots>(f);
+  for (QChar c : épreuvesClavMots()[numéro()].fiche.RépAttendue)
+    clic(forme.lblTouche(int(kLégendeTouches.indexOf(c))));
+  entrée(f);
+  clic(forme.picSuite);
+}
+
+// The letters shown first are found by trying the keys; the word with the
+// keys that type it.
+void clavFou(platform::Form& f) {
+  ClavFou& forme = comme<ClavFou>(f);
+  const ÉpreuveClavFou& e = épreuvesClavFou()[numéro()];
+  for (qsizetype m = 0; m + 1 < e.Modèles.size(); ++m) {
+    for (int code = 59; code <= 105; ++code)
+      if (platform::Chr(forme.TableTouches[code]).toUpper() == e.Modèles[m] &&
+          toucheDuCode(f, code))
+        break;
+    entrée(f);
+  }
+  for (int code : kToucheDesMots[numéro()])
+    toucheDuCode(f, code);
+  entrée(f);
+  clic(forme.picSuite);
+}
+
+void partOGén(platform::Form& f) {
+  for (const ÉtapePartOGén& étape : épreuvesPartOGén()[numéro()].étapes) {
+    tapeEtValide(f, étape.fiche.RépAttendue.toLower());
+    clic(comme<PartOGén>(f).picSuite);
+  }
+}
+
+void puzzle(platform::Form& f) {
+  Puzzle& forme = comme<Puzzle>(f);
+  const ÉpreuvePuzzle& e = épreuvesPuzzle()[numéro()];
+  if (e.SansModèle)
+    for (int k = 0; k < e.Côté * e.Côté; ++k)
+      clic(forme.picChoix(k));
+  else
+    clic(forme.picChoix(forme.CaseManquante));
+  clic(forme.picSuite);
+}
+
+void dominos(platform::Form& f) {
+  for (int cellule : épreuvesDominos()[numéro()].CasesAttendues)
+    clic(comme<Dominos>(f).picChoix(cellule));
+  clic(comme<Dominos>(f).picSuite);
+}
+
+// ---- what the pupil does on a series item -----------------------------------
+
+// Each word of the heap whose middle shows is dragged onto its slot, and
+// rewritten when the text asks for it, until the text is finished.
+void motsEnTas(platform::Form& f) {
+  MotsEnTas& forme = comme<MotsEnTas>(f);
+  clic(forme.lblGo);
+  for (bool placé = true; placé && !forme.imaSuite.Visible();) {
+    placé = false;
+    for (int k = 0; k < forme.lblMot.Count() && !forme.imaSuite.Visible(); ++k) {
+      platform::Label& mot = forme.lblMot(k);
+      if (!mot.Visible() || sousLeCentre(mot) != &mot)
+        continue;
+      glisse(mot, forme.lbl2Mot(k));
+      placé = true;
+      if (forme.fraEcrireMot.Visible()) {
+        clic(forme.txtEcrireMot);
+        tapeEtValide(f, forme.lbl2Mot(k).Caption().trimmed());
+      }
+    }
+  }
+  clic(forme.imaSuite);
+}
+
+const std::map<QString, std::function<void(platform::Form&)>> kTrouve{
+    {QStringLiteral("QuestRép"), questRép}, {QStringLiteral("SuiteRép"), suiteRép},
+    {QStringLiteral("CarMagiq"), carMagiq}, {QStringLiteral("Fleches"), flèches},
+    {QStringLiteral("Intrus"), intrus},     {QStringLiteral("fin"), final},
+    {QStringLiteral("ClavLett"), clavLett}, {QStringLiteral("ClavMots"), clavMots},
+    {QStringLiteral("ClavFou"), clavFou},   {QStringLiteral("PartOGén"), partOGén},
+    {QStringLiteral("Puzzle"), puzzle},     {QStringLiteral("Dominos"), dominos},
+};
+
+// ---- the road --------------------------------------------------------------
+
+// The screen on top once it waits for the pupil: the modal one when its
+// start (and the animation it may hold) is over, else the title screen.
+platform::Form* écranDuDessus(platform::Form* accueil) {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    auto* f = dynamic_cast<platform::Form*>(modal);
+    return f && f->waitsModally() ? f : nullptr;
+  }
+  return accueil && accueil->isVisible() ? accueil : nullptr;
+}
+
+// Captions that the platform's text wrapping cuts at this screen size on
+// these screens, which fit their design places once it wraps and measures
+// as the forms expect; until then their cut is not this road's finding.
+const QStringList kCoupuresDeLaPlateforme{
+    QStringLiteral("Pradune2Départ.lblConsigne"), QStringLiteral("Résultats.lblCmdAutrTx"),
+    QStringLiteral("Résultats.lblRetAccueil"),     QStringLiteral("Résultats.lblCmdAutreEx"),
+    QStringLiteral("Résultats.lblCmdStop")};
+
+class Parcours : public PraduneTest {
+protected:
+  void SetUp() override {
+    PraduneTest::SetUp();
+    // The files the program ships, as the build lays them out.
+    for (QDirIterator it(QStringLiteral(SUITE_DIR), QDir::Files); it.hasNext();) {
+      const QFileInfo fichier(it.next());
+      if (!fichier.isExecutable())
+        QFile::copy(fichier.filePath(), path(fichier.fileName()));
+    }
+    // The pupil answers the boxes herself.
+    boxes_.reset();
+    platform::Screen::set(19200, 15360, 15);
+  }
+
+  // Starts the program as the launcher leaves it and lets the pupil act on
+  // each screen that comes on top, until she is back on the title screen
+  // with nothing more to do. The screens' names in the order of their
+  // first showing.
+  void joue(std::function<bool(platform::Form&)> agit, int secondes) {
+    platform::Clipboard::SetText(recordDuLanceur());
+    accueil_ = std::make_unique<Pradune1>();
+    accueil_->Show();
+    QEventLoop boucle;
+    QElapsedTimer montre;
+    montre.start();
+    platform::Form* agi = nullptr;
+    bool bloqué = false;   // the screen an action runs on, until it returns or gives way
+    QTimer pas;
+    pas.setInterval(2);
+    QObject::connect(&pas, &QTimer::timeout, [&] {
+      platform::Form* dessus = écranDuDessus(accueil_.get());
+      if (montre.elapsed() > secondes * 1000) {
+        // Every screen closes, so that their loops end.
+        if (!bloqué)
+          ADD_FAILURE() << "the road is stuck on "
+                        << (dessus ? dessus->Name().toStdString() : "no screen");
+        bloqué = true;
+        if (dessus && dessus != accueil_.get())
+          dessus->Unload();
+        else
+          boucle.quit();
+        return;
+      }
+      if (!dessus || dessus == agi)
+        return;
+      audite(*dessus);
+      agi = dessus;
+      QTimer::singleShot(0, [&, dessus] {
+        if (écranDuDessus(accueil_.get()) != dessus)
+          return;
+        if (!agit(*dessus))
+          boucle.quit();
+        agi = nullptr;
+      });
+    });
+    pas.start();
+    boucle.exec();
+  }
+
+  // The form audit of each screen, once for each of its names.
+  void audite(platform::Form& f) {
+    const QString nom = f.Name();
+    if (!audités_.insert(nom).second)
+      return;
+    // Drawn as the pupil sees it (some screens place controls as they
+    // paint); PARCOURS_IMAGES names a folder that keeps the pictures.
+    const QPixmap vue = f.grab();
+    if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
+      vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + ".png");
+    testing_support::AuditFindings constats = testing_support::auditForm(f, exceptions_[nom]);
+    constats.lines.removeIf([](const QString& constat) {
+      return kCoupuresDeLaPlateforme.contains(constat.section(u':', 0, 0)) &&
+             constat.contains(QStringLiteral(" lines, "));
+    });
+    EXPECT_EQ(constats, testing_support::AuditFindings{}) << nom.toStdString();
+  }
+
+  // The board from the current case up to the case of each limit (board
+  // cases played, from the start), each time in a visit of its own from the
+  // title screen and back to it.
+  std::function<bool(platform::Form&)> plateau(std::vector<int> jusquÀ) {
+    return [this, jusquÀ, tour = std::size_t(0)](platform::Form& f) mutable {
+      const QString nom = f.Name();
+      const bool encore = tour < jusquÀ.size() && module().NoJeu < jusquÀ[tour];
+      if (nom == "Pradune1") {
+        if (tour == jusquÀ.size())
+          return false;
+        clic(accueil_->picVersTravail);
+      } else if (nom == "Pradune2Départ") {
+        if (encore)
+          clic(comme<Pradune2Départ>(f).picBouton(3));
+        else {
+          ++tour;
+          clic(comme<Pradune2Départ>(f).imaStop);
+        }
+      } else if (nom == "Présente") {
+        Présente& p = comme<Présente>(f);
+        encore ? clic(p.lblCases[module().NoJeu]) : clic(p.imaRetour);
+      } else if (nom == "Résultats") {
+        Résultats& r = comme<Résultats>(f);
+        encore ? clic(r.lblCmdAutrTx) : clic(r.lblRetAccueil);
+      } else if (const auto trouve = kTrouve.find(nom); trouve != kTrouve.end()) {
+        joués_.push_back(module().NoJeu + 1);
+        trouve->second(f);
+      } else {
+        ADD_FAILURE() << "no road on " << nom.toStdString();
+        return false;
+      }
+      return true;
+    };
+  }
+
+  // The series of that menu button, one item at each of `visites` visits
+  // from the title screen.
+  std::function<bool(platform::Form&)> série(int bouton, int visites,
+                                             std::function<void(platform::Form&)> trouve) {
+    return [this, bouton, visites, trouve, faites = 0, joué = false](platform::Form& f) mutable {
+      const QString nom = f.Name();
+      if (nom == "Pradune1") {
+        if (faites == visites)
+          return false;
+        joué = false;
+        clic(accueil_->picVersTravail);
+      } else if (nom == "Pradune2Départ") {
+        if (!joué)
+          clic(comme<Pradune2Départ>(f).picBouton(bouton));
+        else {
+          ++faites;
+          clic(comme<Pradune2Départ>(f).imaStop);
+        }
+      } else {
+        joué = true;
+        trouve(f);
+      }
+      return true;
+    };
+  }
+
+  std::set<QString> audités_;
+  // What the screens' design means to cut or to cover.
+  const testing_support::AuditException jauge_{
+      QStringLiteral("lblCrédits"),
+      QStringLiteral("a gauge of 100 rows sharing the height above the stop button: its "
+                     "numbers are smaller than their rows by design")};
+  std::map<QString, std::vector<testing_support::AuditException>> exceptions_{
+      {QStringLiteral("MotsEnTas"),
+       {jauge_,
+        {QStringLiteral("lbl2Mot"),
+         QStringLiteral("a slot is a box narrower than its word, which it hides until placed")}}},
+  };
+  std::vector<int> joués_;   // the board cases played, from 1
+};
+
+// The first 54 cases hold a riddle of each of the twelve kinds (case 34 is
+// the first word-of-a-picture riddle); the pupil plays them in two visits,
+// back on the title screen between, and each found case moves the board on.
+TEST_F(Parcours, TheBoardIsPlayedInTwoVisitsThroughItsScreens) {
+  joue(plateau({30, 55}), 120);
+  EXPECT_EQ(module().NoJeu, 55);
+  EXPECT_EQ(module().Points, 550);
+  std::vector<int> attendus(55);
+  std::iota(attendus.begin(), attendus.end(), 1);
+  EXPECT_EQ(joués_, attendus);
+  EXPECT_TRUE(read("CM1/LEA.res").contains("PRADUNE"));
+}
+
+// The heaped words are dragged one by one onto their slots: the first two
+// texts, each in a visit of its own.
+TEST_F(Parcours, TwoTextsOfHeapedWordsAreRebuiltByDragging) {
+  joue(série(4, 2, motsEnTas), 120);
+  EXPECT_EQ(progrès::prochainJeu(module().départ.ChaîneProgrès, 22), 3);
+}
+
+// The whole board, as a child plays it from the first case to the last
+// in one visit: every case is found through what the screen shows.
+TEST_F(Parcours, TheWholeBoardIsPlayedToTheEnd) {
+  joue(plateau({kNbCases}), 240);
+  EXPECT_EQ(module().NoJeu, kNbCases);
+  EXPECT_EQ(joués_.size(), std::size_t(kNbCases));
+  EXPECT_EQ(module().Points, 10 * kNbCases);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "etat.h"
+
+#include "platform/messagebox.h"
+#include "platform/path.h"
+
+namespace revision {
+
+const std::array<const char*, kNbTypes> kNomsTypes{
+    "Classements",   "Groupes de mots", "Nature des mots", "Terminaisons",
+    "Calcul mental", "Q C M",           "Orth. d'usage",   "Encadrements",
+    "Une question",  "Pêche aux rép.",  "Tri",             "Rép. au clavier",
+    "Remplacer",     "Associer",        "Sélectionner",    "Tableau",
+    "Questions sur un texte"};
+
+namespace {
+
+void formeÀVenir(Suite) {
+  platform::MsgBox(QString::fromUtf8("Cette partie du logiciel n'est pas encore disponible."),
+                   platform::vbInformation, QStringLiteral("ZARURORA"));
+}
+
+} // namespace
+
+void Etat::reset() { *this = Etat{}; }
+
+Etat& état() {
+  static Etat e;
+  return e;
+}
+
+void passeLaMain(Suite suite) {
+  if (état().passeLaMain)
+    état().passeLaMain(suite);
+  else
+    formeÀVenir(suite);
+}
+
+QString dansLaClasse(const QString& nom) { return platform::joinPath(état().CheminClasse, nom); }
+
+} // namespace revision

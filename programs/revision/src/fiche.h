@@ -1,0 +1,30 @@
+#pragma once
+// The pupil's work sheet FicheTravail: segments of one print code character
+// ("1" heading to "6" exercise title), a text and "£"; its first pieces, and
+// its printing. And the printing of a plain text of lines (the class
+// statistics of one exercise type).
+#include <QString>
+
+namespace revision {
+
+// "1    " + name + "  -  " + today's short date + "£".
+QString PièceEnTête(const QString& nomElv);
+// The run of "-" under the revision line: 100 × RapportX, halves to the even.
+QString LigneTirets();
+// "2  ZARURORA : " + name + "£", the score place of fifteen "X" + "£", and the
+// dash line + "£".
+QString LigneRévision(const QString& nom);
+
+// Prints the work sheet as one document, each segment in its code's style,
+// a paragraph wider than the page cut at its last break character within its
+// code's piece length (at the piece length when it has none), then
+// "Impression en cours ...". The X left of the score place become blanks in
+// the caller's text. A document that fails is abandoned, never left open.
+void ImprimeFiche(QString& fiche);
+// After "N'oubliez pas de brancher votre imprimante.", prints the lines
+// (each ended by a carriage return) in Courier New 10, a line of 90
+// characters or more in pieces cut at a blank, ".", "-" or ",", then
+// "Impression en cours...".
+void ImprimeLignes(const QString& lignes);
+
+} // namespace revision

@@ -1,0 +1,43 @@
+#pragma once
+// The plain routines that every form of the revision builder calls: words and
+// tokens of a text, the score caption, the revision file and the class list.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace revision {
+
+// Appends the words of the text to mots after index n and raises n; the text
+// is left trimmed. A word is a run of digits, ASCII letters, "-", "#", "%"
+// and the small accented letters of French.
+void ExtraitMots(QString& texte, QStringList& mots, int16_t& n);
+
+// Cuts a sentence after each separator (' . blank , : ; ? !) into tokens 1 to
+// n, each a word with the separator that ends it (a blank right before a
+// colon travels with it as " :"); a separator right after another adds
+// nothing, and what follows the last separator makes no token. Positions
+// gets each token's 1-based start.
+void DécoupePhrAvecPonc(const QString& texte, QStringList& mots, int16_t& n);
+// The same walk, the word and its separator as two tokens, both at the
+// word's start.
+void DécoupePhrPoncSép(const QString& texte, QStringList& mots, int16_t& n);
+
+QString EnlèveRetours(const QString& texte);
+
+// LibelléScore: the pupil's name, "Exercice :" and the exercise's counts,
+// "Vezuvevo :" and the revision's, on three lines.
+void TexteScore();
+
+// Parties and NbParties from the class folder's file RévEnCours + ".rvt" (or
+// the merged revision built in memory). Nothing for an empty RévEnCours.
+// Throws platform::FileError for a missing file (a name that is no plain
+// file name counts as one), a first line that is no number, or fewer lines
+// than it announces.
+void ChargeRévision();
+// The exercise lines of a revision file of the class. Throws as above.
+QStringList LitRévision(const QString& nom);
+
+// Classes and NbClasses: the folders of RacineRésultats, in listing order.
+void ChercheClasses();
+
+} // namespace revision

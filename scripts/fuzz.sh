@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of fuzz/ with clang in build-fuzz/ and runs each
+# for a bounded number of inputs, failing at the first crash, hang or leak.
+#
+#   bash scripts/fuzz.sh [inputs] [target...]
+#
+# inputs: per target, 20000 by default; -1 runs until stopped. Without a
+# target name every target runs, one after the other. What a run finds
+# that is new stays in build-fuzz/fuzz/corpus/<target>, and an input that
+# crashed in build-fuzz/fuzz/crashes/. FUZZ_JOBS sets the build's jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+inputs=${1:-20000}
+shift || true
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DVANTELO_FUZZ=ON "${launcher[@]}" >/dev/null
+cmake --build build-fuzz --target fuzz -j "${FUZZ_JOBS:-$(nproc)}"
+
+out="$PWD/build-fuzz/fuzz"  # absolute: a target works in a folder of its own
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  mapfile -t targets < <(ls "$out/bin")
+fi
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+mkdir -p "$out/crashes"
+for target in "${targets[@]}"; do
+  mkdir -p "$out/corpus/$target"
+  echo "Fuzzing $target: $inputs inputs"
+  "$out/bin/$target" -runs="$inputs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$out/crashes/$target-" "$out/corpus/$target" "$out/seeds/$target"
+done
