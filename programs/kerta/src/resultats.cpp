@@ -189,11 +189,11 @@ void Résultats::Form_Activate() {
     PointsConcours(j.modeConcours);
   if (!j.enregistre)
     return;
-  if (inscritTravail(m))
-    enregistre();
-  else
+  // A full item refuses the record only: the level the pupil reached is kept.
+  if (!inscritTravail(m))
     platform::MsgBox(u("Impossible d'enregistrer plus d'exercices."), platform::vbOKOnly,
                      QStringLiteral("ENREGISTREMENT IMPOSSIBLE"));
+  enregistre();
 }
 
 void Résultats::PointsConcours(int mode) {

@@ -113,5 +113,30 @@ TEST_F(KertaTest, TheRecordTakesTheLevelLetterAndAFullItemKeepsOnlyTheLevel) {
   EXPECT_EQ(m.RésultKerta().size(), 16 + 186 * 6);
 }
 
+TEST_F(KertaTest, TheResultsFormSavesTheItemAndAFullItemStillKeepsTheNewLevel) {
+  Module& m = module();
+  démarre(recordDuLanceur());
+  QString plein = items::kerta::nouveau(u'B');
+  for (int k = 0; k < 186; ++k)
+    items::kerta::ajoute(plein, {0, 1, 1, 1});
+  write("CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nKERTA\r\n" + plein.toLatin1() + "\r\n");
+  m.RésultKerta() = plein;
+  m.NoExercice = 1;
+  m.Niveau = 1;
+  m.NbPhFaites = 5;
+  m.CoupsJoués = m.CoupsRéussis = 10;
+  m.FinTravail = 3;
+  {
+    Résultats r;
+    r.Show();
+    r.Form_Activate();
+    EXPECT_TRUE(r.lblAffRésult.Caption().contains(QString::fromUtf8("Tu joueras au niveau supérieur.")));
+  }
+  EXPECT_EQ(titles(), QStringList{"ENREGISTREMENT IMPOSSIBLE"});
+  QString attendu = plein;
+  attendu[0] = u'C';
+  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection + "RESULT\xa3\r\nKERTA\r\n" + attendu.toLatin1() + "\r\n");
+}
+
 } // namespace
 } // namespace kerta::test
