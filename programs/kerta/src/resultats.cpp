@@ -78,6 +78,7 @@ int NoteExercice(int16_t réussis, int16_t aides, int16_t joués) {
 
 Jugement juge(Module& m) {
   Jugement j;
+  j.niveauConcours = m.Niveau;
   if (m.ArrêtDemandé == 1) {
     m.ArrêtDemandé = 0;
     if (m.concours.ParticipeConcours) {
@@ -178,7 +179,7 @@ void Résultats::Form_Activate() {
   Module& m = module();
   const Jugement j = juge(m);
   if (j.modeConcours == 1) {
-    PointsConcours(1);
+    PointsConcours(1, j.niveauConcours);
     lblRappelExer.setVisible(false);
     lblAffRésult.setVisible(false);
     return;
@@ -186,7 +187,7 @@ void Résultats::Form_Activate() {
   lblRappelExer.setCaption(j.rappel);
   lblAffRésult.setCaption(j.texte);
   if (j.modeConcours != 0)
-    PointsConcours(j.modeConcours);
+    PointsConcours(j.modeConcours, j.niveauConcours);
   if (!j.enregistre)
     return;
   // A full item refuses the record only: the level the pupil reached is kept.
@@ -196,14 +197,14 @@ void Résultats::Form_Activate() {
   enregistre();
 }
 
-void Résultats::PointsConcours(int mode) {
+void Résultats::PointsConcours(int mode, int16_t niveau) {
   Module& m = module();
   if (!m.concours.ParticipeConcours)
     return;
   fraFinTrav.setEnabled(false);
   const QString message = common::BilanConcours(
       m.concours, static_cast<common::IssueConcours>(mode),
-      {.réussis = m.CoupsRéussis, .joués = m.CoupsJoués, .aides = m.NbAides, .niveau = m.Niveau},
+      {.réussis = m.CoupsRéussis, .joués = m.CoupsJoués, .aides = m.NbAides, .niveau = niveau},
       m.départ.record.classFolder, m.départ.record.pupilName);
   concours.montre(message, [this] { fraFinTrav.setEnabled(true); });
 }
