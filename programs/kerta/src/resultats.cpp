@@ -172,10 +172,12 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")), conc
 }
 
 void Résultats::Form_Activate() {
-  common::AdapteEcran(*this, 1);
+  // The box of a full item activates the form again: it is scaled, judged
+  // and recorded once.
   if (jugé_)
     return;
   jugé_ = true;
+  common::AdapteEcran(*this, 1);
   Module& m = module();
   const Jugement j = juge(m);
   if (j.modeConcours == 1) {

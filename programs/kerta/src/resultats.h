@@ -52,7 +52,7 @@ public:
 
 private:
   void PointsConcours(int mode, int16_t niveau);
-  bool jugé_ = false;        // judged and recorded once per exercise
+  bool jugé_ = false;        // scaled, judged and recorded once per exercise
 };
 
 } // namespace kerta
