@@ -90,7 +90,10 @@ Infos::Infos() : platform::Form(QStringLiteral("Infos")) {
 }
 
 void Infos::Form_Activate() {
-  common::AdapteEcran(*this, 1);
+  if (!misÀLÉchelle_) {
+    misÀLÉchelle_ = true;
+    common::AdapteEcran(*this, 1);
+  }
   Cls();
   txtInfos.setText(texteInfos(module().SujetInfos));
 }

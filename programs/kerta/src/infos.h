@@ -22,6 +22,9 @@ public:
   void Form_Activate() override;
   void Form_Paint() override;
   void Form_MouseMove(int button, int shift, double x, double y) override;
+
+private:
+  bool misÀLÉchelle_ = false;   // scaled once per opening
 };
 
 } // namespace kerta

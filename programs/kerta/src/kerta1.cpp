@@ -212,8 +212,11 @@ void Kerta1::entreAuConcours() {
     return;
   if (!m.concours.param.options.prévenirÉlève)
     return;
+  // The greeting waits for the answer, which the frame stands over.
+  picVersTravail.setVisible(false);
   concours.pose(common::QuestionConcours(m.concours.param.nom, QStringLiteral("Kerta")),
-                (shpRectangle.Width() - concours.fraConcours.Width()) / 2, picVersTravail.Top());
+                (shpRectangle.Width() - concours.fraConcours.Width()) / 2, picVersTravail.Top(),
+                [this] { picVersTravail.setVisible(true); });
 }
 
 // ---- public methods --------------------------------------------------------------

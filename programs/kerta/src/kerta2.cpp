@@ -100,6 +100,11 @@ void Kerta2::relieÉvénements() {
 }
 
 void Kerta2::Form_Activate() {
+  // A message box over the form activates it again: it is scaled once and
+  // the choice in progress stays.
+  if (lu_)
+    return;
+  lu_ = true;
   common::AdapteEcran(*this, 1);
   ModeBoîte = 0;
   const Module& m = module();

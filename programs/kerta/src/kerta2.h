@@ -44,6 +44,7 @@ private:
   void confirme();
   void relieÉvénements();
 
+  bool lu_ = false;           // the catalogue is read once per opening
   Catalogue catalogue_;
   QStringList nomsEx_;
 };

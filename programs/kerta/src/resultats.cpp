@@ -78,6 +78,7 @@ int NoteExercice(int16_t réussis, int16_t aides, int16_t joués) {
 
 Jugement juge(Module& m) {
   Jugement j;
+  j.niveauConcours = m.Niveau;
   if (m.ArrêtDemandé == 1) {
     m.ArrêtDemandé = 0;
     if (m.concours.ParticipeConcours) {
@@ -171,14 +172,16 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")), conc
 }
 
 void Résultats::Form_Activate() {
-  common::AdapteEcran(*this, 1);
+  // The box of a full item activates the form again: it is scaled, judged
+  // and recorded once.
   if (jugé_)
     return;
   jugé_ = true;
+  common::AdapteEcran(*this, 1);
   Module& m = module();
   const Jugement j = juge(m);
   if (j.modeConcours == 1) {
-    PointsConcours(1);
+    PointsConcours(1, j.niveauConcours);
     lblRappelExer.setVisible(false);
     lblAffRésult.setVisible(false);
     return;
@@ -186,24 +189,24 @@ void Résultats::Form_Activate() {
   lblRappelExer.setCaption(j.rappel);
   lblAffRésult.setCaption(j.texte);
   if (j.modeConcours != 0)
-    PointsConcours(j.modeConcours);
+    PointsConcours(j.modeConcours, j.niveauConcours);
   if (!j.enregistre)
     return;
-  if (inscritTravail(m))
-    enregistre();
-  else
+  // A full item refuses the record only: the level the pupil reached is kept.
+  if (!inscritTravail(m))
     platform::MsgBox(u("Impossible d'enregistrer plus d'exercices."), platform::vbOKOnly,
                      QStringLiteral("ENREGISTREMENT IMPOSSIBLE"));
+  enregistre();
 }
 
-void Résultats::PointsConcours(int mode) {
+void Résultats::PointsConcours(int mode, int16_t niveau) {
   Module& m = module();
   if (!m.concours.ParticipeConcours)
     return;
   fraFinTrav.setEnabled(false);
   const QString message = common::BilanConcours(
       m.concours, static_cast<common::IssueConcours>(mode),
-      {.réussis = m.CoupsRéussis, .joués = m.CoupsJoués, .aides = m.NbAides, .niveau = m.Niveau},
+      {.réussis = m.CoupsRéussis, .joués = m.CoupsJoués, .aides = m.NbAides, .niveau = niveau},
       m.départ.record.classFolder, m.départ.record.pupilName);
   concours.montre(message, [this] { fraFinTrav.setEnabled(true); });
 }

@@ -18,6 +18,7 @@ struct Jugement {
   QString rappel;            // lblRappelExer
   QString texte;             // lblAffRésult
   int modeConcours = 0;      // 0 no contest step, 1 abandoned, 2 too short, 4 points
+  int16_t niveauConcours = 1; // the level the contest counts: the one played, before a rise
   bool enregistre = false;   // the exercise goes into the item
 };
 Jugement juge(Module& m);
@@ -50,8 +51,8 @@ public:
   void lblCmdStop_Click();
 
 private:
-  void PointsConcours(int mode);
-  bool jugé_ = false;        // judged and recorded once per exercise
+  void PointsConcours(int mode, int16_t niveau);
+  bool jugé_ = false;        // scaled, judged and recorded once per exercise
 };
 
 } // namespace kerta

@@ -55,6 +55,9 @@ TEST_F(Kerta1Test, TheSettingsRecordOpensTheEditorWhichLeavesToTheLaunchersHomeP
   modals().on("Utilitaire", [](platform::Form& f) { dynamic_cast<Utilitaire&>(f).picRetour_Click(); });
   démarre(QStringLiteral("PARAMVT$") + classe());
   EXPECT_EQ(modals().shownModal, QStringList{"Utilitaire"});
+  Utilitaire éditeur;
+  éditeur.Show();
+  EXPECT_EQ(testing_support::auditForm(éditeur), testing_support::AuditFindings{});
   EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo///0/" + classe() + "/bidon/bidon/");
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   EXPECT_TRUE(platform::endRequested());
@@ -62,8 +65,10 @@ TEST_F(Kerta1Test, TheSettingsRecordOpensTheEditorWhichLeavesToTheLaunchersHomeP
 
 TEST_F(Kerta1Test, TheCodeBoxTakesCapitalsAndEndsTheProgramAfterThreeWrongCodes) {
   Kerta1& accueil = démarre(recordDuLanceur());
+  accueil.Show();
   accueil.mnuCréation_Click();
   EXPECT_TRUE(accueil.fraCodS.Visible());
+  EXPECT_EQ(testing_support::auditForm(accueil), testing_support::AuditFindings{});
   int touche = 'p';
   accueil.txtEcrisCode_KeyPress(touche);
   EXPECT_EQ(touche, 'P');
@@ -122,7 +127,9 @@ TEST_F(Kerta1Test, AContestThatListsKertaAsksThePupilAndShowsTheStanding) {
   // The launcher writes Kerta's word with its capital.
   write("CM1/ChoixProf.ccs", "1/de lecture/ 2/Ivrosa/Kerta/ 1/ 0/ 1/ 0/\r\n");
   Kerta1& accueil = démarre(recordDuLanceur());
+  accueil.Show();
   ASSERT_TRUE(accueil.concours.fraConcours.Visible());
+  EXPECT_EQ(testing_support::auditForm(accueil), testing_support::AuditFindings{});
   EXPECT_EQ(accueil.concours.lblInfoCcs.Caption(),
             QString::fromUtf8("Ta classe participe à un concours de lecture .\n\nVeux-tu y participer?\n\n"
                               "Si tu dis <NON>, tu pourras quand même faire <Kerta> sans participer au concours."));
@@ -131,9 +138,11 @@ TEST_F(Kerta1Test, AContestThatListsKertaAsksThePupilAndShowsTheStanding) {
   EXPECT_EQ(accueil.concours.lblCmdAnnulerCcs.Caption(), "Annuler");
   EXPECT_EQ(accueil.concours.lblInfoCcs.Caption(),
             QString::fromUtf8("Pour le moment, il n'y a que toi à avoir commencé ce concours."));
+  EXPECT_FALSE(accueil.picVersTravail.Visible());
   accueil.concours.lblCmdSuiteCcs_Click();
   EXPECT_FALSE(accueil.concours.fraConcours.Visible());
   EXPECT_TRUE(module().concours.ParticipeConcours);
+  EXPECT_TRUE(accueil.picVersTravail.Visible());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "serie.h"
 
 #include "items/kerta.h"
+#include "platform/screen.h"
 
 namespace kerta::test {
 namespace {
@@ -111,6 +112,17 @@ TEST_F(Kerta3Test, TheReplayIsAHelpAndKeepsTheWordsPlaced) {
   EXPECT_EQ(m.CoupsRéussis, 1);
   EXPECT_FALSE(k.lblAffGroupes.Visible());
   EXPECT_TRUE(k.picRetour.Enabled());
+}
+
+TEST_F(Kerta3Test, ComingBackToTheWindowNeitherScalesAgainNorRestarts) {
+  platform::Screen::set(19200, 14400, 15);
+  Kerta3& k = ouvre(u'A');
+  const double largeur = k.lstAffMots.Width();
+  EXPECT_EQ(largeur, 2 * 5055);
+  k.picSuite.Click();
+  k.Form_Activate();
+  EXPECT_EQ(k.lstAffMots.Width(), largeur);
+  EXPECT_EQ(module().NbPhFaites, 1);
 }
 
 } // namespace

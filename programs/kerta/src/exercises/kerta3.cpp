@@ -112,6 +112,11 @@ Kerta3::Kerta3() : CadreExercice(QStringLiteral("Kerta3"), QStringLiteral("KERTA
 }
 
 void Kerta3::Form_Activate() {
+  // Coming back to the window must neither scale the form again nor start
+  // the exercise again.
+  if (préparé_)
+    return;
+  préparé_ = true;
   common::AdapteEcran(*this, 1);
   Module& m = module();
   m.NbPhFaites = 0;
