@@ -8,6 +8,7 @@
 #include "sequenceur.h"
 #include "statistiques.h"
 #include "textes.h"
+#include "vezuvevo.h"
 
 #include "common/modulesmlk.h"
 #include "common/routines.h"
@@ -210,6 +211,17 @@ void Melkavi1::picVersTravail_Click() {
   if (e.param.EtatExIsolé != 0) {
     exerciceIsolé();
     return;
+  }
+  if (e.RévisionProposée == 0 && !items::melkavi::motsEnAttente(e.ChaîneMelkavi()).isEmpty()) {
+    e.RévisionProposée = 1;
+    Vezuvevo révision;
+    révision.ShowModal();
+    if (révision.acceptée()) {
+      picVersTravail.setVisible(false);
+      lanceRévision();
+      montreSalut();
+      return;
+    }
   }
   metEnRoute();
 }

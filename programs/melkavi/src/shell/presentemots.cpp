@@ -1,5 +1,6 @@
 #include "presentemots.h"
 
+#include "boite.h"
 #include "etat.h"
 #include "textes.h"
 
@@ -64,35 +65,9 @@ PrésenteMots::PrésenteMots() : platform::Form(QString::fromUtf8("PrésenteMots
   picSuite.Paint = [this] { common::paintButtonCell(picSuite, kCelluleSuite); };
   picSuite.Click = [this] { picSuite_Click(); };
 
-  fraBox.Move(1860, 1800, 5895, 2535);
   fraBox.setCaption(QStringLiteral("Melkavi"));
-  fraBox.setBackColor(platform::colours::vbCyan);
-  platform::setFont(fraBox, QStringLiteral("Arial"), 10, true);
-  fraBox.setVisible(false);
-  lblBox.Move(240, 240, 5415, 1335);
-  lblBox.setAlignment(platform::vbCenter);
-  lblBox.setWordWrap(true);
-  platform::setFont(lblBox, QStringLiteral("Arial"), 12, true);
-  lblBox.setBackColor(platform::colours::vbCyan);
-  lblBox.setForeColor(kBleuNuit);
-  const std::tuple<platform::Label*, double, const char*, void (PrésenteMots::*)()> boutons[] = {
-      {&lblCmdBoxOui, 960, "O U I", &PrésenteMots::lblCmdBoxOui_Click},
-      {&lblCmdBoxNon, 3480, "N O N", &PrésenteMots::lblCmdBoxNon_Click}};
-  for (const auto& [bouton, left, légende, clic] : boutons) {
-    bouton->Move(left, 1800, 1455, 495);
-    bouton->setCaption(QString::fromUtf8(légende));
-    bouton->setAlignment(platform::vbCenter);
-    bouton->setBorderStyle(1);
-    platform::setFont(*bouton, QStringLiteral("Arial"), 12, true);
-    bouton->setBackColor(Qt::white);
-    bouton->setForeColor(QBColor(9));
-    bouton->Click = [this, clic = clic] { (this->*clic)(); };
-    bouton->MouseMove = [b = bouton](int, int, double, double) { b->setForeColor(QBColor(12)); };
-  }
-  fraBox.MouseMove = [this](int, int, double, double) {
-    lblCmdBoxOui.setForeColor(QBColor(9));
-    lblCmdBoxNon.setForeColor(QBColor(9));
-  };
+  dessineBoîte({fraBox, lblBox, lblCmdBoxOui, lblCmdBoxNon}, 1860, 1800, [this] { lblCmdBoxOui_Click(); },
+               [this] { lblCmdBoxNon_Click(); });
 }
 
 void PrésenteMots::Form_Load() {
