@@ -2,11 +2,11 @@
 // them into the suite folder) against the rules its readers rely on, and
 // the spelling of every text a pupil reads. The blocks' rules come with
 // their exercise forms: each adds its kind to blocsVérifiés().
+#include "shell/presentemots.h"
 #include "shell/progression.h"
 
 #include "common/lexique.h"
 #include "common/modulesmlk.h"
-#include "common/routines.h"
 #include "items/melkavi.h"
 #include "platform/files.h"
 #include "spelling.h"
@@ -142,13 +142,13 @@ TEST(Contenu, LesModules) {
       }
     }
     // The green words: module words, in the text's order, each inside one word of it.
-    common::DécoupeTexte(s.lignesTexte.join(QString()));
-    int t = 1;
+    const QStringList mots = motsDuTexte(s.lignesTexte.join(QString()));
+    qsizetype t = 0;
     for (const QString& vert : s.MotsVerts) {
       EXPECT_TRUE(s.MotsModule.contains(vert)) << vert.toStdString();
-      while (t <= common::NbMots && !common::TabMots[t].contains(vert))
+      while (t < mots.size() && !mots[t].contains(vert))
         ++t;
-      EXPECT_LE(t, common::NbMots) << "green word not in the text in order: " << vert.toStdString();
+      EXPECT_LT(t, mots.size()) << "green word not in the text in order: " << vert.toStdString();
       ++t;
     }
     if (révision) {

@@ -45,7 +45,7 @@ int module(const QString& caractère) { return caractère.isEmpty() ? 0 : caract
 
 Melkavi1::Melkavi1()
     : platform::Form(QStringLiteral("Melkavi1")),
-      leave(this, état().départ, {},
+      leave(this, état().départ, {.retourEx = {240, 3000}, .retDéb = {240, 4080}, .quitter = {240, 4800}},
             common::LeaveOptions{.greeting = &picVersTravail, .hidesGreeting = true, .onAsk = {}}),
       start_(*this, état().départ, identité(),
              {.greeting = &picVersTravail,
@@ -101,16 +101,16 @@ void Melkavi1::dessine() {
   common::styleGreeting(picVersTravail);
   leave.FraConfirme.setBackColor(RGB(255, 192, 128));
 
-  fraCodS.Move(2280, 4560, 5055, 975);
+  fraCodS.Move(1920, 4560, 5775, 975);
   fraCodS.setCaption(QStringLiteral("Ecrivez votre Code secret et pressez ENTREE.(ESC=Retour)"));
   platform::setFont(fraCodS, QStringLiteral("Arial"), 9, true);
   fraCodS.setBackColor(vbYellow);
   fraCodS.setVisible(false);
-  txtEcrisCode.Move(1440, 360, 2175, 435);
+  txtEcrisCode.Move(1800, 360, 2175, 435);
   txtEcrisCode.setPasswordChar(QStringLiteral("*"));
   platform::setFont(txtEcrisCode, QStringLiteral("Arial"), 12, true);
 
-  fraChoixMod.Move(1320, 480, 7095, 5535);
+  fraChoixMod.Move(1800, 480, 7095, 5535);
   fraChoixMod.setCaption(QStringLiteral("Choisis un module."));
   platform::setFont(fraChoixMod, QStringLiteral("Arial"), 10, true);
   fraChoixMod.setBackColor(vbYellow);

@@ -6,7 +6,6 @@
 
 #include "common/leavebuttons.h"
 #include "common/lexique.h"
-#include "common/routines.h"
 #include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
@@ -22,6 +21,8 @@ constexpr common::SheetCell kCelluleSuite{1755, 3570, 1830, 990};
 constexpr double kMargeTexte = 120;
 
 } // namespace
+
+QStringList motsDuTexte(const QString& texte) { return texte.split(u' ', Qt::SkipEmptyParts); }
 
 PrésenteMots::PrésenteMots() : platform::Form(QString::fromUtf8("PrésenteMots")) {
   setCaption(QString::fromUtf8(textes::kPrésentation));
@@ -79,36 +80,34 @@ void PrésenteMots::Form_Load() {
   afficheTexte();
 }
 
-// The text word by word, wrapped at the box's width; the k-th green word
-// colours the first word after the (k-1)-th that holds it; "@@@" starts a
-// paragraph.
+// The text word by word (a word runs from blank to blank, its punctuation
+// with it), wrapped at the box's width; the k-th green word colours the
+// first word after the (k-1)-th that holds it; "@@@" starts a paragraph.
 void PrésenteMots::afficheTexte() {
   const Etat& e = état();
   picTexte.setVisible(e.TypeModule == 0);
   if (e.TypeModule != 0)
     return;
-  common::DécoupeTexte(e.TexteModule);
   const double largeur = picTexte.Width() - 2 * kMargeTexte;
+  const double interligne = picTexte.TextHeight(QStringLiteral("M"));
   picTexte.CurrentX = kMargeTexte;
   picTexte.CurrentY = kMargeTexte;
   int vert = 0;
-  for (int i = 1; i <= common::NbMots; ++i) {
-    const QString& mot = common::TabMots[i];
+  for (const QString& mot : motsDuTexte(e.TexteModule)) {
     if (mot == QLatin1String("@@@")) {
       picTexte.CurrentX = kMargeTexte;
-      picTexte.CurrentY += 1.5 * picTexte.TextHeight(QStringLiteral("M"));
+      picTexte.CurrentY += 1.5 * interligne;
       continue;
     }
-    const QString pièce = mot + QStringLiteral(" ");
-    if (picTexte.CurrentX + picTexte.TextWidth(pièce) > largeur + kMargeTexte) {
+    if (picTexte.CurrentX > kMargeTexte && picTexte.CurrentX + picTexte.TextWidth(mot) > largeur + kMargeTexte) {
       picTexte.CurrentX = kMargeTexte;
-      picTexte.CurrentY += picTexte.TextHeight(QStringLiteral("M"));
+      picTexte.CurrentY += interligne;
     }
     const bool estVert = vert < e.NbMotsVerts() && mot.contains(e.MotsVerts[vert]);
     if (estVert)
       ++vert;
     picTexte.setForeColor(estVert ? QBColor(10) : QColor(Qt::white));
-    picTexte.Print(pièce, true);
+    picTexte.Print(mot + u' ', true);
   }
 }
 

@@ -7,6 +7,9 @@
 
 namespace melkavi {
 
+// The words of a presentation text as it is laid out: from blank to blank.
+QStringList motsDuTexte(const QString& texte);
+
 class PrésenteMots : public platform::Form {
 public:
   PrésenteMots();
