@@ -9,6 +9,7 @@
 #include "common/modulesmlk.h"
 #include "items/melkavi.h"
 #include "platform/files.h"
+#include "platform/surface.h"
 #include "spelling.h"
 
 #include <QDir>
@@ -244,6 +245,30 @@ TEST(Contenu, LOrthographeDeToutCeQuiEstLivré) {
     for (const QString& l : lignes(common::lexique::nomFichier(n)).mid(1))
       textes << (l.startsWith(u'$') || l.startsWith(u'£') || l.startsWith(u'#') ? l.mid(1) : QString());
   EXPECT_EQ(testing_support::misspeltFrenchWords(textes), QStringList());
+}
+
+} // namespace
+} // namespace melkavi::test
+
+namespace melkavi::test {
+namespace {
+
+TEST(Contenu, LesInformations) {
+  const QStringList l = lignes("infos.mlk");
+  EXPECT_GE(l.size(), 18);
+  EXPECT_LE(l.size(), 26);
+  EXPECT_EQ(l.first(), "MELKAVI : apprendre l'orthographe des mots, module après module.");
+  // The class levels are written as schools write them.
+  if (testing_support::frenchSpellingAvailable()) {
+    EXPECT_EQ(testing_support::misspeltFrenchWords(l, {"Melkavi", "6ème", "CM2-6ème"}), QStringList());
+  }
+}
+
+TEST(Contenu, LaCaseInfosDeImage01) {
+  const QImage cellule = platform::LoadPicturePart(livré("image01.mlk"), 45, 1395, 1215, 1080);
+  ASSERT_FALSE(cellule.isNull());
+  EXPECT_EQ(cellule.size(), QSize(81, 72));
+  EXPECT_NE(cellule.pixelColor(2, 2), cellule.pixelColor(40, 36));   // drawn, not blank
 }
 
 } // namespace

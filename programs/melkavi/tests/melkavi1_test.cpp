@@ -3,6 +3,7 @@
 // finds on the forms the road test does not show.
 #include "melkavi_fixture.h"
 
+#include "shell/infos.h"
 #include "shell/melkavi1.h"
 #include "shell/vezuvevo.h"
 
@@ -95,6 +96,18 @@ TEST_F(Accueil, LaRévisionPrendLesCinqPremiersMotsDistincts) {
   v.Show();
   EXPECT_EQ(v.lblBox.Caption(), "Avant de commencer, je te propose de revoir quelques mots que tu as mal écrits.");
   EXPECT_EQ(testing_support::auditForm(v), testing_support::AuditFindings{});
+}
+
+TEST_F(Accueil, LÉcranDInformations) {
+  copieLivré("infos.mlk");
+  copieLivré("iconesfl.bmp");
+  Infos i;
+  i.Show();
+  EXPECT_TRUE(i.txtInfos.Text().startsWith("MELKAVI : apprendre l'orthographe des mots, module après module.\r\n"));
+  EXPECT_EQ(testing_support::auditForm(i), testing_support::AuditFindings{});
+  boxes().answer(platform::vbOK);
+  i.txtInfos.MouseDown(2, 0, 0, 0);
+  EXPECT_EQ(texts(), QStringList({"N'utilise pas ce bouton."}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "boite.h"
 
+#include "common/survols.h"
 #include "platform/appearance.h"
 
 namespace melkavi {
@@ -28,12 +29,8 @@ void dessineBoîte(const BoîteOuiNon& b, double left, double top, const std::fu
     bouton->setBackColor(Qt::white);
     bouton->setForeColor(platform::QBColor(9));
     bouton->Click = clic;
-    bouton->MouseMove = [l = bouton](int, int, double, double) { l->setForeColor(platform::QBColor(12)); };
   }
-  b.fraBox.MouseMove = [oui = &b.lblCmdBoxOui, non = &b.lblCmdBoxNon](int, int, double, double) {
-    oui->setForeColor(platform::QBColor(9));
-    non->setForeColor(platform::QBColor(9));
-  };
+  common::relieSurvols(b.fraBox, {&b.lblCmdBoxOui, &b.lblCmdBoxNon});
 }
 
 } // namespace melkavi

@@ -2,6 +2,7 @@
 
 #include "chargement.h"
 #include "etat.h"
+#include "infos.h"
 #include "isole.h"
 #include "progression.h"
 #include "reglages.h"
@@ -13,6 +14,7 @@
 #include "common/modulesmlk.h"
 #include "common/routines.h"
 #include "common/sauvegarde.h"
+#include "common/survols.h"
 #include "common/scaling.h"
 #include "items/melkavi.h"
 #include "platform/appearance.h"
@@ -124,7 +126,6 @@ void Melkavi1::dessine() {
   mnuDémo.setEnabled(false);   // the demonstration comes with the exercise forms
   mnuEnseignant.setCaption(QStringLiteral("&Pour l'enseignant(e)"));
   mnuInformations.setCaption(QStringLiteral("&Informations"));
-  mnuInformations.setEnabled(false);
 }
 
 void Melkavi1::relieÉvénements() {
@@ -134,6 +135,10 @@ void Melkavi1::relieÉvénements() {
   txtEcrisCode.MouseDown = [this](int button, int, double, double) { txtEcrisCode_MouseDown(button); };
   lstChoixMod.Click = [this] { lstChoixMod_Click(); };
   mnuEnseignant.Click = [this] { mnuEnseignant_Click(); };
+  mnuInformations.Click = [] {
+    Infos infos;
+    infos.ShowModal();
+  };
 }
 
 // ---- start -------------------------------------------------------------------
@@ -337,10 +342,7 @@ void Melkavi1::txtEcrisCode_KeyPress(int& KeyAscii) {
   platform::EndProgram();
 }
 
-void Melkavi1::txtEcrisCode_MouseDown(int button) {
-  if (button != 1)
-    platform::MsgBox(QString::fromUtf8(textes::kPasCeBouton), platform::vbExclamation);
-}
+void Melkavi1::txtEcrisCode_MouseDown(int button) { common::refuseAutreBouton(button); }
 
 // ---- public methods ------------------------------------------------------------
 

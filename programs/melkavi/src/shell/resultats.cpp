@@ -9,6 +9,7 @@
 #include "common/sauvegarde.h"
 #include "common/scaling.h"
 #include "common/startform.h"
+#include "common/survols.h"
 #include "platform/appearance.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
@@ -44,10 +45,6 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")) {
   fraFinTrav.setBackColor(kOrange);
   platform::setFont(fraFinTrav, QStringLiteral("Arial"), 9.75, true);
   fraFinTrav.setVisible(false);
-  fraFinTrav.MouseMove = [this](int, int, double, double) {
-    for (platform::Label* l : {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop})
-      l->setForeColor(QBColor(9));
-  };
 
   const std::tuple<platform::Label*, double, const char*, void (Résultats::*)()> boutons[] = {
       {&lblCmdAutrTxt, 480, "Continuer MELKAVI", &Résultats::lblCmdAutrTxt_Click},
@@ -62,8 +59,8 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")) {
     bouton->setForeColor(QBColor(9));
     bouton->setBackColor(kOrange);
     bouton->Click = [this, clic = clic] { (this->*clic)(); };
-    bouton->MouseMove = [b = bouton](int, int, double, double) { b->setForeColor(QBColor(12)); };
   }
+  common::relieSurvols(fraFinTrav, {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop});
 }
 
 void Résultats::Form_Load() {

@@ -57,7 +57,8 @@ void ouvreModule(Etat& e, int16_t n, int16_t s) {
     return;
   PrésenteMots présentation;
   présentation.ShowModal();
-  if (présentation.commence())
+  // In the demonstration its own form goes on from the presentation.
+  if (présentation.commence() && e.EtatDémo == 0)
     Aiguille(e);
 }
 

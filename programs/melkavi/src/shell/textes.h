@@ -7,6 +7,5 @@ inline constexpr char kPrésentation[] = "PRÉSENTATION";
 inline constexpr char kErreur[] = "ERREUR";
 inline constexpr char kExerciceAbsent[] = "Cet exercice n'existe pas dans cette version de Melkavi.";
 inline constexpr char kContinuer[] = "Continuer le module ?";
-inline constexpr char kPasCeBouton[] = "N'utilise pas ce bouton.";
 
 } // namespace melkavi::textes
