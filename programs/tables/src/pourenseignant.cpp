@@ -68,6 +68,8 @@ void PourEnseignant::dessine() {
   lblInfo.setWordWrap(true);
   chkDéverrouZozodu.Move(240, 3600, 6240, 375);
   chkDéverrouZozodu.setCaption(QString::fromUtf8("Déverrouille toutes les étapes : pour test enseignants"));
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&chkZozoduDiv, &lblInfo, &chkDéverrouZozodu})
+    c->setBackColor(platform::vbWhite);
   imaZozoduDivOk.Move(5520, 2160, 855, 495);
   imaZozoduDivOk.setCaption(QStringLiteral("OK"));
   styleBouton(imaZozoduDivOk);

@@ -98,7 +98,8 @@ void Zozodu::dessine() {
 
   fraDuBas.Move(1200, 5160, 7095, 1095);
   fraDuBas.setCaption(QString::fromUtf8("Etapes pour l'étude des tables de division/multiplication"));
-  fraDuBas.setBackColor(platform::vbCyan);
+  // Grey, so that the light cyan of an open stage shows.
+  fraDuBas.setBackColor(platform::RGB(192, 192, 192));
   platform::setFont(fraDuBas, QStringLiteral("Arial"), 8.25, true);
   platform::Label& a = lblEtapes(0);
   a.Move(120, 240, 375, 375);

@@ -35,9 +35,9 @@ common::ProgramIdentity identité() {
 }
 
 common::LeaveLayout disposition() {
-  return {.retourEx = {120, 3480},
-          .retDéb = {120, 4560},
-          .quitter = {120, 5280},
+  return {.retourEx = {240, 5880},
+          .retDéb = {1800, 6000},
+          .quitter = {3360, 5760},
           .frame = {2400, 3480, 4800, 1215},
           .oui = {720, 360, 1335, 495},
           .non = {2760, 360, 1335, 495}};
@@ -67,22 +67,23 @@ void Zozodu1::dessine() {
   setControlBox(false);
   setBackColor(platform::vbCyan);
 
-  fraTitre.Move(120, 120, 9360, 2160);
+  fraTitre.Move(120, 120, 9360, 2640);
   fraTitre.setBackColor(kMarine);
-  lblTitre1.Move(120, 240, 9120, 1095);
+  // At 36 points the title takes two lines of the design width.
+  lblTitre1.Move(120, 240, 9120, 1695);
   lblTitre1.setCaption(QStringLiteral("Duzaze  de  multiplication/division"));
   lblTitre1.setBackColor(platform::vbYellow);
   lblTitre1.setForeColor(kMarine);
   lblTitre1.setAlignment(platform::vbCenter);
   platform::setFont(lblTitre1, QStringLiteral("Arial"), 36, true);
-  lblTitre2.Move(120, 1440, 9120, 495);
+  lblTitre2.Move(120, 2040, 9120, 495);
   lblTitre2.setBackColor(platform::vbYellow);
   lblTitre2.setForeColor(kMarine);
   lblTitre2.setAlignment(platform::vbCenter);
   platform::setFont(lblTitre2, QStringLiteral("Arial"), 14.25, true);
 
-  picIcone.Move(240, 3480);
-  picIcone2.Move(7920, 3480);
+  picIcone.Move(240, 2880);
+  picIcone2.Move(7920, 2880);
   for (platform::PictureBox* p : {&picIcone, &picIcone2}) {
     p->setBorderStyle(0);
     p->AutoRedraw = true;
