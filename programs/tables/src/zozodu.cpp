@@ -1,14 +1,17 @@
 #include "zozodu.h"
 
+#include "divisions.h"
 #include "etapes.h"
 
 #include "items/zozodu.h"
 
 #include "common/resultsfile.h"
+#include "common/routines.h"
 #include "common/sauvegarde.h"
 
 #include "platform/appearance.h"
 #include "platform/messagebox.h"
+#include "platform/clock.h"
 #include "platform/surface.h"
 
 namespace tables {
@@ -17,6 +20,7 @@ namespace {
 namespace item = items::zozodu;
 
 const QString LF = QStringLiteral("\n");
+const QColor kOrange = platform::RGB(255, 128, 0);
 
 // The number-to-text conversion: a blank before a number that is not negative.
 QString signé(int n) { return n >= 0 ? QStringLiteral(" ") + QString::number(n) : QString::number(n); }
@@ -152,6 +156,38 @@ void Zozodu::dessine() {
   imaSuiteExclus.Move(7800, 3240, 735, 495);
   styleFlèche(imaSuiteExclus);
 
+  styleCadre(fraDiv);
+  fraDiv.setCaption(QStringLiteral("Divisons"));
+  lblMancheDiv.Move(240, 360, 2400, 375);
+  lblMancheDiv.setBackColor(platform::vbCyan);
+  platform::setFont(lblMancheDiv, QStringLiteral("Arial"), 12, true);
+  lblDiv.Move(240, 1200, 2000, 600);
+  lblPlus.Move(0, 1200, 800, 600);
+  lblPlus.setCaption(QStringLiteral(" )+"));
+  for (platform::Label* l : {&lblDiv, &lblPlus}) {
+    l->setBackColor(platform::vbCyan);
+    l->setForeColor(platform::vbBlue);
+    platform::setFont(*l, QStringLiteral("Arial"), 24, true);
+  }
+  for (platform::TextBox* t : {&txtRépDiv2, &txtResteDiv}) {
+    t->Move(0, 1200, 600, 600);
+    t->setMaxLength(1);
+    t->setAlignment(platform::vbCenter);
+    t->setBackColor(kOrange);
+    platform::setFont(*t, QStringLiteral("Arial"), 24, true);
+  }
+  lblMinuterie.Move(240, 2280, 2400, 255);
+  lblMinuterie.setBackColor(platform::vbRed);
+  lblMinuterie.setVisible(false);
+  imaSuiteDiv.Move(6960, 2880, 735, 495);
+  styleFlèche(imaSuiteDiv);
+  shaScDiv.Move(7080, 480, 495, 2400);
+  shaScDiv.setBorderColor(platform::vbBlue);
+  lblScDiv.Move(7080, 2880, 495, 0);
+  lblScDiv.setBackColor(platform::QBColor(10));
+  minuterie.setInterval(1000);
+  minuterie.setEnabled(false);
+
   imaretour.Move(240, 5160, 735, 615);
   imaretour.setCaption(QStringLiteral("Retour"));
   imaretour.setAlignment(platform::vbCenter);
@@ -171,6 +207,15 @@ void Zozodu::relieÉvénements() {
   imaSuiteExclus.Click = [this] { imaSuiteExclus_Click(); };
   lstQExclus.Click = [this] { lstQExclus_Click(); };
   lblCalculetteExclus.Click = [this](int i) { lblCalculetteExclus_Click(i); };
+  imaSuiteDiv.Click = [this] { imaSuiteDiv_Click(); };
+  imaSuiteDiv.MouseMove = [this](int, int, double, double) { imaSuiteDiv.setBorderStyle(1); };
+  fraDiv.MouseMove = [this](int, int, double, double) { imaSuiteDiv.setBorderStyle(0); };
+  txtRépDiv2.KeyDown = [this](int& k, int) { txtRépDiv2_KeyDown(k); };
+  txtResteDiv.KeyDown = [this](int& k, int) { txtResteDiv_KeyDown(k); };
+  // The key-down handlers write the boxes themselves.
+  txtRépDiv2.KeyPress = [](int& k) { k = 0; };
+  txtResteDiv.KeyPress = [](int& k) { k = 0; };
+  minuterie.Timer = [this] { minuterie_Timer(); };
   imaretour.Click = [this] { imaretour_Click(); };
   imaretour.MouseMove = [this](int, int, double, double) { imaretour.setBorderStyle(1); };
   for (platform::Label* flèche : {&imaSuitePréface, &imaSuiteExclus})
@@ -187,6 +232,9 @@ void Zozodu::relieÉvénements() {
 
 void Zozodu::Form_Load() {
   ChaîneProgrès_ = item::complété(hôte_.ChaîneProgrès);
+  largeurDivChargée_ = lblDiv.Width();
+  largeurMinuterieChargée_ = lblMinuterie.Width();
+  LargeurMinuterie = largeurMinuterieChargée_;
   créeTableaux();
   AffProgramme();
   MajProgression();
@@ -322,6 +370,9 @@ void Zozodu::ouvreEtape(int étape) {
     lblExclus.setVisible(true);
     imaSuiteExclus.setVisible(true);
     return;
+  case 9:
+    ouvreDivisions();
+    return;
   case kNbEtapes - 1:
     platform::MsgBox(QStringLiteral("Tu as tout fait.") + LF + LF +
                          QString::fromUtf8("Mais tu peux refaire l'étape que tu veux."),
@@ -339,7 +390,10 @@ void Zozodu::ouvreEtape(int étape) {
   }
 }
 
-void Zozodu::imaretour_Click() { Unload(); }
+void Zozodu::imaretour_Click() {
+  minuterie.setEnabled(false);
+  Unload();
+}
 
 void Zozodu::Form_MouseMove(int, int, double, double) { imaretour.setBorderStyle(0); }
 
@@ -497,6 +551,198 @@ void Zozodu::verdictExclus() {
   lblExclus.setCaption(verdict);
   lblExclus.setVisible(true);
   imaSuiteExclus.setVisible(true);
+}
+
+// ---- stage J: the divisions for the pros -----------------------------------------
+
+void Zozodu::ouvreDivisions() {
+  fraDiv.setWidth(imaSuiteDiv.Left() + 2 * imaSuiteDiv.Width());
+  fraDiv.setHeight(imaSuiteDiv.Top() + 2 * imaSuiteDiv.Height());
+  fraDiv.setTop(2000);
+  fraDiv.setLeft((Width() - fraDiv.Width()) / 2);
+  fraDiv.setCaption(QStringLiteral("Divisons"));
+  fraDiv.setVisible(true);
+  // From the widths the form was loaded with, whatever the entries before.
+  lblDiv.setWidth(largeurDivChargée_ + 800);
+  lblMinuterie.setWidth(2 * largeurMinuterieChargée_);
+  LargeurMinuterie = lblMinuterie.Width();
+  for (platform::Control* c : std::initializer_list<platform::Control*>{
+           &lblDiv, &txtRépDiv2, &lblPlus, &txtResteDiv, &lblMancheDiv, &lblScDiv, &lblMinuterie})
+    c->setVisible(false);
+  imaSuiteDiv.setVisible(true);
+  NoPhase = Rang = NbErreurs = 0;
+}
+
+void Zozodu::imaSuiteDiv_Click() {
+  ++NoPhase;
+  NoManche = int16_t(item::mancheAtteinte(ChaîneProgrès_));
+  lblMancheDiv.setCaption(QStringLiteral("Manche No") + signé(NoManche) + QStringLiteral("/6"));
+  NbDivManche = int16_t(nbDivManche(NoManche));
+  MancheChrono = int16_t(mancheChrono(NoManche));
+  if (NoPhase != 1)
+    return;
+  Diviseur = int16_t(3 + int(platform::Random::Rnd() * 7));
+  montreDivision();
+  lblDiv.setLeft(240);
+  txtRépDiv2.setLeft(lblDiv.Left() + lblDiv.Width());
+  lblPlus.setLeft(txtRépDiv2.Left() + txtRépDiv2.Width());
+  txtResteDiv.setLeft(lblPlus.Left() + lblPlus.Width());
+  lblScDiv.setHeight(0);
+  lblScDiv.setVisible(false);
+  fraDiv.setCaption(QStringLiteral("Modèle de division pour les pros : 40 = ( 6 x 6 ) + 4"));
+  imaSuiteDiv.setVisible(false);
+  for (platform::Control* c :
+       std::initializer_list<platform::Control*>{&lblDiv, &txtRépDiv2, &lblPlus, &txtResteDiv, &lblMancheDiv})
+    c->setVisible(true);
+  boxAttente(txtRépDiv2);
+  txtRépDiv2.setEnabled(true);
+  txtRépDiv2.SetFocus();
+  boxAttente(txtResteDiv);
+  txtResteDiv.setEnabled(false);
+  lblMinuterie.setWidth(LargeurMinuterie);
+  if (MancheChrono == 1) {
+    minuterie.setEnabled(true);
+    lblMinuterie.setVisible(true);
+  }
+}
+
+// The next division of the cycle, shown as " 47 = ( 7 x ".
+void Zozodu::montreDivision() {
+  const Division d = TireDivision(Diviseur);
+  Diviseur = d.Diviseur;
+  Dividende = d.Dividende;
+  Quotient = d.Quotient;
+  Reste = d.Reste;
+  lblDiv.setCaption(signé(Dividende) + QStringLiteral(" = (") + signé(Diviseur) + QStringLiteral(" x "));
+}
+
+void Zozodu::boxAttente(platform::TextBox& boîte) {
+  boîte.setText(QString());
+  boîte.setBackColor(kOrange);
+}
+
+void Zozodu::txtRépDiv2_KeyDown(int KeyCode) {
+  const std::optional<int> chiffre = chiffreTouche(KeyCode, 3, 9);
+  if (!chiffre)
+    return;
+  if (*chiffre != Quotient) {
+    recommenceManche();
+    return;
+  }
+  txtRépDiv2.setText(QString::number(Quotient));
+  txtRépDiv2.setEnabled(false);
+  txtRépDiv2.setBackColor(platform::QBColor(9));
+  txtResteDiv.setEnabled(true);
+  txtResteDiv.SetFocus();
+}
+
+void Zozodu::txtResteDiv_KeyDown(int KeyCode) {
+  const std::optional<int> chiffre = chiffreTouche(KeyCode, 0, 8);
+  if (!chiffre)
+    return;
+  if (*chiffre != Reste) {
+    recommenceManche();
+    return;
+  }
+  // No tick of the time bar while the answer is handled.
+  minuterie.setEnabled(false);
+  txtResteDiv.setText(QString::number(Reste));
+  txtResteDiv.setEnabled(false);
+  txtResteDiv.setBackColor(platform::QBColor(9));
+  const double hauteur = (Rang + 1) * shaScDiv.Height() / NbDivManche;
+  lblScDiv.setHeight(hauteur);
+  lblScDiv.setTop(imaSuiteDiv.Top() - hauteur);
+  lblScDiv.setVisible(true);
+  shaScDiv.setTop(imaSuiteDiv.Top() - shaScDiv.Height());
+  ++Rang;
+  if (Rang >= NbDivManche) {
+    finManche();
+    return;
+  }
+  common::attente(1);
+  if (!fraDiv.Visible())
+    return;   // the pupil left during the pause
+  boxAttente(txtRépDiv2);
+  txtRépDiv2.setEnabled(true);
+  txtRépDiv2.SetFocus();
+  boxAttente(txtResteDiv);
+  montreDivision();
+  if (MancheChrono == 1) {
+    lblMinuterie.setWidth(largeurAprès(LargeurMinuterie, Rang, 25));
+    minuterie.setEnabled(true);
+  }
+}
+
+// A wrong key: the score column sinks, the message, and the leg again from
+// its first division.
+void Zozodu::recommenceManche() {
+  minuterie.setEnabled(false);
+  while (lblScDiv.Height() > 50) {
+    lblScDiv.setHeight(lblScDiv.Height() - 50);
+    lblScDiv.setTop(imaSuiteDiv.Top() - lblScDiv.Height());
+    common::attente(0.02f);
+  }
+  lblScDiv.setHeight(0);
+  lblScDiv.setVisible(false);
+  platform::MsgBox(QStringLiteral("Hélas! Il faut que tu recommences!") + LF + LF +
+                       QStringLiteral("Mais la prochaine fois sera la bonne."),
+                   platform::vbExclamation, QStringLiteral("ERREUR"));
+  NbErreurs = Rang = NoPhase = 0;
+  lblMinuterie.setWidth(LargeurMinuterie);
+  imaSuiteDiv_Click();
+}
+
+void Zozodu::finManche() {
+  item::finManche(ChaîneProgrès_, NoManche);
+  SauveRésult();
+  Rang = NbErreurs = NoPhase = 0;
+  ++NoManche;
+  txtRépDiv2.setText(QString());
+  txtRépDiv2.setVisible(false);
+  txtResteDiv.setText(QStringLiteral(" "));
+  txtResteDiv.setVisible(false);
+  lblMinuterie.setVisible(false);
+  minuterie.setEnabled(false);
+  for (platform::Label* l : {&lblDiv, &lblPlus, &lblMancheDiv})
+    l->setVisible(false);
+  lblScDiv.setHeight(0);
+  imaSuiteDiv.setVisible(true);
+  if (NoManche > 6) {
+    platform::MsgBox(QStringLiteral("Tu as terminé toutes les divisions pour les pros.") + LF + LF +
+                         QStringLiteral("Du même coup, tu as fini l'étude des tables de division/multiplication.") +
+                         LF + LF + QStringLiteral("Tu pourras refaire n'importe laquelle des étapes de cette étude."),
+                     platform::vbInformation, QStringLiteral("TOUT EST FAIT"));
+    fraDiv.setVisible(false);
+    MajProgression();
+    AffEtapes();
+    montreBarre();
+    return;
+  }
+  if (platform::MsgBox(QStringLiteral("Tu as terminé cette manche.") + LF + LF +
+                           QStringLiteral("Veux-tu faire la suivante maintenant?"),
+                       platform::vbInformation | platform::vbYesNo,
+                       QStringLiteral("MANCHE SUIVANTE ?")) == platform::vbYes) {
+    imaSuiteDiv_Click();
+    return;
+  }
+  fraDiv.setVisible(false);
+  montreBarre();
+}
+
+void Zozodu::minuterie_Timer() {
+  const double largeur = lblMinuterie.Width() - 300;
+  if (largeur >= 0) {
+    lblMinuterie.setWidth(largeur);
+    return;
+  }
+  minuterie.setEnabled(false);
+  lblMinuterie.setVisible(false);
+  platform::MsgBox(QStringLiteral("Trop tard. Il faut que tu recommences."), platform::vbExclamation);
+  lblScDiv.setVisible(false);
+  lblScDiv.setHeight(0);
+  NbErreurs = Rang = NoPhase = 0;
+  lblMinuterie.setWidth(LargeurMinuterie);
+  imaSuiteDiv_Click();
 }
 
 } // namespace tables

@@ -53,6 +53,18 @@ public:
                                                               &fraCalculetteExclus};
   platform::Label imaSuiteExclus{this, "imaSuiteExclus", &fraExclus};
 
+  platform::Frame fraDiv{this, "fraDiv"};
+  platform::Label lblMancheDiv{this, "lblMancheDiv", &fraDiv};
+  platform::Label lblDiv{this, "lblDiv", &fraDiv};
+  platform::TextBox txtRépDiv2{this, "txtRépDiv2", &fraDiv};
+  platform::Label lblPlus{this, "lblPlus", &fraDiv};
+  platform::TextBox txtResteDiv{this, "txtResteDiv", &fraDiv};
+  platform::Label lblMinuterie{this, "lblMinuterie", &fraDiv};
+  platform::Shape shaScDiv{this, "shaScDiv", &fraDiv};
+  platform::Label lblScDiv{this, "lblScDiv", &fraDiv};
+  platform::Label imaSuiteDiv{this, "imaSuiteDiv", &fraDiv};
+  platform::TimerControl minuterie{this, "minuterie"};
+
   platform::Label imaretour{this, "imaretour"};
   platform::Label lblBidon{this, "lblBidon"};
 
@@ -65,6 +77,10 @@ public:
   void imaSuiteExclus_Click();
   void lstQExclus_Click();
   void lblCalculetteExclus_Click(int index);
+  void imaSuiteDiv_Click();
+  void txtRépDiv2_KeyDown(int KeyCode);
+  void txtResteDiv_KeyDown(int KeyCode);
+  void minuterie_Timer();
   void imaretour_Click();
 
   // The routines the stages share.
@@ -83,6 +99,11 @@ private:
   void lettre(int position, QChar l);
   void prépareVérificationExclus();
   void verdictExclus();
+  void ouvreDivisions();
+  void montreDivision();
+  void boxAttente(platform::TextBox& boîte);
+  void recommenceManche();
+  void finManche();
 
   HôteCours hôte_;
   QString ChaîneProgrès_;
@@ -93,6 +114,15 @@ private:
   int16_t NbTrouvés = 0;
   int16_t NoQuestion = -1;
   std::array<int16_t, 10> RépAttendues{};
+  // Stage J.
+  int16_t Rang = 0;
+  int16_t NoManche = 1;
+  int16_t NbDivManche = 5;
+  int16_t MancheChrono = 0;
+  int16_t Diviseur = 3, Dividende = 0, Quotient = 0, Reste = 0;
+  double LargeurMinuterie = 0;
+  double largeurDivChargée_ = 0;       // lblDiv and the time bar as loaded:
+  double largeurMinuterieChargée_ = 0; // each entry widens them from there
 };
 
 } // namespace tables

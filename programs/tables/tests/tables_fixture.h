@@ -31,6 +31,9 @@ inline QString A(int n) { return QString(n, u'A'); }
 
 class TablesTest : public testing_support::SuiteFolderTest {
 protected:
+  // The clock moves on at each reading, so that the pauses end.
+  TablesTest() : SuiteFolderTest(0.25f) {}
+
   void SetUp() override {
     SuiteFolderTest::SetUp();
     common::RapportX = common::RapportY = 1;
