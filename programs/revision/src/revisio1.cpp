@@ -58,9 +58,9 @@ common::LeaveLayout disposition() {
           .non = {3720, 720, 855, 495}};
 }
 
-void dessineCellule(platform::Surface& surface, const QImage& planche, const common::SheetCell& c,
-                    double x = 0, double y = 0) {
-  surface.PaintPicture(planche, x, y, c.width, c.height, c.x, c.y, c.width, c.height);
+// A cell of the icon sheet, read alone at each paint.
+QImage cellule(const common::SheetCell& c) {
+  return platform::LoadPicturePart(QStringLiteral("iconesvt.bmp"), c.x, c.y, c.width, c.height);
 }
 
 } // namespace
@@ -250,22 +250,24 @@ void Revisio1::Form_Paint() {
   // The frame of the title band, wherever the scaling put the band.
   shpRectangle.Move(lblTitre.Left() - 50, lblTitre.Top() - 50, lblTitre.Width() + 100,
                     lblTitre.Height() + 100);
-  QImage planche;
+  QImage fond, icône, icône2;
   try {
-    planche = platform::LoadPicture(QStringLiteral("iconesvt.bmp"));
+    fond = cellule(kFond);
+    icône = cellule(kIcone);
+    icône2 = cellule(kIcone2);
   } catch (const platform::FileError&) {
     // Without its sheet the screen keeps its plain colour.
   }
   for (int colonne = 0; colonne < kColonnesFond; ++colonne)
     for (int rangée = 0; rangée < kRangéesFond; ++rangée)
-      dessineCellule(*this, planche, kFond, colonne * kFond.width, rangée * kFond.height);
+      PaintPicture(fond, colonne * kFond.width, rangée * kFond.height);
   picIcone.setWidth(kIcone.width);
   picIcone.setHeight(kIcone.height);
-  dessineCellule(picIcone, planche, kIcone);
+  picIcone.PaintPicture(icône, 0, 0);
   picIcone2.setWidth(kIcone2.width);
   picIcone2.setHeight(kIcone2.height);
   picIcone2.setLeft(lblTitre.Left() + lblTitre.Width() - kIcone2.width);
-  dessineCellule(picIcone2, planche, kIcone2);
+  picIcone2.PaintPicture(icône2, 0, 0);
   picIcone2.setTop(picIcone.Top());
 }
 

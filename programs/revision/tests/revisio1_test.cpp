@@ -117,6 +117,15 @@ TEST_F(Revisio1Test, ThreeWrongCodesThenTheNextEnterEndsTheProgram) {
   EXPECT_TRUE(platform::endRequested());
 }
 
+TEST_F(Revisio1Test, ACodeStoredInSmallLettersIsNeverAccepted) {
+  write("systeme.gen", "prof\r\n 1 \r\nc:\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
+  Revisio1& f = démarre(record());
+  f.mnuEnseignant_Click();
+  tape(f, "prof");
+  EXPECT_TRUE(passages_.empty());
+  EXPECT_EQ(titles(), QStringList{"Code secret non valable."});
+}
+
 TEST_F(Revisio1Test, EscapeClosesTheCodeBox) {
   Revisio1& f = démarre(record());
   f.mnuEnseignant_Click();
