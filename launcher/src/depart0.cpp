@@ -68,6 +68,16 @@ void SauveSysGen() {
 
 // ---- Vers résultats.txt ---------------------------------------------------
 
+namespace {
+// A root such as "..\partage" is the folder it names: the class folders
+// built on it must hold no "..", which the programs refuse.
+QString sansRemontée(const QString& chemin) {
+  if (!chemin.contains(QLatin1String("..")))
+    return chemin;
+  return QDir::cleanPath(QString(chemin).replace(u'\\', u'/')).replace(u'/', u'\\');
+}
+} // namespace
+
 QString dossierLanceur() {
   const QString& dossier = module().DossierLanceur;
   return dossier.isEmpty() ? QCoreApplication::applicationDirPath() : dossier;
@@ -87,7 +97,7 @@ QString LitVersRésultats() {
   // Paths of the suite are written with "\": a "/" would split the
   // clipboard records in which the class folders travel.
   const QString racine = platform::suitePath(ligne);
-  return estAbsolu(racine) ? racine : lanceur + '\\' + racine;
+  return sansRemontée(estAbsolu(racine) ? racine : lanceur + '\\' + racine);
 }
 
 // ---- inscrip.gen ----------------------------------------------------------

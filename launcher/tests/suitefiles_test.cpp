@@ -147,7 +147,7 @@ TEST_F(SuiteFiles, InscripGenReadsItsFirstThreeItems) {
 struct RootCase {
   const char* name;
   QByteArray line;
-  QString expected;   // "@" stands for the launcher's folder
+  QString expected;   // "@" stands for the launcher's folder, "^" for its parent
 };
 
 class RootTest : public SuiteTest, public testing::WithParamInterface<RootCase> {};
@@ -155,6 +155,7 @@ class RootTest : public SuiteTest, public testing::WithParamInterface<RootCase> 
 TEST_P(RootTest, ResultsRootNamedByItsFile) {
   write("Vers résultats.txt", GetParam().line);
   QString expected = GetParam().expected;
+  expected.replace("^", platform::suitePath(QFileInfo(dir_.path()).path()));
   expected.replace("@", platform::suitePath(dir_.path()));
   EXPECT_EQ(LitVersRésultats(), expected);
 }
@@ -168,7 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RootCase{"Absolute", "\\srv\\ecole\r\n", "\\srv\\ecole"},
                     RootCase{"AbsoluteWithSlashes", "/srv/ecole\r\n", "\\srv\\ecole"},
                     RootCase{"Drive", "c:\\ecole\r\n", "c:\\ecole"},
-                    RootCase{"WithAComma", "ecole, CM1\r\n", "@\\ecole, CM1"}),
+                    RootCase{"WithAComma", "ecole, CM1\r\n", "@\\ecole, CM1"},
+                    RootCase{"ParentFolder", "..\\partage\r\n", "^\\partage"},
+                    RootCase{"AbsoluteWithParent", "\\srv\\ecole\\..\\CM\r\n", "\\srv\\CM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SuiteFiles, TheDayLogOfAnotherDayIsEmptied) {
