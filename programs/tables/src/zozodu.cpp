@@ -7,6 +7,8 @@
 
 #include "common/resultsfile.h"
 #include "common/routines.h"
+
+#include "platform/files.h"
 #include "common/sauvegarde.h"
 
 #include "platform/appearance.h"
@@ -54,6 +56,25 @@ constexpr SérieDiv kJeu8{{{"35 = 5 x ", "7"}, {"21 = 3 x ", "7"}, {"48 = 8 x ",
 constexpr SérieDiv kJeu13{{{"72 = 8 x ", "9"}, {"18 = 6 x ", "3"}, {"40 = 5 x ", "8"}, {"21 = 7 x ", "3"},
                            {"63 = 9 x ", "7"}, {"32 = 4 x ", "8"}, {"45 = 5 x ", "9"}, {"56 = 8 x ", "7"},
                            {"64 = 8 x ", "8"}, {"25 = 5 x ", "5"}}};
+// The regions of the court picture that stage C uncovers, in twips, with
+// their sentences; the last one is drawn at (0, 720) of the picture box.
+struct RégionCour {
+  double x, y, largeur, hauteur;
+  const char* texte;
+};
+constexpr std::array<RégionCour, 6> kCour{{
+    {4470, 0, 1350, 2100,
+     "Le roi, c'est Vingt Quatre. Il a fière allure avec ses 4 couleurs. C'est d'ailleurs pour cela qu'il est le roi!"},
+    {4470, 0, 2700, 2520,
+     "Sa compagne, la reine Trente Six est un peu enveloppée, car elle est carrée. Mais elle possède 3 couleurs."},
+    {2760, 0, 6765, 3930, "Le couple royal est entouré par les cousins de la reine.\nComme elle, ils sont tous Neuf."},
+    {0, 3675, 10590, 1875, "Tout ce petit monde est protégé par la garde du Cinq."},
+    {0, 5325, 10590, 1890, "Loin du roi, on trouve les courtisans sans lien avec le couple royal."},
+    {10770, 0, 3885, 2940,
+     "N'oublions pas les petits cousins de la reine, carrés comme elle. Ils sont à l'écart, car ils n'ont qu'une "
+     "seule couleur, les pauvres!"}}};
+const char* const kFichierCour = "imaIvrosaZozoduLaCour.ivr";
+
 bool jeuDeDivision(int jeu) { return jeu == 7 || jeu == 8 || jeu == 13; }
 constexpr int kNbTouches = 9;
 
@@ -181,6 +202,18 @@ void Zozodu::dessine() {
   imaSuiteExclus.Move(7800, 3240, 735, 495);
   styleFlèche(imaSuiteExclus);
 
+  styleCadre(fraLaCour);
+  fraLaCour.setCaption(QStringLiteral("La cour du roi Vingt Quatre"));
+  picLaCour.Move(120, 240, 10590, 7215);
+  picLaCour.setBackColor(platform::RGB(192, 192, 192));
+  picLaCour.setBorderStyle(0);
+  picLaCour.AutoRedraw = true;
+  lblLaCour.Move(120, 7455, 9855, 855);
+  styleTexte(lblLaCour);
+  platform::setFont(lblLaCour, QStringLiteral("Arial"), 11.25, true);
+  imaSuiteLaCour.Move(9975, 7455, 735, 495);
+  styleFlèche(imaSuiteLaCour);
+
   styleCadre(fraQuelJeu);
   fraQuelJeu.setCaption(QString::fromUtf8("Les jeux à la cour"));
   platform::Label& j0 = lblQuelJeu(0);
@@ -243,6 +276,9 @@ void Zozodu::relieÉvénements() {
   imaSuiteExclus.Click = [this] { imaSuiteExclus_Click(); };
   lstQExclus.Click = [this] { lstQExclus_Click(); };
   lblCalculetteExclus.Click = [this](int i) { lblCalculetteExclus_Click(i); };
+  imaSuiteLaCour.Click = [this] { imaSuiteLaCour_Click(); };
+  imaSuiteLaCour.MouseMove = [this](int, int, double, double) { imaSuiteLaCour.setBorderStyle(1); };
+  fraLaCour.MouseMove = [this](int, int, double, double) { imaSuiteLaCour.setBorderStyle(0); };
   imaSuiteDiv.Click = [this] { imaSuiteDiv_Click(); };
   imaSuiteDiv.MouseMove = [this](int, int, double, double) { imaSuiteDiv.setBorderStyle(1); };
   fraDiv.MouseMove = [this](int, int, double, double) { imaSuiteDiv.setBorderStyle(0); };
@@ -414,6 +450,9 @@ void Zozodu::ouvreEtape(int étape) {
                          QString::fromUtf8("c'est-à-dire que nous ne les étudierons pas."));
     lblExclus.setVisible(true);
     imaSuiteExclus.setVisible(true);
+    return;
+  case 2:
+    ouvreLaCour();
     return;
   case 8:
     ouvreJeuxCour();
@@ -802,6 +841,59 @@ void Zozodu::minuterie_Timer() {
   NbErreurs = Rang = NoPhase = 0;
   lblMinuterie.setWidth(LargeurMinuterie);
   imaSuiteDiv_Click();
+}
+
+// ---- stage C: the royal court --------------------------------------------------------
+
+// A court picture that cannot be read keeps the stage closed, with a word
+// to say why.
+void Zozodu::ouvreLaCour() {
+  try {
+    imaBidon = platform::LoadPicture(QString::fromLatin1(kFichierCour));
+  } catch (const platform::FileError&) {
+    platform::MsgBox(QString::fromUtf8("L'image de la cour du roi est introuvable : cette étape ne peut pas s'ouvrir."),
+                     platform::vbExclamation, QStringLiteral("ERREUR"));
+    montreBarre();
+    return;
+  }
+  picLaCour.setWidth(10590);
+  picLaCour.setHeight(7215);
+  picLaCour.Cls();
+  fraLaCour.setWidth(2 * picLaCour.Left() + picLaCour.Width());
+  fraLaCour.setLeft((Width() - fraLaCour.Width()) / 2);
+  fraLaCour.setVisible(true);
+  lblLaCour.setTop(picLaCour.Top() + picLaCour.Height());
+  lblLaCour.setWidth(picLaCour.Width() - imaSuiteLaCour.Width());
+  fraLaCour.setHeight(picLaCour.Top() + lblLaCour.Top() + lblLaCour.Height());
+  fraLaCour.setTop((imaretour.Top() - fraLaCour.Height()) / 2);
+  imaSuiteLaCour.Move(lblLaCour.Left() + lblLaCour.Width(), lblLaCour.Top());
+  lblLaCour.setCaption(LF + QString::fromUtf8("Je vais te présenter la cour du roi Vingt Quatre."));
+  NoPhase = 0;
+}
+
+void Zozodu::imaSuiteLaCour_Click() {
+  const int étape = NoPhase++;
+  if (étape < int(kCour.size())) {
+    const RégionCour& r = kCour[étape];
+    const bool àLÉcart = étape == int(kCour.size()) - 1;
+    picLaCour.PaintPicture(imaBidon, àLÉcart ? 0 : r.x, àLÉcart ? 720 : r.y, r.largeur, r.hauteur, r.x, r.y,
+                           r.largeur, r.hauteur);
+    lblLaCour.setCaption(LF + QString::fromUtf8(r.texte));
+    return;
+  }
+  if (étape == int(kCour.size())) {
+    lblLaCour.setCaption(LF + QString::fromUtf8("A la cour du roi Vingt Quatre, il y a de nombreux secrets que tu vas "
+                                                "avoir le plaisir de découvrir. "));
+    return;
+  }
+  fraLaCour.setVisible(false);
+  item::place(ChaîneProgrès_, 3, u'D');
+  if (item::lettre(ChaîneProgrès_, 4) == u'A')
+    item::place(ChaîneProgrès_, 4, u'B');
+  SauveRésult();
+  AffEtapes();
+  montreBarre();
+  NoPhase = 0;
 }
 
 // ---- stage I: the court games ------------------------------------------------------

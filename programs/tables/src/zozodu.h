@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+#include <QImage>
 #include <array>
 #include <cstdint>
 
@@ -53,6 +54,11 @@ public:
                                                               &fraCalculetteExclus};
   platform::Label imaSuiteExclus{this, "imaSuiteExclus", &fraExclus};
 
+  platform::Frame fraLaCour{this, "fraLaCour"};
+  platform::PictureBox picLaCour{this, "picLaCour", &fraLaCour};
+  platform::Label lblLaCour{this, "lblLaCour", &fraLaCour};
+  platform::Label imaSuiteLaCour{this, "imaSuiteLaCour", &fraLaCour};
+
   platform::Frame fraQuelJeu{this, "fraQuelJeu"};
   platform::ControlArray<platform::Label> lblQuelJeu{this, "lblQuelJeu", &fraQuelJeu};
   platform::Label imaSuiteQuelJeu{this, "imaSuiteQuelJeu", &fraQuelJeu};
@@ -83,6 +89,7 @@ public:
   void lstQExclus_Click();
   void lblCalculetteExclus_Click(int index);
   void imaSuiteDiv_Click();
+  void imaSuiteLaCour_Click();
   void lblQuelJeu_Click(int index);
   void txtRépDiv_KeyDown(int KeyCode);
   void txtRépDiv2_KeyDown(int KeyCode);
@@ -107,6 +114,7 @@ private:
   void lettre(int position, QChar l);
   void prépareVérificationExclus();
   void verdictExclus();
+  void ouvreLaCour();
   void ouvreJeuxCour();
   void ouvreDivisions();
   void commenceJeuDiv();
@@ -125,6 +133,7 @@ private:
   int16_t NbTrouvés = 0;
   int16_t NoQuestion = -1;
   std::array<int16_t, 10> RépAttendues{};
+  QImage imaBidon;   // the court picture of stage C
   // Stage I and the division games.
   int16_t NoJeu = 0;
   QStringList OpsJeu, RépsJeu;
