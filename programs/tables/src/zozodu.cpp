@@ -7,6 +7,8 @@
 
 #include "common/resultsfile.h"
 #include "common/routines.h"
+
+#include "platform/files.h"
 #include "common/sauvegarde.h"
 
 #include "platform/appearance.h"
@@ -30,6 +32,50 @@ constexpr char kMasque[] =
     "0000000000001001101011001101101010011000101001001100001010000001100000001000000001";
 
 constexpr int kNbCellules = 100;
+constexpr int kNbJeux = 17;   // the sixteen court games and a spare label
+constexpr int kNbOpsJeu = 10;
+
+const std::array<const char*, kNbJeux - 1> kJeux{
+    "Quelle famille?",       "Combien d'opérations?",       "Chute des nombres - 1", "La bonne case - 1",
+    "Classement de 20 à 30", "La bonne case - 2",           "Classement - les voisins", "Divisons calmement",
+    "Divisons dans l'urgence - 1", "La zovurazer - 1",       "La bonne case - 3",     "Chute des nombres - 2",
+    "Classement de 32 à 64", "Divisons dans l'urgence - 2", "La zovurazer - 2",      "La bonne case - 4"};
+
+// The ten divisions of court games 7, 8 and 13: the question and its answer.
+struct DivisionJeu {
+  const char* question;
+  const char* réponse;
+};
+using SérieDiv = std::array<DivisionJeu, kNbOpsJeu>;
+constexpr SérieDiv kJeu7{{{"18 = 6 x ", "3"}, {"40 = 5 x ", "8"}, {"12 = 4 x ", "3"}, {"72 = 8 x ", "9"},
+                          {"54 = 9 x ", "6"}, {"16 = 4 x ", "4"}, {"42 = 7 x ", "6"}, {"56 = 8 x ", "7"},
+                          {"45 = 5 x ", "9"}, {"30 = 6 x ", "5"}}};
+constexpr SérieDiv kJeu8{{{"35 = 5 x ", "7"}, {"21 = 3 x ", "7"}, {"48 = 8 x ", "6"}, {"81 = 9 x ", "9"},
+                          {"15 = 5 x ", "3"}, {"24 = 4 x ", "6"}, {"32 = 8 x ", "4"}, {"36 = 4 x ", "9"},
+                          {"20 = 5 x ", "4"}, {"72 = 9 x ", "8"}}};
+constexpr SérieDiv kJeu13{{{"72 = 8 x ", "9"}, {"18 = 6 x ", "3"}, {"40 = 5 x ", "8"}, {"21 = 7 x ", "3"},
+                           {"63 = 9 x ", "7"}, {"32 = 4 x ", "8"}, {"45 = 5 x ", "9"}, {"56 = 8 x ", "7"},
+                           {"64 = 8 x ", "8"}, {"25 = 5 x ", "5"}}};
+// The regions of the court picture that stage C uncovers, in twips, with
+// their sentences; the last one is drawn at (0, 720) of the picture box.
+struct RégionCour {
+  double x, y, largeur, hauteur;
+  const char* texte;
+};
+constexpr std::array<RégionCour, 6> kCour{{
+    {4470, 0, 1350, 2100,
+     "Le roi, c'est Vingt Quatre. Il a fière allure avec ses 4 couleurs. C'est d'ailleurs pour cela qu'il est le roi!"},
+    {4470, 0, 2700, 2520,
+     "Sa compagne, la reine Trente Six est un peu enveloppée, car elle est carrée. Mais elle possède 3 couleurs."},
+    {2760, 0, 6765, 3930, "Le couple royal est entouré par les cousins de la reine.\nComme elle, ils sont tous Neuf."},
+    {0, 3675, 10590, 1875, "Tout ce petit monde est protégé par la garde du Cinq."},
+    {0, 5325, 10590, 1890, "Loin du roi, on trouve les courtisans sans lien avec le couple royal."},
+    {10770, 0, 3885, 2940,
+     "N'oublions pas les petits cousins de la reine, carrés comme elle. Ils sont à l'écart, car ils n'ont qu'une "
+     "seule couleur, les pauvres!"}}};
+const char* const kFichierCour = "imaIvrosaZozoduLaCour.ivr";
+
+bool jeuDeDivision(int jeu) { return jeu == 7 || jeu == 8 || jeu == 13; }
 constexpr int kNbTouches = 9;
 
 struct OpérationExclue {
@@ -156,6 +202,29 @@ void Zozodu::dessine() {
   imaSuiteExclus.Move(7800, 3240, 735, 495);
   styleFlèche(imaSuiteExclus);
 
+  styleCadre(fraLaCour);
+  fraLaCour.setCaption(QStringLiteral("La cour du roi Vingt Quatre"));
+  picLaCour.Move(120, 240, 10590, 7215);
+  picLaCour.setBackColor(platform::RGB(192, 192, 192));
+  picLaCour.setBorderStyle(0);
+  picLaCour.AutoRedraw = true;
+  lblLaCour.Move(120, 7455, 9855, 855);
+  styleTexte(lblLaCour);
+  platform::setFont(lblLaCour, QStringLiteral("Arial"), 11.25, true);
+  imaSuiteLaCour.Move(9975, 7455, 735, 495);
+  styleFlèche(imaSuiteLaCour);
+
+  styleCadre(fraQuelJeu);
+  fraQuelJeu.setCaption(QString::fromUtf8("Les jeux à la cour"));
+  platform::Label& j0 = lblQuelJeu(0);
+  j0.Move(240, 360, 3375, 300);
+  j0.setAlignment(platform::vbCenter);
+  j0.setBackColor(platform::vbCyan);
+  platform::setFont(j0, QStringLiteral("Arial"), 12, false);
+  j0.setEnabled(false);
+  imaSuiteQuelJeu.Move(7200, 2640, 735, 495);
+  imaSuiteQuelJeu.setVisible(false);
+
   styleCadre(fraDiv);
   fraDiv.setCaption(QStringLiteral("Divisons"));
   lblMancheDiv.Move(240, 360, 2400, 375);
@@ -169,7 +238,7 @@ void Zozodu::dessine() {
     l->setForeColor(platform::vbBlue);
     platform::setFont(*l, QStringLiteral("Arial"), 24, true);
   }
-  for (platform::TextBox* t : {&txtRépDiv2, &txtResteDiv}) {
+  for (platform::TextBox* t : {&txtRépDiv, &txtRépDiv2, &txtResteDiv}) {
     t->Move(0, 1200, 600, 600);
     t->setMaxLength(1);
     t->setAlignment(platform::vbCenter);
@@ -207,9 +276,19 @@ void Zozodu::relieÉvénements() {
   imaSuiteExclus.Click = [this] { imaSuiteExclus_Click(); };
   lstQExclus.Click = [this] { lstQExclus_Click(); };
   lblCalculetteExclus.Click = [this](int i) { lblCalculetteExclus_Click(i); };
+  imaSuiteLaCour.Click = [this] { imaSuiteLaCour_Click(); };
+  imaSuiteLaCour.MouseMove = [this](int, int, double, double) { imaSuiteLaCour.setBorderStyle(1); };
+  fraLaCour.MouseMove = [this](int, int, double, double) { imaSuiteLaCour.setBorderStyle(0); };
   imaSuiteDiv.Click = [this] { imaSuiteDiv_Click(); };
   imaSuiteDiv.MouseMove = [this](int, int, double, double) { imaSuiteDiv.setBorderStyle(1); };
   fraDiv.MouseMove = [this](int, int, double, double) { imaSuiteDiv.setBorderStyle(0); };
+  lblQuelJeu.Click = [this](int i) { lblQuelJeu_Click(i); };
+  lblQuelJeu.MouseMove = [this](int i, int, int, double, double) {
+    for (int k = 0; k < kNbJeux; ++k)
+      lblQuelJeu(k).setBorderStyle(k == i ? 1 : 0);
+  };
+  txtRépDiv.KeyDown = [this](int& k, int) { txtRépDiv_KeyDown(k); };
+  txtRépDiv.KeyPress = [](int& k) { k = 0; };
   txtRépDiv2.KeyDown = [this](int& k, int) { txtRépDiv2_KeyDown(k); };
   txtResteDiv.KeyDown = [this](int& k, int) { txtResteDiv_KeyDown(k); };
   // The key-down handlers write the boxes themselves.
@@ -248,6 +327,8 @@ void Zozodu::créeTableaux() {
     lblN.Load(k);
   for (int k = 1; k < kNbTouches; ++k)
     lblCalculetteExclus.Load(k);
+  for (int k = 1; k < kNbJeux; ++k)
+    lblQuelJeu.Load(k);
 }
 
 void Zozodu::AffProgramme() {
@@ -369,6 +450,12 @@ void Zozodu::ouvreEtape(int étape) {
                          QString::fromUtf8("c'est-à-dire que nous ne les étudierons pas."));
     lblExclus.setVisible(true);
     imaSuiteExclus.setVisible(true);
+    return;
+  case 2:
+    ouvreLaCour();
+    return;
+  case 8:
+    ouvreJeuxCour();
     return;
   case 9:
     ouvreDivisions();
@@ -567,13 +654,20 @@ void Zozodu::ouvreDivisions() {
   lblMinuterie.setWidth(2 * largeurMinuterieChargée_);
   LargeurMinuterie = lblMinuterie.Width();
   for (platform::Control* c : std::initializer_list<platform::Control*>{
-           &lblDiv, &txtRépDiv2, &lblPlus, &txtResteDiv, &lblMancheDiv, &lblScDiv, &lblMinuterie})
+           &lblDiv, &txtRépDiv, &txtRépDiv2, &lblPlus, &txtResteDiv, &lblMancheDiv, &lblScDiv, &lblMinuterie})
     c->setVisible(false);
   imaSuiteDiv.setVisible(true);
   NoPhase = Rang = NbErreurs = 0;
 }
 
 void Zozodu::imaSuiteDiv_Click() {
+  if (NoEtape == 9)
+    étapeDivisions_Click();
+  else if (NoPhase == 0)
+    commenceJeuDiv();
+}
+
+void Zozodu::étapeDivisions_Click() {
   ++NoPhase;
   NoManche = int16_t(item::mancheAtteinte(ChaîneProgrès_));
   lblMancheDiv.setCaption(QStringLiteral("Manche No") + signé(NoManche) + QStringLiteral("/6"));
@@ -673,8 +767,8 @@ void Zozodu::txtResteDiv_KeyDown(int KeyCode) {
   }
 }
 
-// A wrong key: the score column sinks, the message, and the leg again from
-// its first division.
+// A wrong key: the score column sinks, the message, and the leg or the game
+// again from its first division.
 void Zozodu::recommenceManche() {
   minuterie.setEnabled(false);
   while (lblScDiv.Height() > 50) {
@@ -684,9 +778,13 @@ void Zozodu::recommenceManche() {
   }
   lblScDiv.setHeight(0);
   lblScDiv.setVisible(false);
-  platform::MsgBox(QStringLiteral("Hélas! Il faut que tu recommences!") + LF + LF +
-                       QStringLiteral("Mais la prochaine fois sera la bonne."),
-                   platform::vbExclamation, QStringLiteral("ERREUR"));
+  const QString texte = QStringLiteral("Hélas! Il faut que tu recommences!") + LF + LF +
+                        QStringLiteral("Mais la prochaine fois sera la bonne.");
+  // The pros get their error box; the court games a plain one.
+  if (NoEtape == 9)
+    platform::MsgBox(texte, platform::vbExclamation, QStringLiteral("ERREUR"));
+  else
+    platform::MsgBox(texte);
   NbErreurs = Rang = NoPhase = 0;
   lblMinuterie.setWidth(LargeurMinuterie);
   imaSuiteDiv_Click();
@@ -743,6 +841,211 @@ void Zozodu::minuterie_Timer() {
   NbErreurs = Rang = NoPhase = 0;
   lblMinuterie.setWidth(LargeurMinuterie);
   imaSuiteDiv_Click();
+}
+
+// ---- stage C: the royal court --------------------------------------------------------
+
+// A court picture that cannot be read keeps the stage closed, with a word
+// to say why.
+void Zozodu::ouvreLaCour() {
+  try {
+    imaBidon = platform::LoadPicture(QString::fromLatin1(kFichierCour));
+  } catch (const platform::FileError&) {
+    platform::MsgBox(QString::fromUtf8("L'image de la cour du roi est introuvable : cette étape ne peut pas s'ouvrir."),
+                     platform::vbExclamation, QStringLiteral("ERREUR"));
+    montreBarre();
+    return;
+  }
+  picLaCour.setWidth(10590);
+  picLaCour.setHeight(7215);
+  picLaCour.Cls();
+  fraLaCour.setWidth(2 * picLaCour.Left() + picLaCour.Width());
+  fraLaCour.setLeft((Width() - fraLaCour.Width()) / 2);
+  fraLaCour.setVisible(true);
+  lblLaCour.setTop(picLaCour.Top() + picLaCour.Height());
+  lblLaCour.setWidth(picLaCour.Width() - imaSuiteLaCour.Width());
+  fraLaCour.setHeight(picLaCour.Top() + lblLaCour.Top() + lblLaCour.Height());
+  fraLaCour.setTop((imaretour.Top() - fraLaCour.Height()) / 2);
+  imaSuiteLaCour.Move(lblLaCour.Left() + lblLaCour.Width(), lblLaCour.Top());
+  lblLaCour.setCaption(LF + QString::fromUtf8("Je vais te présenter la cour du roi Vingt Quatre."));
+  NoPhase = 0;
+}
+
+void Zozodu::imaSuiteLaCour_Click() {
+  const int étape = NoPhase++;
+  if (étape < int(kCour.size())) {
+    const RégionCour& r = kCour[étape];
+    const bool àLÉcart = étape == int(kCour.size()) - 1;
+    picLaCour.PaintPicture(imaBidon, àLÉcart ? 0 : r.x, àLÉcart ? 720 : r.y, r.largeur, r.hauteur, r.x, r.y,
+                           r.largeur, r.hauteur);
+    lblLaCour.setCaption(LF + QString::fromUtf8(r.texte));
+    return;
+  }
+  if (étape == int(kCour.size())) {
+    lblLaCour.setCaption(LF + QString::fromUtf8("A la cour du roi Vingt Quatre, il y a de nombreux secrets que tu vas "
+                                                "avoir le plaisir de découvrir. "));
+    return;
+  }
+  fraLaCour.setVisible(false);
+  item::place(ChaîneProgrès_, 3, u'D');
+  if (item::lettre(ChaîneProgrès_, 4) == u'A')
+    item::place(ChaîneProgrès_, 4, u'B');
+  SauveRésult();
+  AffEtapes();
+  montreBarre();
+  NoPhase = 0;
+}
+
+// ---- stage I: the court games ------------------------------------------------------
+
+void Zozodu::ouvreJeuxCour() {
+  placeAutourDeLaFlèche(fraQuelJeu, imaSuiteQuelJeu);
+  fraQuelJeu.setVisible(true);
+  const platform::Label& j0 = lblQuelJeu(0);
+  for (int j = 0; j < kNbJeux; ++j) {
+    platform::Label& l = lblQuelJeu(j);
+    if (j < 8) {
+      l.Move(j0.Left(), j0.Top() + j * j0.Height());
+    } else {
+      l.Move(j0.Left() + j0.Width() + (fraQuelJeu.Width() - 2 * j0.Width()) / 3, j0.Top() + (j - 8) * j0.Height());
+    }
+    l.setVisible(j < kNbJeux - 1);
+    if (j < kNbJeux - 1)
+      l.setCaption(QString::fromUtf8(kJeux[j]));
+  }
+  lblQuelJeu(0).setEnabled(true);
+  for (int j = 1; j <= item::jeuxOuverts(ChaîneProgrès_); ++j)
+    lblQuelJeu(j).setEnabled(true);
+}
+
+void Zozodu::lblQuelJeu_Click(int index) {
+  NoJeu = int16_t(index);
+  if (!jeuDeDivision(index)) {
+    // The other court games come with the next part of the course.
+    platform::MsgBox(QString::fromUtf8("Ce jeu n'est pas encore prêt."), platform::vbInformation);
+    return;
+  }
+  fraQuelJeu.setVisible(false);
+  placeAutourDeLaFlèche(fraDiv, imaSuiteDiv);
+  fraDiv.setCaption(QStringLiteral("Divisons"));
+  for (platform::Control* c : std::initializer_list<platform::Control*>{
+           &lblDiv, &txtRépDiv, &txtRépDiv2, &lblPlus, &txtResteDiv, &lblMancheDiv, &lblScDiv, &lblMinuterie})
+    c->setVisible(false);
+  imaSuiteDiv.setVisible(true);
+  fraDiv.setVisible(true);
+  NoPhase = Rang = NbErreurs = 0;
+}
+
+void Zozodu::commenceJeuDiv() {
+  const SérieDiv& série = NoJeu == 7 ? kJeu7 : NoJeu == 8 ? kJeu8 : kJeu13;
+  OpsJeu.clear();
+  RépsJeu.clear();
+  for (const DivisionJeu& d : série) {
+    OpsJeu << QString::fromLatin1(d.question);
+    RépsJeu << QString::fromLatin1(d.réponse);
+  }
+  Rang = NbErreurs = NoPhase = 0;
+  lblDiv.setLeft(240);
+  lblDiv.setCaption(OpsJeu[0]);
+  lblDiv.setVisible(true);
+  txtRépDiv.setLeft(lblDiv.Left() + lblDiv.Width());
+  txtRépDiv.setText(QString());
+  txtRépDiv.setEnabled(true);
+  txtRépDiv.setVisible(true);
+  txtRépDiv.SetFocus();
+  lblScDiv.setHeight(0);
+  lblScDiv.setVisible(false);
+  imaSuiteDiv.setVisible(false);
+  if (NoJeu == 7) {
+    fraDiv.setCaption(QStringLiteral("Divisons tranquillement"));
+    return;
+  }
+  fraDiv.setCaption(QStringLiteral("Divisons dans l'urgence"));
+  lblMinuterie.setWidth(LargeurMinuterie);
+  lblMinuterie.setVisible(true);
+  minuterie.setEnabled(true);
+}
+
+void Zozodu::txtRépDiv_KeyDown(int KeyCode) {
+  const std::optional<int> chiffre = chiffreTouche(KeyCode, 3, 9);
+  if (!chiffre || Rang >= OpsJeu.size())
+    return;
+  if (QString::number(*chiffre) != RépsJeu[Rang]) {
+    txtRépDiv.setText(QString());
+    recommenceManche();
+    return;
+  }
+  minuterie.setEnabled(false);
+  txtRépDiv.setText(RépsJeu[Rang]);
+  const double hauteur = (Rang + 1) * shaScDiv.Height() / kNbOpsJeu;
+  lblScDiv.setHeight(hauteur);
+  lblScDiv.setTop(imaSuiteDiv.Top() - hauteur);
+  lblScDiv.setVisible(true);
+  shaScDiv.setTop(imaSuiteDiv.Top() - shaScDiv.Height());
+  common::attente(1);
+  if (!fraDiv.Visible())
+    return;   // the pupil left during the pause
+  ++Rang;
+  if (NoJeu != 7) {
+    minuterie.setEnabled(true);
+    lblMinuterie.setWidth(largeurAprès(LargeurMinuterie, Rang, 12));
+  }
+  if (Rang == kNbOpsJeu) {
+    minuterie.setEnabled(false);
+    FinJeuCour();
+    fraDiv.setVisible(false);
+    montreBarre();
+    lblDiv.setVisible(false);
+  } else {
+    lblDiv.setCaption(OpsJeu[Rang]);
+  }
+  txtRépDiv.setText(QString());
+}
+
+void Zozodu::FinJeuCour() {
+  const item::FinJeu fin = item::finJeuCour(ChaîneProgrès_, NoJeu, NbErreurs);
+  switch (fin) {
+  case item::FinJeu::RejouéRaté:
+    platform::MsgBox(QStringLiteral("Tu avais déjà fait ce jeu, et pourtant,") + LF +
+                         QStringLiteral("tu n'as pas réussi à le refaire sans erreur.") + LF + LF +
+                         QString::fromUtf8("Tu vas donc être obligé(e) de reprendre au jeu No ") +
+                         signé(NoJeu + 1) + QStringLiteral("."),
+                     platform::vbExclamation);
+    SauveRésult();
+    for (int j = NoJeu + 1; j < kNbJeux; ++j)
+      lblQuelJeu(j).setEnabled(false);
+    break;
+  case item::FinJeu::RejouéRéussi:
+    platform::MsgBox(QStringLiteral("Bravo, tu as refait ce jeu avec succès."), platform::vbInformation);
+    break;
+  case item::FinJeu::Raté:
+    platform::MsgBox(QStringLiteral("Tu n'as pas réussi ce jeu.") + LF + LF + QStringLiteral("Je te conseille de le refaire."),
+                     platform::vbInformation);
+    break;
+  case item::FinJeu::Dernier:
+    platform::MsgBox(QStringLiteral("Tu as fini tous les jeux.") + LF + LF +
+                         QStringLiteral("Tu vas passer à la dernière partie, celle réservée aux professionnels."),
+                     platform::vbInformation);
+    Rang = 0;
+    SauveRésult();
+    MajProgression();
+    AffEtapes();
+    montreBarre();
+    return;
+  case item::FinJeu::Suivant:
+    platform::MsgBox(QStringLiteral("Tu vas pouvoir faire le jeu suivant."), platform::vbInformation);
+    SauveRésult();
+    break;
+  }
+  txtRépDiv.setText(QString());
+  txtRépDiv.setVisible(false);
+  lblDiv.setVisible(false);
+  lblScDiv.setVisible(false);
+  lblMinuterie.setVisible(false);
+  lblMinuterie.setWidth(LargeurMinuterie);
+  imaSuiteDiv.setVisible(true);
+  montreBarre();
+  NoPhase = NbErreurs = Rang = 0;
 }
 
 } // namespace tables

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+#include <QImage>
 #include <array>
 #include <cstdint>
 
@@ -53,9 +54,19 @@ public:
                                                               &fraCalculetteExclus};
   platform::Label imaSuiteExclus{this, "imaSuiteExclus", &fraExclus};
 
+  platform::Frame fraLaCour{this, "fraLaCour"};
+  platform::PictureBox picLaCour{this, "picLaCour", &fraLaCour};
+  platform::Label lblLaCour{this, "lblLaCour", &fraLaCour};
+  platform::Label imaSuiteLaCour{this, "imaSuiteLaCour", &fraLaCour};
+
+  platform::Frame fraQuelJeu{this, "fraQuelJeu"};
+  platform::ControlArray<platform::Label> lblQuelJeu{this, "lblQuelJeu", &fraQuelJeu};
+  platform::Label imaSuiteQuelJeu{this, "imaSuiteQuelJeu", &fraQuelJeu};
+
   platform::Frame fraDiv{this, "fraDiv"};
   platform::Label lblMancheDiv{this, "lblMancheDiv", &fraDiv};
   platform::Label lblDiv{this, "lblDiv", &fraDiv};
+  platform::TextBox txtRépDiv{this, "txtRépDiv", &fraDiv};
   platform::TextBox txtRépDiv2{this, "txtRépDiv2", &fraDiv};
   platform::Label lblPlus{this, "lblPlus", &fraDiv};
   platform::TextBox txtResteDiv{this, "txtResteDiv", &fraDiv};
@@ -78,6 +89,9 @@ public:
   void lstQExclus_Click();
   void lblCalculetteExclus_Click(int index);
   void imaSuiteDiv_Click();
+  void imaSuiteLaCour_Click();
+  void lblQuelJeu_Click(int index);
+  void txtRépDiv_KeyDown(int KeyCode);
   void txtRépDiv2_KeyDown(int KeyCode);
   void txtResteDiv_KeyDown(int KeyCode);
   void minuterie_Timer();
@@ -87,6 +101,7 @@ public:
   void AffProgramme();
   void AffEtapes();
   void MajProgression();
+  void FinJeuCour();
   void SauveRésult();
 
 private:
@@ -99,7 +114,11 @@ private:
   void lettre(int position, QChar l);
   void prépareVérificationExclus();
   void verdictExclus();
+  void ouvreLaCour();
+  void ouvreJeuxCour();
   void ouvreDivisions();
+  void commenceJeuDiv();
+  void étapeDivisions_Click();
   void montreDivision();
   void boxAttente(platform::TextBox& boîte);
   void recommenceManche();
@@ -114,6 +133,10 @@ private:
   int16_t NbTrouvés = 0;
   int16_t NoQuestion = -1;
   std::array<int16_t, 10> RépAttendues{};
+  QImage imaBidon;   // the court picture of stage C
+  // Stage I and the division games.
+  int16_t NoJeu = 0;
+  QStringList OpsJeu, RépsJeu;
   // Stage J.
   int16_t Rang = 0;
   int16_t NoManche = 1;

@@ -1,7 +1,12 @@
 // The course's section as the launcher's viewer reads it.
 #include "tables_fixture.h"
 
+#include "results/decoders/duzaze.h"
+#include "results/resultvt2.h"
 #include "results/visionneur.h"
+
+#include "common/resultsfile.h"
+#include "items/zozodu.h"
 
 namespace tables::test {
 namespace {
@@ -17,6 +22,28 @@ TEST_F(ResultatTest, TheTeachersViewerReadsTheStageReached) {
   ASSERT_EQ(viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier), vantelo::resultats::Visionneur::Lecture::Lue);
   EXPECT_TRUE(viewer.travail.BlocEx.contains(QString::fromUtf8("Dernière étape atteinte : No  4 sur 20.")))
       << viewer.travail.BlocEx.toStdString();
+}
+
+// The item as the course saves it, read back by the pupil's form of the
+// launcher.
+QString pupille(const QString& fichier) {
+  const QString item = common::ResultsFile(fichier, QStringLiteral("IvrosaZozodu"), items::zozodu::parDéfaut()).find();
+  vantelo::RésultVT2 f(QStringList{"Duzaze"});
+  f.DonnéesVT2 = item;
+  vantelo::resultats::BilanVT2IvrosaZozodu().Bilan(f);
+  return f.txtRésVT2.Text();
+}
+
+TEST_F(ResultatTest, ThePupilsFormReadsWhatTheCourseSaved) {
+  Zozodu& z = cours(A(20) + "tail");
+  ASSERT_EQ(read("résultats/CM1/LEA.res"), section("B" + A(19) + "tail"));
+  EXPECT_TRUE(pupille(fichierLEA()).contains(QString::fromUtf8("Présentation           à continuer")));
+  z.lblEtapes_Click(0);
+  for (int k = 0; k < 5; ++k)
+    z.imaSuitePréface_Click();
+  EXPECT_TRUE(pupille(fichierLEA()).contains(QString::fromUtf8("Présentation           fait")));
+  progrès(A(20));
+  EXPECT_TRUE(pupille(fichierLEA()).contains(QString::fromUtf8("Tu n'as pas encore travaillé")));
 }
 
 } // namespace

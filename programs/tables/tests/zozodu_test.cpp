@@ -147,6 +147,34 @@ TEST_F(ZozoduTest, StageBAsksForAnOperationFirstAndRefusesOneAnswered) {
   EXPECT_EQ(z.lstQExclus.List(0), " 14 = 2 x 7");
 }
 
+TEST_F(ZozoduTest, StageCUncoversTheCourtAndOpensStageD) {
+  QFile::copy(QStringLiteral(SUITE_DIR "/imaIvrosaZozoduLaCour.ivr"), path("imaIvrosaZozoduLaCour.ivr"));
+  Zozodu& z = cours("DDB" + A(17));
+  z.lblEtapes_Click(2);
+  ASSERT_TRUE(z.fraLaCour.Visible());
+  EXPECT_EQ(z.lblLaCour.Caption(), QString::fromUtf8("\nJe vais te présenter la cour du roi Vingt Quatre."));
+  const QColor gris = z.picLaCour.Point(5145, 1050);
+  z.imaSuiteLaCour_Click();
+  EXPECT_EQ(z.lblLaCour.Caption(), QString::fromUtf8("\nLe roi, c'est Vingt Quatre. Il a fière allure avec ses 4 "
+                                                     "couleurs. C'est d'ailleurs pour cela qu'il est le roi!"));
+  EXPECT_NE(z.picLaCour.Point(5145, 1050), gris);   // the king is drawn
+  EXPECT_EQ(z.picLaCour.Point(200, 200), gris);     // nothing else yet
+  for (int k = 1; k < 8; ++k)
+    z.imaSuiteLaCour_Click();
+  EXPECT_FALSE(z.fraLaCour.Visible());
+  EXPECT_EQ(read("résultats/CM1/LEA.res"), section("DDDB" + A(16)));
+  EXPECT_TRUE(z.lblEtapes(3).Enabled());
+}
+
+TEST_F(ZozoduTest, AMissingCourtPictureKeepsStageCClosed) {
+  Zozodu& z = cours("DDB" + A(17));
+  z.lblEtapes_Click(2);
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8(
+                         "L'image de la cour du roi est introuvable : cette étape ne peut pas s'ouvrir.")});
+  EXPECT_FALSE(z.fraLaCour.Visible());
+  EXPECT_TRUE(z.fraDuBas.Visible());
+}
+
 TEST_F(ZozoduTest, StageKSaysAllIsDone) {
   Zozodu& z = cours(QString(10, u'D') + "B" + A(9));
   z.lblEtapes_Click(10);
