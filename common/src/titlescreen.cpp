@@ -23,19 +23,28 @@ void paintIcon(const TitleIcon& icon, const QImage& picture) {
 
 } // namespace
 
-void paintTitleScreen(platform::Form& form, const platform::Control& band, const TitleIcon& left,
-                      const TitleIcon& right) {
-  QImage tile, leftPicture, rightPicture;
+void paintTitleBackground(platform::Surface& surface) {
+  QImage tile;
   try {
     tile = sheetCell(kTitleTile);
+  } catch (const platform::FileError&) {
+    return;
+  }
+  for (int column = 0; column < kTileColumns; ++column)
+    for (int row = 0; row < kTileRows; ++row)
+      surface.PaintPicture(tile, column * kTitleTile.width, row * kTitleTile.height);
+}
+
+void paintTitleScreen(platform::Form& form, const platform::Control& band, const TitleIcon& left,
+                      const TitleIcon& right) {
+  QImage leftPicture, rightPicture;
+  try {
     leftPicture = sheetCell(left.cell);
     rightPicture = sheetCell(right.cell);
   } catch (const platform::FileError&) {
     // Blank pictures: nothing is painted.
   }
-  for (int column = 0; column < kTileColumns; ++column)
-    for (int row = 0; row < kTileRows; ++row)
-      form.PaintPicture(tile, column * kTitleTile.width, row * kTitleTile.height);
+  paintTitleBackground(form);
   paintIcon(left, leftPicture);
   paintIcon(right, rightPicture);
   right.box.setLeft(band.Left() + band.Width() - right.cell.width);

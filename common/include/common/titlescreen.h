@@ -8,6 +8,7 @@ namespace platform {
 class Control;
 class Form;
 class PictureBox;
+class Surface;
 } // namespace platform
 
 namespace common {
@@ -24,6 +25,10 @@ struct TitleIcon {
   platform::PictureBox& box;
   SheetCell cell;
 };
+
+// Paints the background tiles from the surface's top left corner; without
+// the sheet the surface keeps its colour.
+void paintTitleBackground(platform::Surface& surface);
 
 // Paints the background on the form and each icon in its box, sized to its
 // cell (design twips: the screen scaling does not apply). The right icon

@@ -10,6 +10,7 @@
 
 #include "common/ecrans.h"
 #include "common/fondicones.h"
+#include "common/titlescreen.h"
 #include "common/records.h"
 #include "common/textroutines.h"
 
@@ -216,8 +217,8 @@ void Zozodu1::Form_Activate() {
 }
 
 void Zozodu1::Form_Paint() {
-  const QImage icônes = common::planche(QString::fromLatin1(common::kIconSheet));
-  common::peintFond(*this, icônes);
+  common::paintTitleBackground(*this);
+  const QImage icônes = common::planche(QString::fromLatin1(common::kPictureSheet));
   picIcone.setWidth(kIcone.width);
   picIcone.setHeight(kIcone.height);
   common::peintCellule(picIcone, icônes, kIcone);
