@@ -19,15 +19,19 @@ constexpr Pair kFloors[] = {
     {"BM_StartUpAndFirstPaint", "BM_FloorFirstPaint"},
 };
 
-// The console table, plus the real time per iteration of every run kept
-// for the ratios.
+// The console table, plus the real time per iteration of every benchmark
+// kept for the ratios: its median over repetitions when there are some.
 class FloorReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-        perIteration_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.error_occurred)
+        continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && run.iterations > 0))
+        perIteration_[run.run_name.str()] = run.GetAdjustedRealTime();
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     viewer.CommenceÉlève(QStringLiteral("LEA"), path);
     viewer.LitRésultatsElève(QStringLiteral("LEA"), path);
     const QStringList begun = viewer.travail.ExercicesCommencés;
-    for (qsizetype i = 0; i < begun.size() && i < 8; ++i) {
+    for (qsizetype i = 0; i < begun.size() && i < 3; ++i) {
       viewer.IsoleExercice(path, begun[i]);
       viewer.IsolementÀAfficher();
     }

@@ -54,9 +54,10 @@ CadreConcours::CadreConcours(platform::Form* form, ÉtatConcours& état)
   };
 }
 
-void CadreConcours::pose(const QString& question, double left, double top) {
+void CadreConcours::pose(const QString& question, double left, double top, std::function<void()> fermé) {
   EtapeConcours = 0;
   referme_ = {};
+  fermé_ = std::move(fermé);
   lblCmdSuiteCcs.setCaption(QStringLiteral("O U I"));
   lblCmdAnnulerCcs.setCaption(QStringLiteral("N O N"));
   lblCmdAnnulerCcs.setVisible(true);
@@ -95,11 +96,15 @@ void CadreConcours::lblCmdSuiteCcs_Click() {
   }
   fraConcours.setVisible(false);
   état_.ParticipeConcours = true;
+  if (fermé_)
+    fermé_();
 }
 
 void CadreConcours::lblCmdAnnulerCcs_Click() {
   fraConcours.setVisible(false);
   état_.ParticipeConcours = false;
+  if (fermé_)
+    fermé_();
 }
 
 } // namespace common

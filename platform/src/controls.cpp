@@ -1638,15 +1638,22 @@ std::optional<CaptionLines> captionLines(const Control& control) {
   // space after the last one may fall outside.
   const CaptionText text = layCaption(caption, font, box.width(), wrap);
   const QFontMetricsF metrics(font);
+  const int step = captionLineHeight(font);
+  const int height = step * int(text.lines.size());
+  const bool centred = control.kind() != ControlKind::Label && control.kind() != ControlKind::Frame;
+  const int top = box.top() + (centred ? (box.height() - height) / 2 : 0);
   std::vector<int> reach;
+  QRectF letters;
   for (int i = 0; i < int(text.lines.size()); ++i) {
     const double left = alignment == Qt::AlignLeft      ? 0
                         : alignment == Qt::AlignRight   ? box.width() - text.widths[i]
                                                         : (box.width() - text.widths[i]) / 2;
     const QRectF ink = metrics.tightBoundingRect(text.lines[i]).translated(left, 0);
     reach.push_back(qCeil(std::max(ink.right(), box.width() - ink.left())));
+    if (!text.lines[i].trimmed().isEmpty())
+      letters |= QRectF(box.left() + ink.left(), top + i * step, ink.width(), step);
   }
-  return CaptionLines{box, text.lines, reach, captionLineHeight(font)};
+  return CaptionLines{box, text.lines, reach, step, letters.toAlignedRect()};
 }
 
 } // namespace platform

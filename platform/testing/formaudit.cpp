@@ -33,7 +33,18 @@ QString shortened(QString text) {
   return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text;
 }
 
-std::optional<QString> captionProblem(const Control& c) {
+// The part of the control's window that its containers and the form show,
+// in the window's own pixels.
+QRect shownPart(const platform::Form& form, const Control& c) {
+  const QWidget* client = form.clientArea();
+  const QPoint origin = c.widget()->mapTo(client, QPoint());
+  QRect part(origin, c.widget()->size());
+  for (const QWidget* w = c.widget()->parentWidget(); w && w != client; w = w->parentWidget())
+    part &= QRect(w->mapTo(client, QPoint()), w->size());
+  return (part & client->rect()).translated(-origin);
+}
+
+std::optional<QString> captionProblem(const platform::Form& form, const Control& c) {
   const auto shown = platform::captionLines(c);
   if (!shown)
     return std::nullopt;
@@ -52,6 +63,11 @@ std::optional<QString> captionProblem(const Control& c) {
         .arg(shown->lines.size())
         .arg(needed)
         .arg(shown->box.height());
+  // As above, a pixel of smoothed edge may be lost.
+  if (!shown->letters.isEmpty() &&
+      !shownPart(form, c).adjusted(-1, -1, 1, 1).contains(shown->letters))
+    return QStringLiteral("\"%1\" is cut by the edge of its container or of the form")
+        .arg(shortened(text));
   return std::nullopt;
 }
 
@@ -96,7 +112,7 @@ AuditFindings auditForm(const platform::Form& form, const std::vector<AuditExcep
   for (const Control* c : form.Controls()) {
     if (!shown(*c))
       continue;
-    for (const auto& problem : {captionProblem(*c), coverProblem(form, *c)})
+    for (const auto& problem : {captionProblem(form, *c), coverProblem(form, *c)})
       if (problem && !excepted(*c))
         findings << QStringLiteral("%1.%2: %3").arg(form.Name(), nameOf(*c), *problem);
   }

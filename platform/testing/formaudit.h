@@ -4,7 +4,7 @@
 //  - each visible label, frame, button, check box or option button whose
 //    caption does not fit its control at the font shown, cut into lines as
 //    the control cuts it (a line wider than its box, or more lines than its
-//    height holds);
+//    height holds), or cut by the edge of its container or of the form;
 //  - each visible, enabled control that takes clicks (buttons, boxes,
 //    lists, and labels, pictures or frames with a mouse handler) whose
 //    centre is covered by another shown control (not one it contains), or

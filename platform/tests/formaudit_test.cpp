@@ -58,6 +58,21 @@ TEST_F(FormAuditTest, AWordWiderThanItsLabelIsCut) {
   EXPECT_TRUE(findings[0].contains("\"Anticonstitutionnellement\" needs ")) << findings[0].toStdString();
 }
 
+TEST_F(FormAuditTest, ACaptionRunningPastItsContainersEdgeIsCut) {
+  Frame cadre(&form, "fraCadre");
+  cadre.Move(3000, 240, 2400, 1500);
+  Label bulle(&form, "lblBulle", &cadre);
+  bulle.Move(1200, 600, 1800, 255);
+  bulle.setCaption("Labyrinthe - 35 labyrinthes");
+  bulle.setAutoSize(true);
+  form.Show();
+  EXPECT_EQ(auditForm(form),
+            AuditFindings{{"frmEssai.lblBulle: \"Labyrinthe - 35 labyrinthes\" is cut by the edge of its "
+                           "container or of the form"}});
+  bulle.setLeft(120);
+  EXPECT_EQ(auditForm(form), AuditFindings{});
+}
+
 TEST_F(FormAuditTest, AButtonCaptionTallerThanTheButtonIsCut) {
   ok.setCaption("Continuer les 167 questions de PRADUNE, puis revenir au menu des séries");
   form.Show();
@@ -76,7 +91,8 @@ TEST_F(FormAuditTest, AButtonUnderAFrameIsCoveredAndAnExceptionNamesIt) {
 TEST_F(FormAuditTest, AButtonOutsideTheFormIsAFinding) {
   ok.setLeft(7000);
   form.Show();
-  EXPECT_EQ(auditForm(form), AuditFindings{{"frmEssai.cmdOK: its centre is outside the form"}});
+  EXPECT_EQ(auditForm(form), (AuditFindings{{"frmEssai.cmdOK: \"OK\" is cut by the edge of its container or of the form",
+                                              "frmEssai.cmdOK: its centre is outside the form"}}));
 }
 
 TEST_F(FormAuditTest, AClickableLabelCoveredByAnotherLabelIsAFinding) {

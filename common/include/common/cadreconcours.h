@@ -19,8 +19,9 @@ public:
   CadreConcours(const CadreConcours&) = delete;
   CadreConcours& operator=(const CadreConcours&) = delete;
 
-  // Step 0 on the start form: the question, at the given place.
-  void pose(const QString& question, double left, double top);
+  // Step 0 on the start form: the question, at the given place; `fermé`
+  // runs once the pupil has answered (either way) and the frame is hidden.
+  void pose(const QString& question, double left, double top, std::function<void()> fermé = {});
   // On a results form: the message, centred on the form; `referme` runs
   // when the pupil closes it with "Suite".
   void montre(const QString& message, std::function<void()> referme);
@@ -39,6 +40,7 @@ private:
   platform::Form& form_;
   ÉtatConcours& état_;
   std::function<void()> referme_;
+  std::function<void()> fermé_;
 };
 
 } // namespace common

@@ -3,6 +3,8 @@
 #include "results/decoders/outils_b.h"
 #include "results/resultvt2.h"
 
+#include "items/zozodu.h"
+
 #include <iterator>
 
 namespace vantelo::resultats {
@@ -19,9 +21,6 @@ constexpr int kÉtapeDesJeux = 9; // its rounds are games of 16
 
 // The state of a stage as its letter tells it.
 QString étatDeLÉtape(int étape, QChar lettre) {
-  // A stage the item does not reach was never recorded, so never done.
-  if (lettre.isNull())
-    return QStringLiteral("pas fait");
   const int code = lettre.unicode();
   const int n = code - 67;
   if (code == 'A')
@@ -45,8 +44,8 @@ QString étatDeLÉtape(int étape, QChar lettre) {
 QString BilanIvrosaZozodu::Bilan(const Section& section, TravailRésultats& travail) const {
   const QString& fl = travail.FinLigne;
   travail.nouvelExercice(QStringLiteral("IVROSAZOZODU"));
-  const qsizetype premierA = section.donnée.indexOf(u'A');
-  const qsizetype étape = premierA < 0 ? 0 : premierA;
+  const int premierA = items::zozodu::dernièreEtape(section.donnée);
+  const int étape = premierA < 0 ? 0 : premierA;
 
   QString ligne = kTab + QStringLiteral("   Dernière étape atteinte : No ");
   if (premierA >= 0)
@@ -67,13 +66,13 @@ void BilanVT2IvrosaZozodu::Bilan(RésultVT2& f) const {
     f.txtRésVT2.setFontSize(f.TailleTexteVT2);
 
     QString texte;
-    if (!AutreQue(d, u'A')) {
+    if (items::zozodu::pasEncoreTravaillé(d)) {
       texte = nom + u',' + fl + fl + QStringLiteral("     Tu n'as pas encore travaillé") + fl + fl +
               QStringLiteral("     sur les tables de division/multiplication.") + fl + fl;
     } else {
       texte = QStringLiteral("      Duzaze - Résultats de ") + nom + fl + QString(50, u'=') + fl + fl + fl;
       for (int k = 1; k <= int(std::size(kÉtapes)); ++k)
-        texte += QString::fromUtf8(kÉtapes[k - 1]) + étatDeLÉtape(k, CaractèreÀ(d, k)) + fl;
+        texte += QString::fromUtf8(kÉtapes[k - 1]) + étatDeLÉtape(k, items::zozodu::lettre(d, k)) + fl;
     }
     f.txtRésVT2.setText(texte);
   });

@@ -3,7 +3,11 @@
 #include "results/visionneur.h"
 #include "results_fixture.h"
 
+#include "items/kerta.h"
 #include "items/pradune.h"
+
+#include "common/resultsfile.h"
+#include "results/decoders/registre.h"
 
 #include <QFile>
 
@@ -57,6 +61,31 @@ TEST_F(Items, ANewPradunePupilIsAnAbandonInTheFirstGame) {
   EXPECT_EQ(détail(fichier), FL + FL + " PRADUNE :" + FL + T + T + "Abandon dans le premier jeu." +
                                  FL + FL + FL + QString(65, u'_'));
   EXPECT_EQ(bilan, "Niveaux : ");
+}
+
+TEST_F(Items, KertaSavesTwoExercisesAndTheViewerNamesTheirThemeAndExercise) {
+  // The catalogue and the exercise names that Kerta ships.
+  for (const char* nom : {"catalog.krt", "nomsexer.krt"}) {
+    QFile::remove(path(nom));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_DIR "/") + nom, path(nom))) << nom;
+  }
+  QString donnée = items::kerta::nouveau(u'D');
+  const QString fichier = élève("CM1", "LEA", {{"KERTA", donnée}});
+  items::kerta::écritNiveau(donnée, 1, 5);
+  ASSERT_TRUE(items::kerta::ajoute(donnée, {0, 1, 12, 14}));
+  ASSERT_TRUE(items::kerta::ajoute(donnée, {2, 1, 150, 203}));
+  // Kerta's save of its item.
+  common::ResultsFile(fichier, QStringLiteral("KERTA"), {}).SauveRésult(donnée);
+
+  Visionneur v{RegistreDécodeurs::suite()};
+  v.CommenceÉlève(QStringLiteral("LEA"), fichier);
+  ASSERT_EQ(v.LitRésultatsElève(QStringLiteral("LEA"), fichier), Visionneur::Lecture::Lue);
+  const QStringList lignes = v.travail.BlocEx.split(FL);
+  EXPECT_TRUE(lignes.contains(T + "Reconstitution de phrases" + T + " : Niveau  5")) << v.travail.BlocEx.toStdString();
+  EXPECT_TRUE(lignes.contains(T + "Finir une phrase" + T + " : Niveau  3"));
+  EXPECT_TRUE(lignes.contains(T + "Nombre d'exercices faits :  2"));
+  EXPECT_TRUE(lignes.contains(T + " > Les animaux - Reconstitution de phrases -  12/ 14")) << v.travail.BlocEx.toStdString();
+  EXPECT_TRUE(lignes.contains(T + " > Le sport - Reconstitution de phrases -  150/ 203"));
 }
 
 } // namespace

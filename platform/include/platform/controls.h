@@ -519,13 +519,15 @@ private:
 // How a control shows its caption at the font shown: the box the text is
 // drawn in (pixels of the control's window), its lines as the control cuts
 // them, the width each line needs (how far its letters reach from the
-// box's far edge, drawn at its alignment), and the height a line takes. Tests read it to
-// find texts that do not fit; none for kinds without a caption.
+// box's far edge, drawn at its alignment), the height a line takes, and
+// where the letters are drawn. Tests read it to find texts that do not fit;
+// none for kinds without a caption.
 struct CaptionLines {
   QRect box;
   QStringList lines;
   std::vector<int> widths;
   int lineHeight = 0;
+  QRect letters;
 };
 std::optional<CaptionLines> captionLines(const Control& control);
 

@@ -32,7 +32,8 @@ std::unique_ptr<platform::Form> fabrique() {
   return std::make_unique<T>();
 }
 
-// The forms of the program, as far as they are written.
+// Every riddle and series form of the program (tests may put witnesses in
+// their place).
 TableFormulaires formulairesDuProgramme();
 
 } // namespace pradune

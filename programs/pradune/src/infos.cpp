@@ -2,7 +2,7 @@
 
 #include "module.h"
 
-#include "common/leavebuttons.h"
+#include "common/finresultats.h"
 #include "common/scaling.h"
 #include "platform/files.h"
 
@@ -63,8 +63,6 @@ const std::array<Sujet, 4> kSujets{{
       {3, "    > Ces actions varient d'un jeu à l'autre."}}},
 }};
 
-constexpr common::SheetCell kRetour{30, 45, 1830, 960};
-
 } // namespace
 
 QString texteInfo(int16_t NoInfo, int16_t TotalQuestions) {
@@ -90,12 +88,8 @@ Infos::Infos() : platform::Form(QStringLiteral("Infos")) {
   lblInfos.setFontSize(9.75);
   lblInfos.setFontBold(true);
   lblInfos.setVisible(false);
-  picRetour.Move(240, 5880, kRetour.width, kRetour.height);
-  picRetour.setBorderStyle(0);
-
-  picRetour.Paint = [this] { picRetour_Paint(); };
-  picRetour.MouseMove = [this](int, int, double, double) { picRetour_MouseMove(); };
-  picRetour.Click = [this] { picRetour_Click(); };
+  picRetour.Move(240, 5880, common::kCellRetour.width, common::kCellRetour.height);
+  common::relieRetour(picRetour, [this] { picRetour_Click(); });
 }
 
 void Infos::Form_Load() {
@@ -105,10 +99,6 @@ void Infos::Form_Load() {
 }
 
 void Infos::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }
-
-void Infos::picRetour_Paint() { common::paintButtonCell(picRetour, kRetour); }
-
-void Infos::picRetour_MouseMove() { picRetour.setBorderStyle(1); }
 
 void Infos::picRetour_Click() { Unload(); }
 

@@ -20,8 +20,6 @@ public:
   void Form_Load() override;
   void Form_MouseMove(int button, int shift, double x, double y) override;
 
-  void picRetour_Paint();
-  void picRetour_MouseMove();
   void picRetour_Click();
 };
 

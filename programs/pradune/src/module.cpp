@@ -13,12 +13,8 @@ Module& module() {
   return m;
 }
 
-bool ensuiteMontre(Formulaire formulaire) {
-  const auto entrée = module().formulaires.find(formulaire);
-  if (entrée == module().formulaires.end())
-    return false;
-  ensuite([fabrique = entrée->second] { fabrique()->ShowModal(); });
-  return true;
+void ensuiteMontre(Formulaire formulaire) {
+  ensuite([fabrique = module().formulaires.at(formulaire)] { fabrique()->ShowModal(); });
 }
 
 void montreRésultats() { ensuiteMontre<Résultats>(); }

@@ -58,8 +58,8 @@ Module& module();
 using common::enchaîne;
 using common::ensuite;
 using common::ensuiteMontre;
-// Names a riddle or series form; false when the program's table lacks it.
-bool ensuiteMontre(Formulaire formulaire);
+// Names a riddle or series form.
+void ensuiteMontre(Formulaire formulaire);
 
 // What a riddle form calls once it has set Trouvé and closed itself.
 void montreRésultats();

@@ -151,8 +151,7 @@ void Présente::lblCases_Click(int Index) {
   if (Index != module().NoJeu)
     return;
   const CasePlateau c = casePlateau(Index);
-  if (!ensuiteMontre(c.formulaire))
-    return;
+  ensuiteMontre(c.formulaire);
   if (c.formulaire != Formulaire::fin)
     module().NoÉnigme = c.énigme;
   Unload();

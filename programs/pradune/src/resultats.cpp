@@ -6,13 +6,10 @@
 #include "presente.h"
 #include "progres.h"
 
-#include "common/records.h"
+#include "common/finresultats.h"
 #include "common/scaling.h"
-#include "common/startform.h"
 #include "platform/appearance.h"
-#include "platform/clipboard.h"
 #include "platform/files.h"
-#include "platform/process.h"
 
 #include <cmath>
 
@@ -145,24 +142,7 @@ void Résultats::lblCmdStop_Click() { rendLaMain(QStringLiteral("0")); }
 // Back to the launcher: "1" reopens the pupil's list of exercises, "0" its
 // home page for the next pupil.
 void Résultats::rendLaMain(const QString& drapeau) {
-  Module& m = module();
-  m.départ.record.flag = drapeau;
-  platform::Clipboard::SetText(common::returnRecord(m.départ.record, drapeau));
-  if (drapeau == QLatin1String("1")) {
-    try {
-      common::retryingFloppy([&m] {
-        m.accueil->SauveEA(m.départ.record.pupilName, m.départ.record.pupilCode,
-                           QStringLiteral("1"));
-      });
-    } catch (const platform::FileError&) {
-      // The return record alone brings the pupil back to the list.
-    }
-  }
-  if (!common::startLauncher())
-    return;
-  Unload();
-  m.accueil->Unload();
-  platform::EndProgram();
+  common::rendLaMain(module().départ, drapeau, *this, *module().accueil);
 }
 
 void Résultats::lblCmd_MouseMove(platform::Label& bouton) { bouton.setForeColor(QBColor(14)); }

@@ -217,6 +217,30 @@ void dominos(platform::Form& f) {
   clic(comme<Dominos>(f).picSuite);
 }
 
+// ---- what the pupil does on a series item -----------------------------------
+
+// Each word of the heap whose middle shows is dragged onto its slot, and
+// rewritten when the text asks for it, until the text is finished.
+void motsEnTas(platform::Form& f) {
+  MotsEnTas& forme = comme<MotsEnTas>(f);
+  clic(forme.lblGo);
+  for (bool placé = true; placé && !forme.imaSuite.Visible();) {
+    placé = false;
+    for (int k = 0; k < forme.lblMot.Count() && !forme.imaSuite.Visible(); ++k) {
+      platform::Label& mot = forme.lblMot(k);
+      if (!mot.Visible() || sousLeCentre(mot) != &mot)
+        continue;
+      glisse(mot, forme.lbl2Mot(k));
+      placé = true;
+      if (forme.fraEcrireMot.Visible()) {
+        clic(forme.txtEcrireMot);
+        tapeEtValide(f, forme.lbl2Mot(k).Caption().trimmed());
+      }
+    }
+  }
+  clic(forme.imaSuite);
+}
+
 const std::map<QString, std::function<void(platform::Form&)>> kTrouve{
     {QStringLiteral("QuestRép"), questRép}, {QStringLiteral("SuiteRép"), suiteRép},
     {QStringLiteral("CarMagiq"), carMagiq}, {QStringLiteral("Fleches"), flèches},
@@ -316,12 +340,12 @@ protected:
     const QPixmap vue = f.grab();
     if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
       vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + ".png");
-    QStringList constats = testing_support::auditForm(f, exceptions_[nom]).lines;
-    constats.removeIf([](const QString& constat) {
+    testing_support::AuditFindings constats = testing_support::auditForm(f, exceptions_[nom]);
+    constats.lines.removeIf([](const QString& constat) {
       return kCoupuresDeLaPlateforme.contains(constat.section(u':', 0, 0)) &&
              constat.contains(QStringLiteral(" lines, "));
     });
-    EXPECT_EQ(constats, QStringList{}) << nom.toStdString();
+    EXPECT_EQ(constats, testing_support::AuditFindings{}) << nom.toStdString();
   }
 
   // The board from the current case up to the case of each limit (board
@@ -359,8 +383,44 @@ protected:
     };
   }
 
+  // The series of that menu button, one item at each of `visites` visits
+  // from the title screen.
+  std::function<bool(platform::Form&)> série(int bouton, int visites,
+                                             std::function<void(platform::Form&)> trouve) {
+    return [this, bouton, visites, trouve, faites = 0, joué = false](platform::Form& f) mutable {
+      const QString nom = f.Name();
+      if (nom == "Pradune1") {
+        if (faites == visites)
+          return false;
+        joué = false;
+        clic(accueil_->picVersTravail);
+      } else if (nom == "Pradune2Départ") {
+        if (!joué)
+          clic(comme<Pradune2Départ>(f).picBouton(bouton));
+        else {
+          ++faites;
+          clic(comme<Pradune2Départ>(f).imaStop);
+        }
+      } else {
+        joué = true;
+        trouve(f);
+      }
+      return true;
+    };
+  }
+
   std::set<QString> audités_;
-  std::map<QString, std::vector<testing_support::AuditException>> exceptions_;
+  // What the screens' design means to cut or to cover.
+  const testing_support::AuditException jauge_{
+      QStringLiteral("lblCrédits"),
+      QStringLiteral("a gauge of 100 rows sharing the height above the stop button: its "
+                     "numbers are smaller than their rows by design")};
+  std::map<QString, std::vector<testing_support::AuditException>> exceptions_{
+      {QStringLiteral("MotsEnTas"),
+       {jauge_,
+        {QStringLiteral("lbl2Mot"),
+         QStringLiteral("a slot is a box narrower than its word, which it hides until placed")}}},
+  };
   std::vector<int> joués_;   // the board cases played, from 1
 };
 
@@ -375,6 +435,13 @@ TEST_F(Parcours, TheBoardIsPlayedInTwoVisitsThroughItsScreens) {
   std::iota(attendus.begin(), attendus.end(), 1);
   EXPECT_EQ(joués_, attendus);
   EXPECT_TRUE(read("CM1/LEA.res").contains("PRADUNE"));
+}
+
+// The heaped words are dragged one by one onto their slots: the first two
+// texts, each in a visit of its own.
+TEST_F(Parcours, TwoTextsOfHeapedWordsAreRebuiltByDragging) {
+  joue(série(4, 2, motsEnTas), 120);
+  EXPECT_EQ(progrès::prochainJeu(module().départ.ChaîneProgrès, 22), 3);
 }
 
 // The whole board, as a child plays it from the first case to the last

@@ -245,6 +245,8 @@ TEST_F(LabyrintheTest, TwoLettersInOneCellArePickedUpOnTwoVisits) {
   EXPECT_GT(f->txtlett[1].Top(), 0);
   touches(*f, {G, D});
   EXPECT_DOUBLE_EQ(f->txtlett[1].Top(), 0);
+  // Side by side in the margin, in the order picked up: both stay readable.
+  EXPECT_LE(f->txtlett[0].Left() + f->txtlett[0].Width(), f->txtlett[1].Left());
 }
 
 TEST_F(LabyrintheTest, BumpsCostACreditAndTheCountStopsAt99) {

@@ -34,6 +34,12 @@ namespace pradune::test {
 // Another program's section, which Pradune must copy byte for byte.
 inline const QByteArray kAutreSection = "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n";
 
+// The control a pupil's click at its centre reaches: the control itself
+// when nothing covers it.
+inline const platform::Control* sousLeCentre(const platform::Control& c) {
+  return c.form()->controlAt(c.widget()->mapToGlobal(c.widget()->rect().center()));
+}
+
 // The clock moves half a second at each read, so that busy waits end.
 class PraduneTest : public testing_support::SuiteFolderTest {
 protected:
@@ -98,12 +104,6 @@ protected:
   // of its name, so that a test sees it open (modals().shownModal).
   static void témoin(Formulaire formulaire, const QString& nom) {
     module().formulaires[formulaire] = [nom] { return std::make_unique<platform::Form>(nom); };
-  }
-
-  // The control a pupil's click at its centre reaches: the control itself
-  // when nothing covers it.
-  static const platform::Control* sousLeCentre(const platform::Control& c) {
-    return c.form()->controlAt(c.widget()->mapToGlobal(c.widget()->rect().center()));
   }
 
   std::optional<platform::ModalScript> modals_;

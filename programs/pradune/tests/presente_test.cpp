@@ -184,15 +184,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Remises,
                                          Remise{167, Formulaire::fin, "fin", 99}),
                          testing_support::ParamName());
 
-TEST_F(PrésenteTest, ACaseWhoseRiddleFormIsNotWrittenYetDoesNothing) {
-  démarre(recordDuLanceur());
-  module().formulaires.erase(Formulaire::Intrus);
-  const auto p = plateau(1);
-  p->lblCases_Click(1);
-  EXPECT_TRUE(p->isLoaded());
-  EXPECT_FALSE(common::écranNommé());
-}
-
 TEST_F(PrésenteTest, OnlyTheCurrentCaseAnswers) {
   démarre(recordDuLanceur());
   témoin(Formulaire::Intrus, QStringLiteral("Intrus"));
@@ -230,3 +221,11 @@ TEST_F(PrésenteTest, DecliningTheSeriesOnlyClosesTheBoard) {
 }
 
 } // namespace
+
+// A case opens its form from the program's table: a case whose form the
+// table lacked would end the program.
+TEST(FormulairesTest, EveryBoardCaseHasItsFormInTheTable) {
+  const TableFormulaires table = formulairesDuProgramme();
+  for (int i = 0; i < kNbCases; ++i)
+    EXPECT_TRUE(table.contains(casePlateau(i).formulaire)) << "case " << i;
+}

@@ -101,6 +101,30 @@ TEST_F(TextesDesÉpreuves, FitInTheMessageLabelOfTheirForm) {
   }
 }
 
+// Our riddles' texts set a no-break space before "!", "?", ":" and ";"; the
+// texts the riddle skeleton and the final case quote stand as given.
+TEST_F(TextesDesÉpreuves, FollowFrenchTypography) {
+  const QStringList cités{FormeÉpreuve::kPasLaRéponse, FormeÉpreuve::kEncouragement,
+                          FormeÉpreuve::kToujoursPas,  FormeÉpreuve::kContenance,
+                          CarMagiq::kSourisFâchée,     fin::kTexteTrouvé,
+                          fin::kTexteAide};
+  const QString citéEnSuite =
+      QStringLiteral("Tu as pensé à recommencer tout au début pour avoir encore 2 lettres. Bravo !");
+  const QRegularExpression blancOrdinaire(QStringLiteral(" [!?:;]"));
+  for (const Texte& t : textesDesFormes()) {
+    if (cités.contains(t.texte.trimmed()) || t.texte.contains(citéEnSuite))
+      continue;
+    EXPECT_FALSE(t.texte.contains(blancOrdinaire)) << t.où.toStdString() << ": " << t.texte.toStdString();
+  }
+  // A reversed drawing's wrong direction, in correct French.
+  const int inversés = int(std::count_if(
+      épreuvesFleches().begin(), épreuvesFleches().end(), [](const ÉpreuveFlèches& e) {
+        return e.PisteSens.contains(QStringLiteral(
+            "Ce n'est pas la bonne direction. Ton tracé va dans le sens contraire de celui du modèle."));
+      }));
+  EXPECT_EQ(inversés, 3);
+}
+
 // The words the dictionary does not know, among those of the texts. Words in
 // capitals (grid words, answers, compass letters), single letters and
 // numbers are the riddles' own; so are the persona's name and the unaccented

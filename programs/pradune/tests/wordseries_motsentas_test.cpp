@@ -206,6 +206,18 @@ TEST_F(MotsEnTasTest, SeeingTheTextAgainCostsFiveAndHidesItsButton) {
   EXPECT_FALSE(f->Occupé());
 }
 
+// A word of the first column falls where the credits column stands: it
+// comes down in front of it, so that the pupil can take it.
+TEST_F(MotsEnTasTest, AHeapWordAtTheLeftEdgeFallsInFrontOfTheCreditsColumn) {
+  item(kChat, 99);
+  auto f = joue();
+  ASSERT_LT(f->lblMot(0).Left(), f->lblCrédits(0).Left() + f->lblCrédits(0).Width());
+  for (int k = 0; k < common::NbMots; ++k) {
+    const platform::Control* dessus = sousLeCentre(f->lblMot(k));
+    EXPECT_NE(dessus->Name(), "lblCrédits") << k;
+  }
+}
+
 TEST_F(MotsEnTasTest, CreditsAreCappedAt99) {
   item(kChat, 150);
   auto f = joue();

@@ -95,6 +95,20 @@ TEST_F(FicheTest, AWideParagraphIsCutAndEveryCharacterPrinted) {
   EXPECT_EQ(blocImprimé, bloc);
 }
 
+TEST_F(FicheTest, AnEmptyLineFollowsEach15000TwipsOfPrint) {
+  QString fiche;
+  for (int k = 0; k < 120; ++k)
+    fiche += QString::fromUtf8("2question£");
+  ImprimeFiche(fiche);
+  const QStringList l = lignes();
+  const double hauteur = platform::printer().TextHeight(QStringLiteral("question"));
+  const qsizetype blancs = l.count(QString());
+  EXPECT_EQ(l.size() - blancs, 120);
+  // The opening line, then one each time the lines printed pass 15000 twips.
+  const int parBloc = int(15000 / hauteur) + 1;
+  EXPECT_EQ(blancs, 1 + 120 / parBloc) << hauteur;
+}
+
 TEST_F(FicheTest, AFailedPrintIsAbandoned) {
   imprimé_.failures = 1;
   boxes().answer(platform::vbNo);

@@ -131,6 +131,32 @@ TEST_F(InfosTest, PunctuationIsFollowedByABlankAndAnApostropheJoins) {
   EXPECT_GT(infos_->lblMot(2).Width(), sansBlanc.Width());
 }
 
+TEST_F(InfosTest, TheMouseLightsWhatItIsOver) {
+  platform::Label& titre = infos_->lblGrandsTitres(2);
+  titre.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(titre.BorderStyle(), 1);
+  EXPECT_EQ(titre.ForeColor(), platform::QBColor(11));
+  infos_->fraGrandsTitres.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(titre.BorderStyle(), 0);
+  EXPECT_EQ(titre.ForeColor(), platform::QBColor(14));
+
+  infos_->lblGrandsTitres_Click(6);
+  int violet = 0, ordinaire = 0;
+  for (int i = 1; i <= infos_->motsAffichés(); ++i)
+    (infos_->lblMot(i).ForeColor() == platform::QBColor(13) ? violet : ordinaire) = i;
+  infos_->lblMot(ordinaire).MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(infos_->lblMot(ordinaire).BorderStyle(), 0);
+  infos_->lblMot(violet).MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(infos_->lblMot(violet).BorderStyle(), 1);
+  infos_->fraInfos.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(infos_->lblMot(violet).BorderStyle(), 0);
+
+  infos_->lblCmdRetour.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(infos_->lblCmdRetour.ForeColor(), platform::QBColor(12));
+  infos_->Form_MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(infos_->lblCmdRetour.ForeColor(), platform::QBColor(9));
+}
+
 TEST_F(InfosTest, TheReturnLabelCloses) {
   infos_->Show();
   infos_->lblCmdRetour_Click();

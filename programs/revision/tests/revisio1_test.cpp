@@ -117,6 +117,15 @@ TEST_F(Revisio1Test, ThreeWrongCodesThenTheNextEnterEndsTheProgram) {
   EXPECT_TRUE(platform::endRequested());
 }
 
+TEST_F(Revisio1Test, ACodeStoredInSmallLettersIsNeverAccepted) {
+  write("systeme.gen", "prof\r\n 1 \r\nc:\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
+  Revisio1& f = démarre(record());
+  f.mnuEnseignant_Click();
+  tape(f, "prof");
+  EXPECT_TRUE(passages_.empty());
+  EXPECT_EQ(titles(), QStringList{"Code secret non valable."});
+}
+
 TEST_F(Revisio1Test, EscapeClosesTheCodeBox) {
   Revisio1& f = démarre(record());
   f.mnuEnseignant_Click();
@@ -170,6 +179,21 @@ TEST_F(Revisio1Test, NoBringsTheStartLabelBack) {
   EXPECT_FALSE(f.leave.FraConfirme.Visible());
   EXPECT_TRUE(f.lblCmdVersTravail.Visible());
   EXPECT_FALSE(platform::endRequested());
+}
+
+// The background and the icons of the title band, pixel for pixel as the
+// whole sheet has them.
+TEST_F(Revisio1Test, TheTitleScreenShowsItsCellsOfTheSheet) {
+  Revisio1& f = démarre(record());
+  const QImage écran = f.clientArea()->grab().toImage();
+  const QImage planche(path("iconesvt.bmp"));
+  ASSERT_FALSE(planche.isNull());
+  EXPECT_EQ(écran.pixelColor(3, 3), planche.pixelColor(3, 258));
+  const auto montrée = [](platform::PictureBox& b) {
+    return b.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_EQ(montrée(f.picIcone), planche.copy(102, 284, 99, 88).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(montrée(f.picIcone2), planche.copy(203, 284, 84, 88).convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace

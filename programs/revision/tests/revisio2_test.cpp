@@ -5,6 +5,10 @@
 
 #include "common/ecrans.h"
 
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
 namespace revision::test {
 namespace {
 
@@ -92,6 +96,27 @@ TEST_F(Revisio2Test, ARevisionThatCannotBeReadKeepsTheList) {
   EXPECT_TRUE(f.isLoaded());
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Impossible de lire la révision < Cassee >.\n\nChoisis-en une autre.")});
   EXPECT_EQ(état().FicheTravail, QString::fromUtf8("1    LEA  -  18/03/2024£"));
+}
+
+TEST_F(Revisio2Test, TheKeyboardChoosesNothing) {
+  revision("Verbes", 1);
+  revision("Calcul", 1);
+  Revisio2& f = charge();
+  f.Show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  // A click beside the items, which chooses none, would give a list the focus.
+  auto* vue = f.lstExer.widget()->findChild<QListWidget*>();
+  if (!vue)
+    vue = qobject_cast<QListWidget*>(f.lstExer.widget());
+  ASSERT_NE(vue, nullptr);
+  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, QPoint(vue->viewport()->width() - 5, vue->viewport()->height() - 5));
+  for (const Qt::Key touche : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_Space})
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, touche);
+  EXPECT_FALSE(f.lstExer.widget()->hasFocus());
+  EXPECT_EQ(f.lstExer.ListIndex(), -1);
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_FALSE(common::écranNommé());
 }
 
 TEST_F(Revisio2Test, TheStopPictureLeavesTheSheetAsItIs) {

@@ -36,16 +36,16 @@ const std::vector<ÉpreuveClavLett>& épreuvesClavLett() {
              u"Presse la touche A, puis la touche ENTREE, qu'on en finisse..."_s)},
       {{34, 17, 21}, {10, 10, 10}, 5, StyleTouche::Aucun,
        fiche(u"JEU"_s,
-             u"En effet, il fallait taper les lettres qui ont clignoté, dans l'ordre : J, E, U."_s,
+             u"En effet, il fallait taper les lettres qui ont clignoté, dans l'ordre : J, E, U."_s,
              u"Trois lettres ont clignoté l'une après l'autre. Regarde bien leur ordre."_s,
              u"Les lettres vertes forment un mot de trois lettres."_s,
-             u"Tape les lettres vertes dans l'ordre où elles ont clignoté : elles forment le mot "
+             u"Tape les lettres vertes dans l'ordre où elles ont clignoté : elles forment le mot "
              u"JEU."_s,
              écris(u"JEU"_s))},
       {{24, 18, 15, 30, 21, 48, 17}, {10, 11, 12, 13, 14, 9, 6}, 5, StyleTouche::Aucun,
        fiche(u"PRADUNE"_s,
              u"En effet, il fallait taper les lettres qui ont clignoté, dans l'ordre. "
-             u"Elles forment le nom de ce programme : PRADUNE."_s,
+             u"Elles forment le nom de ce programme : PRADUNE."_s,
              u"Sept lettres ont clignoté, chacune dans sa couleur. Retiens bien leur ordre."_s,
              u"Les lettres qui ont clignoté forment un mot que tu connais bien."_s,
              u"Les lettres colorées, dans l'ordre où elles ont clignoté, forment le nom de ce "
@@ -54,14 +54,14 @@ const std::vector<ÉpreuveClavLett>& épreuvesClavLett() {
       {{36, 23, 32, 22, 28, 21, 17}, {11, 11, 11, 11, 12, 12, 12}, 5, StyleTouche::Aucun,
        fiche(u"LOGIQUE"_s,
              u"En effet, il fallait taper les lettres bleues, puis les lettres rouges, dans "
-             u"l'ordre où elles ont clignoté : LOGIQUE."_s,
+             u"l'ordre où elles ont clignoté : LOGIQUE."_s,
              u"Des lettres bleues et des lettres rouges ont clignoté. Leur ordre est important."_s,
              u"Commence par les lettres bleues et termine par les lettres rouges."_s,
              u"Les sept lettres forment le mot qui dit ce qu'il faut pour résoudre ces énigmes."_s,
              écris(u"LOGIQUE"_s))},
       {{20}, {0}, 0, StyleTouche::Penché,
        fiche(u"Y"_s,
-             u"En effet, la lettre Y n'était pas écrite comme les autres : elle était penchée et "
+             u"En effet, la lettre Y n'était pas écrite comme les autres : elle était penchée et "
              u"plus grande."_s,
              u"Aucune touche n'a clignoté cette fois. Regarde bien toutes les lettres du "
              u"clavier."_s,
@@ -71,7 +71,7 @@ const std::vector<ÉpreuveClavLett>& épreuvesClavLett() {
              écris(u"Y"_s))},
       {{37}, {0}, 0, StyleTouche::Épais,
        fiche(u"M"_s,
-             u"En effet, la lettre M n'était pas écrite comme les autres : elle était plus grosse "
+             u"En effet, la lettre M n'était pas écrite comme les autres : elle était plus grosse "
              u"et plus épaisse."_s,
              u"Aucune touche n'a clignoté cette fois. Regarde bien toutes les lettres du "
              u"clavier."_s,
@@ -85,7 +85,7 @@ const std::vector<ÉpreuveClavLett>& épreuvesClavLett() {
              u"W. Il fallait taper R, F et V."_s,
              u"Les touches bleues forment une colonne qui descend en penchant vers la droite."_s,
              u"La touche rouge 4 est le haut d'une autre colonne qui a la même forme."_s,
-             u"Sous la touche 4, descends comme les touches bleues : tu trouves trois lettres."_s,
+             u"Sous la touche 4, descends comme les touches bleues : tu trouves trois lettres."_s,
              écris(u"RFV"_s))},
       {{43, 29, 17, 4, 18, 31, 46, 47}, {10, 10, 10, 10, 10, 10, 10, 13}, 0, StyleTouche::Aucun,
        fiche(u"HU8IK;"_s,
@@ -101,22 +101,22 @@ const std::vector<ÉpreuveClavLett>& épreuvesClavLett() {
              écris(u"HU8IK;"_s))},
       {{6, 10, 52, 48, 1}, {12, 12, 12, 12, 11}, 5, StyleTouche::Aucun,
        fiche(u"5BW"_s,
-             u"En effet, les touches rouges 6, 0, ! et N forment un parallélogramme. Celui qui "
+             u"En effet, les touches rouges 6, 0, ! et N forment un parallélogramme. Celui qui "
              u"commence par le 1 bleu passe par 5, B et W."_s,
-             u"Relie les touches rouges : elles dessinent une figure à quatre côtés."_s,
+             u"Relie les touches rouges : elles dessinent une figure à quatre côtés."_s,
              u"La touche bleue 1 est le premier coin d'une figure toute pareille, placée plus à "
              u"gauche."_s,
-             u"Fais glisser la figure rouge de cinq touches vers la gauche : le 6 arrive sur le 1. "
+             u"Fais glisser la figure rouge de cinq touches vers la gauche : le 6 arrive sur le 1. "
              u"Tape les trois autres coins."_s,
              écris(u"5BW"_s))},
       {{12, 15, 39, 43, 1}, {13, 13, 13, 13, 11}, 5, StyleTouche::Aucun,
        fiche(u"$Q!"_s,
              u"En effet, les touches violettes sont des bouts de rangées du clavier. Il manquait "
-             u"le $, le Q et le !."_s,
-             u"Regarde où sont placées les touches violettes : toutes au bord du clavier."_s,
+             u"le $, le Q et le !."_s,
+             u"Regarde où sont placées les touches violettes : toutes au bord du clavier."_s,
              u"Chaque rangée de touches a deux bouts. La touche bleue 1 est le premier bout de la "
              u"rangée des chiffres."_s,
-             u"Trouve les bouts de rangées qui ne sont pas colorés, de haut en bas : à droite, à "
+             u"Trouve les bouts de rangées qui ne sont pas colorés, de haut en bas : à droite, à "
              u"gauche, puis à droite."_s,
              écris(u"$Q!"_s))},
   };
@@ -147,7 +147,7 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
   static const std::vector<ÉpreuveClavMots> épreuves{
       clavMots({270, 351, 397, 478}, {408, 6, 524, 46}, {24, 22, 15, 48, 23}, 13, u"PIANO"_s,
                fiche(u"PIANO"_s,
-                     u"En effet, il suffisait d'écrire le nom du dessin : PIANO."_s,
+                     u"En effet, il suffisait d'écrire le nom du dessin : PIANO."_s,
                      u"Les lettres colorées ne sont pas là par hasard. Regarde bien le dessin."_s,
                      u"L'indice te montre que chaque lettre reste la même."_s,
                      u"Clique sur les lettres du nom de l'instrument dessiné."_s,
@@ -172,7 +172,7 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                      u"qui la suit dans l'ordre alphabétique, comme dans l'exercice précédent."_s,
                      u"Les lettres bleues ne forment pas le nom du dessin. Pense à l'exercice "
                      u"précédent."_s,
-                     u"L'indice est le même que la dernière fois : le D devient E."_s,
+                     u"L'indice est le même que la dernière fois : le D devient E."_s,
                      u"Le dessin est un parapluie. Le P devient Q, le A devient B..."_s,
                      écris(u"QBSBQMVJF"_s))),
       clavMots({382, 254, 505, 350}, {409, 122, 523, 159}, {32, 21, 17, 45, 19, 22, 28, 46}, 9,
@@ -182,7 +182,7 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                      u"qui se trouve deux places plus loin dans l'ordre alphabétique."_s,
                      u"Les lettres bleues ne forment pas le nom du dessin. Regarde bien "
                      u"l'indice."_s,
-                     u"L'indice te montre deux flèches entre le D et le F : on saute une lettre."_s,
+                     u"L'indice te montre deux flèches entre le D et le F : on saute une lettre."_s,
                      u"Le dessin est un escargot. Le E devient G, le S devient U..."_s,
                      écris(u"GUECTIQV"_s))),
       clavMots({400, 403, 519, 475}, {301, 12, 404, 44}, {36, 22, 46, 18, 17}, 13, u"LIVRE"_s,
@@ -190,7 +190,7 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                      u"En effet, il fallait lire le mot LIVRE à partir de sa deuxième lettre et "
                      u"mettre la première à la fin."_s,
                      u"Les lettres colorées sont celles du nom du dessin. Mais dans quel ordre "
-                     u"faut-il les écrire ?"_s,
+                     u"faut-il les écrire ?"_s,
                      u"Dans l'indice, la deuxième lettre du mot EXEMPLE est marquée en jaune. "
                      u"C'est par elle qu'on commence."_s,
                      u"Commence par le I du mot LIVRE, écris la suite du mot, puis termine par le "
@@ -240,10 +240,10 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                      u"placée juste en dessous, à droite, sur le clavier."_s,
                      u"Les lettres colorées ne forment pas le nom du dessin. Regarde où elles sont "
                      u"placées sur le clavier."_s,
-                     u"L'indice te montre qu'on passe du Z au S : on descend d'une rangée en "
+                     u"L'indice te montre qu'on passe du Z au S : on descend d'une rangée en "
                      u"allant "
                      u"vers la droite."_s,
-                     u"Le dessin est une poule. Sous le P, un peu à droite, il y a le M ; sous le "
+                     u"Le dessin est une poule. Sous le P, un peu à droite, il y a le M ; sous le "
                      u"O, "
                      u"il y a le L..."_s,
                      écris(u"MLJ:D"_s))),
@@ -253,9 +253,9 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                      u"placée juste au-dessus, à droite, sur le clavier."_s,
                      u"Les touches colorées ne forment pas le nom du dessin. Regarde où elles sont "
                      u"placées."_s,
-                     u"L'indice te montre qu'on passe du S au E : on monte d'une rangée en allant "
+                     u"L'indice te montre qu'on passe du S au E : on monte d'une rangée en allant "
                      u"vers la droite."_s,
-                     u"Le dessin est un chat. Au-dessus du C, un peu à droite, il y a le F ; "
+                     u"Le dessin est un chat. Au-dessus du C, un peu à droite, il y a le F ; "
                      u"au-dessus du A, il y a le 2..."_s,
                      écris(u"FU26"_s))),
       clavMots({518, 375, 639, 478}, {223, 45, 288, 81}, {32, 21, 22, 19, 15, 18, 17}, 9,
@@ -266,10 +266,10 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                      u"Les lettres colorées ne forment pas le nom du dessin. Cherche leur place "
                      u"sur "
                      u"le clavier."_s,
-                     u"L'indice te montre qu'on passe du A au E en sautant le Z : deux touches "
+                     u"L'indice te montre qu'on passe du A au E en sautant le Z : deux touches "
                      u"vers "
                      u"la droite."_s,
-                     u"Le dessin est une guitare. Deux touches à droite du G, il y a le J ; deux "
+                     u"Le dessin est une guitare. Deux touches à droite du G, il y a le J ; deux "
                      u"touches à droite du U, il y a le O..."_s,
                      écris(u"JOPUEYT"_s))),
       clavMots({138, 230, 225, 362}, {210, 83, 293, 110}, {46, 22, 23, 36, 48}, 9, u"VIOLON"_s,
@@ -279,14 +279,14 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
                      u"Les lettres colorées ne forment pas le nom du dessin. Cherche leur place "
                      u"sur "
                      u"le clavier."_s,
-                     u"L'indice te montre qu'on passe du Y au E : trois touches vers la gauche."_s,
-                     u"Le dessin est un violon. Trois touches à gauche du V, il y a le W ; trois "
+                     u"L'indice te montre qu'on passe du Y au E : trois touches vers la gauche."_s,
+                     u"Le dessin est un violon. Trois touches à gauche du V, il y a le W ; trois "
                      u"touches à gauche du I, il y a le T..."_s,
                      écris(u"WTYHYC"_s))),
       {kMaison, {168, 150, 276, 182}, kTouchesMaison, couleursMaison(11), u"PORTE"_s,
        fiche(u"PORTE"_s,
              u"En effet, la lettre jaune P désignait la partie de la maison dont le nom commence "
-             u"par P : la porte."_s,
+             u"par P : la porte."_s,
              u"Le dessin montre une maison. Regarde les lettres qui ne sont pas grises."_s,
              u"L'indice te montre un mot qui commence par la lettre jaune."_s,
              u"Cherche sur le dessin une partie de la maison dont le nom commence par P."_s,
@@ -294,7 +294,7 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
       {kMaison, {161, 183, 220, 214}, kTouchesMaison, couleursMaison(9), u"ESCALIER"_s,
        fiche(u"ESCALIER"_s,
              u"En effet, la lettre bleue L désignait la partie de la maison dont le nom contient "
-             u"un L : l'escalier."_s,
+             u"un L : l'escalier."_s,
              u"Le dessin montre la même maison. Cette fois, c'est une lettre bleue qui compte."_s,
              u"L'indice te montre un mot qui contient la lettre bleue, quelque part au milieu."_s,
              u"Cherche sur le dessin une partie de la maison dont le nom contient un L. On y monte "
@@ -315,16 +315,16 @@ const std::vector<ÉpreuveClavMots>& épreuvesClavMots() {
              u"En effet, le F rouge et le H vert désignaient deux parties de la maison, la fenêtre "
              u"et la cheminée, et les deux-points violets les reliaient."_s,
              u"Cette fois, il y a une lettre rouge, une lettre verte et une touche violette."_s,
-             u"L'indice te montre deux mots reliés par les deux-points : le premier commence par "
+             u"L'indice te montre deux mots reliés par les deux-points : le premier commence par "
              u"la lettre rouge, le second contient la lettre verte."_s,
              u"Cherche une partie de la maison qui commence par F et une autre qui contient un H. "
              u"Sépare-les par les deux-points."_s,
              écris(u"FENETRE:CHEMINEE"_s))},
       {kMaison, {239, 183, 364, 212}, kTouchesMaison, couleursMaison(9), u"MAISON"_s,
        fiche(u"MAISON"_s,
-             u"En effet, les lettres grises désignaient le dessin tout entier : la maison."_s,
+             u"En effet, les lettres grises désignaient le dessin tout entier : la maison."_s,
              u"Les lettres colorées ne servent pas cette fois. Regarde les lettres grises."_s,
-             u"L'indice te montre six touches grises : le mot a six lettres."_s,
+             u"L'indice te montre six touches grises : le mot a six lettres."_s,
              u"Il faut nommer le dessin en entier, pas seulement une de ses parties."_s,
              écris(u"MAISON"_s))},
   };
@@ -373,7 +373,7 @@ const std::vector<ÉpreuveClavFou>& épreuvesClavFou() {
        u"065049066050067051097065098066099067"_s,
        u"Tu as compris qu'il fallait écrire ce qui était affiché dans la fenêtre bleue. "
        u"Continue."_s,
-       fiche({}, u"Tu as écrit le mot bien que ton clavier soit un peu fou. Bravo !"_s,
+       fiche({}, u"Tu as écrit le mot bien que ton clavier soit un peu fou. Bravo !"_s,
              u"C'est bizarre ce qui arrive. Tu ne trouves pas ?"_s,
              u"Bizarre! On presse une touche, et c'est autre chose qui s'affiche."_s,
              u"La touche A donne 1. La touche 1 donne A. Le clavier est un peu fou, mais on s'y "
@@ -382,22 +382,22 @@ const std::vector<ÉpreuveClavFou>& épreuvesClavFou() {
        10, std::nullopt},
       lettres({u"D"_s, u"E"_s, u"F"_s, u"I"_s, u"DEFI"_s},
               u"068052069053070054073057100068101069102070105073"_s,
-              u"Tu as relevé le défi : ton clavier fou ne t'a pas empêché d'écrire DEFI. Bravo !"_s,
+              u"Tu as relevé le défi : ton clavier fou ne t'a pas empêché d'écrire DEFI. Bravo !"_s,
               kPavé, u"D"_s, 8),
       lettres({u"C"_s, u"E"_s, u"H"_s, u"ECHEC"_s}, u"067055069056072057103067104069105072"_s,
-              u"Ce n'est pas un échec, bien au contraire : tu as écrit ECHEC avec ton clavier fou. "
+              u"Ce n'est pas un échec, bien au contraire : tu as écrit ECHEC avec ton clavier fou. "
               u"Bravo !"_s,
               kPavé, u"C"_s, 6),
       lettres({u"A"_s, u"C"_s, u"I"_s, u"ACACIA"_s}, u"065048067049073050096065097067098073"_s,
-              u"Tu as écrit ACACIA, le nom d'un arbre, avec ton clavier fou. Bravo !"_s, kPavé,
+              u"Tu as écrit ACACIA, le nom d'un arbre, avec ton clavier fou. Bravo !"_s, kPavé,
               u"A"_s, 5),
       lettres({u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"I"_s, u"EDIFICE"_s},
               u"067051068052069053070054073057099067100068101069102070105073"_s,
-              u"Tu as écrit EDIFICE, un mot de sept lettres, sans te laisser troubler. Bravo !"_s,
+              u"Tu as écrit EDIFICE, un mot de sept lettres, sans te laisser troubler. Bravo !"_s,
               kAlphabet, u"C"_s, 4),
       lettres({u"A"_s, u"C"_s, u"E"_s, u"F"_s, u"I"_s, u"EFFICACE"_s},
               u"065048067049069050070051073052096065097067098069099070100073"_s,
-              u"Tu as été efficace : EFFICACE est écrit malgré ton clavier fou. Bravo !"_s,
+              u"Tu as été efficace : EFFICACE est écrit malgré ton clavier fou. Bravo !"_s,
               kAlphabet, u"A"_s, 4),
       permutation(u"UN"_s, u"085078078085"_s, {396, 126, 466, 166},
                   fiche({}, u"Tu as compris que les touches U et N avaient échangé leurs "
@@ -426,10 +426,10 @@ const std::vector<ÉpreuveClavFou>& épreuvesClavFou() {
                         appuieSur(u"T"_s), appuieSurLesTouches(u"R, T, S et E"_s)),
                   4),
       permutation(u"FACILE"_s, u"070067067065065070073069069076076073"_s, kTrois,
-                  fiche({}, u"Tu as compris que les lettres tournaient par trois : F, A et C d'un "
+                  fiche({}, u"Tu as compris que les lettres tournaient par trois : F, A et C d'un "
                             u"côté, I, L et E de l'autre.\nUn jeu très facile..."_s,
                         kIndice,
-                        u"L'indice est le même que dans l'exercice du mot JEU : les lettres "
+                        u"L'indice est le même que dans l'exercice du mot JEU : les lettres "
                         u"tournent par trois."_s,
                         appuieSur(u"F"_s), appuieSurLesTouches(u"A, C, F, L, E et I"_s)),
                   4),
@@ -441,7 +441,7 @@ const std::vector<ÉpreuveClavFou>& épreuvesClavFou() {
                         u"leurs lettres, chacune à la suivante."_s,
                         u"Chaque lettre du mot s'écrit avec la touche de la lettre qui la suit "
                         u"dans "
-                        u"le mot : le M avec le A, le A avec le I..."_s,
+                        u"le mot : le M avec le A, le A avec le I..."_s,
                         appuieSurLesTouches(u"A, I, S et M"_s)),
                   3),
       permutation(u"QUI"_s, u"081082085086073074082081086085074073"_s, {521, 215, 576, 272},
@@ -531,7 +531,7 @@ const std::vector<ÉpreuvePartOGén>& épreuvesPartOGén() {
                      u"Tu as compris qu'il fallait nommer cette sorte de plante."_s,
                      u"Le mot que tu dois écrire désigne l'ensemble des plantes comme la tulipe, "
                      u"la marguerite, le coquelicot, etc..."_s,
-                     u"Regarde bien le dessin : il représente une ..."_s,
+                     u"Regarde bien le dessin : il représente une ..."_s,
                      u"On en cueille pour faire un bouquet."_s),
                étape(u"FLEUR >>> - - - -"_s, u"ROSE"_s, {384, 125, 492, 255},
                      u"Tu as compris qu'il fallait nommer la fleur de la nouvelle image."_s,
@@ -553,7 +553,7 @@ const std::vector<ÉpreuvePartOGén>& épreuvesPartOGén() {
                      u"Le mot que tu dois écrire désigne l'ensemble des objets comme l'épée, "
                      u"l'arc, "
                      u"le sabre, etc..."_s,
-                     u"Regarde bien le dessin : il représente deux ..."_s,
+                     u"Regarde bien le dessin : il représente deux ..."_s,
                      u"Les chevaliers en portaient pour se battre. Attention, il y en a deux sur "
                      u"le "
                      u"dessin."_s),
@@ -658,7 +658,7 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Le 3ème domino est 3-4. Le 4ème est forcément 4-5."_s,
               u"Clique sur les 4 points, puis sur les 5 points."_s),
       dominos(2, 3, 10,
-              u"Tu as compris que le quatrième domino avait 4 points et une figure de 4 traits : "
+              u"Tu as compris que le quatrième domino avait 4 points et une figure de 4 traits : "
               u"un carré."_s,
               kQuatrième, u"Compte les points à gauche et les traits à droite de chaque domino."_s,
               u"Le troisième domino a 3 points et un triangle. Le quatrième a 4 points et une "
@@ -671,7 +671,7 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"barres."_s,
               u"Clique sur les 4 points, puis sur les 4 barres."_s),
       dominos(4, 10, 11, u"Tu as compris que le quatrième domino était un carré et un pentagone."_s,
-              kQuatrième, u"Compte les traits de chaque figure : 1-2, puis 2-3, puis 3-4."_s,
+              kQuatrième, u"Compte les traits de chaque figure : 1-2, puis 2-3, puis 3-4."_s,
               u"Le troisième domino est un triangle et un carré. Le quatrième a une figure de 4 "
               u"traits et "
               u"une figure de 5 traits."_s,
@@ -684,32 +684,32 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Les moitiés de gauche ont toutes 4 éléments, celles de droite en ont toutes 5."_s,
               u"Points, traits, barres, puis de nouveau points, traits... Le quatrième domino est "
               u"comme "
-              u"le premier : 4 points et un pentagone."_s,
+              u"le premier : 4 points et un pentagone."_s,
               u"Clique sur les 4 points, puis sur le pentagone."_s),
       dominos(6, 3, 11,
               u"Tu as compris que les points, les traits et les barres se suivaient dans le même "
               u"ordre, en comptant 1-2, 2-3, 3-4, puis 4-5."_s,
               u"Il faut trouver le quatrième domino. Regarde comment changent les dessins d'une "
               u"moitié à l'autre."_s,
-              u"Compte les éléments de chaque domino : 1-2, puis 2-3, puis 3-4. Et regarde l'ordre "
-              u"des dessins : points, traits, barres..."_s,
+              u"Compte les éléments de chaque domino : 1-2, puis 2-3, puis 3-4. Et regarde l'ordre "
+              u"des dessins : points, traits, barres..."_s,
               u"Le quatrième domino a 4 éléments à gauche et 5 à droite. À gauche viennent les "
               u"points, "
               u"à droite les traits."_s,
               u"Clique sur les 4 points, puis sur le pentagone."_s),
       dominos(7, 14, 11,
-              u"Tu as compris que tous les dominos étaient pareils : une barre et un pentagone."_s,
+              u"Tu as compris que tous les dominos étaient pareils : une barre et un pentagone."_s,
               u"Il faut trouver le quatrième domino. Regarde bien les trois premiers."_s,
-              u"Compare les trois dominos : ont-ils quelque chose de différent ?"_s,
+              u"Compare les trois dominos : ont-ils quelque chose de différent ?"_s,
               u"Les trois dominos sont identiques. Le quatrième a donc une barre et un "
               u"pentagone."_s,
               u"Clique sur la barre, puis sur le pentagone."_s),
       dominos(8, 5, 0,
-              u"Tu as compris que le quatrième domino était le troisième retourné : 6-1."_s,
+              u"Tu as compris que le quatrième domino était le troisième retourné : 6-1."_s,
               u"Il faut trouver le quatrième domino. Compare le premier et le deuxième."_s,
-              u"Le deuxième domino est le premier retourné : ses deux moitiés ont changé de "
+              u"Le deuxième domino est le premier retourné : ses deux moitiés ont changé de "
               u"côté."_s,
-              u"Le troisième domino a 1 point et 6 points. Le quatrième est le même, retourné : 6 "
+              u"Le troisième domino a 1 point et 6 points. Le quatrième est le même, retourné : 6 "
               u"points et "
               u"1 point."_s,
               u"Clique sur les 6 points, puis sur le point tout seul."_s),
@@ -722,12 +722,12 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Le troisième domino a 5 points et 3 barres. Le quatrième a 7 points et 1 barre."_s,
               u"Clique sur les 7 points, puis sur la barre toute seule."_s),
       dominos(10, 3, 17,
-              u"Tu as compris que les dominos allaient par paires : les deux derniers sont "
+              u"Tu as compris que les dominos allaient par paires : les deux derniers sont "
               u"pareils, comme les deux premiers."_s,
               u"Il faut trouver le quatrième domino. Compare le premier et le deuxième."_s,
               u"Les deux premiers dominos sont identiques. Et si les deux derniers l'étaient "
-              u"aussi ?"_s,
-              u"Le quatrième domino est le même que le troisième : 4 points et 4 barres."_s,
+              u"aussi ?"_s,
+              u"Le quatrième domino est le même que le troisième : 4 points et 4 barres."_s,
               u"Clique sur les 4 points, puis sur les 4 barres."_s),
       dominos(11, 15, 17,
               u"Tu as compris qu'on comptait 1-1, 2-4 avec des points, puis 1-1, 2-4 avec des "
@@ -736,14 +736,14 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Les deux premiers dominos font 1-1 et 2-4. Le troisième recommence avec des "
               u"barres."_s,
               u"Le troisième domino fait 1-1 avec des barres. Le quatrième fait 2-4 avec des "
-              u"barres : une "
+              u"barres : une "
               u"croix et 4 barres."_s,
               u"Clique sur les 2 barres en croix, puis sur les 4 barres."_s),
       dominos(12, 1, 10,
               u"Tu as compris qu'on comptait deux fois 1-1, 2-4, et que les dessins suivaient "
               u"l'ordre points, traits, barres."_s,
               u"Il faut trouver le quatrième domino. Compte les éléments de chaque moitié."_s,
-              u"On compte 1, 1, 2, 4, puis de nouveau 1, 1... Et les dessins vont dans l'ordre : "
+              u"On compte 1, 1, 2, 4, puis de nouveau 1, 1... Et les dessins vont dans l'ordre : "
               u"points, traits, barres."_s,
               u"Le quatrième domino a 2 éléments à gauche et 4 à droite. À gauche viennent les "
               u"points, "
@@ -759,7 +759,7 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Il va maintenant en bas à gauche, des deux côtés."_s,
               kAssezAidé),
       dominos(14, 0, 1,
-              u"Tu as compris que les carrés noirs tournaient en sens contraires : à gauche comme "
+              u"Tu as compris que les carrés noirs tournaient en sens contraires : à gauche comme "
               u"les aiguilles d'une montre, à droite dans l'autre sens."_s,
               u"Il faut trouver le quatrième domino. Suis le carré noir de gauche, puis celui de "
               u"droite."_s,
@@ -808,7 +808,7 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Il faut trouver le quatrième domino. Suis le triangle de gauche et le carré de "
               u"droite."_s,
               u"Le carré tourne dans le sens des aiguilles d'une montre, le triangle dans l'autre "
-              u"sens. Et le triangle va plus vite !"_s,
+              u"sens. Et le triangle va plus vite !"_s,
               u"Sur le quatrième domino, le triangle est vers 11 heures et le carré en haut à "
               u"droite."_s,
               kAssezAidé),
@@ -818,7 +818,7 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"changeaient de couleur à chaque domino."_s,
               kPlaceCouleur,
               u"Les figures tournent dans le sens des aiguilles d'une montre. À gauche, les carrés "
-              u"foncent à chaque domino ; à droite, les triangles s'éclaircissent."_s,
+              u"foncent à chaque domino ; à droite, les triangles s'éclaircissent."_s,
               u"Sur le quatrième domino, le carré est noir, en haut à gauche. Le triangle est "
               u"blanc, "
               u"vers 2 heures."_s,
@@ -848,7 +848,7 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"Tu as compris que les carrés et les triangles sautaient une place à chaque domino "
               u"et changeaient de couleur."_s,
               kPlaceCouleur,
-              u"Les figures ne vont pas à la place voisine : elles en sautent une. Les couleurs "
+              u"Les figures ne vont pas à la place voisine : elles en sautent une. Les couleurs "
               u"changent aussi à chaque domino."_s,
               u"Sur le quatrième domino, le carré est noir, en bas à droite. Le triangle est "
               u"presque "
@@ -869,7 +869,7 @@ const std::vector<ÉpreuveDominos>& épreuvesDominos() {
               u"prenait la seule couleur qu'elle n'avait pas encore eue."_s,
               kPlaceCouleur,
               u"Les deux figures tournent dans le sens des aiguilles d'une montre. Il y a quatre "
-              u"couleurs : cherche celle qui manque de chaque côté."_s,
+              u"couleurs : cherche celle qui manque de chaque côté."_s,
               u"Sur le quatrième domino, le carré est gris, en haut à gauche. Le triangle est "
               u"noir, vers "
               u"midi."_s,

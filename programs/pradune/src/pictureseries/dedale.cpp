@@ -27,7 +27,7 @@ bool entréeSurUnBord(const BlocLaby& b) {
 void vérifie(bool condition, const BlocLaby& b, const char* raison) {
   if (!condition)
     throw série::DonnéesInvalides(
-        u("labyrinthe %1 × %2 : %3").arg(b.NColonnes).arg(b.NLignes).arg(u(raison)));
+        u("labyrinthe %1 × %2 : %3").arg(b.NColonnes).arg(b.NLignes).arg(u(raison)));
 }
 
 QRect litImage(série::LecteurBloc& l, QString* nom) {

@@ -456,7 +456,14 @@ void Labyrinthe::ramasse(QPoint cellule) {
     if (std::abs(t.Left() - coinLettre(cellule.x())) > kÉcartDeRamassage ||
         std::abs(t.Top() - coinLettre(cellule.y())) > kÉcartDeRamassage)
       continue;
-    t.setTop(bloc_.LigSortie != 0 ? 0 : picL.Height() - t.Height());
+    // The letters picked up line up in the margin in the order found, one
+    // cell apart, so that letters of one column do not hide one another.
+    const double marge = bloc_.LigSortie != 0 ? 0 : picL.Height() - t.Height();
+    int ramassées = 0;
+    for (int j = 0; j < bloc_.MotPasse.size(); ++j)
+      ramassées += j != i && txtlett[j].Top() == marge;
+    t.setTop(marge);
+    t.setLeft(coinLettre(ramassées));
     t.setFontSize(t.FontSize() + 5);
     t.setBackColor(QBColor(12));
     t.setForeColor(QBColor(14));

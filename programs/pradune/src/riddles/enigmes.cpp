@@ -10,7 +10,7 @@ const std::vector<FicheÉpreuve>& épreuvesQuestRép() {
   static const std::vector<FicheÉpreuve> épreuves{
       {u"Bonjour, je m'appelle Dalbrin."_s, {},
        u"Je savais bien que tu comprendrais qu'il fallait te nommer.\n"
-       u"Pour les autres épreuves, ce serait la même chose : deviner ce qu'il "
+       u"Pour les autres épreuves, ce serait la même chose : deviner ce qu'il "
        u" faut chercher, et donner une réponse."_s,
        u"Moi, je m'appelle Dalbrin."_s,
        u"Moi, je m'appelle Dalbrin.\nCela devrait t'aider à trouver ce que j'attends."_s,
@@ -21,43 +21,43 @@ const std::vector<FicheÉpreuve>& épreuvesQuestRép() {
        u"Maintenant, les dix chiffres sont au complet."_s,
        u"Regarde bien ces chiffres."_s,
        u"Ces chiffres sont rangés dans l'ordre, mais il en manque un."_s,
-       u"Quel chiffre vient juste après le 3 ?"_s,
+       u"Quel chiffre vient juste après le 3 ?"_s,
        u"Écris 4, puis presse la touche ENTRÉE."_s},
       {u"A-C-E-G-I-"_s, u"BDFHJ"_s,
-       u"Tu as trouvé les lettres que cachaient les tirets : B, D, F, H et J.\n"
+       u"Tu as trouvé les lettres que cachaient les tirets : B, D, F, H et J.\n"
        u"Avec elles, l'alphabet se suit de A à J."_s,
        u"Regarde bien les lettres et les tirets."_s,
        u"Chaque tiret prend la place d'une lettre de l'alphabet."_s,
        u"Écris en majuscules, dans l'ordre, les 5 lettres que cachent les tirets."_s,
        u"Écris BDFHJ, puis presse la touche ENTRÉE."_s},
       {u"ABCGHJKLMNOPQRSTUVWXYZ"_s, u"DEFI"_s,
-       u"Tu as retrouvé les 4 lettres qui manquaient à l'alphabet : D, E, F et I."_s,
+       u"Tu as retrouvé les 4 lettres qui manquaient à l'alphabet : D, E, F et I."_s,
        u"Regarde bien cette suite de lettres."_s,
        u"C'est l'alphabet, mais il n'est pas complet."_s,
        u"Écris en majuscules, dans l'ordre, les 4 lettres qui manquent à l'alphabet."_s,
        u"Écris DEFI, puis presse la touche ENTRÉE."_s},
       {u"1   6   11   16   21   --"_s, u"26"_s,
-       u"Tu as compris qu'il fallait ajouter 5 à chaque fois : 21 + 5 = 26."_s,
+       u"Tu as compris qu'il fallait ajouter 5 à chaque fois : 21 + 5 = 26."_s,
        u"Regarde bien comment les nombres grandissent."_s,
-       u"Compare chaque nombre avec le suivant : 1 et 6, puis 6 et 11."_s,
-       u"Pour passer d'un nombre au suivant, on ajoute toujours 5 : 1 + 5 = 6."_s,
+       u"Compare chaque nombre avec le suivant : 1 et 6, puis 6 et 11."_s,
+       u"Pour passer d'un nombre au suivant, on ajoute toujours 5 : 1 + 5 = 6."_s,
        u"Écris 26, puis presse la touche ENTRÉE."_s},
       {u"1   2   4   8   16   --"_s, u"32"_s,
-       u"Tu as compris que chaque nombre est le double du précédent : 16 + 16 = 32."_s,
+       u"Tu as compris que chaque nombre est le double du précédent : 16 + 16 = 32."_s,
        u"Regarde bien comment les nombres grandissent."_s,
        u"Cette fois, on n'ajoute pas toujours le même nombre."_s,
-       u"Chaque nombre est le double de celui qui le précède : 8 + 8 = 16."_s,
+       u"Chaque nombre est le double de celui qui le précède : 8 + 8 = 16."_s,
        u"Écris 32, puis presse la touche ENTRÉE."_s},
       {u"1   2   5   14   41   ---"_s, u"122"_s,
-       u"Tu as compris qu'il fallait multiplier par 3, puis enlever 1 :\n"
-       u"41 × 3 = 123 et 123 - 1 = 122. Bravo !"_s,
+       u"Tu as compris qu'il fallait multiplier par 3, puis enlever 1 :\n"
+       u"41 × 3 = 123 et 123 - 1 = 122. Bravo !"_s,
        u"Regarde bien comment les nombres grandissent."_s,
        u"Pour passer d'un nombre au suivant, il faut faire deux opérations."_s,
        u"5 × 3 = 15 et 15 - 1 = 14. Fais de même avec 41."_s,
        u"Écris 122, puis presse la touche ENTRÉE."_s},
       {u"1   4   10   22   46   --"_s, u"94"_s,
-       u"Tu as compris qu'il fallait ajouter 1, puis multiplier par 2 :\n"
-       u"46 + 1 = 47 et 47 × 2 = 94. Bravo !"_s,
+       u"Tu as compris qu'il fallait ajouter 1, puis multiplier par 2 :\n"
+       u"46 + 1 = 47 et 47 × 2 = 94. Bravo !"_s,
        u"Regarde bien comment les nombres grandissent."_s,
        u"Pour passer d'un nombre au suivant, il faut faire deux opérations."_s,
        u"4 + 1 = 5 et 5 × 2 = 10. Fais de même avec 46."_s,
@@ -98,27 +98,27 @@ const std::vector<ÉpreuveSuite>& épreuvesSuiteRép() {
        u"Après AB, tape CD. Après EFG, tape HIJ. Après KLMN, tape OPQR. "
        u"Après STUVW, tape XYZAB."_s},
       {{{u"5  1"_s, u"6"_s,
-         u"Tu as additionné les 2 chiffres : 5 + 1 = 6.\nC'est cela. Continuons..."_s,
-         u"Je te montre 2 chiffres. Que peut-on en faire ?"_s,
+         u"Tu as additionné les 2 chiffres : 5 + 1 = 6.\nC'est cela. Continuons..."_s,
+         u"Je te montre 2 chiffres. Que peut-on en faire ?"_s,
          u"Avec 2 chiffres, on peut faire une opération."_s,
          u"Additionne les 2 chiffres."_s, {}},
         {u"5  1  6"_s, u"12"_s,
-         u"Tu as additionné les 3 chiffres : 5 + 1 + 6 = 12.\nC'est juste. Continuons..."_s,
+         u"Tu as additionné les 3 chiffres : 5 + 1 + 6 = 12.\nC'est juste. Continuons..."_s,
          u"J'ai écrit ta réponse à la suite des chiffres."_s,
          u"Fais comme tout à l'heure, avec un chiffre de plus."_s,
          u"Additionne tous les chiffres que tu vois."_s, {}},
         {u"5  1  6  1  2"_s, u"15"_s,
-         u"Tu as additionné les 5 chiffres : 5 + 1 + 6 + 1 + 2 = 15.\n"
+         u"Tu as additionné les 5 chiffres : 5 + 1 + 6 + 1 + 2 = 15.\n"
          u"C'est bien. Continuons..."_s,
-         u"Ta réponse 12 s'affiche en 2 chiffres : 1 et 2."_s,
+         u"Ta réponse 12 s'affiche en 2 chiffres : 1 et 2."_s,
          u"Il y a maintenant 5 chiffres à additionner."_s,
-         u"Additionne tous les chiffres : 5, 1, 6, 1 et 2."_s, {}},
+         u"Additionne tous les chiffres : 5, 1, 6, 1 et 2."_s, {}},
         {u"5  1  6  1  2  1  5"_s, u"21"_s,
-         u"Tu as additionné les 7 chiffres : 5 + 1 + 6 + 1 + 2 + 1 + 5 = 21.\n"
-         u"Tu as suivi la règle jusqu'au bout. Bravo !"_s,
-         u"Ta réponse 15 s'affiche, elle aussi, en 2 chiffres : 1 et 5."_s,
+         u"Tu as additionné les 7 chiffres : 5 + 1 + 6 + 1 + 2 + 1 + 5 = 21.\n"
+         u"Tu as suivi la règle jusqu'au bout. Bravo !"_s,
+         u"Ta réponse 15 s'affiche, elle aussi, en 2 chiffres : 1 et 5."_s,
          u"Il y a maintenant 7 chiffres à additionner."_s,
-         u"Additionne tous les chiffres : 5, 1, 6, 1, 2, 1 et 5."_s, {}}},
+         u"Additionne tous les chiffres : 5, 1, 6, 1, 2, 1 et 5."_s, {}}},
        u"Après 5 1, tape 6. Après 5 1 6, tape 12. Après 5 1 6 1 2, tape 15. "
        u"Après 5 1 6 1 2 1 5, tape 21."_s},
   };
@@ -172,7 +172,7 @@ const std::vector<ÉpreuveCarré>& épreuvesCarMagiq() {
       grille(4, 3, u"BBBBBBBBBBBB"_s, u"7/8/6/9/2/1/2/5/ /7/4/4/"_s,
              carré(u"5"_s,
                    u"Tu as compris que, dans chaque colonne, on enlève le deuxième nombre au "
-                   u"premier : "
+                   u"premier : "
                    u"8 - 1 = 7 et 6 - 2 = 4. Donc il fallait calculer 7 - 2. C'est bien."_s,
                    u"Regarde bien les colonnes de ce carré."_s,
                    u"Essaie de faire des soustractions avec les nombres d'une colonne."_s,
@@ -181,7 +181,7 @@ const std::vector<ÉpreuveCarré>& épreuvesCarMagiq() {
       grille(11, 3, u"BABABABABABABAAABAAABABABABABABAB"_s, u"3/8/10/1/5/9/14/18/ /2/1/0/7/3/2/"_s,
              carré(u"19"_s,
                    u"Tu as compris que le nombre du milieu est la somme des 4 nombres qui "
-                   u"l'entourent : "
+                   u"l'entourent : "
                    u"3 + 8 + 2 + 1 = 14. Donc il fallait calculer 5 + 9 + 3 + 2. C'est bien."_s,
                    u"Regarde bien les groupes de 5 cases."_s,
                    u"Le nombre du milieu dépend des 4 nombres placés autour de lui."_s,
@@ -189,7 +189,7 @@ const std::vector<ÉpreuveCarré>& épreuvesCarMagiq() {
       // [1 . 5 . 3 . 0 . 2 . 5] [. 3 . . . 18 . . . _ .] [1 . 2 . 1 . 2 . 1 . 3]
       grille(11, 3, u"BABABABABABABAAABAAABABABABABABAB"_s, u"1/5/3/0/2/5/3/18/ /1/2/1/2/1/3/"_s,
              carré(u"12"_s,
-                   u"Tu as compris qu'il fallait lire 2 chiffres comme un seul nombre : "
+                   u"Tu as compris qu'il fallait lire 2 chiffres comme un seul nombre : "
                    u"15 - 12 = 3 et 30 - 12 = 18. Donc il fallait calculer 25 - 13. C'est bien."_s,
                    u"Regarde bien les groupes de 5 cases."_s,
                    u"Lis les 2 chiffres du haut comme un seul nombre, et fais de même avec ceux du "
@@ -207,7 +207,7 @@ const std::vector<ÉpreuveCarré>& épreuvesCarMagiq() {
       // [0 1 4 5 7] [V R O A B] [7 1 5 0 4] [_ _ _ _ _]
       grille(5, 4, u"BBBBBBBBBBBBBBBBBBBB"_s, u"0/1/4/5/7/V/R/O/A/B/7/1/5/0/4/"_s,
              carré(u"BRAVO"_s,
-                   u"Tu as compris que chaque chiffre remplace la lettre écrite sous lui : 7 donne "
+                   u"Tu as compris que chaque chiffre remplace la lettre écrite sous lui : 7 donne "
                    u"B, 1 donne R, 5 donne A, 0 donne V et 4 donne O. C'est bien."_s,
                    u"Regarde bien les 2 premières lignes de ce carré."_s,
                    u"Chaque chiffre de la première ligne correspond à une lettre."_s,
@@ -215,16 +215,16 @@ const std::vector<ÉpreuveCarré>& épreuvesCarMagiq() {
       // [7 . 7 . . . . . .] [1 . . _ . . 7 1 8] [8 . . . 8 . . . .]
       grille(9, 3, u"BABAAAAAABAABAABBBBAAABAAAA"_s, u"7/7/1/ /7/1/8/8/8/"_s,
              carré(u"1"_s,
-                   u"Tu as compris que le nombre 718 est écrit 3 fois : en colonne, à la fin d'une "
+                   u"Tu as compris que le nombre 718 est écrit 3 fois : en colonne, à la fin d'une "
                    u"ligne et en biais. Il manquait donc le 1 du milieu. C'est bien."_s,
                    u"Regarde bien les chiffres de ce carré."_s,
                    u"Le même nombre est écrit plusieurs fois, dans des directions différentes."_s,
-                   u"Lis la première colonne de haut en bas : 718 . Cela devrait t'aider."_s)),
+                   u"Lis la première colonne de haut en bas : 718 . Cela devrait t'aider."_s)),
       // [7 8 6 8] [8 _ 5 7], coloured in pairs
       grille(4, 2, u"BBBBBBBB"_s, u"7/8/6/8/8/ /5/7/"_s,
              carré(u"9"_s,
-                   u"Tu as compris que les 2 cases de même couleur vont ensemble : 7 + 6 = 13, "
-                   u"8 + 7 = 15 et 8 + 8 = 16. Les cases rouges devaient donc faire 14 : "
+                   u"Tu as compris que les 2 cases de même couleur vont ensemble : 7 + 6 = 13, "
+                   u"8 + 7 = 15 et 8 + 8 = 16. Les cases rouges devaient donc faire 14 : "
                    u"9 + 5 = 14. C'est bien."_s,
                    u"Regarde bien les couleurs des cases."_s,
                    u"Additionne les 2 nombres des cases qui ont la même couleur."_s,
@@ -246,7 +246,7 @@ const std::vector<ÉpreuveCarré>& épreuvesCarMagiq() {
                    u"Tu as compris que chaque étoile cache la lettre E et que la lettre R complète "
                    u"les mots CHÈRE et CERISE. C'est bien."_s,
                    kPisteÉtoiles,
-                   u"Chaque étoile cache la même lettre : celle que tu as trouvée dans l'énigme "
+                   u"Chaque étoile cache la même lettre : celle que tu as trouvée dans l'énigme "
                    u"précédente."_s,
                    u"De gauche à droite, on peut lire le nom d'un petit fruit rouge. Cela devrait "
                    u"t'aider."_s),
@@ -303,12 +303,12 @@ const QString kFlèchePasBonne = u"Ce n'est pas la bonne flèche."_s;
 const QString kDirectionPasBonne = u"Ce n'est pas la bonne direction."_s;
 const QString kLettresClavier = u"Pour tracer, utilise les lettres N, S, E et O du clavier."_s;
 const QString kLettresSens =
-    u"N : nord, en haut. S : sud, en bas. E : est, à droite. O : ouest, à gauche."_s;
+    u"N : nord, en haut. S : sud, en bas. E : est, à droite. O : ouest, à gauche."_s;
 const QString kBiais =
-    u"Pour une flèche en biais, appuie sur 2 lettres, l'une après l'autre : d'abord N ou S, "
+    u"Pour une flèche en biais, appuie sur 2 lettres, l'une après l'autre : d'abord N ou S, "
     u"puis E ou O."_s;
 const QString kBiaisSens =
-    u"NE : en haut à droite. SE : en bas à droite. NO : en haut à gauche. SO : en bas à "
+    u"NE : en haut à droite. SE : en bas à droite. NO : en haut à gauche. SO : en bas à "
     u"gauche."_s;
 const QString kAssezAidé = u"Je t'ai assez aidé(e)."_s;
 
@@ -351,7 +351,7 @@ const std::vector<ÉpreuveFlèches>& épreuvesFleches() {
         u"Ce n'est pas la bonne flèche. Regarde bien le sens de la première flèche de ton "
         u"tracé."_s,
         u"Ce n'est pas la bonne flèche. La droite devient la gauche et le haut devient le bas."_s},
-       u"Le modèle va à droite ? Appuie sur la flèche de gauche. Il monte ? Appuie sur celle "
+       u"Le modèle va à droite ? Appuie sur la flèche de gauche. Il monte ? Appuie sur celle "
        u"du bas."_s},
       {600, 150,
        [](const RepèresTracé& r) { return QPointF(210 * r.rx, r.T - 210 * r.ry); }, enFace,
@@ -366,7 +366,7 @@ const std::vector<ÉpreuveFlèches>& épreuvesFleches() {
         u"l'autre sens."_s,
         u"Ce n'est pas la bonne flèche. La droite devient la gauche, le haut devient le "
         u"bas, et inversement."_s},
-       u"Appuie sur la flèche contraire de celle du modèle : gauche pour droite, bas pour "
+       u"Appuie sur la flèche contraire de celle du modèle : gauche pour droite, bas pour "
        u"haut."_s},
       {810, 225,
        [](const RepèresTracé& r) { return QPointF(1050 * r.rx, 420 * r.ry); },
@@ -398,12 +398,12 @@ const std::vector<ÉpreuveFlèches>& épreuvesFleches() {
        [](const RepèresTracé& r) { return QPointF(r.W / 4, r.T / 2); }, àDroite,
        u"03312224431"_s, u"N/E/S/S/S/O/O/N/E/"_s, u"03"_s,
        u"Tu as reproduit le tracé avec les lettres. C'est bien."_s,
-       {u"Maintenant, les flèches du clavier ne servent plus : les lettres N, S, E et O les "
+       {u"Maintenant, les flèches du clavier ne servent plus : les lettres N, S, E et O les "
         u"remplacent."_s,
         kLettresSens, u"Appuie sur la lettre N, S, E ou O qui donne la bonne direction."_s},
        {kDirectionPasBonne,
         u"Ce n'est pas la bonne direction. Regarde bien le tracé de gauche."_s,
-        u"Ce n'est pas la bonne direction. Pense aux points cardinaux : nord, sud, est, "
+        u"Ce n'est pas la bonne direction. Pense aux points cardinaux : nord, sud, est, "
         u"ouest."_s},
        u"Appuie sur N pour monter, sur S pour descendre, sur E pour aller à droite et sur O "
        u"pour aller à gauche."_s},
@@ -425,7 +425,7 @@ const std::vector<ÉpreuveFlèches>& épreuvesFleches() {
        u"Tu as terminé le tracé inversé avec les lettres. C'est bien."_s,
        {kLettresClavier, kLettresSens, u"Appuie sur une des lettres N, S, E ou O."_s},
        {kDirectionPasBonne,
-        u"Ce n'est pas la bonne direction. Ton tracé va dans l'autre sens que le modèle."_s,
+        u"Ce n'est pas la bonne direction. Ton tracé va dans le sens contraire de celui du modèle."_s,
         u"Ce n'est pas la bonne direction. Le nord devient le sud, l'est devient l'ouest, et "
         u"inversement."_s},
        u"Quand le modèle va vers l'est, appuie sur O. Quand il va vers le nord, appuie sur "
@@ -455,22 +455,22 @@ const std::vector<ÉpreuveFlèches>& épreuvesFleches() {
         u"d'un quart de tour."_s,
         u"Ce n'est pas la bonne direction. Quand le modèle monte, ton tracé va vers la "
         u"droite."_s},
-       u"Quand le modèle va vers l'est, appuie sur S ; vers le sud, sur O ; vers l'ouest, "
-       u"sur N ; vers le nord, sur E."_s},
+       u"Quand le modèle va vers l'est, appuie sur S ; vers le sud, sur O ; vers l'ouest, "
+       u"sur N ; vers le nord, sur E."_s},
       {810, 225,
        [](const RepèresTracé& r) { return QPointF(105 * r.rx, 420 * r.ry); }, àDroite,
        u"0115612778"_s, u"E/SE/NE/E/S/SO/SO/NO/"_s, u"01"_s,
        u"Tu as reproduit le tracé, même les flèches en biais. C'est bien."_s,
        {u"Il y a maintenant des flèches en biais. Pour elles, il faut appuyer sur 2 "
         u"lettres."_s,
-        u"NE veut dire nord-est : en haut à droite. SE veut dire sud-est : en bas à "
+        u"NE veut dire nord-est : en haut à droite. SE veut dire sud-est : en bas à "
         u"droite."_s,
-        u"NO veut dire nord-ouest : en haut à gauche. SO veut dire sud-ouest : en bas à "
+        u"NO veut dire nord-ouest : en haut à gauche. SO veut dire sud-ouest : en bas à "
         u"gauche."_s},
        {kDirectionPasBonne,
         u"Ce n'est pas la bonne direction. Regarde bien le tracé de gauche."_s,
         u"Ce n'est pas la bonne direction. Fais plus attention."_s},
-       u"Pour une flèche en biais, tape d'abord N ou S, puis E ou O : S puis E pour "
+       u"Pour une flèche en biais, tape d'abord N ou S, puis E ou O : S puis E pour "
        u"descendre vers la droite, par exemple."_s},
       {600, 180,
        [](const RepèresTracé& r) { return QPointF(1050 * r.rx, 420 * r.ry); }, àDroite,
@@ -498,20 +498,20 @@ const std::vector<ÉpreuveFlèches>& épreuvesFleches() {
        [](const RepèresTracé& r) { return QPointF(r.W - r.modèle.x(), r.T / 2); },
        u"0163561174661155433155"_s,
        u"SO/S/NO/SO/O/O/NE/E/SO/SO/O/O/NO/NO/E/S/S/O/NO/NO/"_s, u"04"_s,
-       u"Tu as terminé le tracé inversé. Bravo !"_s,
+       u"Tu as terminé le tracé inversé. Bravo !"_s,
        {kBiais, kBiaisSens, u"Tape d'abord N ou S, puis E ou O."_s},
        {kDirectionPasBonne,
-        u"Ce n'est pas la bonne direction. Ton tracé va dans l'autre sens que le modèle."_s,
+        u"Ce n'est pas la bonne direction. Ton tracé va dans le sens contraire de celui du modèle."_s,
         u"Ce n'est pas la bonne direction. NE devient SO, SE devient NO, et inversement."_s},
        kAssezAidé},
       {600, 180,
        [](const RepèresTracé& r) { return QPointF(300 * r.rx, 300 * r.rx); },
        [](const RepèresTracé& r) { return QPointF(r.W - r.modèle.x(), r.T - 210 * r.ry); },
        u"0226226226622228784"_s, u"N/SO/N/N/SO/N/N/SO/SO/N/N/N/N/SE/NE/SE/E/"_s, u"03"_s,
-       u"Tu as terminé le dernier tracé inversé. Bravo !"_s,
+       u"Tu as terminé le dernier tracé inversé. Bravo !"_s,
        {kBiais, kBiaisSens, u"Tape d'abord N ou S, puis E ou O."_s},
        {kDirectionPasBonne,
-        u"Ce n'est pas la bonne direction. Ton tracé va dans l'autre sens que le modèle."_s,
+        u"Ce n'est pas la bonne direction. Ton tracé va dans le sens contraire de celui du modèle."_s,
         u"Ce n'est pas la bonne direction. Le nord devient le sud, NE devient SO, SE devient "
         u"NO, et inversement."_s},
        kAssezAidé},
@@ -578,7 +578,7 @@ const std::vector<ÉpreuveIntrus>& épreuvesIntrus() {
        intrus(u"A"_s, u"un des deux A, car c'est la seule lettre écrite deux fois."_s,
               u"Regarde bien les lettres, pas les couleurs."_s,
               u"Il me semble qu'une lettre est écrite deux fois."_s,
-              u"Cherche la lettre que tu vois deux fois : c'est la première de l'alphabet."_s,
+              u"Cherche la lettre que tu vois deux fois : c'est la première de l'alphabet."_s,
               u"une des cases A"_s)},
       {4, u"A11A12A13A10A14A11A11A12A12A15B14A12A11A15A15A13"_s, 1,
        intrus(u"B"_s, u"le B, car c'est la seule lettre qui n'est pas un A."_s,
@@ -601,7 +601,7 @@ const std::vector<ÉpreuveIntrus>& épreuvesIntrus() {
               u"du vert et le G sur du gris."_s,
               kRegardeCouleurs,
               u"Chaque lettre est la première lettre du nom d'une couleur."_s,
-              u"R comme rouge, V comme vert, G comme gris... et J ?"_s, u"la case J"_s)},
+              u"R comme rouge, V comme vert, G comme gris... et J ?"_s, u"la case J"_s)},
       {3, u"R12V10G08R12V10G11R12V10G08"_s, 2,
        intrus(u"5"_s,
               u"le G de la deuxième ligne, car c'est le seul G qui n'est pas sur du gris."_s,
@@ -621,7 +621,7 @@ const std::vector<ÉpreuveIntrus>& épreuvesIntrus() {
       {3, u"V11R13V14B08J15M11B15G13B12"_s, 2,
        intrus(u"6"_s,
               u"le B de la case blanche, car c'est la seule lettre qui commence le nom de la "
-              u"couleur de sa case : B comme blanc."_s,
+              u"couleur de sa case : B comme blanc."_s,
               kRegardeCouleurs,
               u"Une seule lettre est la première lettre du nom de la couleur de sa case."_s,
               u"B comme blanc... Cherche le bon B."_s,
@@ -641,19 +641,19 @@ const std::vector<ÉpreuveIntrus>& épreuvesIntrus() {
               u"qui n'est écrit que 3 fois."_s,
               kRegardeChiffres, kCompteChiffres,
               u"Le 1 est écrit 1 fois, le 2 est écrit 2 fois, le 3 est écrit 3 fois... et le "
-              u"4 ?"_s,
+              u"4 ?"_s,
               u"une case 4"_s)},
       {4, u"110210210310310310410410410410410510510510510510"_s, 1,
        intrus(u"4"_s, u"un 4, car il est écrit 5 fois au lieu de 4."_s, kRegardeChiffres,
               kCompteChiffres,
               u"Chaque chiffre devrait être écrit autant de fois que sa valeur. Est-ce le cas "
-              u"du 4 ?"_s,
+              u"du 4 ?"_s,
               u"une case 4"_s)},
       {4, u"210410810310811811311811812812212412813413413813"_s, 1,
        intrus(u"3"_s, u"un 3, car il n'est écrit que 2 fois au lieu de 3."_s,
               kRegardeChiffres, kCompteChiffres,
               u"Le 2 est écrit 2 fois, le 4 est écrit 4 fois, le 8 est écrit 8 fois... et le "
-              u"3 ?"_s,
+              u"3 ?"_s,
               u"une case 3"_s)},
       {4, u"113114210214308311312315710712715713708714713711"_s, 1,
        intrus(u"2"_s,
@@ -661,7 +661,7 @@ const std::vector<ÉpreuveIntrus>& épreuvesIntrus() {
               u"qui n'est écrit que 2 fois."_s,
               kRegardeChiffres, kCompteChiffres,
               u"Le 1 est écrit 2 fois, le 3 est écrit 4 fois, le 7 est écrit 8 fois... et le "
-              u"2 ?"_s,
+              u"2 ?"_s,
               u"une case 2"_s)},
       {4, u"813214510414308811812515510412815813808314813511"_s, 1,
        intrus(u"4"_s,
@@ -669,36 +669,36 @@ const std::vector<ÉpreuveIntrus>& épreuvesIntrus() {
               u"qui n'est écrit que 2 fois."_s,
               kRegardeChiffres, kCompteChiffres,
               u"Le 2 est écrit 1 fois, le 3 est écrit 2 fois, le 5 est écrit 4 fois... et le "
-              u"4 ?"_s,
+              u"4 ?"_s,
               u"une case 4"_s)},
       {3, u"A12B12C12B12C12A12C12A12 12"_s, 1,
        intrus(u"B"_s,
               u"un B, car il n'est écrit que 2 fois, alors que le A et le C sont écrits 3 "
               u"fois."_s,
               kRegardeLettres, kCompteLettres,
-              u"Le A et le C sont écrits 3 fois. Et le B ?"_s, u"une case B"_s)},
+              u"Le A et le C sont écrits 3 fois. Et le B ?"_s, u"une case B"_s)},
       {4, u"A10D10C10B10D11B11A11D11B14C14A14D14B13A13C13 13"_s, 1,
        intrus(u"C"_s,
               u"un C, car il n'est écrit que 3 fois, alors que le A, le B et le D sont écrits "
               u"4 fois."_s,
               kRegardeLettres, kCompteLettres,
-              u"Le A, le B et le D sont écrits 4 fois. Et le C ?"_s, u"une case C"_s)},
+              u"Le A, le B et le D sont écrits 4 fois. Et le C ?"_s, u"une case C"_s)},
       {4, u"A14H11D10F08C14B11G10C08E14D11A10 08B14G11H10F08"_s, 1,
        intrus(u"E"_s, u"le E, car c'est la seule lettre qui n'est écrite qu'une fois."_s,
               kRegardeLettres, kCompteLettres,
               u"Toutes les lettres sont écrites 2 fois, sauf une."_s, u"la case E"_s)},
       {4, u"L14J12X12J11G12X14G11L12J12L11J14B12G11X12B12B14"_s, 1,
        intrus(u"J"_s,
-              u"un J, car c'est la seule lettre écrite 4 fois : les autres le sont 3 fois."_s,
+              u"un J, car c'est la seule lettre écrite 4 fois : les autres le sont 3 fois."_s,
               kRegardeLettres, kCompteLettres,
               u"Toutes les lettres sont écrites 3 fois, sauf une."_s, u"une case J"_s)},
       {4, u"U14U14D13D13T11T11T11Q15Q15Q15Q15C12C12C12C12C12"_s, 1,
        intrus(u"U"_s,
-              u"un U : D comme deux est écrit 2 fois, T comme trois 3 fois, Q comme quatre 4 fois, "
+              u"un U : D comme deux est écrit 2 fois, T comme trois 3 fois, Q comme quatre 4 fois, "
               u"C comme cinq 5 fois, mais U comme un est écrit 2 fois."_s,
               kRegardeLettres,
               u"Compte combien de fois chaque lettre est écrite, et pense aux nombres."_s,
-              u"D comme deux, T comme trois... et U ?"_s, u"une case U"_s)},
+              u"D comme deux, T comme trois... et U ?"_s, u"une case U"_s)},
   };
   return épreuves;
 }

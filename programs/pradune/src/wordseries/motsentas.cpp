@@ -449,6 +449,8 @@ void MotsEnTas::lblGo_Click() {
       j = (j + 1) % nbMots_;
     tiré[j] = true;
     platform::Label& mot = lblMot(j);
+    // A word of the first column falls where the credits column stands.
+    mot.ZOrder(0);
     const double B = std::round(T - tas::couche(k) * H);
     const double pas = std::nearbyint((B - mot.Top() - mot.Height()) / 20);
     for (int i = 0; i < 20; ++i)

@@ -1,0 +1,100 @@
+// The catalogue, the exercise names and every series that Kerta ships, as
+// the build ships them: each loads, keeps the limits of a series, has the
+// catalogue's type, and every text is spelt right.
+#include "kerta_fixture.h"
+#include "phrases.h"
+#include "serie.h"
+#include "spelling.h"
+
+#include "platform/textcodec.h"
+
+#include <QFile>
+
+namespace kerta::test {
+namespace {
+
+class Livrées : public KertaTest {
+protected:
+  void SetUp() override {
+    KertaTest::SetUp();
+    for (const QString& nom : QDir(QStringLiteral(SUITE_DIR)).entryList({"*.krt"}, QDir::Files)) {
+      QFile::remove(path(nom));
+      ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_DIR "/") + nom, path(nom))) << nom.toStdString();
+    }
+  }
+};
+
+// A text of a series: no double quote, none of the codes that the
+// accented-letter conversion would turn into letters.
+void texteSûr(const QString& t, const QString& où) {
+  EXPECT_FALSE(t.contains(u'"')) << où.toStdString();
+  for (QChar c : t) {
+    const auto octet = platform::cp1252Byte(c);
+    ASSERT_TRUE(octet.has_value()) << où.toStdString();
+    EXPECT_FALSE(*octet >= 129 && *octet <= 151) << où.toStdString() << " : " << t.toStdString();
+  }
+}
+
+TEST_F(Livrées, EverySeriesLoadsWithinItsLimitsAndIsSpeltRight) {
+  const Catalogue c = litCatalogue();
+  EXPECT_EQ(litNomsExercices(),
+            (QStringList{"Reconstitution de phrases", "Finir une phrase", QString::fromUtf8("Les mots effacés"),
+                         "Flash ( lecture rapide )", QString::fromUtf8("Phrases à décoder"),
+                         QString::fromUtf8("Les mots mélangés"), QString::fromUtf8("Phrases mélangées"),
+                         "Questions de sens"}));
+  ASSERT_GT(c.NbSéries(), 0);
+  QStringList textes;
+  Module& m = module();
+  for (int i = 0; i < c.NbSéries(); ++i) {
+    const QString où = c.NomCourtSérie[i];
+    EXPECT_FALSE(c.TitreSérie[i].contains(u',')) << où.toStdString();
+    EXPECT_LE(c.NomCourtSérie[i].size(), 8);
+    EXPECT_EQ(c.NomCourtSérie[i], c.NomCourtSérie[i].toUpper());
+    textes << c.TitreSérie[i];
+    m.NomCourt = c.NomCourtSérie[i];
+    ASSERT_EQ(chargeSérie(m), Chargement::Chargée) << où.toStdString();
+    const Série& s = m.série;
+    EXPECT_EQ(s.TypeSérie, c.TypeCatalogue[std::size_t(i)]) << où.toStdString();
+    for (int p = 1; p <= s.NbPhrases; ++p) {
+      const QString ici = où + QStringLiteral(" phrase ") + QString::number(p);
+      if (s.TypeSérie == kQuestionsDeSens) {
+        texteSûr(s.DébutPh[p], ici);
+        textes << s.DébutPh[p];
+        for (int q = 1; q <= s.NbVariantes[p]; ++q) {
+          textes << s.MotPh[p][q];
+          for (int r = 1; r <= kNbRéponses; ++r) {
+            EXPECT_FALSE(s.RéponsesQds[p][q][r].isEmpty()) << ici.toStdString();
+            textes << s.RéponsesQds[p][q][r];
+          }
+        }
+        continue;
+      }
+      EXPECT_LE(s.NbVariantes[p], 4) << ici.toStdString();
+      for (int v = 0; v <= s.NbVariantes[p]; ++v) {
+        m.phrase.NoPhrase = int16_t(p);
+        m.phrase.PhraseCourante = s.DébutPh[p] + s.MotPh[p][v] + s.FinPh[p];
+        texteSûr(m.phrase.PhraseCourante, ici);
+        textes << m.phrase.PhraseCourante;
+        DécoupePh(m);
+        EXPECT_GE(m.phrase.NbMotsPh, 10) << m.phrase.PhraseCourante.toStdString();
+        EXPECT_LE(m.phrase.NbMotsPh, 20) << m.phrase.PhraseCourante.toStdString();
+        EXPECT_TRUE(QStringLiteral(".!?").contains(m.phrase.PhraseCourante.back())) << ici.toStdString();
+        QStringList motsNus;
+        for (int k = 1; k <= m.phrase.NbMotsPh; ++k)
+          motsNus << m.phrase.MotsPhrase[k].remove(QRegularExpression("[ .,:;?!]")).toLower();
+        for (int j = 1; j <= s.NbIntrus[p]; ++j) {
+          EXPECT_FALSE(motsNus.contains(s.IntrusPh[p][j].toLower())) << ici.toStdString();
+          textes << s.IntrusPh[p][j];
+        }
+      }
+    }
+  }
+  if (!testing_support::frenchSpellingAvailable())
+    GTEST_SKIP() << "hunspell fr_FR is not installed";
+  EXPECT_EQ(testing_support::misspeltFrenchWords(
+                textes, {"Zoé", "Léo", "Lina", "Sarah", "Alice", "Paul", "Julie", "Emma", "Lucas", "Rex", "Mamie"}),
+            QStringList{});
+}
+
+} // namespace
+} // namespace kerta::test

@@ -1,0 +1,89 @@
+#pragma once
+// A Kerta test works in a suite folder of its own: the suite settings,
+// Kerta's settings, a catalogue of three small series (loose sentences, a
+// story, sense questions) with their files, the exercise names, and a class
+// folder "CM1" holding the pupil LEA's results file with another program's
+// section; a private clipboard, a design-size screen, a fixed clock that
+// moves half a second at each read, recorded boxes, starts and ends, and
+// Kerta's state reset.
+#include "kerta1.h"
+#include "module.h"
+
+#include "suitetest.h"
+
+#include "common/scaling.h"
+#include "platform/clipboard.h"
+#include "platform/form.h"
+#include "platform/textcodec.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace kerta::test {
+
+// Another program's section, which Kerta must copy byte for byte.
+inline const QByteArray kAutreSection = "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n";
+
+class KertaTest : public testing_support::SuiteFolderTest {
+protected:
+  KertaTest() : SuiteFolderTest(0.5f) {}
+
+  void SetUp() override {
+    SuiteFolderTest::SetUp();
+    common::RapportX = common::RapportY = 1;
+    common::ModeAffichage = 0;
+    module().reset();
+    write("systeme.gen", "PROF\r\n 1 \r\nc:\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
+    write("systeme.krt", "KERTA\r\n 1 \r\n 27 \r\n 8 \r\n 9 \r\n 50 \r\nVersion\r\nfin\r\n");
+    écrisUtf8("nomsexer.krt", " 8 \r\n\"Reconstitution de phrases\"\r\n\"Finir une phrase\"\r\n\"Les mots effacés\"\r\n"
+                              "\"Flash ( lecture rapide )\"\r\n\"Phrases à décoder\"\r\n\"Les mots mélangés\"\r\n"
+                              "\"Phrases mélangées\"\r\n\"Questions de sens\"\r\n");
+    écrisUtf8("catalog.krt", " 3 \r\nCHATS\r\nLes chats\r\n 0 \r\nPOMME\r\nLa pomme\r\n 1 \r\nSENS\r\nComprendre\r\n 3 \r\n");
+    écrisUtf8("CHATS.krt", " 0 \r\n 2 \r\n"
+                           "\"Le \",\" dort sur le lit.\", 1 ,\"chat\",\"chien\", 1 ,\"vite\"\r\n"
+                           "\"Il y a un \",\", dit Zoé.\", 0 ,\"oiseau\", 2 ,\"mer\",\"pain\"\r\n");
+    écrisUtf8("POMME.krt", " 1 \r\n 3 \r\n"
+                           "\"Une \",\" tombe.\", 0 ,\"pomme\", 0 \r\n"
+                           "\"Un \",\" la mange.\", 0 ,\"ver\", 0 \r\n"
+                           "\"Il \",\" bien.\", 0 ,\"dort\", 0 \r\n");
+    écrisUtf8("SENS.krt", " 3 \r\n 1 \r\n"
+                          "\"Le soleil brille.\", 1 ,\"Que fait le soleil ?\",\"Il brille.\",\"Il pleut.\",\"Il dort.\","
+                          "\"Il court.\",\"Il chante.\",\"Il mange.\"\r\n");
+    QDir(dir_.path()).mkpath("CM1");
+    write("CM1/LEA.res", kAutreSection);
+  }
+
+  void TearDown() override {
+    accueil_.reset();
+    modals_.reset();
+    module().reset();
+    SuiteFolderTest::TearDown();
+  }
+
+  void écrisUtf8(const QString& nom, const char* texte) { write(nom, platform::toCp1252(QString::fromUtf8(texte))); }
+
+  QString classe() const { return platform::suitePath(path("CM1")); }
+  // The start record as the launcher writes it for LEA of CM1.
+  QString recordDuLanceur() const { return QStringLiteral("Vantelo/LEA/K7/0/") + classe() + QStringLiteral("/bidon/bidon/"); }
+
+  Kerta1& démarre(const QString& pressePapier) {
+    platform::Clipboard::SetText(pressePapier);
+    accueil_ = std::make_unique<Kerta1>();
+    accueil_->Load();
+    return *accueil_;
+  }
+
+  platform::ModalScript& modals() {
+    if (!modals_)
+      modals_.emplace();
+    return *modals_;
+  }
+
+  std::optional<platform::ModalScript> modals_;
+  std::unique_ptr<Kerta1> accueil_;
+};
+
+} // namespace kerta::test
