@@ -59,6 +59,20 @@ TEST_F(Accueil, UnDépartRefuséNÉcritRien) {
   EXPECT_TRUE(platform::endRequested());
 }
 
+// The teacher's area comes with its own form: a settings record reads the
+// class's settings and hands back to the launcher's home page.
+TEST_F(Accueil, UnEnregistrementDeRéglagesRendLaMainAuLanceur) {
+  platform::Clipboard::SetText("PARAMVT$" + platform::suitePath(path("CM1")));
+  Melkavi1 f;
+  f.Load();
+  EXPECT_EQ(état().DépartParam, 1);
+  EXPECT_EQ(texte("CM1/ChoixProf.mlk"), " 3/N/J/W/T///Septembre 2000/ 130/ 0/0/ 0/ 0/ 0/\r\n");
+  EXPECT_EQ(platform::Clipboard::GetText(), "PARAMVT$");
+  EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
+  EXPECT_TRUE(platform::endRequested());
+  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection);
+}
+
 TEST_F(Accueil, LeCodeSecretEnTroisEssais) {
   auto f = démarre();
   f->Show();

@@ -9,6 +9,7 @@
 #include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
+#include "platform/surface.h"
 
 namespace melkavi {
 namespace {
@@ -19,6 +20,7 @@ using platform::RGB;
 const QColor kBleuNuit = RGB(0, 0, 128);
 constexpr common::SheetCell kCelluleSuite{1755, 3570, 1830, 990};
 constexpr double kMargeTexte = 120;
+constexpr int kLargeurDessin = 305, kHauteurDessin = 193;
 
 } // namespace
 
@@ -45,7 +47,7 @@ PrésenteMots::PrésenteMots() : platform::Form(QString::fromUtf8("PrésenteMots
   picTexte.setBackColor(kBleuNuit);
   picTexte.setForeColor(Qt::white);
 
-  picDessin.Move(6600, 720, 305 * 15, 193 * 15);
+  picDessin.Move(6600, 720, kLargeurDessin * 15, kHauteurDessin * 15);
   picDessin.setBorderStyle(0);
   picDessin.setBackColor(kBleuNuit);
   picDessin.setVisible(false);
@@ -78,6 +80,20 @@ void PrésenteMots::Form_Load() {
   for (const QString& mot : e.MotsModule)
     lstMots.AddItem(mot);
   afficheTexte();
+  afficheDessin();
+}
+
+// The module's cell of 305 × 193 pixels on its picture sheet, when it has one.
+void PrésenteMots::afficheDessin() {
+  const Etat& e = état();
+  if (e.DessinModule.isEmpty() || e.DessinModule == QLatin1String("pas de dessin"))
+    return;
+  const QImage dessin = platform::LoadPicturePart(e.DessinModule, e.XDessin * 15.0, e.YDessin * 15.0,
+                                                  kLargeurDessin * 15.0, kHauteurDessin * 15.0);
+  if (dessin.isNull())
+    return;
+  picDessin.setPicture(dessin);
+  picDessin.setVisible(true);
 }
 
 // The text word by word (a word runs from blank to blank, its punctuation

@@ -37,6 +37,7 @@ public:
 
 private:
   void afficheTexte();
+  void afficheDessin();
   bool commence_ = false;
 };
 
