@@ -7,7 +7,7 @@
 #include "tables_fixture.h"
 
 #include "formaudit.h"
-#include "pilote.h"
+#include "roadpilot.h"
 
 #include "platform/process.h"
 
