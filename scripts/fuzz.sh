@@ -7,7 +7,8 @@
 # inputs: per target, 20000 by default; -1 runs until stopped. Without a
 # target name every target runs, one after the other. What a run finds
 # that is new stays in build-fuzz/fuzz/corpus/<target>, and an input that
-# crashed in build-fuzz/fuzz/crashes/. FUZZ_JOBS sets the build's jobs.
+# crashed in build-fuzz/fuzz/crashes/. FUZZ_JOBS sets the build's jobs,
+# FUZZ_FLAGS adds libFuzzer options ("-max_len=1024").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 inputs=${1:-20000}
@@ -27,10 +28,11 @@ fi
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+read -ra flags <<< "${FUZZ_FLAGS:-}"
 mkdir -p "$out/crashes"
 for target in "${targets[@]}"; do
   mkdir -p "$out/corpus/$target"
   echo "Fuzzing $target: $inputs inputs"
   "$out/bin/$target" -runs="$inputs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/crashes/$target-" "$out/corpus/$target" "$out/seeds/$target"
+    -artifact_prefix="$out/crashes/$target-" "${flags[@]}" "$out/corpus/$target" "$out/seeds/$target"
 done

@@ -27,6 +27,10 @@ double valeur(const QString& champ) {
 void remplit(const ChampChoixProf& champ, const QString& texte) {
   if (!champ.toujours && texte == QLatin1String("0"))
     return;
+  if (auto* texte_ = std::get_if<QString*>(&champ.réglage)) {
+    **texte_ = texte;
+    return;
+  }
   const double v = valeur(texte);
   if (auto* entier = std::get_if<int16_t*>(&champ.réglage))
     **entier = int16_t(std::clamp(std::nearbyint(v), -32768.0, 32767.0));

@@ -419,6 +419,7 @@ void depart1::SauveEA(const QString&, const QString&, const QString&) {
 void depart1::Form_Load() {
   reprendLeDessin();
   SéquenceDémarrage();
+  placeLaVersion();
 }
 
 // A form loaded again starts from its design, as a newly loaded one does:
@@ -477,12 +478,20 @@ depart1::Dessin depart1::peins() {
   } catch (const platform::FileError&) {
     return Dessin::Fond;
   }
+  return Dessin::Complet;
+}
+
+// With both sheets, the version stands under the title's right end, level
+// with the foot of the quit button. It is in place before the first paint:
+// a control moved while painting paints the page again.
+void depart1::placeLaVersion() {
+  if (!platform::fileExists(kPlancheImages) || !platform::fileExists(kPlancheBoutons))
+    return;
   placeQuitter();
   lblVersion.setCaption(QStringLiteral("Version du 5 avril 2013") + vbCrLf +
                         QStringLiteral("Édition pour Linux"));
   lblVersion.setLeft(lblTitre.Left() + lblTitre.Width() - lblVersion.Width());
   lblVersion.setTop(picQuitter.Top() + picQuitter.Height() - lblVersion.Height());
-  return Dessin::Complet;
 }
 
 void depart1::montreTraceDuDessin(Dessin fait) {

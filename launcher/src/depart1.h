@@ -143,6 +143,7 @@ private:
   void afficheIcônes();
   void afficheBonjour();
   void placeQuitter();
+  void placeLaVersion();
 
   // The protected zone.
   void entréeCode();

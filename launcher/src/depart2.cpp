@@ -63,8 +63,7 @@ void PetiteImage(platform::Image& image, const QString& planche, const QRectF& c
                  QStyle::StandardPixmap sinon, double left, double top, double côté) {
   QImage dessin;
   try {
-    const double pixel = platform::kPictureTwipsPerPixel;
-    dessin = platform::LoadPicture(planche).copy(QRectF(cellule.topLeft() / pixel, cellule.size() / pixel).toRect());
+    dessin = platform::LoadPicturePart(planche, cellule.x(), cellule.y(), cellule.width(), cellule.height());
   } catch (const platform::FileError&) {
     // No sheet: the system's picture stands in.
   }
@@ -484,13 +483,14 @@ void depart2::picFlèRet_Click() {
 void depart2::Form_Paint() { picFlèRet_Paint(); }
 
 void depart2::picFlèRet_Paint() {
+  QImage flèche;
   try {
-    imaFlèRet.setPicture(platform::LoadPicture(QStringLiteral("iconesfl.bmp")));
+    flèche = platform::LoadPicturePart(QStringLiteral("iconesfl.bmp"), kFlècheX, kFlècheY, kFlècheL, kFlècheH);
   } catch (const platform::FileError&) {
     return;
   }
   picFlèRet.Move(picFlèRet.Left(), picFlèRet.Top(), kFlècheL, kFlècheH);
-  picFlèRet.PaintPicture(imaFlèRet.Picture(), 0, 0, kFlècheL, kFlècheH, kFlècheX, kFlècheY, kFlècheL, kFlècheH);
+  picFlèRet.PaintPicture(flèche, 0, 0);
 }
 
 void depart2::Form_MouseMove(int, int, double, double) {

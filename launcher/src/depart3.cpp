@@ -238,16 +238,22 @@ void depart3::construitGrille() {
     const QPointF place = placeIcône(i, L0, T0);
     picExer.Load(i).Move(place.x(), place.y());
   }
-  picBidon.setPicture(platform::LoadPicture(kPlancheImages));
+  // One read of the part of the sheet that holds the pictures shown.
+  QRect cellules;
+  for (int i = 0; i < n; ++i)
+    cellules |= QRect(celluleIcône(i), QSize(kCelluleL, kCelluleH));
+  const QImage planche = platform::LoadPicturePart(kPlancheImages, cellules.x() * kPixel, cellules.y() * kPixel,
+                                                   cellules.width() * kPixel, cellules.height() * kPixel);
   for (int i = 0; i < n; ++i) {
     picExer(i).setVisible(true);
-    dessineIcône(i, picBidon.Picture());
+    dessineIcône(i, planche, cellules.topLeft());
   }
 }
 
-void depart3::dessineIcône(int i, const QImage& planche) {
-  const QPoint cellule = celluleIcône(i);
-  picExer(i).PaintPicture(planche, 0, 0, kCelluleL * kPixel, kCelluleH * kPixel, cellule.x() * kPixel,
+// The picture's cell, from the part of the sheet that starts at `origine`.
+void depart3::dessineIcône(int i, const QImage& partie, const QPoint& origine) {
+  const QPoint cellule = celluleIcône(i) - origine;
+  picExer(i).PaintPicture(partie, 0, 0, kCelluleL * kPixel, kCelluleH * kPixel, cellule.x() * kPixel,
                           cellule.y() * kPixel, kCelluleL * kPixel, kCelluleH * kPixel);
 }
 
@@ -315,11 +321,6 @@ void depart3::Form_Activate() {
 }
 
 void depart3::Form_Paint() {
-  try {
-    picBidon2.setPicture(platform::LoadPicture(kPlancheBoutons));
-  } catch (const platform::FileError&) {
-    return;   // the buttons stay blank
-  }
   picRetour.Paint();
   picTesRésult.Paint();
   picChangerCode.Paint();
@@ -328,17 +329,17 @@ void depart3::Form_Paint() {
 }
 
 // The button keeps its cell's size in twips on every screen.
+// Without the sheet the button stays blank.
 void depart3::peintBouton(platform::PictureBox& bouton, const QRectF& cellule) {
-  if (picBidon2.Picture().isNull()) {
-    try {
-      picBidon2.setPicture(platform::LoadPicture(kPlancheBoutons));
-    } catch (const platform::FileError&) {
-      return;
-    }
+  QImage image;
+  try {
+    image = platform::LoadPicturePart(kPlancheBoutons, cellule.x(), cellule.y(), cellule.width(), cellule.height());
+  } catch (const platform::FileError&) {
+    return;
   }
   const double l = cellule.width(), h = cellule.height();
   bouton.Move(bouton.Left(), bouton.Top(), l, h);
-  bouton.PaintPicture(picBidon2.Picture(), 0, 0, l, h, cellule.x(), cellule.y(), l, h);
+  bouton.PaintPicture(image, 0, 0);
 }
 
 void depart3::Form_MouseMove(int, int, double, double) {

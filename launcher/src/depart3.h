@@ -134,7 +134,7 @@ private:
   void litPermisChangeClasse();
   void construitGrille();
   void construitNouveautés();
-  void dessineIcône(int i, const QImage& planche);
+  void dessineIcône(int i, const QImage& partie, const QPoint& origine);
   void marqueIcône(int i);
   void peintBouton(platform::PictureBox& bouton, const QRectF& cellule);
   void aplatitNouveautés();

@@ -5,10 +5,7 @@
 namespace platform {
 
 void setFont(Control& c, const QString& name, double size, bool bold, bool italic) {
-  c.setFontName(name);
-  c.setFontSize(size);
-  c.setFontBold(bold);
-  c.setFontItalic(italic);
+  c.setFont(name, size, bold, italic);
 }
 
 } // namespace platform

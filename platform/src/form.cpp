@@ -401,6 +401,15 @@ void Control::setFontItalic(bool b) {
   applyFont();
 }
 
+void Control::setFont(const QString& name, double points, bool bold, bool italic) {
+  fontName_ = name;
+  if (points > 0)
+    fontSize_ = points;
+  bold_ = bold;
+  italic_ = italic;
+  applyFont();
+}
+
 void Control::setFontUnderline(bool b) {
   underline_ = b;
   applyFont();

@@ -14,11 +14,12 @@ namespace common {
 
 // One field of a half: its number from 0, the setting it fills (16-bit
 // integers take the nearest integer, a half going to the even neighbour;
-// reals take the value as it is), and whether the field is always taken: a
-// field that is not, and whose text is exactly "0", keeps the setting's value.
+// reals take the value as it is, texts the field's text), and whether the
+// field is always taken: a field that is not, and whose text is exactly "0",
+// keeps the setting's value.
 struct ChampChoixProf {
   int numéro;
-  std::variant<int16_t*, float*> réglage;
+  std::variant<int16_t*, float*, QString*> réglage;
   bool toujours = false;
 };
 

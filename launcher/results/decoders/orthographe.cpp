@@ -2,6 +2,8 @@
 
 #include "results/decoders/outils_a.h"
 
+#include "items/melkavi.h"
+
 #include <QStringList>
 
 namespace vantelo::resultats {
@@ -47,9 +49,9 @@ QString BilanMelkavi::Bilan(const Section& section, TravailRésultats& travail) 
   travail.nouvelExercice(TitreEx(QStringLiteral("MELKAVI")));
   QStringList lignes{QString(), QString(), QStringLiteral("    MELKAVI ( Melkavi ) : "), QString(),
                      QStringLiteral("      > MODE AUTOMATIQUE DEPUIS LE MODULE No 1")};
-  étatDuMode(d, 2, lignes);
+  étatDuMode(d, items::melkavi::kPosModeAuto, lignes);
   lignes << QStringLiteral("      > MODE AUTOMATIQUE DEPUIS UN MODULE CHOISI");
-  étatDuMode(d, 8, lignes);
+  étatDuMode(d, items::melkavi::kPosModeDépart, lignes);
 
   // Positions 20 to 199 are modules 1 to 180; the title file may hold fewer.
   lignes << QStringLiteral("      > TRAVAIL SUR UN SEUL MODULE")
@@ -57,11 +59,12 @@ QString BilanMelkavi::Bilan(const Section& section, TravailRésultats& travail) 
   int terminés = 0;
   {
     FichierDonnées f(kTitresMelkavi);
-    for (int k = 20; k <= 199 && !f.fini(); ++k) {
+    for (int k = items::melkavi::kPosPremierModuleFini; k <= items::melkavi::kPosDernierModuleFini && !f.fini();
+         ++k) {
       const QString titre = f.item();
       if (Est(d, k, u'B')) {
         ++terminés;
-        lignes << QStringLiteral("              -No ") + TexteSigné(k - 19) + QStringLiteral(" : ") + titre;
+        lignes << QStringLiteral("              -No ") + TexteSigné(k - items::melkavi::kPosPremierModuleFini + 1) + QStringLiteral(" : ") + titre;
       }
     }
   }
@@ -69,8 +72,8 @@ QString BilanMelkavi::Bilan(const Section& section, TravailRésultats& travail) 
     lignes << QStringLiteral("             aucun");
 
   lignes << QString() << QStringLiteral("     > MODULE CHOISI PAR L'ELEVE")
-         << QStringLiteral("                 Module ") + TexteSigné(ValeurCaractère(d, 16)) +
-                QStringLiteral("  Jeu No ") + TexteSigné(ValeurCaractère(d, 17));
+         << QStringLiteral("                 Module ") + TexteSigné(ValeurCaractère(d, items::melkavi::kPosModeChoisi)) +
+                QStringLiteral("  Jeu No ") + TexteSigné(ValeurCaractère(d, items::melkavi::kPosModeChoisi + 1));
 
   travail.publieBilan(QStringLiteral("Mode 3 seulement : ") +
                       (terminés == 0   ? QStringLiteral("Aucun module terminé")

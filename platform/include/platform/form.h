@@ -103,6 +103,9 @@ public:
   void setFontItalic(bool b);
   bool FontUnderline() const { return underline_; }
   void setFontUnderline(bool b);
+  // Name, size, bold and italic at once: the control takes the font once,
+  // instead of a font for each property on the way.
+  void setFont(const QString& name, double points, bool bold, bool italic);
 
   bool Visible() const { return visible_; }
   virtual void setVisible(bool v);

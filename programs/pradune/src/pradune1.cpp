@@ -7,6 +7,7 @@
 #include "progres.h"
 
 #include "common/routines.h"
+#include "common/titlescreen.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -25,15 +26,10 @@ const QString kArial = QStringLiteral("Arial");
 const QString kTimes = QStringLiteral("Times New Roman");
 
 // Cells of the picture sheet "iconesvt.bmp", in twips of the sheet.
-constexpr common::SheetCell kFond{0, 3825, 1410, 1410};
 constexpr common::SheetCell kIcone{5850, 4260, 1470, 1320};
 constexpr common::SheetCell kIcone2{15, 5295, 1365, 1365};
 // ... and of the button sheet.
 constexpr common::SheetCell kFermer{1155, 7260, 465, 540};
-
-// The background: 16 columns of 13 tiles from the top left corner.
-constexpr int kColonnesFond = 16;
-constexpr int kRangéesFond = 13;
 
 // Pradune's variant of the start steps: the start record stays on the
 // clipboard, there is no teacher's area, and the pupil's section is found
@@ -52,20 +48,6 @@ void bandeau(platform::Label& l, double top, double hauteur, const QColor& encre
   l.setAlignment(platform::vbCenter);
   l.setForeColor(encre);
   l.setBackColor(vbYellow);
-}
-
-// A cell of the picture sheet; the title screen shows three of its cells.
-QImage cellule(const common::SheetCell& c) {
-  return platform::LoadPicturePart(QStringLiteral("iconesvt.bmp"), c.x, c.y, c.width, c.height);
-}
-
-void dessineCellule(platform::Surface& surface, const QImage& cellule, double x = 0, double y = 0) {
-  surface.PaintPicture(cellule, x, y);
-}
-
-void ajuste(platform::Control& c, const common::SheetCell& cellule) {
-  c.setWidth(cellule.width);
-  c.setHeight(cellule.height);
 }
 
 } // namespace
@@ -231,31 +213,13 @@ void Pradune1::attente(float zdélai) { common::attente(zdélai); }
 // ---- title screen ------------------------------------------------------------
 
 void Pradune1::Form_Paint() {
-  QImage fond, icône, icône2;
-  try {
-    fond = cellule(kFond);
-    icône = cellule(kIcone);
-    icône2 = cellule(kIcone2);
-  } catch (const platform::FileError&) {
-    // Without its sheet the screen keeps its plain colours.
-  }
-  for (int colonne = 0; colonne < kColonnesFond; ++colonne)
-    for (int rangée = 0; rangée < kRangéesFond; ++rangée)
-      dessineCellule(*this, fond, colonne * kFond.width, rangée * kFond.height);
-
+  common::paintTitleScreen(*this, lblDémo, {picIcone, kIcone}, {picIcone2, kIcone2});
   const platform::Label& t = lblTitre;
   Line(t.Left(), t.Top(), t.Left() + t.Width(), t.Top() + t.Height(), vbYellow,
        platform::LineStyle::FilledBox);
 
   picVersTravail.Cls();
   common::AffVersTravail(picVersTravail, shpRectangle, module().départ.record.pupilName);
-
-  ajuste(picIcone, kIcone);
-  dessineCellule(picIcone, icône);
-  ajuste(picIcone2, kIcone2);
-  picIcone2.setLeft(lblDémo.Left() + lblDémo.Width() - kIcone2.width);
-  dessineCellule(picIcone2, icône2);
-  picIcone2.setTop(picIcone.Top());
 }
 
 void Pradune1::Form_MouseMove(int, int, double, double) {

@@ -135,6 +135,24 @@ TEST_F(Pradune1Test, TheTitleLettersShowOverTheTwoIcons) {
   }
 }
 
+// The background and the icons of the title band, pixel for pixel as the
+// whole sheet has them.
+TEST_F(Pradune1Test, TheTitleScreenShowsItsCellsOfTheSheet) {
+  QFile::copy(QStringLiteral(SUITE_DIR "/iconesvt.bmp"), path("iconesvt.bmp"));
+  platform::Clipboard::SetText(recordDuLanceur());
+  Pradune1 accueil;
+  accueil.Show();
+  const QImage écran = accueil.clientArea()->grab().toImage();
+  const QImage planche(QStringLiteral("iconesvt.bmp"));
+  ASSERT_FALSE(planche.isNull());
+  EXPECT_EQ(écran.pixelColor(3, 3), planche.pixelColor(3, 258));
+  const auto montrée = [](platform::PictureBox& b) {
+    return b.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_EQ(montrée(accueil.picIcone), planche.copy(390, 284, 98, 88).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(montrée(accueil.picIcone2), planche.copy(1, 353, 91, 91).convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(Pradune1Test, TheGreetingOpensTheSeriesMenu) {
   Pradune1& accueil = démarre(recordDuLanceur());
   platform::ModalScript& écrans = modals();

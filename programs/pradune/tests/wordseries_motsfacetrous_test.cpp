@@ -44,6 +44,18 @@ TEST(MotsFaceTrousCache, AQuarterTurnIsAnticlockwiseAndFourComeBack) {
   EXPECT_EQ(trous::retourne(QStringLiteral("12000102"), 4, 2), QStringLiteral("00212010"));
 }
 
+// The buttons frame stands on the bottom frame, as wide as it: the
+// pupil's line and the count of moves under it stay in sight.
+TEST_F(MotsFaceTrousTest, TheButtonsFrameStandsAboveTheBottomFrame) {
+  platform::Screen::set(19200, 15360, 15);
+  item();
+  auto f = joue();
+  EXPECT_DOUBLE_EQ(f->fraBoutons.Top() + f->fraBoutons.Height(), f->fraDuBas.Top());
+  EXPECT_DOUBLE_EQ(f->fraBoutons.Width(), f->fraDuBas.Width());
+  EXPECT_EQ(sousLeCentre(f->lblNom), &f->lblNom);
+  EXPECT_EQ(sousLeCentre(f->lblScore), &f->lblScore);
+}
+
 TEST_F(MotsFaceTrousTest, MovesAreRefusedAtTheEdgesAndNotCounted) {
   item();
   auto f = joue();

@@ -11,6 +11,7 @@
 #include "common/ecrans.h"
 #include "common/records.h"
 #include "common/textroutines.h"
+#include "common/titlescreen.h"
 
 #include "platform/clipboard.h"
 #include "platform/files.h"
@@ -27,11 +28,8 @@ using platform::RGB;
 
 
 // Cells of the icon sheet "iconesvt.bmp", in twips of the sheet.
-constexpr common::SheetCell kFond{0, 3825, 1410, 1410};
 constexpr common::SheetCell kIcone{1530, 4260, 1485, 1320};
 constexpr common::SheetCell kIcone2{3045, 4260, 1260, 1320};
-constexpr int kColonnesFond = 16;
-constexpr int kRangéesFond = 13;
 
 // A step of the start-up that ends it, the form showing as far as it got.
 struct DémarrageArrêté : std::runtime_error {
@@ -56,11 +54,6 @@ common::LeaveLayout disposition() {
           .frame = {2880, 3600, 6135, 1935},
           .oui = {1560, 720, 855, 495},
           .non = {3720, 720, 855, 495}};
-}
-
-// A cell of the icon sheet, read alone at each paint.
-QImage cellule(const common::SheetCell& c) {
-  return platform::LoadPicturePart(QStringLiteral("iconesvt.bmp"), c.x, c.y, c.width, c.height);
 }
 
 } // namespace
@@ -250,25 +243,7 @@ void Revisio1::Form_Paint() {
   // The frame of the title band, wherever the scaling put the band.
   shpRectangle.Move(lblTitre.Left() - 50, lblTitre.Top() - 50, lblTitre.Width() + 100,
                     lblTitre.Height() + 100);
-  QImage fond, icône, icône2;
-  try {
-    fond = cellule(kFond);
-    icône = cellule(kIcone);
-    icône2 = cellule(kIcone2);
-  } catch (const platform::FileError&) {
-    // Without its sheet the screen keeps its plain colour.
-  }
-  for (int colonne = 0; colonne < kColonnesFond; ++colonne)
-    for (int rangée = 0; rangée < kRangéesFond; ++rangée)
-      PaintPicture(fond, colonne * kFond.width, rangée * kFond.height);
-  picIcone.setWidth(kIcone.width);
-  picIcone.setHeight(kIcone.height);
-  picIcone.PaintPicture(icône, 0, 0);
-  picIcone2.setWidth(kIcone2.width);
-  picIcone2.setHeight(kIcone2.height);
-  picIcone2.setLeft(lblTitre.Left() + lblTitre.Width() - kIcone2.width);
-  picIcone2.PaintPicture(icône2, 0, 0);
-  picIcone2.setTop(picIcone.Top());
+  common::paintTitleScreen(*this, lblTitre, {picIcone, kIcone}, {picIcone2, kIcone2});
 }
 
 void Revisio1::Form_MouseMove(int, int, double, double) {

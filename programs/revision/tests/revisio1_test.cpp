@@ -181,5 +181,20 @@ TEST_F(Revisio1Test, NoBringsTheStartLabelBack) {
   EXPECT_FALSE(platform::endRequested());
 }
 
+// The background and the icons of the title band, pixel for pixel as the
+// whole sheet has them.
+TEST_F(Revisio1Test, TheTitleScreenShowsItsCellsOfTheSheet) {
+  Revisio1& f = démarre(record());
+  const QImage écran = f.clientArea()->grab().toImage();
+  const QImage planche(path("iconesvt.bmp"));
+  ASSERT_FALSE(planche.isNull());
+  EXPECT_EQ(écran.pixelColor(3, 3), planche.pixelColor(3, 258));
+  const auto montrée = [](platform::PictureBox& b) {
+    return b.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_EQ(montrée(f.picIcone), planche.copy(102, 284, 99, 88).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(montrée(f.picIcone2), planche.copy(203, 284, 84, 88).convertToFormat(QImage::Format_RGB32));
+}
+
 } // namespace
 } // namespace revision::test

@@ -298,6 +298,9 @@ void MotsFaceTrous::LitDonnéesTrous() {
 
 void MotsFaceTrous::Form_Activate() {
   disposeCadre();
+  // The buttons frame stands on the bottom frame, clear of the pupil's line.
+  fraBoutons.setTop(fraDuBas.Top() - fraBoutons.Height());
+  fraBoutons.setWidth(fraDuBas.Width());
   lblTitre.setCaption(u("Les mots en face des trous"));
   titreContreLeBordDroit();
   TauxRalentissement = lettre(3);

@@ -1,0 +1,116 @@
+// The spelling course's files at their full size: loading a module of 40
+// words against a lexicon of about 4,200 entries, the search of an isolated
+// exercise's modules through the four module files, and the block of the
+// last step of the largest module file.
+#include "shell/chargement.h"
+#include "shell/etat.h"
+#include "shell/isole.h"
+
+#include "common/lexique.h"
+#include "common/modulesmlk.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace melkavi;
+
+constexpr int kEntrées = 4200;
+constexpr int kModules = 131;
+constexpr int kÉtapes = 30;
+
+// The k-th word of the lexicon: its first letter spreads the words over
+// the four files, the rest makes it unique.
+QString mot(int k) {
+  QString m(QChar(u'a' + k % 26));
+  for (int n = k / 26; n > 0 || m.size() < 5; n /= 26)
+    m += QChar(u'a' + n % 26);
+  return m;
+}
+
+// A suite folder with the four lexicon files and the four module files,
+// each module of 40 words, 30 steps and a block of 12 lines per step; every
+// tenth module carries the Cascade label.
+class CoursComplet {
+public:
+  CoursComplet() {
+    QByteArray lexiques[4];
+    for (int n = 0; n < 4; ++n)
+      lexiques[n] = "LEXIQUE" + QByteArray::number(n + 1) + "\r\n";
+    for (int k = 0; k < kEntrées; ++k) {
+      const QByteArray m = mot(k).toLatin1();
+      lexiques[common::lexique::numéroFichier(mot(k)) - 1] += "$" + m + "\r\n" + QByteArray::number(k % 130 + 1) + "/\r\n\xa3" + m +
+                                                   " : une d\xe9" "finition de ce mot assez longue.\r\n#Voici le mot " + m +
+                                                   " dans une phrase.\r\n";
+    }
+    for (int n = 0; n < 4; ++n)
+      écrit("lexique" + QString::number(n + 1) + ".mlk", lexiques[n]);
+    QByteArray fichiers[4];
+    for (int n = 0; n < kModules; ++n) {
+      QByteArray s = "$Modul" + QByteArray::number(n) + "\r\n0\r\nTitre\r\npas de dessin\r\n0\r\n0\r\n10\r\n";
+      for (int l = 0; l < 10; ++l)
+        s += "Une ligne du texte de pr\xe9sentation du module avec ses mots. \r\n";
+      s += "0\r\n40\r\n";
+      for (int w = 0; w < 40; ++w)
+        s += mot((n * 40 + w) % kEntrées).toLatin1() + ",0\r\n";
+      s += QByteArray::number(kÉtapes) + "\r\n";
+      for (int e = 1; e <= kÉtapes; ++e)
+        s += "5\r\n";
+      for (int e = 1; e <= kÉtapes; ++e) {
+        if (e == 1 && n % 10 == 0)
+          s += "CASCADE\r\n";
+        s += "$jeu" + QByteArray::number(e) + "\r\n";
+        for (int l = 0; l < 12; ++l)
+          s += "donn\xe9" "e,du,bloc\r\n";
+      }
+      fichiers[common::modules::numéroFichier(n) - 1] += s;
+    }
+    for (int16_t n = 1; n <= 4; ++n)
+      écrit(common::modules::nomFichier(n), fichiers[n - 1]);
+    ancien_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    réinitialiseÉtat();
+  }
+  ~CoursComplet() { QDir::setCurrent(ancien_); }
+
+private:
+  void écrit(const QString& nom, const QByteArray& octets) {
+    QFile f(dir_.filePath(nom));
+    f.open(QIODevice::WriteOnly);
+    f.write(octets);
+  }
+  QTemporaryDir dir_;
+  QString ancien_;
+};
+
+void BM_ChargeUnModuleDe40Mots(benchmark::State& state) {
+  const CoursComplet cours;
+  for (auto _ : state) {
+    choisitModule(état(), 12);
+    benchmark::DoNotOptimize(Chargement(état()) && Défin_Ph(état()));
+  }
+}
+BENCHMARK(BM_ChargeUnModuleDe40Mots)->Unit(benchmark::kMillisecond);
+
+void BM_ChercheExIsolé(benchmark::State& state) {
+  const CoursComplet cours;
+  for (auto _ : state) {
+    QString code = QStringLiteral("Cascade");
+    ChercheExIsolé(état(), code);
+    benchmark::DoNotOptimize(état().DernierExIsolé());
+  }
+}
+BENCHMARK(BM_ChercheExIsolé)->Unit(benchmark::kMillisecond);
+
+void BM_DernierBlocDuPlusGrandFichier(benchmark::State& state) {
+  const CoursComplet cours;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(common::modules::ouvreBloc("data01.mlk", "$Modul50", "$jeu30"));
+}
+BENCHMARK(BM_DernierBlocDuPlusGrandFichier)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,73 @@
+// The pupil's road through the times-tables course on the real event loop,
+// with real modal loops and real mouse clicks, twice in one run as a class
+// does: the start record greets the pupil; the greeting opens the course;
+// stage A is played to its end, which the results file records; the return
+// picture goes back to the start form, whose list-of-exercises button
+// leaves with the return record. The forms shown pass the form audit.
+#include "tables_fixture.h"
+
+#include "formaudit.h"
+#include "pilote.h"
+
+#include "platform/process.h"
+
+namespace tables::test {
+namespace {
+
+using testing_support::auditForm;
+using testing_support::AuditFindings;
+using testing_support::clique;
+using testing_support::Pilote;
+
+class ParcoursTest : public TablesTest {
+protected:
+  void visite(const QString& élève, const QString& item, const QString& après) {
+    état().reset();
+    progrès(QString());
+    write("résultats/CM1/" + élève + ".res",
+          item.isEmpty() ? kAutreSection : section(item));
+    platform::Clipboard::SetText(record(élève));
+    platform::resetEndRequest();
+    starts_.started.clear();
+
+    Zozodu1 accueil;
+    accueil.Show();
+    ASSERT_TRUE(accueil.isVisible());
+    EXPECT_EQ(accueil.picVersTravail.Caption(), "   " + élève + ",  clique ici.   ");
+    EXPECT_EQ(auditForm(accueil), AuditFindings{});
+
+    Pilote pilote;
+    pilote.quand([] { return true; }, [&accueil] { clique(accueil.picVersTravail); });
+    pilote.quandMontrée("zozodu", [](platform::Form& f) {
+      auto& z = dynamic_cast<Zozodu&>(f);
+      EXPECT_EQ(auditForm(z), AuditFindings{});
+      clique(z.lblEtapes(0));
+      EXPECT_TRUE(z.fraPrésentation.Visible());
+      EXPECT_EQ(auditForm(z), AuditFindings{});
+      for (int k = 0; k < 5; ++k)
+        clique(z.imaSuitePréface);
+      EXPECT_TRUE(z.fraDuBas.Visible());
+      EXPECT_TRUE(z.lblEtapes(1).Enabled());
+      clique(z.imaretour);
+    });
+    pilote.quand([] { return !testing_support::formeMontrée("zozodu"); },
+                 [&accueil] { clique(accueil.leave.picRetourEx); });
+    pilote.quand([&accueil] { return accueil.leave.FraConfirme.Visible(); },
+                 [&accueil] { clique(accueil.leave.cmdQuitOui); });
+    ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
+
+    EXPECT_EQ(read("résultats/CM1/" + élève + ".res"), section(après));
+    EXPECT_TRUE(platform::endRequested());
+    EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
+    EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/" + élève + "/1234/1/" + classe() + "/bidon/bidon/");
+  }
+};
+
+TEST_F(ParcoursTest, TwoPupilsPlayStageAOneAfterTheOther) {
+  visite(QStringLiteral("LEA"), QString(), "DB" + A(18));
+  visite(QStringLiteral("MAX"), "DDB" + A(17), "DBB" + A(17));
+  EXPECT_TRUE(boxes().shown().empty());
+}
+
+} // namespace
+} // namespace tables::test
