@@ -25,4 +25,12 @@ bool écranNommé() { return static_cast<bool>(suivant()); }
 
 void oublieÉcranNommé() { suivant() = {}; }
 
+bool ensuiteÉcranDuCode(const ÉcransParCode& écrans, int code) {
+  const auto écran = écrans.find(code);
+  if (écran == écrans.end())
+    return false;
+  ensuite(écran->second);
+  return true;
+}
+
 } // namespace common

@@ -71,3 +71,17 @@ TEST_F(Écrans, NoScreenOpensOnceTheProgramEnds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Écrans, AWaitingScreensSwitchNamesTheScreenOfItsCode) {
+  QStringList ouverts;
+  const common::ÉcransParCode écrans{{1, [&] { ouverts << "choix"; }}, {10, [&] { ouverts << "résultats"; }}};
+  EXPECT_TRUE(common::ensuiteÉcranDuCode(écrans, 10));
+  common::enchaîne();
+  EXPECT_EQ(ouverts, QStringList{"résultats"});
+  EXPECT_FALSE(common::ensuiteÉcranDuCode(écrans, 4));
+  EXPECT_FALSE(common::écranNommé());
+}
+
+} // namespace

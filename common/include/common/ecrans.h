@@ -10,6 +10,7 @@
 //     common::ensuiteMontre<depart3>();
 //   }
 #include <functional>
+#include <map>
 
 namespace common {
 
@@ -17,15 +18,24 @@ namespace common {
 // returns once it has closed. A later call replaces an earlier one.
 void ensuite(std::function<void()> ouvre);
 
-// Names a new screen of type T, shown modally; it is built at its opening,
-// so each visit starts afresh, and it is gone once closed.
+// A new screen of type T, shown modally; it is built at its opening, so
+// each visit starts afresh, and it is gone once closed. ensuiteMontre
+// names it as the next screen.
+template <class T>
+void montreModal() {
+  T écran;
+  écran.ShowModal();
+}
 template <class T>
 void ensuiteMontre() {
-  ensuite([] {
-    T écran;
-    écran.ShowModal();
-  });
+  ensuite(montreModal<T>);
 }
+
+// A waiting screen's switch: the screens a program opens by code. The
+// waiting screen names the screen of its code as the next one, then closes
+// itself; an unknown code names none (the screen beneath shows again).
+using ÉcransParCode = std::map<int, std::function<void()>>;
+bool ensuiteÉcranDuCode(const ÉcransParCode& écrans, int code);
 
 // Opens the named screens in turn until none is named or the program ends.
 // A screen's handler may call it to open a screen over itself; the inner

@@ -41,7 +41,6 @@ void Utilitaire::picRetour_Click() {
     return;
   }
   common::StartRecord retour = m.départ.record;
-  retour.suiteWord = QStringLiteral("Vantelo");
   retour.pupilName.clear();
   retour.pupilCode.clear();
   retour.classFolder = m.départ.teacherClassFolder;

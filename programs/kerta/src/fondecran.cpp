@@ -10,6 +10,15 @@
 #include "platform/appearance.h"
 
 namespace kerta {
+namespace {
+
+// The screens by their code; the exercises still to come have none.
+const common::ÉcransParCode kÉcrans{{kChoix, common::montreModal<Kerta2>},
+                                   {kPremierExercice, common::montreModal<Kerta3>},
+                                   {kRésultats, common::montreModal<Résultats>},
+                                   {kÉditeur, common::montreModal<Utilitaire>}};
+
+} // namespace
 
 FondEcran::FondEcran() : platform::Form(QStringLiteral("FondEcran")) {
   setCaption(QStringLiteral("Logiciels Vantelo"));
@@ -26,23 +35,8 @@ void FondEcran::Form_Activate() {
   common::AdapteEcran(*this, 1);
   Label1.setWidth(ScaleWidth());
   Label1.setCaption(QStringLiteral("Vantelo\nUn petit instant..."));
-  switch (module().FeuilleSuivante) {
-  case kChoix:
-    common::ensuiteMontre<Kerta2>();
-    break;
-  case kPremierExercice:
-    common::ensuiteMontre<Kerta3>();
-    break;
-  case kRésultats:
-    common::ensuiteMontre<Résultats>();
-    break;
-  case kÉditeur:
-    common::ensuiteMontre<Utilitaire>();
-    break;
-  default:
-    // No caller sets another code: the start form shows again.
-    break;
-  }
+  // No caller sets a code outside the table; one would show the start form again.
+  common::ensuiteÉcranDuCode(kÉcrans, module().FeuilleSuivante);
   Unload();
 }
 
