@@ -18,19 +18,6 @@ void relieRetour(platform::PictureBox& picture, std::function<void()> clic) {
   picture.Click = std::move(clic);
 }
 
-void pavage(platform::Surface& surface, const QString& planche, const SheetCell& c, int colonnes, int rangées) {
-  QImage image;
-  try {
-    image = platform::LoadPicture(planche);
-  } catch (const platform::FileError&) {
-    return;
-  }
-  for (int colonne = 0; colonne < colonnes; ++colonne)
-    for (int rangée = 0; rangée < rangées; ++rangée)
-      surface.PaintPicture(image, colonne * c.width, rangée * c.height, c.width, c.height, c.x, c.y, c.width,
-                           c.height);
-}
-
 void rendLaMain(StartState& state, const QString& drapeau, platform::Form& résultats, platform::Form& accueil) {
   state.record.flag = drapeau;
   platform::Clipboard::SetText(returnRecord(state.record, drapeau));

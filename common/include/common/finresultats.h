@@ -1,8 +1,8 @@
 #pragma once
 // What the information screens and the results screens of several programs
-// share: the return picture of an information screen, a background tiled
-// with a cell of a picture sheet, and the two ways from a results screen
-// back to the launcher.
+// share: the return picture of an information screen, and the two ways from
+// a results screen back to the launcher (their background is the title
+// screen's, common/titlescreen.h).
 #include "common/leavebuttons.h"
 
 #include <QString>
@@ -23,11 +23,6 @@ inline constexpr SheetCell kCellRetour{30, 45, 1830, 960};
 // mouse, and runs `clic` on a click; the form's own MouseMove calls
 // picture.setBorderStyle(0).
 void relieRetour(platform::PictureBox& picture, std::function<void()> clic);
-
-// Tiles the surface with a cell of the sheet, `colonnes` × `rangées` tiles
-// from the top left corner, unscaled. A missing sheet leaves it plain.
-void pavage(platform::Surface& surface, const QString& planche, const SheetCell& cellule, int colonnes,
-            int rangées);
 
 // Back to the launcher from a results screen: the return record with the
 // flag ("1" reopens the pupil's list of exercises, "0" the home page for the

@@ -2,6 +2,7 @@
 
 #include "module.h"
 
+#include "common/titlescreen.h"
 #include "common/finresultats.h"
 #include "common/scaling.h"
 #include "platform/appearance.h"
@@ -60,7 +61,6 @@ const std::array<std::vector<const char*>, 6> kSujets{{
      "                         > 1 pour les petites histoires", "                         > 3 pour les questions de sens"},
 }};
 
-constexpr common::SheetCell kFond{0, 3825, 1410, 1410};
 
 } // namespace
 
@@ -98,7 +98,7 @@ void Infos::Form_Activate() {
   txtInfos.setText(texteInfos(module().SujetInfos));
 }
 
-void Infos::Form_Paint() { common::pavage(*this, QStringLiteral("iconesvt.bmp"), kFond, 16, 13); }
+void Infos::Form_Paint() { common::paintTitleBackground(*this); }
 
 void Infos::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }
 

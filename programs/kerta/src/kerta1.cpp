@@ -4,6 +4,7 @@
 #include "infos.h"
 #include "module.h"
 
+#include "common/titlescreen.h"
 #include "common/finresultats.h"
 #include "common/programmes.h"
 #include "common/resultsfile.h"
@@ -25,13 +26,10 @@ using namespace platform::colours;
 const QColor kGrisClair = RGB(192, 192, 192);
 
 // Cells of the picture sheet "iconesvt.bmp", and of the button sheet.
-constexpr common::SheetCell kFond{0, 3825, 1410, 1410};
 constexpr common::SheetCell kIcone{1530, 4260, 1485, 1320};
 constexpr common::SheetCell kIcone2{4335, 4260, 1485, 1320};
 constexpr common::SheetCell kAnnuler{1125, 5730, 495, 615};
 
-constexpr int kColonnesFond = 16;
-constexpr int kRangéesFond = 13;
 
 // The level choice: entry, text, level letter.
 struct Niveau {
@@ -230,7 +228,7 @@ void Kerta1::SauveEA(const QString& nom, const QString& code, const QString& com
 // ---- greeting ------------------------------------------------------------------
 
 void Kerta1::Form_Paint() {
-  common::pavage(*this, QStringLiteral("iconesvt.bmp"), kFond, kColonnesFond, kRangéesFond);
+  common::paintTitleBackground(*this);
   picVersTravail.Cls();
   common::AffVersTravail(picVersTravail, shpRectangle, module().départ.record.pupilName);
   QImage planche;
