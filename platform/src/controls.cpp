@@ -35,10 +35,16 @@ namespace {
 class SuiteListWidget : public QListWidget {
 public:
   using QListWidget::QListWidget;
+  std::function<void()> beforeShow;   // fills a list read on demand
 protected:
   void focusInEvent(QFocusEvent* e) override {
     QAbstractScrollArea::focusInEvent(e);
     viewport()->update();
+  }
+  void showEvent(QShowEvent* e) override {
+    if (beforeShow)
+      beforeShow();
+    QListWidget::showEvent(e);
   }
 };
 
@@ -1431,7 +1437,16 @@ DirListBox::DirListBox(Form* form, const QString& name, Control* container, int 
     setPath(List(list_->row(item) - int(parents_.size())));
   });
   attach(list_);
-  setPath(QDir::currentPath());
+  // The current folder is read when the list is first shown or asked
+  // for: a list of a frame that stays closed costs nothing.
+  path_ = suitePath(QDir::currentPath());
+  unread_ = true;
+  static_cast<SuiteListWidget*>(list_)->beforeShow = [this] { readIfUnread(); };
+}
+
+void DirListBox::readIfUnread() const {
+  if (unread_)
+    const_cast<DirListBox*>(this)->fill();
 }
 
 // A missing folder is refused: the list stays where it was.
@@ -1448,6 +1463,7 @@ void DirListBox::setPath(const QString& path) {
 }
 
 void DirListBox::fill() {
+  unread_ = false;
   const QString native = QDir::cleanPath(nativePath(path_));
   parents_.clear();
   for (QDir dir(native);; ) {
@@ -1473,16 +1489,26 @@ void DirListBox::fill() {
   list_->setCurrentRow(rowOf(-1));
 }
 
+int DirListBox::ListCount() const {
+  readIfUnread();
+  return int(folders_.size());
+}
+
 QString DirListBox::List(int index) const {
+  readIfUnread();
   if (index >= 0)
     return index < ListCount() ? folders_[index] : QString();
   const int parent = int(parents_.size()) + index;
   return parent >= 0 ? parents_[parent] : QString();
 }
 
-int DirListBox::ListIndex() const { return list_->currentRow() - int(parents_.size()); }
+int DirListBox::ListIndex() const {
+  readIfUnread();
+  return list_->currentRow() - int(parents_.size());
+}
 
 void DirListBox::setListIndex(int index) {
+  readIfUnread();
   const int row = rowOf(index);
   if (row >= 0 && row < list_->count())
     list_->setCurrentRow(row);
@@ -1496,20 +1522,34 @@ void DirListBox::Refresh() {
 FileListBox::FileListBox(Form* form, const QString& name, Control* container, int index)
     : ListBox(form, ControlKind::FileList, name, container, index),
       path_(suitePath(QDir::currentPath())) {
-  fill();
+  // Read when first shown or asked for, as the folder list.
+  static_cast<SuiteListWidget*>(list())->beforeShow = [this] { model(); };
 }
 
+// A list never read stays so; one read is read again at once. A drive
+// that is not ready fails here either way.
 void FileListBox::setPath(const QString& path) {
   path_ = path;
-  fill();
+  if (unread_)
+    nativePath(path_);
+  else
+    fill();
 }
 
 void FileListBox::setPattern(const QString& pattern) {
   pattern_ = pattern;
-  fill();
+  if (!unread_)
+    fill();
+}
+
+QAbstractItemModel* FileListBox::model() const {
+  if (unread_)
+    const_cast<FileListBox*>(this)->fill();
+  return ListBox::model();
 }
 
 void FileListBox::fill() {
+  unread_ = false;
   const QString folder = nativePath(path_);
   QStringList names;
   if (folderExists(folder))

@@ -465,6 +465,24 @@ TEST_F(FolderListsTest, TheFolderListShowsThePathAndItsSortedFolders) {
   EXPECT_EQ(changes, 2);
 }
 
+// A list made in a folder and never pointed elsewhere shows that folder when
+// it is shown, as when it is asked for its items.
+TEST_F(FolderListsTest, ANewListShowsTheCurrentFolderOnceShown) {
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  DirListBox dirClasses(&form, "dirSuppElv");
+  FileListBox fileRésult(&form, "fileRésult");
+  fileRésult.setPattern("*.res");
+  QDir::setCurrent(previous);
+  form.Show();
+  const auto* dossiers = static_cast<QListWidget*>(dirClasses.widget());
+  const auto* fichiers = static_cast<QListWidget*>(fileRésult.widget());
+  ASSERT_EQ(fichiers->count(), 2);
+  EXPECT_EQ(fichiers->item(0)->text(), "Anne.res");
+  EXPECT_EQ(dossiers->item(dossiers->count() - 1)->text().trimmed(), "CM2");
+  EXPECT_EQ(fileNameOf(dirClasses.List(0)), "CE1");
+}
+
 TEST_F(FolderListsTest, AFolderOpensOnADoubleClick) {
   DirListBox dirClasses(&form, "dirSuppElv");
   dirClasses.Move(120, 240, 1575, 4755);

@@ -452,7 +452,7 @@ public:
   DirListBox(Form* form, const QString& name, Control* container = nullptr, int index = -1);
   const QString& Path() const { return path_; }
   void setPath(const QString& path);
-  int ListCount() const { return int(folders_.size()); }
+  int ListCount() const;
   QString List(int index) const;
   int ListIndex() const;
   void setListIndex(int index);
@@ -464,12 +464,14 @@ protected:
 
 private:
   void fill();
+  void readIfUnread() const;
   int rowOf(int index) const { return int(parents_.size()) + index; }
   QListWidget* list_;
   QString path_;
   QStringList parents_;     // root first, Path last
   QStringList folders_;
   bool quiet_ = false;      // code is filling the list
+  bool unread_ = false;     // Path's folders are read when first needed
 };
 
 // The files of Path that match Pattern ("*.res"; several patterns with
@@ -485,10 +487,14 @@ public:
   void Refresh() override;                       // reads the files again
   QString value() const override { return FileName(); }
 
+protected:
+  QAbstractItemModel* model() const override;
+
 private:
   void fill();
   QString path_;
   QString pattern_ = QStringLiteral("*.*");
+  bool unread_ = true;      // Path's files are read when first needed
 };
 
 // A menu of the form's menu bar (no parent menu) or an entry of its parent
