@@ -262,14 +262,6 @@ platform::Form* écranDuDessus(platform::Form* accueil) {
   return accueil && accueil->isVisible() ? accueil : nullptr;
 }
 
-// Captions that the platform's text wrapping cuts at this screen size on
-// these screens, which fit their design places once it wraps and measures
-// as the forms expect; until then their cut is not this road's finding.
-const QStringList kCoupuresDeLaPlateforme{
-    QStringLiteral("Pradune2Départ.lblConsigne"), QStringLiteral("Résultats.lblCmdAutrTx"),
-    QStringLiteral("Résultats.lblRetAccueil"),     QStringLiteral("Résultats.lblCmdAutreEx"),
-    QStringLiteral("Résultats.lblCmdStop")};
-
 class Parcours : public PraduneTest {
 protected:
   void SetUp() override {
@@ -340,12 +332,8 @@ protected:
     const QPixmap vue = f.grab();
     if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
       vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + ".png");
-    testing_support::AuditFindings constats = testing_support::auditForm(f, exceptions_[nom]);
-    constats.lines.removeIf([](const QString& constat) {
-      return kCoupuresDeLaPlateforme.contains(constat.section(u':', 0, 0)) &&
-             constat.contains(QStringLiteral(" lines, "));
-    });
-    EXPECT_EQ(constats, testing_support::AuditFindings{}) << nom.toStdString();
+    EXPECT_EQ(testing_support::auditForm(f, exceptions_[nom]), testing_support::AuditFindings{})
+        << nom.toStdString();
   }
 
   // The board from the current case up to the case of each limit (board
