@@ -322,16 +322,17 @@ protected:
     boucle.exec();
   }
 
-  // The form audit of each screen, once for each of its names.
+  // The form audit of each screen at each of its showings: a later item
+  // shows texts that the first one hides.
   void audite(platform::Form& f) {
     const QString nom = f.Name();
-    if (!audités_.insert(nom).second)
-      return;
+    const int fois = ++montrés_[nom];
     // Drawn as the pupil sees it (some screens place controls as they
     // paint); PARCOURS_IMAGES names a folder that keeps the pictures.
     const QPixmap vue = f.grab();
     if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
-      vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + ".png");
+      vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + QString::number(fois) +
+               ".png");
     EXPECT_EQ(testing_support::auditForm(f, exceptions_[nom]), testing_support::AuditFindings{})
         << nom.toStdString();
   }
@@ -397,7 +398,7 @@ protected:
     };
   }
 
-  std::set<QString> audités_;
+  std::map<QString, int> montrés_;
   // What the screens' design means to cut or to cover.
   const testing_support::AuditException jauge_{
       QStringLiteral("lblCrédits"),
