@@ -310,7 +310,8 @@ protected:
         return;
       audite(*dessus);
       agi = dessus;
-      QTimer::singleShot(0, [&, dessus] {
+      // Bound to the loop: a call still pending when the road ends is dropped.
+      QTimer::singleShot(0, &boucle, [&, dessus] {
         if (écranDuDessus(accueil_.get()) != dessus)
           return;
         if (!agit(*dessus))
