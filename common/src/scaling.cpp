@@ -4,6 +4,8 @@
 #include "platform/form.h"
 #include "platform/screen.h"
 
+#include <algorithm>
+
 namespace common {
 namespace {
 
@@ -17,6 +19,10 @@ public:
 
   double x(double v) const { return times(v, RapportX); }
   double y(double v) const { return times(v, RapportY); }
+  // Fonts grow with the screen's height, but no more than with its width:
+  // on a screen narrower than the design's 4:3 (1280 × 1024) a caption
+  // sized by the height alone outgrows the box it was drawn to fit across.
+  static double fontRatio() { return std::min(RapportX, RapportY); }
 
   void scale(Control& c) const;
 
@@ -77,27 +83,27 @@ void Scaler::font(Control& c) const {
   const bool byWidth = variant_.fontsFollowWidth;
   switch (c.kind()) {
   case ControlKind::TextBox:
-    fontTimes(c, byWidth ? RapportX : RapportY);
+    fontTimes(c, byWidth ? RapportX : fontRatio());
     break;
   case ControlKind::Label:
     if (byWidth)
       fontTimes(c, RapportX);
     else
-      fontTimes(c, RapportY, variant_.labelFontFactor);
+      fontTimes(c, fontRatio(), variant_.labelFontFactor);
     break;
   case ControlKind::ListBox:
     if (!byWidth)
-      fontTimes(c, RapportY);
+      fontTimes(c, fontRatio());
     break;
   case ControlKind::CommandButton:
     if (byWidth)
       c.setFontName(QStringLiteral("arial"));
     else
-      fontTimes(c, RapportY);
+      fontTimes(c, fontRatio());
     break;
   case ControlKind::PictureBox:
     if (variant_.scalesPictureBoxFonts)
-      fontTimes(c, RapportY);
+      fontTimes(c, fontRatio());
     break;
   default:
     break;

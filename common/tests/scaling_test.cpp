@@ -108,6 +108,7 @@ TEST_F(ScalingTest, TheDesignScreenChangesNothing) {
 struct ScreenCase {
   int width, height, displaySetting;
   double rapportX, rapportY;
+  double fontRatio;   // the smaller ratio: a caption grows no more than its box's width
 };
 void PrintTo(const ScreenCase& c, std::ostream* os) {
   *os << c.width << " by " << c.height << " display " << c.displaySetting;
@@ -125,18 +126,20 @@ TEST_P(ScalingScreens, PlacesAndSizesFollowTheRatios) {
   EXPECT_NEAR(form.Height(), kDesignHeight * s.rapportY, 15);
   for (Control* c : plain)
     expectPlace(*c, times(designOf(*c), s.rapportX, s.rapportY));
-  EXPECT_NEAR(txt.FontSize(), 10 * s.rapportY, 1e-6);
-  EXPECT_NEAR(lbl.FontSize(), 9 * s.rapportY, 1e-6);
+  EXPECT_NEAR(txt.FontSize(), 10 * s.fontRatio, 1e-6);
+  EXPECT_NEAR(lbl.FontSize(), 9 * s.fontRatio, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScalingScreens,
-    testing::Values(ScreenCase{12000, 9000, 0, 1.25, 1.25},
-                    ScreenCase{19200, 15360, 0, 2, 15360.0 / 7200},
-                    ScreenCase{19200, 15360, 1, 2, 15360.0 / 7200},
+    testing::Values(ScreenCase{12000, 9000, 0, 1.25, 1.25, 1.25},
+                    ScreenCase{19200, 15360, 0, 2, 15360.0 / 7200, 2},
+                    ScreenCase{19200, 15360, 1, 2, 15360.0 / 7200, 2},
                     // Display setting 2: a 9600-wide form is 20480 twips wide.
-                    ScreenCase{19200, 15360, 2, 15360.0 / 7200, 15360.0 / 7200},
-                    ScreenCase{4800, 4320, 0, 0.5, 0.6}),
+                    ScreenCase{19200, 15360, 2, 15360.0 / 7200, 15360.0 / 7200, 15360.0 / 7200},
+                    ScreenCase{4800, 4320, 0, 0.5, 0.6, 0.5},
+                    // A wide screen: fonts follow the height.
+                    ScreenCase{24000, 13500, 0, 2.5, 1.875, 1.875}),
     testing_support::ParamName());
 
 struct FontCase {
@@ -256,7 +259,7 @@ TEST_F(ScalingTest, SinglePrecisionVariant) {
   EXPECT_NE(RapportY, 15360.0 / 7200);
   const Place d = designOf(txt);
   EXPECT_EQ(txt.Top(), double(float(d.top) * ry));
-  EXPECT_EQ(lbl.FontSize(), double(10.0f * ry * 0.9f));
+  EXPECT_EQ(lbl.FontSize(), double(10.0f * 2.0f * 0.9f));   // the width's ratio, the smaller
 }
 
 TEST_F(ScalingTest, FullLabelFontsVariant) {

@@ -81,7 +81,8 @@ TEST_F(Accueil, LargeScreenScalesTheDesignButNotTheQuitButton) {
   EXPECT_NEAR(f.picBonjour.Top(), 3720 * ry, 0.5);
   expectPlace(f.picQuitter, 120 * rx, (5040 + 735) * ry, 1050, 1275);
   EXPECT_NEAR(f.lblVersion.Left() + f.lblVersion.Width(), f.lblTitre.Left() + f.lblTitre.Width(), 0.5);
-  EXPECT_NEAR(f.lblTitre.FontSize(), 36 * ry * 0.9, 0.01);
+  // The font follows the width's ratio, the smaller on this screen.
+  EXPECT_NEAR(f.lblTitre.FontSize(), 36 * rx * 0.9, 0.01);
 }
 
 TEST_F(Accueil, PaintingTilesTheBackgroundFromTheSheet) {

@@ -28,7 +28,7 @@ inline double RapportXOrigine = 1;
 // The small differences some programs carry in their copy of the scaling.
 // The default is the scaling every other program uses.
 struct ScalingVariant {
-  // Picture boxes get their font scaled by RapportY too.
+  // Picture boxes get their font scaled like the others.
   bool scalesPictureBoxFonts = false;
   // Keeps RapportX in RapportXOrigine before display setting 2 replaces it.
   bool keepsHorizontalRatio = false;
@@ -36,7 +36,7 @@ struct ScalingVariant {
   bool consultsDisplaySetting = true;
   // Ratios, the "nothing to do" test and every product in single precision.
   bool singlePrecision = false;
-  // A label's font size becomes size × RapportY × labelFontFactor.
+  // A label's font size becomes size × the smaller ratio × labelFontFactor.
   double labelFontFactor = 0.9;
   // Text boxes and labels (without labelFontFactor) follow RapportX, list
   // boxes keep their fonts, command buttons keep their size and get "arial".

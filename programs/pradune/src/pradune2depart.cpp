@@ -1,5 +1,7 @@
 #include "pradune2depart.h"
 
+#include <algorithm>
+
 #include "images.h"
 #include "module.h"
 #include "presente.h"
@@ -146,9 +148,12 @@ void Pradune2Départ::picBouton_MouseMove(int Index) {
   const platform::PictureBox& bouton = picBouton[Index];
   lblInfoBouton.setCaption(QString::fromUtf8(kBoutons[Index].légende));
   lblInfoBouton.setTop(bouton.Top() + bouton.Height());
-  lblInfoBouton.setLeft(légendeÀDroite(Index)
-                            ? bouton.Left() + bouton.Width() - lblInfoBouton.Width()
-                            : bouton.Left());
+  const double gauche = légendeÀDroite(Index)
+                           ? bouton.Left() + bouton.Width() - lblInfoBouton.Width()
+                           : bouton.Left();
+  // The board keeps its design size while the caption's font grows with the
+  // screen: a caption near the board's right edge moves left to stay whole.
+  lblInfoBouton.setLeft(std::max(0.0, std::min(gauche, picChoixJeu.Width() - lblInfoBouton.Width())));
   lblInfoBouton.ZOrder(0);
   lblInfoBouton.setVisible(true);
 }

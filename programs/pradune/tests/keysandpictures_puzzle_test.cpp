@@ -87,6 +87,32 @@ TEST_F(PuzzleTest, OnlyTheCandidateOfTheYellowCellIsTheMissingPiece) {
   vérifieFin(1);
 }
 
+// On a large screen a cell is seldom a whole number of pixels: each piece of
+// the found picture still fills its box to the last column and row, so the
+// picture shows no seam.
+TEST_F(PuzzleTest, TheFoundPictureShowsNoSeamOnALargeScreen) {
+  platform::Screen::set(19200, 15360, 15);
+  int essayées = 0;
+  for (int n = 1; n <= int(épreuvesPuzzle().size()); ++n) {
+    if (épreuve(n).SansModèle != 0 || 7800 % (15 * épreuve(n).Côté) == 0)
+      continue;
+    ++essayées;
+    Puzzle& forme = ouvre<Puzzle>(n);
+    clique(forme.picChoix(forme.CaseManquante));
+    for (int k = 0; k < épreuve(n).Côté * épreuve(n).Côté; ++k) {
+      const QImage vue = forme.picImage(k).widget()->grab().toImage();
+      bool colonne = false, rangée = false;
+      for (int y = 0; y < vue.height(); ++y)
+        colonne |= vue.pixelColor(vue.width() - 1, y) != QColor(Qt::white);
+      for (int x = 0; x < vue.width(); ++x)
+        rangée |= vue.pixelColor(x, vue.height() - 1) != QColor(Qt::white);
+      EXPECT_TRUE(colonne && rangée) << "puzzle " << n << ", piece " << k;
+    }
+    forme.Unload();
+  }
+  EXPECT_GT(essayées, 0);
+}
+
 TEST_F(PuzzleTest, TheShuffleEndsWhateverTheGeneratorGives) {
   platform::Random::setSequence({0.0f});
   Puzzle& forme = ouvre<Puzzle>(12);     // 6 x 6

@@ -262,14 +262,6 @@ platform::Form* écranDuDessus(platform::Form* accueil) {
   return accueil && accueil->isVisible() ? accueil : nullptr;
 }
 
-// Captions that the platform's text wrapping cuts at this screen size on
-// these screens, which fit their design places once it wraps and measures
-// as the forms expect; until then their cut is not this road's finding.
-const QStringList kCoupuresDeLaPlateforme{
-    QStringLiteral("Pradune2Départ.lblConsigne"), QStringLiteral("Résultats.lblCmdAutrTx"),
-    QStringLiteral("Résultats.lblRetAccueil"),     QStringLiteral("Résultats.lblCmdAutreEx"),
-    QStringLiteral("Résultats.lblCmdStop")};
-
 class Parcours : public PraduneTest {
 protected:
   void SetUp() override {
@@ -318,7 +310,8 @@ protected:
         return;
       audite(*dessus);
       agi = dessus;
-      QTimer::singleShot(0, [&, dessus] {
+      // Bound to the loop: a call still pending when the road ends is dropped.
+      QTimer::singleShot(0, &boucle, [&, dessus] {
         if (écranDuDessus(accueil_.get()) != dessus)
           return;
         if (!agit(*dessus))
@@ -330,22 +323,19 @@ protected:
     boucle.exec();
   }
 
-  // The form audit of each screen, once for each of its names.
+  // The form audit of each screen at each of its showings: a later item
+  // shows texts that the first one hides.
   void audite(platform::Form& f) {
     const QString nom = f.Name();
-    if (!audités_.insert(nom).second)
-      return;
+    const int fois = ++montrés_[nom];
     // Drawn as the pupil sees it (some screens place controls as they
     // paint); PARCOURS_IMAGES names a folder that keeps the pictures.
     const QPixmap vue = f.grab();
     if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
-      vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + ".png");
-    testing_support::AuditFindings constats = testing_support::auditForm(f, exceptions_[nom]);
-    constats.lines.removeIf([](const QString& constat) {
-      return kCoupuresDeLaPlateforme.contains(constat.section(u':', 0, 0)) &&
-             constat.contains(QStringLiteral(" lines, "));
-    });
-    EXPECT_EQ(constats, testing_support::AuditFindings{}) << nom.toStdString();
+      vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + QString::number(fois) +
+               ".png");
+    EXPECT_EQ(testing_support::auditForm(f, exceptions_[nom]), testing_support::AuditFindings{})
+        << nom.toStdString();
   }
 
   // The board from the current case up to the case of each limit (board
@@ -409,7 +399,7 @@ protected:
     };
   }
 
-  std::set<QString> audités_;
+  std::map<QString, int> montrés_;
   // What the screens' design means to cut or to cover.
   const testing_support::AuditException jauge_{
       QStringLiteral("lblCrédits"),

@@ -199,8 +199,10 @@ TEST_F(RectoVersoTest, ARightAnswerWritesTheGroupAtOnceAndShowsTheExplanations) 
             QString::fromUtf8("> Tu as retourné les bonnes images.\n\n"
                               "> Pour plus d'informations, clique sur le < ? > vert."));
   ASSERT_TRUE(f->imaPlusInfos.Visible());
+  ASSERT_TRUE(f->lblQ.Visible());
   f->imaPlusInfos_Click();
   EXPECT_EQ(f->lblFin.Caption(), QStringLiteral("Explication\nligne 1\nligne 2\n"));
+  EXPECT_FALSE(f->lblQ.Visible()) << "the pictures take the clue's place";
   EXPECT_DOUBLE_EQ(f->fraPions.Top(), 0);
   EXPECT_DOUBLE_EQ(f->fraRép.Top(), f->fraPions.Height());
   EXPECT_FALSE(f->fraPions.Enabled());

@@ -6,6 +6,7 @@
 
 #include "pradune2depart.h"
 #include "sheet_description.h"
+#include "formaudit.h"
 #include "paramname.h"
 
 #include <QImage>
@@ -157,6 +158,24 @@ TEST_F(MenuTest, CaptionsStandUnderTheirButtonsSomeEndingAtTheRightEdge) {
   }
   menu.picChoixJeu_MouseMove();
   EXPECT_FALSE(menu.lblInfoBouton.Visible());
+}
+
+// On a large screen the board keeps its design size while the captions'
+// font grows: the caption of a button near the board's right edge stays
+// whole inside it.
+TEST_F(MenuTest, EveryCaptionIsWholeOnALargeScreen) {
+  platform::Screen::set(19200, 15360, 15);
+  démarre(recordDuLanceur());
+  Pradune2Départ menu;
+  menu.Show();
+  menu.grab();   // the board takes its place as it paints
+  for (int bouton = 0; bouton < int(kBoutons.size()); ++bouton) {
+    menu.picBouton_MouseMove(bouton);
+    EXPECT_EQ(testing_support::auditForm(menu), testing_support::AuditFindings{})
+        << "button " << bouton;
+    EXPECT_GE(menu.lblInfoBouton.Left(), 0) << "button " << bouton;
+  }
+  menu.Unload();
 }
 
 // ---- the picture sheet --------------------------------------------------------

@@ -114,6 +114,22 @@ TEST_F(RizudarodaruTest, TheTextStartsWithItsGapsItsGivenWordsAndItsHeap) {
   EXPECT_FALSE(f->picIll.Visible());
 }
 
+// Each opening draws the heap anew: over many, no word ever lies on another.
+TEST_F(RizudarodaruTest, NoHeapWordCoversAnother) {
+  texte();
+  for (int ouverture = 0; ouverture < 20; ++ouverture) {
+    auto f = joue();
+    QList<QRectF> tas;
+    for (int i : {1, 3, 4, 5, 6, 7, 9}) {
+      const platform::Label& l = f->lblMots(i);
+      const QRectF place(l.Left(), l.Top(), l.Width(), l.Height());
+      for (const QRectF& autre : tas)
+        ASSERT_FALSE(place.intersects(autre)) << "word " << i << ", opening " << ouverture;
+      tas << place;
+    }
+  }
+}
+
 TEST_F(RizudarodaruTest, AnIllustrationPushesTheTextDownByItsHeight) {
   texte(1, 2, QStringLiteral("0\n"), {}, QStringLiteral("2\n0, 40, 100, 30\n"));
   auto f = joue();

@@ -6,6 +6,7 @@
 #include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/clock.h"
+#include "platform/screen.h"
 #include "platform/surface.h"
 
 #include <algorithm>
@@ -95,11 +96,16 @@ void Puzzle::placeLesCases(double côtéCase) {
   }
 }
 
+// A cell is seldom a whole number of pixels, and a box may take one pixel
+// more than its piece: the piece runs one screen pixel of the picture on,
+// which the box cuts where it ends, so that no seam shows between pieces.
 void Puzzle::peint(platform::PictureBox& boîte, int pièce) {
   const int côté = épreuve_.Côté;
-  boîte.PaintPicture(picBidon.Picture(), 0, 0, TailleCase, TailleCase,
+  const double pixel = platform::Screen::TwipsPerPixelX();
+  const double source = TailleSource + pixel / common::RapportX;
+  boîte.PaintPicture(picBidon.Picture(), 0, 0, TailleCase + pixel, TailleCase + pixel,
                      épreuve_.XImage + (pièce % côté) * TailleSource,
-                     épreuve_.YImage + (pièce / côté) * TailleSource, TailleSource, TailleSource);
+                     épreuve_.YImage + (pièce / côté) * TailleSource, source, source);
 }
 
 void Puzzle::picChoix_Click(int index) {

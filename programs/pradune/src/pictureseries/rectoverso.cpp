@@ -391,7 +391,9 @@ void RectoVerso::imaPlusInfos_Click() {
     for (int i = 0; i < bloc_.NImages; ++i)
       dessineFace(i, bloc_.FaceExplication);
   fraPions.setEnabled(false);
+  // The pictures move up into the clue's place: neither clue stays over them.
   picIndice.setVisible(false);
+  lblQ.setVisible(false);
 }
 
 void RectoVerso::imaAide_Click() {

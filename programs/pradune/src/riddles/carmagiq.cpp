@@ -6,6 +6,7 @@
 #include "platform/appearance.h"
 #include "platform/surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pradune {
@@ -67,7 +68,10 @@ void CarMagiq::construitGrille() {
   if (épreuve_.caseRéponse >= 0)
     lblCase(épreuve_.caseRéponse).setBackColor(QBColor(14));
 
-  double côté = std::floor((txtRép.Top() - 300) / épreuve_.NbLignes);
+  // On a screen narrower than 4:3 the rows' height alone would make the
+  // widest grids overflow the form: the columns bound the side too.
+  double côté = std::min(std::floor((txtRép.Top() - 300) / épreuve_.NbLignes),
+                         std::floor(Width() / épreuve_.NbColonnes));
   côté = std::floor(côté / 15) * 15;
   const double taille = taillePolice(côté);
   const double marge = std::floor(Width() - épreuve_.NbColonnes * côté) / 2;

@@ -219,7 +219,8 @@ MotsEnTas::MotsEnTas() : CadreSérie(séries::kMotsEnTas) {
   disposeLégende(lblInf);
   lblPiècesTrouvées.Move(120, 240);
   lblTauxRalentis.Move(2160, 240);
-  lblEffIndice.Move(4200, 240);
+  // The success rate, the longest counter, takes a row of its own.
+  lblEffIndice.Move(120, 420);
   for (platform::Label* l : {&lblPiècesTrouvées, &lblTauxRalentis, &lblEffIndice}) {
     l->setForeColor(Qt::white);
     l->setBackColor(bleuNuit);

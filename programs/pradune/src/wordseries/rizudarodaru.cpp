@@ -297,13 +297,30 @@ void Rizudarodaru::placeMot(int i) {
 }
 
 // Decoys fall nearer the bottom frame than the words to place, in fewer rows.
+// A word drawn over one already in the heap is drawn again, so that no word
+// hides another whole; a crowded heap keeps the last draw.
 void Rizudarodaru::placeDansLeTas(int i, double marge, int rangées) {
   platform::Label& mot = lblMots(i);
   const double gauche = fraDuBas.Left();
-  mot.setLeft(gauche + std::floor(platform::Random::Rnd() * (Width() - marge - gauche)));
-  const int k = int(std::floor(platform::Random::Rnd() * rangées));
-  mot.setTop(fraDuBas.Top() - mot.Height() - 500 * k - 200);
+  for (int essai = 0; essai < 100; ++essai) {
+    mot.setLeft(gauche + std::floor(platform::Random::Rnd() * (Width() - marge - gauche)));
+    const int k = int(std::floor(platform::Random::Rnd() * rangées));
+    mot.setTop(std::max(ligneY(), fraDuBas.Top() - mot.Height() - 500 * k - 200));
+    if (!recouvreLeTas(i))
+      break;
+  }
   mot.setVisible(true);
+}
+
+bool Rizudarodaru::recouvreLeTas(int i) {
+  const QRectF place(lblMots(i).Left(), lblMots(i).Top(), lblMots(i).Width(), lblMots(i).Height());
+  for (int j = 0; j < i; ++j) {
+    const platform::Label& autre = lblMots(j);
+    if (autre.Visible() &&
+        place.intersects(QRectF(autre.Left(), autre.Top(), autre.Width(), autre.Height())))
+      return true;
+  }
+  return false;
 }
 
 void Rizudarodaru::dessineCase(int g) {

@@ -89,6 +89,7 @@ private:
   void PrépareTexte();
   void placeMot(int i);
   void placeDansLeTas(int i, double marge, int rangées);
+  bool recouvreLeTas(int i);
   void dessineCase(int g);
   void montreImage(int g);
   void VérifieMot(int g);
