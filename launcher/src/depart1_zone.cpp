@@ -6,6 +6,8 @@
 #include "depart1.h"
 #include "pages.h"
 
+#include "common/codebox.h"
+
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
@@ -21,7 +23,6 @@ using platform::FileErrorKind;
 
 // Typed in the code box, it starts the conversion of old results.
 const QString kCodeService = QStringLiteral("KOVITANE");
-constexpr int kEssaisPermis = 3;
 
 const QString kListeAncienne = QStringLiteral("listelv.res");
 const QString kElvActif = QStringLiteral("elvactif.res");
@@ -90,32 +91,24 @@ void depart1::entréeCode() {
 
 void depart1::txtEcritCode_KeyPress(int& KeyAscii) {
   enCapitale(KeyAscii);
-  if (KeyAscii == kÉchap) {
-    fraEcritCode.setVisible(false);
-    picBonjour.setVisible(true);
-    return;
-  }
-  if (KeyAscii != kEntrée)
-    return;
-  KeyAscii = 0;
-  const QString code = txtEcritCode.Text();
-  if (code == kCodeService) {
+  if (KeyAscii == kEntrée && txtEcritCode.Text() == kCodeService) {
+    KeyAscii = 0;
     récupèreRésultatsAntérieurs();
     return;
   }
   Module& m = module();
-  if (++m.NbEssaisCode > kEssaisPermis) {
-    platform::MsgBox(QStringLiteral("Vous trouverez le code d'accès dans la documentation jointe au logiciel."),
-                     platform::vbOKOnly, QStringLiteral("Nombre d'essais limité à 3. Le logiciel va s'arrêter."));
-    platform::EndProgram();
-    return;
-  }
-  if (code == m.RéglagesSuite.CodeEnseignant) {
-    déverrouille();
-    return;
-  }
-  platform::MsgBox(QString(), platform::vbOKOnly, QStringLiteral("Code secret non valable"));
-  txtEcritCode.setText(QString());
+  common::ToucheCode(KeyAscii, {txtEcritCode, m.RéglagesSuite.CodeEnseignant, m.NbEssaisCode,
+                                QString(), QStringLiteral("Code secret non valable"),
+                                [this] {
+                                  fraEcritCode.setVisible(false);
+                                  picBonjour.setVisible(true);
+                                },
+                                // Right codes count too, until a results menu starts again.
+                                [this, &m] {
+                                  ++m.NbEssaisCode;
+                                  déverrouille();
+                                },
+                                platform::EndProgram});
 }
 
 void depart1::déverrouille() {

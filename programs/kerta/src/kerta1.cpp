@@ -4,6 +4,7 @@
 #include "infos.h"
 #include "module.h"
 
+#include "common/codebox.h"
 #include "common/titlescreen.h"
 #include "common/finresultats.h"
 #include "common/programmes.h"
@@ -335,39 +336,24 @@ void Kerta1::mnuCréation_Click() {
 }
 
 void Kerta1::txtEcrisCode_KeyPress(int& key) {
-  if (key >= 'a' && key <= 'z') {
-    key -= 'a' - 'A';
-    return;
-  }
-  if (key == 27) {
-    key = 0;
-    fraCodS.setVisible(false);
-    picVersTravail.setVisible(true);
-    return;
-  }
-  if (key != 13)
-    return;
-  key = 0;
-  if (codesFaux_ >= 3) {
-    platform::MsgBox(u("Vous trouverez le code d'accès dans la documentation jointe au logiciel."), platform::vbOKOnly,
-                     u("Nombre d'essais limité à 3. Le logiciel va s'arrêter."));
-    Unload();
-    platform::EndProgram();
-    return;
-  }
-  if (txtEcrisCode.Text() != module().départ.suite.CodeEnseignant) {
-    ++codesFaux_;
-    platform::MsgBox(QString(), platform::vbOKOnly, QStringLiteral("Code secret non valable."));
-    txtEcrisCode.setText(QString());
-    return;
-  }
-  montreÉcran(kÉditeur);
-  common::enchaîne();
-  if (platform::endRequested() || !isLoaded())
-    return;
-  txtEcrisCode.setText(QString());
-  fraCodS.setVisible(false);
-  picVersTravail.setVisible(true);
+  common::ToucheCode(key, {txtEcrisCode, module().départ.suite.CodeEnseignant, codesFaux_, QString(),
+                           QStringLiteral("Code secret non valable."),
+                           [this] {
+                             fraCodS.setVisible(false);
+                             picVersTravail.setVisible(true);
+                           },
+                           [this] {
+                             montreÉcran(kÉditeur);
+                             common::enchaîne();
+                             if (platform::endRequested() || !isLoaded())
+                               return;
+                             fraCodS.setVisible(false);
+                             picVersTravail.setVisible(true);
+                           },
+                           [this] {
+                             Unload();
+                             platform::EndProgram();
+                           }});
 }
 
 // The settings record: the series editor opens at once for the class.

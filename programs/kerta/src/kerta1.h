@@ -64,7 +64,7 @@ private:
   void enchaîneLesÉcrans();
 
   common::ProgramStart start_;
-  int16_t codesFaux_ = 0;   // wrong teacher's codes since the program started
+  int codesFaux_ = 0;   // wrong teacher's codes since the program started
 };
 
 } // namespace kerta

@@ -46,7 +46,7 @@ struct Etat {
   QString CodeEnseignant, LecteurEA;
   int16_t RévImposéeNo = 0;
   int16_t AccèsDirect = 0;
-  int16_t CodesFaux = 0;        // wrong teacher's codes typed in this run
+  int CodesFaux = 0;       // wrong teacher's codes typed in this run
 
   // ---- teacher's choices, from ChoixProf.rev
   QString LigneChoixProf;

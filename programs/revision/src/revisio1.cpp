@@ -8,6 +8,7 @@
 #include "routines.h"
 #include "travail.h"
 
+#include "common/codebox.h"
 #include "common/ecrans.h"
 #include "common/records.h"
 #include "common/textroutines.h"
@@ -271,39 +272,22 @@ void Revisio1::mnuEnseignant_Click() {
 
 void Revisio1::txtEcrisCode_KeyPress(int& KeyAscii) {
   Etat& e = état();
-  if (KeyAscii >= 'a' && KeyAscii <= 'z') {
-    KeyAscii -= 32;
-    return;
-  }
-  if (KeyAscii == 27) {
-    KeyAscii = 0;
-    fraCodS.setVisible(false);
-    lblCmdVersTravail.setVisible(salutPermis_);
-    return;
-  }
-  if (KeyAscii != 13)
-    return;
-  KeyAscii = 0;
-  if (e.CodesFaux >= 3) {
-    platform::MsgBox(QString::fromUtf8("Vous trouverez le code d'accès dans la documentation "
-                                       "jointe au logiciel."),
-                     platform::vbOKOnly,
-                     QString::fromUtf8("Nombre d'essais limité à 3. Le logiciel va s'arrêter."));
-    Unload();
-    platform::EndProgram();
-    return;
-  }
-  if (txtEcrisCode.Text() != e.CodeEnseignant) {
-    ++e.CodesFaux;
-    platform::MsgBox(QString(), platform::vbOKOnly, QStringLiteral("Code secret non valable."));
-    txtEcrisCode.setText(QString());
-    return;
-  }
-  txtEcrisCode.setText(QString());
-  fraCodS.setVisible(false);
-  lblCmdVersTravail.setVisible(salutPermis_);
-  e.AccèsDirect = 0;
-  passeLaMain(Suite::PourEnseignant);
+  common::ToucheCode(KeyAscii, {txtEcrisCode, e.CodeEnseignant, e.CodesFaux, QString(),
+                                QStringLiteral("Code secret non valable."),
+                                [this] {
+                                  fraCodS.setVisible(false);
+                                  lblCmdVersTravail.setVisible(salutPermis_);
+                                },
+                                [this, &e] {
+                                  fraCodS.setVisible(false);
+                                  lblCmdVersTravail.setVisible(salutPermis_);
+                                  e.AccèsDirect = 0;
+                                  passeLaMain(Suite::PourEnseignant);
+                                },
+                                [this] {
+                                  Unload();
+                                  platform::EndProgram();
+                                }});
 }
 
 // ---- leave -------------------------------------------------------------------------

@@ -20,7 +20,7 @@ struct Etat {
   int16_t DéverrouZozodu = 0;  // 1: every stage open for the teacher's tests, never stored
   int16_t ModeParamètres = 0;  // 1: started by a settings record
   int16_t ChoixInfos = 0;      // the information page to show
-  int16_t NbEssaisCode = 0;    // wrong teacher's codes this run
+  int NbEssaisCode = 0;        // wrong teacher's codes this run
 
   void reset() { *this = Etat{}; }
 };

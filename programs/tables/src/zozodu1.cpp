@@ -8,6 +8,7 @@
 
 #include "items/zozodu.h"
 
+#include "common/codebox.h"
 #include "common/ecrans.h"
 #include "common/fondicones.h"
 #include "common/titlescreen.h"
@@ -272,36 +273,21 @@ void Zozodu1::mnuEnseignant_Click() {
 
 void Zozodu1::txtEcrisCode_KeyPress(int& KeyAscii) {
   Etat& e = état();
-  if (KeyAscii >= 'a' && KeyAscii <= 'z') {
-    KeyAscii -= 32;
-    return;
-  }
-  if (KeyAscii == 27) {
-    KeyAscii = 0;
-    fraCodS.setVisible(false);
-    picVersTravail.setVisible(salutPermis_);
-    return;
-  }
-  if (KeyAscii != 13)
-    return;
-  KeyAscii = 0;
-  if (e.NbEssaisCode > 2) {
-    platform::MsgBox(QString::fromUtf8("Vous trouverez le code d'accès dans la documentation jointe au logiciel."),
-                     platform::vbOKOnly, QString::fromUtf8("Nombre d'essais limité à 3. Le logiciel va s'arrêter."));
-    Unload();
-    platform::EndProgram();
-    return;
-  }
-  if (txtEcrisCode.Text() != e.CodeEnseignant) {
-    ++e.NbEssaisCode;
-    platform::MsgBox(QStringLiteral("Code secret non valable."), platform::vbOKOnly, QStringLiteral("ERREUR"));
-    txtEcrisCode.setText(QString());
-    return;
-  }
-  txtEcrisCode.setText(QString());
-  fraCodS.setVisible(false);
-  ouvreEnseignant();
-  picVersTravail.setVisible(salutPermis_);
+  common::ToucheCode(KeyAscii, {txtEcrisCode, e.CodeEnseignant, e.NbEssaisCode,
+                                QStringLiteral("Code secret non valable."), QStringLiteral("ERREUR"),
+                                [this] {
+                                  fraCodS.setVisible(false);
+                                  picVersTravail.setVisible(salutPermis_);
+                                },
+                                [this] {
+                                  fraCodS.setVisible(false);
+                                  ouvreEnseignant();
+                                  picVersTravail.setVisible(salutPermis_);
+                                },
+                                [this] {
+                                  Unload();
+                                  platform::EndProgram();
+                                }});
 }
 
 } // namespace tables

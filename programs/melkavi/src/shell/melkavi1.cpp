@@ -11,6 +11,7 @@
 #include "textes.h"
 #include "vezuvevo.h"
 
+#include "common/codebox.h"
 #include "common/modulesmlk.h"
 #include "common/routines.h"
 #include "common/sauvegarde.h"
@@ -314,32 +315,24 @@ void Melkavi1::mnuEnseignant_Click() {
 }
 
 void Melkavi1::txtEcrisCode_KeyPress(int& KeyAscii) {
-  if (KeyAscii == 27) {
-    KeyAscii = 0;
+  auto ferme = [this] {
     fraCodS.setVisible(false);
     picVersTravail.setVisible(salutPermis_);
-    return;
-  }
-  if (KeyAscii != 13)
-    return;
-  KeyAscii = 0;
-  if (txtEcrisCode.Text() == état().départ.suite.CodeEnseignant) {
-    // The teacher's area comes with its own form; the box closes.
-    essaisCode_ = 0;
-    txtEcrisCode.setText(QString());
-    fraCodS.setVisible(false);
-    picVersTravail.setVisible(salutPermis_);
-    return;
-  }
-  txtEcrisCode.setText(QString());
-  if (++essaisCode_ < 3) {
-    platform::MsgBox(QStringLiteral("Code secret non valable"));
-    return;
-  }
-  platform::MsgBox(QStringLiteral("Vous trouverez le code d'accès dans la documentation jointe au logiciel."),
-                   platform::vbOKOnly, QStringLiteral("Nombre d'essais limité à 3. Le logiciel va s'arrêter."));
-  Unload();
-  platform::EndProgram();
+  };
+  common::BoîteCode boîte{txtEcrisCode, état().départ.suite.CodeEnseignant, essaisCode_,
+                          QStringLiteral("Code secret non valable"), QString(), ferme,
+                          // The teacher's area comes with its own form; the box closes.
+                          [this, ferme] {
+                            essaisCode_ = 0;
+                            ferme();
+                          },
+                          [this] {
+                            Unload();
+                            platform::EndProgram();
+                          }};
+  boîte.fin = common::FinEssais::AuTroisième;
+  boîte.capitales = false;
+  common::ToucheCode(KeyAscii, boîte);
 }
 
 void Melkavi1::txtEcrisCode_MouseDown(int button) { common::refuseAutreBouton(button); }

@@ -63,7 +63,7 @@ private:
 
   common::ProgramStart start_;
   bool salutPermis_ = false;
-  int16_t essaisCode_ = 0;
+  int essaisCode_ = 0;
 };
 
 } // namespace melkavi
