@@ -25,13 +25,22 @@
 #include "riddles/intrus.h"
 #include "riddles/questrep.h"
 #include "riddles/suiterep.h"
+#include "pictureseries/fenetres.h"
+#include "pictureseries/planche.h"
+#include "pictureseries/imagesetmots.h"
+#include "pictureseries/labyrinthe.h"
+#include "pictureseries/rectoverso.h"
 #include "wordseries/motsentas.h"
+#include "wordseries/motsfacetrous.h"
+#include "wordseries/rizudarodaru.h"
 
 #include "formaudit.h"
 #include "platform/keys.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QDirIterator>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -40,6 +49,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 using namespace pradune;
 using namespace pradune::test;
@@ -49,6 +59,7 @@ namespace {
 // ---- the pupil's hands -----------------------------------------------------
 
 QWindow* fenêtre(const platform::Control& c) { return c.widget()->window()->windowHandle(); }
+QWindow* fenêtre_(const platform::Control& c) { return fenêtre(c); }
 QPoint dansLaFenêtre(const platform::Control& c, QPoint p) {
   return fenêtre(c)->mapFromGlobal(c.widget()->mapToGlobal(p));
 }
@@ -241,6 +252,49 @@ void motsEnTas(platform::Form& f) {
   clic(forme.imaSuite);
 }
 
+// The pupil leaves the item through the stop picture.
+void arrête(platform::Form& f) { clic(comme<CadreSérie>(f).imaStop); }
+
+// Each window of the scene is clicked in its middle, then the next picture.
+void fenêtres(platform::Form& f) {
+  Fenêtres& forme = comme<Fenêtres>(f);
+  for (const BlocFenêtres::Fenêtre& fenêtre : forme.bloc().fenêtres) {
+    const QPointF milieu = planche::enTwips(fenêtre.zone).center();
+    const QPoint p = dansLaFenêtre(forme.picImage, QPoint(int(milieu.x() / platform::Screen::TwipsPerPixelX()),
+                                                         int(milieu.y() / platform::Screen::TwipsPerPixelY())));
+    QTest::mouseMove(fenêtre_(forme.picImage), p);
+    QTest::mouseClick(fenêtre_(forme.picImage), Qt::LeftButton, {}, p);
+  }
+  clic(forme.imaSuite);
+}
+
+// The pictures that must end on their back are turned, the answer given,
+// then the next picture.
+void rectoVerso(platform::Form& f) {
+  RectoVerso& forme = comme<RectoVerso>(f);
+  for (int i = 0; i < forme.bloc().NImages; ++i)
+    if (forme.bloc().ARetourner[i] == 1)
+      clic(forme.picPions[i]);
+  clic(forme.imaOk);
+  clic(forme.imaSuite);
+}
+
+// Each scattered piece is dragged onto its empty cell; the finished
+// picture's OK leaves.
+void imagesEtMots(platform::Form& f) {
+  ImagesEtMots& forme = comme<ImagesEtMots>(f);
+  for (int k = 0; k < forme.bloc().N(); ++k)
+    glisse(forme.picImaMél[k], forme.picVide[k]);
+  clic(forme.imaPhase2OK);
+}
+
+// The stop picture shows the end frame, whose next picture leaves.
+void arrêteLesTrous(platform::Form& f) {
+  MotsFaceTrous& forme = comme<MotsFaceTrous>(f);
+  clic(forme.imaStop);
+  clic(forme.imaSuite);
+}
+
 const std::map<QString, std::function<void(platform::Form&)>> kTrouve{
     {QStringLiteral("QuestRép"), questRép}, {QStringLiteral("SuiteRép"), suiteRép},
     {QStringLiteral("CarMagiq"), carMagiq}, {QStringLiteral("Fleches"), flèches},
@@ -251,6 +305,14 @@ const std::map<QString, std::function<void(platform::Form&)>> kTrouve{
 };
 
 // ---- the road --------------------------------------------------------------
+
+// A message box shown over the screens, found as the pupil sees it.
+QMessageBox* boîteMontrée() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+      return b;
+  return nullptr;
+}
 
 // The screen on top once it waits for the pupil: the modal one when its
 // start (and the animation it may hold) is over, else the title screen.
@@ -306,6 +368,23 @@ protected:
           boucle.quit();
         return;
       }
+      // A box is answered with a click on its default button, once.
+      if (QMessageBox* boîte = boîteMontrée()) {
+        if (boîte != boîteVue_) {
+          boîteVue_ = boîte;
+          boîtes_.push_back(boîte->text());
+          QTimer::singleShot(0, &boucle, [boîte] {
+            if (boîteMontrée() != boîte)
+              return;
+            QAbstractButton* bouton = boîte->defaultButton();
+            if (!bouton)
+              bouton = boîte->buttons().value(0);
+            QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+          });
+        }
+        return;
+      }
+      boîteVue_ = nullptr;
       if (!dessus || dessus == agi)
         return;
       audite(*dessus);
@@ -400,12 +479,18 @@ protected:
   }
 
   std::map<QString, int> montrés_;
+  QMessageBox* boîteVue_ = nullptr;
+  QStringList boîtes_;   // the texts of the boxes answered, in order
   // What the screens' design means to cut or to cover.
   const testing_support::AuditException jauge_{
       QStringLiteral("lblCrédits"),
       QStringLiteral("a gauge of 100 rows sharing the height above the stop button: its "
                      "numbers are smaller than their rows by design")};
   std::map<QString, std::vector<testing_support::AuditException>> exceptions_{
+      {QStringLiteral("Fenêtres"), {jauge_}},
+      {QStringLiteral("RectoVerso"), {jauge_}},
+      {QStringLiteral("ImagesEtMots"), {jauge_}},
+      {QStringLiteral("MotsFaceTrous"), {jauge_}},
       {QStringLiteral("MotsEnTas"),
        {jauge_,
         {QStringLiteral("lbl2Mot"),
@@ -432,6 +517,46 @@ TEST_F(Parcours, TheBoardIsPlayedInTwoVisitsThroughItsScreens) {
 TEST_F(Parcours, TwoTextsOfHeapedWordsAreRebuiltByDragging) {
   joue(série(4, 2, motsEnTas), 120);
   EXPECT_EQ(progrès::prochainJeu(module().départ.ChaîneProgrès, 22), 3);
+}
+
+// The other series from the series menu, each in a visit of its own, their
+// opening prompts answered on the boxes themselves: the first item of the
+// windows, of the turned pictures and of the pictures rebuilt by dragging
+// is found, which moves the series on; the masks and the maze are left
+// through their stop picture. Each visit ends back on the menu.
+TEST_F(Parcours, TheOtherSeriesOpenOnTheirFirstItemFromTheMenu) {
+  const std::vector<std::tuple<int, QString, std::function<void(platform::Form&)>>> séries{
+      {0, QStringLiteral("Fenêtres"), fenêtres},
+      {1, QStringLiteral("RectoVerso"), rectoVerso},
+      {2, QStringLiteral("ImagesEtMots"), imagesEtMots},
+      {5, QStringLiteral("MotsFaceTrous"), arrêteLesTrous},
+      {6, QStringLiteral("Labyrinthe"), arrête}};
+  for (const auto& [bouton, nom, trouve] : séries) {
+    montrés_.clear();
+    joue(série(bouton, 1, trouve), 60);
+    EXPECT_GE(montrés_[nom], 1) << nom.toStdString();
+    EXPECT_GE(montrés_[QStringLiteral("Pradune2Départ")], 2) << nom.toStdString();
+  }
+  const auto départ = [](const char* série, const char* crédit, const char* jeu) {
+    return QString::fromUtf8("Tu vas commencer <%1>.\n\nJe te donne un crédit de  %2 points.\n\n"
+                             "ATTENTION : si tu épuises ce crédit, il faudra recommencer <%3> "
+                             "depuis le début.")
+        .arg(QString::fromUtf8(série), QString::fromUtf8(crédit), QString::fromUtf8(jeu));
+  };
+  EXPECT_EQ(boîtes_,
+            (QStringList{départ("Fenêtres", "20", "Fenêtres"),
+                         départ("Recto Verso", "20", "Recto Verso"),
+                         départ("Images et Mots", "20", "Images et mots"),
+                         départ("Mots en face des trous", "50", "Mots en face des trous"),
+                         QString::fromUtf8("Tu vas commencer <Labyrinthe> qui contient 35 jeux.\n\n"
+                                           "Chaque labyrinthe te sera présenté 2 fois :\n\n"
+                                           "- une première fois pour l'explorer, sans en sortir,\n\n"
+                                           "- une seconde fois pour vraiment en sortir.")}));
+  // The items found move their series on.
+  const QString& progrès = module().départ.ChaîneProgrès;
+  EXPECT_EQ(progrès::prochainJeu(progrès, 10), 2);
+  EXPECT_EQ(progrès::prochainJeu(progrès, 14), 2);
+  EXPECT_EQ(progrès::prochainJeu(progrès, 18), 2);
 }
 
 // The whole board, as a child plays it from the first case to the last
