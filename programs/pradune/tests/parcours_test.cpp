@@ -288,10 +288,33 @@ void imagesEtMots(platform::Form& f) {
   clic(forme.imaPhase2OK);
 }
 
-// The stop picture shows the end frame, whose next picture leaves.
-void arrêteLesTrous(platform::Form& f) {
+// The mask is laid, turned or turned over until its holes can show the
+// word somewhere, moved there with the arrow keys and checked; the word is
+// typed when asked for, then the next picture.
+void motsFaceTrous(platform::Form& f) {
   MotsFaceTrous& forme = comme<MotsFaceTrous>(f);
-  clic(forme.imaStop);
+  const BlocTrous& b = forme.bloc();
+  clic(forme.picBoutons(0));
+  const bool carré = b.NColCache == b.NLigCache;
+  int trouvée = -1;
+  for (int essai = 0; essai < 8 && trouvée < 0; ++essai) {
+    for (int o = 0; o < b.NColonnes * b.NLignes && trouvée < 0; ++o)
+      if (o % b.NColonnes + b.NColCache <= b.NColonnes && o / b.NColonnes + b.NLigCache <= b.NLignes &&
+          trous::lettresVues(b, forme.motif(), o) == b.MotAttendu)
+        trouvée = o;
+    if (trouvée < 0)
+      clic(forme.picBoutons(carré && essai % 4 != 3 ? 5 : 6));
+  }
+  ASSERT_GE(trouvée, 0) << "no place of the mask shows " << b.MotAttendu.toStdString();
+  while (forme.origine() % b.NColonnes < trouvée % b.NColonnes)
+    touche(f, Qt::Key_Right);
+  while (forme.origine() / b.NColonnes < trouvée / b.NColonnes)
+    touche(f, Qt::Key_Down);
+  clic(forme.imaVoir);
+  if (forme.txtRép.Visible()) {
+    clic(forme.txtRép);
+    tapeEtValide(f, b.MotAttendu);
+  }
   clic(forme.imaSuite);
 }
 
@@ -521,15 +544,15 @@ TEST_F(Parcours, TwoTextsOfHeapedWordsAreRebuiltByDragging) {
 
 // The other series from the series menu, each in a visit of its own, their
 // opening prompts answered on the boxes themselves: the first item of the
-// windows, of the turned pictures and of the pictures rebuilt by dragging
-// is found, which moves the series on; the masks and the maze are left
-// through their stop picture. Each visit ends back on the menu.
+// windows, of the turned pictures, of the pictures rebuilt by dragging and
+// of the masks is found, which moves the series on; the maze is left
+// through its stop picture. Each visit ends back on the menu.
 TEST_F(Parcours, TheOtherSeriesOpenOnTheirFirstItemFromTheMenu) {
   const std::vector<std::tuple<int, QString, std::function<void(platform::Form&)>>> séries{
       {0, QStringLiteral("Fenêtres"), fenêtres},
       {1, QStringLiteral("RectoVerso"), rectoVerso},
       {2, QStringLiteral("ImagesEtMots"), imagesEtMots},
-      {5, QStringLiteral("MotsFaceTrous"), arrêteLesTrous},
+      {5, QStringLiteral("MotsFaceTrous"), motsFaceTrous},
       {6, QStringLiteral("Labyrinthe"), arrête}};
   for (const auto& [bouton, nom, trouve] : séries) {
     montrés_.clear();
@@ -557,6 +580,7 @@ TEST_F(Parcours, TheOtherSeriesOpenOnTheirFirstItemFromTheMenu) {
   EXPECT_EQ(progrès::prochainJeu(progrès, 10), 2);
   EXPECT_EQ(progrès::prochainJeu(progrès, 14), 2);
   EXPECT_EQ(progrès::prochainJeu(progrès, 18), 2);
+  EXPECT_EQ(progrès::prochainJeu(progrès, 26), 2);
 }
 
 // The whole board, as a child plays it from the first case to the last
