@@ -125,6 +125,7 @@ TEST_F(RizudarodaruTest, NoHeapWordCoversAnother) {
       const QRectF place(l.Left(), l.Top(), l.Width(), l.Height());
       for (const QRectF& autre : tas)
         ASSERT_FALSE(place.intersects(autre)) << "word " << i << ", opening " << ouverture;
+      EXPECT_LE(place.right(), f->Width()) << "word " << i << " runs off the form, opening " << ouverture;
       tas << place;
     }
   }

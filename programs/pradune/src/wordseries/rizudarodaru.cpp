@@ -302,8 +302,10 @@ void Rizudarodaru::placeMot(int i) {
 void Rizudarodaru::placeDansLeTas(int i, double marge, int rangées) {
   platform::Label& mot = lblMots(i);
   const double gauche = fraDuBas.Left();
+  // A word wider than the margin would run off the form's right edge.
+  const double réserve = std::max(marge, mot.Width());
   for (int essai = 0; essai < 100; ++essai) {
-    mot.setLeft(gauche + std::floor(platform::Random::Rnd() * (Width() - marge - gauche)));
+    mot.setLeft(gauche + std::floor(platform::Random::Rnd() * std::max(0.0, Width() - réserve - gauche)));
     const int k = int(std::floor(platform::Random::Rnd() * rangées));
     mot.setTop(std::max(ligneY(), fraDuBas.Top() - mot.Height() - 500 * k - 200));
     if (!recouvreLeTas(i))
