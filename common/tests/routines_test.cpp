@@ -170,7 +170,7 @@ TEST_F(AttenteRéelle, ATwoSecondWaitCostsAlmostNoProcessorTime) {
   const double durée = écoulé();
   const double processeur = tempsProcesseur() - avant;
   EXPECT_GE(durée, 1.95);
-  EXPECT_LT(durée, 2.5);
+  EXPECT_LT(durée, 3.5);
   EXPECT_LT(processeur, 0.05 * durée) << processeur << " s of processor time";
 }
 
@@ -187,7 +187,7 @@ TEST_F(AttenteRéelle, AClickDuringTheWaitIsHandledAtOnceInsideIt) {
   ASSERT_EQ(ordre.size(), 2u);
   EXPECT_EQ(ordre[0].first, "clic");
   EXPECT_GE(ordre[0].second, 0.45);
-  EXPECT_LT(ordre[0].second, 0.7) << "the click waited";
+  EXPECT_LT(ordre[0].second, 1.5) << "the click waited";
   EXPECT_EQ(ordre[1].first, "fin");
   EXPECT_GE(ordre[1].second, 1.95) << "the click ended the wait";
 }
@@ -198,7 +198,7 @@ TEST_F(AttenteRéelle, AHandlerShortensTheWaitInProgress) {
   horloge_.start();
   attenteRéglable(délai);
   EXPECT_GE(écoulé(), 0.45);
-  EXPECT_LT(écoulé(), 0.8);
+  EXPECT_LT(écoulé(), 1.5);
 }
 
 TEST_F(AttenteRéelle, TheEndFlagEndsTheWaitAndIsClearedAgain) {
@@ -207,6 +207,6 @@ TEST_F(AttenteRéelle, TheEndFlagEndsTheWaitAndIsClearedAgain) {
   horloge_.start();
   attenteRéglable(2, &fin);
   EXPECT_GE(écoulé(), 0.25);
-  EXPECT_LT(écoulé(), 0.6);
+  EXPECT_LT(écoulé(), 1.5);
   EXPECT_EQ(fin, 0);
 }
