@@ -34,6 +34,9 @@ inline const QByteArray kAutreSection = "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n";
 
 class RevisionTest : public testing_support::SuiteFolderTest {
 protected:
+  // The players' pauses need a clock that moves: so many seconds a reading.
+  explicit RevisionTest(float pasHorloge = 0) : SuiteFolderTest(pasHorloge) {}
+
   void SetUp() override {
     SuiteFolderTest::SetUp();
     common::RapportX = common::RapportY = 1;
