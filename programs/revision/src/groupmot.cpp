@@ -25,13 +25,13 @@ GroupMot::GroupMot()
     : Joueur(QStringLiteral("GroupMot"), QStringLiteral("GRAMMAIRE - Groupes de mots"),
              QStringLiteral("lblAppreci"), QStringLiteral("Arrêter?")) {
   platform::setFont(lblConsigne, QStringLiteral("Arial"), 9.75, true);
-  txtTexte.Move(600, 1440, 5880, 4560);
+  txtTexte.Move(600, 1680, 5880, 4320);
   txtTexte.setMultiLine(true);
   txtTexte.setScrollBars(platform::TextBox::vbVertical);
   txtTexte.setLocked(true);
   txtTexte.setBackColor(platform::RGB(0, 255, 0));
   platform::setFont(txtTexte, QStringLiteral("Arial"), 12, true);
-  lstGroup.Move(6720, 1440, 2520, 4560);
+  lstGroup.Move(6720, 1680, 2520, 4320);
   platform::setFont(lstGroup, QStringLiteral("Arial"), 9.75, true);
   lstGroup.KeyDown = [](int& keyCode, int) { keyCode = 0; };
   lstGroup.KeyPress = [](int& keyAscii) { keyAscii = 0; };

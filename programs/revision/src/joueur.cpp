@@ -34,7 +34,7 @@ Joueur::Joueur(const QString& nom, const QString& titre, const QString& nomAppr√
   setControlBox(false);
   setBackColor(platform::RGB(0, 0, 128));
 
-  lblConsigne.Move(0, 0, 9600, 1200);
+  lblConsigne.Move(0, 0, 9600, 1440);
   lblConsigne.setAlignment(platform::vbCenter);
   lblConsigne.setBackColor(QBColor(kCyanClair));
   lblConsigne.setWordWrap(true);

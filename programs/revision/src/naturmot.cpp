@@ -22,7 +22,7 @@ NaturMot::NaturMot()
     : Joueur(QStringLiteral("NaturMot"), QStringLiteral("GRAMMAIRE - Nature des mots"),
              QString::fromUtf8("lblApprécie"), QString::fromUtf8("Arrêter")) {
   platform::Label& modèle = lblMot(0);
-  modèle.Move(0, 1560, 1200, 600);
+  modèle.Move(0, 1800, 1200, 600);
   modèle.setBackColor(platform::RGB(0, 0, 128));
   modèle.setForeColor(platform::QBColor(15));
   modèle.setAlignment(platform::vbCenter);

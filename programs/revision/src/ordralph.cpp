@@ -15,9 +15,9 @@ OrdrAlph::OrdrAlph()
     l->KeyDown = [](int& keyCode, int) { keyCode = 0; };
     l->KeyPress = [](int& keyAscii) { keyAscii = 0; };
   }
-  lstMots.Move(600, 1440, 3960, 4800);
+  lstMots.Move(600, 1680, 3960, 4560);
   lstMots.setBackColor(platform::RGB(0, 255, 0));
-  lstRép.Move(5040, 1440, 3960, 4800);
+  lstRép.Move(5040, 1680, 3960, 4560);
   platform::setFont(lblBidon, QStringLiteral("Arial"), 12, true);
   lblAppréciation.Move(2400, 6240, 4560, 720);
   platform::setFont(lblAppréciation, QStringLiteral("Arial"), 12, true);
