@@ -15,11 +15,12 @@ OrdrAlph::OrdrAlph()
     l->KeyDown = [](int& keyCode, int) { keyCode = 0; };
     l->KeyPress = [](int& keyAscii) { keyAscii = 0; };
   }
-  lstMots.Move(600, 1680, 3960, 4560);
+  lstMots.Move(840, 1680, 3360, 4560);
   lstMots.setBackColor(platform::RGB(0, 255, 0));
-  lstRép.Move(5040, 1680, 3960, 4560);
+  lstRép.Move(4440, 1680, 3000, 4560);
   platform::setFont(lblBidon, QStringLiteral("Arial"), 12, true);
-  lblAppréciation.Move(2400, 6240, 4560, 720);
+  // Beside the lists, which reach down to the stop picture.
+  lblAppréciation.Move(7680, 1680, 1680, 1800);
   platform::setFont(lblAppréciation, QStringLiteral("Arial"), 12, true);
   lstMots.Click = [this] { lstMots_Click(); };
 }
