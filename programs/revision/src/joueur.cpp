@@ -14,6 +14,8 @@
 #include "platform/appearance.h"
 #include "platform/messagebox.h"
 
+#include <tuple>
+
 namespace revision {
 namespace {
 
@@ -60,6 +62,17 @@ Joueur::Joueur(const QString& nom, const QString& titre, const QString& nomAppr�
   lblAppréciation.setWordWrap(true);
   lblAppréciation.setVisible(false);
 
+  for (auto [ima, quelle, gauche] : {std::tuple{&imaPolPlus, Image::PolPlus, 960.0},
+                                     std::tuple{&imaPolMoins, Image::PolMoins, 1560.0}}) {
+    ima->Move(gauche, 6480, 480, 480);
+    ima->setStretch(true);
+    ima->setPicture(image(quelle));
+    ima->setVisible(false);
+    ima->MouseMove = [ima](int, int, double, double) { ima->setBorderStyle(1); };
+  }
+  imaPolPlus.Click = [this] { imaPolPlus_Click(); };
+  imaPolMoins.Click = [this] { imaPolMoins_Click(); };
+
   lblBidon.setAutoSize(true);
   lblBidon.setVisible(false);
   lblBidon.setCaption(QStringLiteral("Ag"));
@@ -93,6 +106,8 @@ void Joueur::Form_Load() {
 
 void Joueur::Form_MouseMove(int, int, double, double) {
   imaStop.setBorderStyle(0);
+  imaPolPlus.setBorderStyle(0);
+  imaPolMoins.setBorderStyle(0);
   if (fini_)
     lblConsigne.setBackColor(QBColor(kCyanClair));
 }
@@ -116,6 +131,23 @@ void Joueur::lblConsigne_Click() {
   AjouteFautes();
   Unload();
   versAiguille();
+}
+
+void Joueur::policesRéglables(std::vector<platform::Control*> textes, double plancher) {
+  textesRéglables_ = std::move(textes);
+  plancher_ = plancher;
+  imaPolPlus.setVisible(true);
+  imaPolMoins.setVisible(true);
+}
+
+void Joueur::imaPolPlus_Click() { changePolice(1); }
+
+void Joueur::imaPolMoins_Click() { changePolice(-1); }
+
+void Joueur::changePolice(double pas) {
+  for (platform::Control* c : textesRéglables_)
+    if (c->FontSize() + pas >= plancher_)
+      c->setFontSize(c->FontSize() + pas);
 }
 
 void Joueur::refuseLivre(int& KeyAscii) {

@@ -7,6 +7,8 @@
 // an answer is and what it writes.
 #include "platform/controls.h"
 
+#include <vector>
+
 namespace revision {
 
 class Joueur : public platform::Form {
@@ -22,11 +24,16 @@ public:
   platform::Image imaNon{this, "imaNon"};
   platform::Label lblAppréciation;
   platform::Label lblBidon{this, "lblBidon"};
+  // Hidden unless the player lets the pupil change the size of its text.
+  platform::Image imaPolPlus{this, "imaPolPlus"};
+  platform::Image imaPolMoins{this, "imaPolMoins"};
 
   void Form_Load() override;
   void Form_MouseMove(int button, int shift, double x, double y) override;
   void imaStop_Click();
   void lblConsigne_Click();
+  void imaPolPlus_Click();
+  void imaPolMoins_Click();
 
   bool Fini() const { return fini_; }
 
@@ -50,12 +57,18 @@ protected:
   // instruction label shows the end text on light yellow.
   void termine(const QString& texteFin);
   void montreNon(float durée);
+  // Shows the font pictures, which make the text of these controls one
+  // point bigger or smaller; the smaller never goes below the floor.
+  void policesRéglables(std::vector<platform::Control*> textes, double plancher);
 
 private:
   void arrête();
   void montreScore();
+  void changePolice(double pas);
   bool fini_ = false;
   QString titreArrêt_;
+  std::vector<platform::Control*> textesRéglables_;
+  double plancher_ = 8;
 };
 
 } // namespace revision

@@ -301,6 +301,7 @@ struct Sortie {
   const char* nom;
   bool autreExercice;
   const char* drapeau;
+  const char* compteur;   // of the active-pupil file in floppy mode
 };
 void PrintTo(const Sortie& s, std::ostream* os) { *os << s.nom; }
 
@@ -308,6 +309,10 @@ class SortieAiguilleTest : public AiguilleTest, public testing::WithParamInterfa
 
 TEST_P(SortieAiguilleTest, PutsTheReturnRecordAndStartsTheLauncher) {
   write("résultats/CM1/RévFusionnées.rvt", " 0 \r\n");
+  QDir().mkpath(path("disquette"));
+  platform::setFloppyFolder(path("disquette"));
+  write("disquette/elvactif.res", "LEA\r\n1234\r\n0\r\n");
+  état().départ.drivePrefix = QStringLiteral("a:");
   état().EtatAiguille = 2;
   Aiguille& a = charge();
   GetParam().autreExercice ? a.lblCmdAutrEx_Click() : a.lblCmdStop_Click();
@@ -316,11 +321,12 @@ TEST_P(SortieAiguilleTest, PutsTheReturnRecordAndStartsTheLauncher) {
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   EXPECT_TRUE(platform::endRequested());
   EXPECT_FALSE(exists("résultats/CM1/RévFusionnées.rvt"));
+  EXPECT_EQ(read("disquette/elvactif.res"), QByteArray("LEA\r\n1234\r\n") + GetParam().compteur + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Aiguille, SortieAiguilleTest,
-                         testing::Values(Sortie{"autre exercice", true, "1"},
-                                         Sortie{"arreter", false, "0"}),
+                         testing::Values(Sortie{"autre exercice", true, "1", "1"},
+                                         Sortie{"arreter", false, "0", "0"}),
                          testing_support::ParamName());
 
 TEST_F(AiguilleTest, PrintingTheSheetNeedsTheClassPermission) {

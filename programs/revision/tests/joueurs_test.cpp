@@ -128,6 +128,27 @@ TEST_F(JoueurTest, ThePoundSignCannotBeTypedAndTheFittedFontHasAFloor) {
   EXPECT_EQ(j.tailleAjustée(500, j.lstMots.Top()), 8);
 }
 
+// A player whose text the pupil may enlarge, down to 9 points.
+class JoueurÀPolices : public Joueur {
+public:
+  JoueurÀPolices() : Joueur("Essai", "Essai", "lblAppréci", "Arrêter") {}
+
+protected:
+  void prépare(const QString&) override { policesRéglables({&lblConsigne}, 9); }
+};
+
+TEST_F(JoueurTest, TheFontPicturesChangeTheTextByOnePointDownToTheFloor) {
+  JoueurÀPolices& j = joue<JoueurÀPolices>("", 1);
+  EXPECT_TRUE(j.imaPolPlus.Visible());
+  const double taille = j.lblConsigne.FontSize();
+  j.imaPolPlus_Click();
+  EXPECT_EQ(j.lblConsigne.FontSize(), taille + 1);
+  for (int k = 0; k < 20; ++k)
+    j.imaPolMoins_Click();
+  EXPECT_EQ(j.lblConsigne.FontSize(), 9);
+  EXPECT_FALSE(OrdrAlph().imaPolPlus.Visible());
+}
+
 // ---- kind 1 --------------------------------------------------------------------
 
 TEST_F(JoueurTest, OrderingComparesTrimmedWordsWithTheirCase) {
