@@ -14,7 +14,7 @@ namespace revision {
 QString PièceSéparation() { return u'2' + LigneTirets() + kLivre; }
 
 bool TamponneScore(QString& fiche, const QString& libelléScore) {
-  const qsizetype mot = libelléScore.indexOf(QStringLiteral("Vezuvevo"));
+  const qsizetype mot = libelléScore.indexOf(QString::fromUtf8("Révision"));
   const qsizetype deuxPoints = mot < 0 ? -1 : libelléScore.indexOf(u':', mot);
   const qsizetype x = fiche.indexOf(QStringLiteral("XXXXXX"));
   if (deuxPoints < 0 || x < 0)

@@ -17,7 +17,7 @@ inline constexpr char kNoticeArrêt[] = "4CETTE REVISION A ETE ARRETEE AVANT LA 
 // "2", the dash line, "£": closes every exercise and every sheet.
 QString PièceSéparation();
 
-// The revision's score of the score caption (the text after "Vezuvevo" and
+// The revision's score of the score caption (the text after "Révision" and
 // its ":") written over the sheet from its first run of six "X", the rest
 // of the run left in place. False, and the sheet unchanged, when the
 // caption holds no score or the sheet no such run.

@@ -65,7 +65,7 @@ TEST_F(JoueurTest, AtStartTheScoreShowsTheExerciseAtNoughtAndTheRevisionAsItWas)
   état().NbRépRév = 6;
   état().FautesExo = 3;
   OrdrAlph& j = joue<OrdrAlph>(kClassement, 1);
-  EXPECT_EQ(j.lblScore.Caption(), "LEA\nExercice : 0/ 0\nVezuvevo : 4/ 6");
+  EXPECT_EQ(j.lblScore.Caption(), "LEA\nExercice : 0/ 0\nRévision : 4/ 6");
   EXPECT_EQ(état().FautesExo, 0);
   EXPECT_EQ(j.Caption(), "CLASSEMENT");
 }
