@@ -14,8 +14,6 @@
 #include "platform/appearance.h"
 #include "platform/messagebox.h"
 
-#include <tuple>
-
 namespace revision {
 namespace {
 
@@ -62,14 +60,15 @@ Joueur::Joueur(const QString& nom, const QString& titre, const QString& nomAppr�
   lblAppréciation.setWordWrap(true);
   lblAppréciation.setVisible(false);
 
-  for (auto [ima, quelle, gauche] : {std::tuple{&imaPolPlus, Image::PolPlus, 960.0},
-                                     std::tuple{&imaPolMoins, Image::PolMoins, 1560.0}}) {
-    ima->Move(gauche, 6480, 480, 480);
-    ima->setStretch(true);
-    ima->setPicture(image(quelle));
-    ima->setVisible(false);
-    ima->MouseMove = [ima](int, int, double, double) { ima->setBorderStyle(1); };
-  }
+  const auto imagePolice = [](platform::Image& ima, Image quelle, double gauche) {
+    ima.Move(gauche, 6480, 480, 480);
+    ima.setStretch(true);
+    ima.setPicture(image(quelle));
+    ima.setVisible(false);
+    ima.MouseMove = [&ima](int, int, double, double) { ima.setBorderStyle(1); };
+  };
+  imagePolice(imaPolPlus, Image::PolPlus, 960);
+  imagePolice(imaPolMoins, Image::PolMoins, 1560);
   imaPolPlus.Click = [this] { imaPolPlus_Click(); };
   imaPolMoins.Click = [this] { imaPolMoins_Click(); };
 

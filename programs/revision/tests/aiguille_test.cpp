@@ -167,6 +167,22 @@ TEST_F(AiguilleTest, AStopInPartThreeWritesTheResumeRecordAndTheSheetSoFar) {
   EXPECT_EQ(e.EtatAiguille, 0);
 }
 
+TEST_F(AiguilleTest, AStopWhoseScoreCannotBeStampedWritesNothingUntilThePupilContinues) {
+  joue(QStringLiteral("Verbes"), 4);
+  Etat& e = état();
+  e.FicheTravail = QString::fromUtf8("1    LEA  -  18/03/2024£");   // no score place
+  e.NoPartie = 2;
+  e.EtatAiguille = 1;
+  TexteScore();
+  Aiguille& a = charge();
+  EXPECT_TRUE(a.fraFinTrav.Visible());
+  EXPECT_FALSE(exists("résultats/CM1/LEA.rex"));
+  EXPECT_FALSE(exists("résultats/CM1/LEA.rrp"));
+  EXPECT_EQ(e.EtatAiguille, 1);
+  a.lblCmdAutrTxt_Click();
+  EXPECT_EQ(e.EtatAiguille, 0);
+}
+
 TEST_F(AiguilleTest, APersonalisedStopKeepsTheNamesOfTheList) {
   joue(QStringLiteral("Verbes"), 4);
   Etat& e = état();
