@@ -1,0 +1,33 @@
+#include "module.h"
+
+#include "fondecran.h"
+#include "teba1.h"
+
+#include "common/ecrans.h"
+#include "common/routines.h"
+#include "common/sauvegarde.h"
+
+namespace daribolt {
+
+Module& module() {
+  static Module m;
+  return m;
+}
+
+void Module::reset() {
+  *this = Module{};
+  common::oublieÉcranNommé();
+}
+
+void montreÉcran(int16_t code) {
+  module().FormeSuivante = code;
+  common::ensuiteMontre<FondEcran>();
+}
+
+bool enregistre() {
+  return common::enregistreRésultats([] { module().accueil->SauveRésult(); });
+}
+
+void attente(float zdélai) { common::attente(zdélai); }
+
+} // namespace daribolt
