@@ -52,7 +52,7 @@ std::optional<Enregistrement> décode(QStringView six) {
   return e;
 }
 
-int nombre(const QString& item) { return item.isEmpty() ? 0 : int((item.size() - 1) / kLongueurEnregistrement); }
+int nombre(const QString& item) { return int(item.size() / kLongueurEnregistrement); }
 
 QStringView enregistrement(const QString& item, int i) {
   return QStringView(item).mid(1 + qsizetype(i) * kLongueurEnregistrement, kLongueurEnregistrement);

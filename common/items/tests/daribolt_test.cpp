@@ -47,10 +47,15 @@ TEST(DariboltItem, ReadsBackTheRecordsItWrites) {
   EXPECT_EQ(daribolt::décode(daribolt::enregistrement(item, 1)), e);
 }
 
-TEST(DariboltItem, CountsWholeRecordsOnly) {
+TEST(DariboltItem, CountsRecordsByTheLength) {
   EXPECT_EQ(daribolt::nombre(QStringLiteral("?")), 0);
   EXPECT_EQ(daribolt::nombre(QString()), 0);
   EXPECT_EQ(daribolt::nombre(QStringLiteral("?CBAMAJCBAM")), 1);
+  // An item cut inside its last record counts it, cut.
+  const QString coupé = QStringLiteral("?CBAMAJCBAMA");
+  ASSERT_EQ(daribolt::nombre(coupé), 2);
+  EXPECT_EQ(daribolt::enregistrement(coupé, 1), QStringLiteral("CBAMA"));
+  EXPECT_FALSE(daribolt::décode(daribolt::enregistrement(coupé, 1)));
 }
 
 TEST(DariboltItem, RefusesARecordNoSaveWrites) {

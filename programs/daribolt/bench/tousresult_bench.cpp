@@ -27,7 +27,6 @@ void BM_TousRésult(benchmark::State& state) {
     liste.Load();
     for (int x = 0; x < daribolt::kNbExercices; ++x) {
       liste.lstTousRésult.setListIndex(x);
-      liste.lstTousRésult_Click();
     }
     benchmark::DoNotOptimize(liste.txtTousRésult.Text());
   }

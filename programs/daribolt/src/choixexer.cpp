@@ -189,8 +189,8 @@ void ChoixExer::Form_Activate() {
     return;
   lstChoixEx.setEnabled(false);
   lblChoixEx.setCaption(QStringLiteral("Exercice imposé.\n\nChoisis le niveau où tu veux travailler."));
+  // Selecting the entry acts as a click on it.
   lstChoixEx.setListIndex(m.ExerciceImposé - 1);
-  lstChoixEx_Click();
 }
 
 void ChoixExer::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }

@@ -7,6 +7,8 @@
 #include "common/routines.h"
 #include "common/sauvegarde.h"
 
+#include <algorithm>
+
 namespace daribolt {
 
 Module& module() {
@@ -29,5 +31,10 @@ bool enregistre() {
 }
 
 void attente(float zdélai) { common::attente(zdélai); }
+
+void EspaceMilliers(QString& texte, int16_t niveau) {
+  const QString t = texte.trimmed();
+  texte = t.left(std::max(0, niveau - 1)) + u' ' + t.right(3);
+}
 
 } // namespace daribolt

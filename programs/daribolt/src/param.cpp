@@ -32,9 +32,6 @@ const char* const kNoms[kNbExercices] = {"Classement de nombres",
                                          "Unités de temps : opérations",
                                          "Ecriture en lettres d'un nombre"};
 
-constexpr int kBoutonGauche = 1;
-constexpr int kBoutonDroit = 2;
-
 void box(const QString& texte, int style = platform::vbOKOnly, const QString& titre = {}) {
   platform::MsgBox(texte, style, titre);
 }
@@ -124,7 +121,7 @@ void Param::Form_Load() {
 void Param::Form_MouseMove(int, int, double, double) { imaRetour.setBorderStyle(0); }
 
 void Param::chkImposerEx_MouseDown(int bouton) {
-  if (bouton == kBoutonDroit) {
+  if (bouton == platform::vbRightButton) {
     lblInfos.setCaption(QStringList{
         QStringLiteral("Vous pouvez imposer un exercice aux élèves."),
         QStringLiteral("Une fois votre choix fait, vous avez 2 possibilités :"),
@@ -135,7 +132,7 @@ void Param::chkImposerEx_MouseDown(int bouton) {
                             .join(u'\n'));
     return;
   }
-  if (bouton != kBoutonGauche)
+  if (bouton != platform::vbLeftButton)
     return;
   if (chkImposerEx.Value() == 1) {
     lstEx.setVisible(false);

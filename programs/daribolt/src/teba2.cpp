@@ -90,11 +90,11 @@ void Teba2::dessine() {
   fraBox.Move(0, 0, 4815, 1935);
   platform::setFont(fraBox, QStringLiteral("Arial"), 9.75, true);
   fraBox.setVisible(false);
-  lblBox.Move(120, 240, 4575, 855);
+  lblBox.Move(120, 240, 4575, 1095);
   lblBox.setAlignment(platform::vbCenter);
   platform::setFont(lblBox, QStringLiteral("Arial"), 11.25, true);
-  lblCmdBoxOui.Move(600, 1320, 1335, 375);
-  lblCmdBoxNon.Move(2880, 1320, 1335, 375);
+  lblCmdBoxOui.Move(600, 1440, 1335, 375);
+  lblCmdBoxNon.Move(2880, 1440, 1335, 375);
   lblBox.setBackStyle(0);
   // The answers stand out on the box's colour, light blue as they are.
   for (platform::Label* l : {&lblCmdBoxOui, &lblCmdBoxNon}) {

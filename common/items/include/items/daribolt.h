@@ -40,9 +40,10 @@ QString code(const Enregistrement& e);
 // code 65 (64 for the level), or no answer: no save writes such a record.
 std::optional<Enregistrement> décode(QStringView six);
 
-// The number of whole records after the "?".
+// The number of records as the item's length counts them: six characters
+// each, the "?" aside; in an item cut short the last one may be cut too.
 int nombre(const QString& item);
-// The six characters of record i (from 0).
+// The characters of record i (from 0): six, or fewer for a record cut short.
 QStringView enregistrement(const QString& item, int i);
 
 } // namespace items::daribolt
