@@ -4,9 +4,14 @@
 // and the reset of a history grown too long with its three tries.
 #include "daribolt_fixture.h"
 #include "paramname.h"
+#include "infos.h"
 #include "param.h"
 
 #include "items/daribolt.h"
+#include "platform/surface.h"
+
+#include <QImage>
+#include <set>
 
 namespace daribolt::test {
 namespace {
@@ -215,6 +220,66 @@ TEST_F(RemiseÀZéro, TheReturnLabelLeavesTheItemAsItIs) {
   EXPECT_FALSE(accueil.fraSuppRésult.Visible());
   EXPECT_TRUE(accueil.picVersTravail.Visible());
   EXPECT_EQ(read("CM1/LEA.res"), section(item(3001)));
+}
+
+// ---- leaving, and the information menu ------------------------------------------
+
+TEST_F(Teba1Test, TheReturnToTheListOfProgramsAsksAtTheGreetingsPlace) {
+  Teba1& accueil = démarre(record());
+  accueil.leave.picRetourEx.Click();
+  const platform::Frame& cadre = accueil.leave.FraConfirme;
+  EXPECT_TRUE(cadre.Visible());
+  EXPECT_EQ(cadre.Caption(), "CONFIRMATION - Retour à la liste d'exercices");
+  EXPECT_EQ(cadre.Top(), accueil.picVersTravail.Top());
+  EXPECT_EQ(cadre.Left(), (accueil.Width() - cadre.Width()) / 2);
+  EXPECT_FALSE(accueil.picVersTravail.Visible());
+  accueil.leave.cmdQuitNon.Click();
+  EXPECT_TRUE(accueil.picVersTravail.Visible());
+  // The frame keeps that place for the other buttons.
+  accueil.leave.picQuitter.Click();
+  EXPECT_EQ(cadre.Caption(), "CONFIRMATION - Quitter Vantelo");
+  EXPECT_EQ(cadre.Top(), accueil.picVersTravail.Top());
+  accueil.leave.picRetourEx.Click();
+  accueil.leave.cmdQuitOui.Click();
+  EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/K7/1/" + classe() + "/bidon/bidon/");
+  EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
+  EXPECT_TRUE(platform::endRequested());
+  EXPECT_FALSE(accueil.isLoaded());
+}
+
+TEST_F(Teba1Test, TheInformationMenuOpensItsTopics) {
+  Teba1& accueil = démarre(record());
+  QStringList textes;
+  modals().on("Infos", [&textes](platform::Form& f) { textes << dynamic_cast<Infos&>(f).txtInfos.Text(); });
+  QStringList légendes;
+  for (int i = 0; i < 5; ++i) {
+    légendes << accueil.mnuSujet(i).Caption();
+    accueil.mnuSujet(i).Click();
+  }
+  EXPECT_EQ(légendes, (QStringList{"La &Numération", "Les &Conversions", "Les Conversions suivies d'une &opération",
+                                   "Les ni&veaux ", "Les &Résultats"}));
+  EXPECT_EQ(textes, (QStringList{texteInfos(1), texteInfos(2), texteInfos(6), texteInfos(3), texteInfos(4)}));
+}
+
+// ---- the pictures ----------------------------------------------------------------
+
+TEST_F(Teba1Test, EveryCellTheFormsCutHoldsAPicture) {
+  const std::pair<const char*, common::SheetCell> cellules[] = {
+      {"iconesvt.bmp", {0, 3825, 1410, 1410}},    {"iconesvt.bmp", {3045, 4260, 1260, 1320}},
+      {"iconesvt.bmp", {6075, 5610, 1560, 1200}}, {"iconesfl.bmp", {4815, 0, 1095, 1185}},
+      {"iconesfl.bmp", {4830, 1230, 645, 795}},   {"iconesfl.bmp", {30, 45, 1830, 960}},
+      {"iconesfl.bmp", {15, 2115, 1695, 1440}},   {"iconesfl.bmp", {15, 30, 1860, 990}},
+      {"boutonsdb.bmp", {0, 0, 1215, 615}},       {"boutonsdb.bmp", {1260, 0, 495, 495}},
+      {"boutonsdb.bmp", {1800, 0, 495, 495}},     {"boutonsdb.bmp", {2340, 0, 495, 495}}};
+  for (const auto& [planche, c] : cellules) {
+    const QImage image = platform::LoadPicturePart(QString::fromLatin1(planche), c.x, c.y, c.width, c.height);
+    ASSERT_FALSE(image.isNull()) << planche << " " << c.x << ", " << c.y;
+    std::set<QRgb> couleurs;
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3)
+        couleurs.insert(image.pixel(x, y));
+    EXPECT_GT(couleurs.size(), 3u) << planche << " " << c.x << ", " << c.y << " is blank";
+  }
 }
 
 // ---- the teacher's code box ------------------------------------------------------
