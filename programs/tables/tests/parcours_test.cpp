@@ -9,7 +9,10 @@
 #include "formaudit.h"
 #include "roadpilot.h"
 
+#include "paramname.h"
+
 #include "platform/process.h"
+#include "platform/screen.h"
 
 namespace tables::test {
 namespace {
@@ -19,8 +22,23 @@ using testing_support::AuditFindings;
 using testing_support::clique;
 using testing_support::Pilote;
 
-class ParcoursTest : public TablesTest {
+struct Écran {
+  const char* nom;
+  int largeur, hauteur;   // twips
+  friend void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
+};
+
+class ParcoursTest : public TablesTest, public testing::WithParamInterface<Écran> {
 protected:
+  void SetUp() override {
+    TablesTest::SetUp();
+    platform::Screen::set(GetParam().largeur, GetParam().hauteur, 15);
+  }
+  void TearDown() override {
+    platform::Screen::reset();
+    TablesTest::TearDown();
+  }
+
   void visite(const QString& élève, const QString& item, const QString& après) {
     état().reset();
     progrès(QString());
@@ -52,8 +70,10 @@ protected:
     });
     pilote.quand([] { return !testing_support::formeMontrée("zozodu"); },
                  [&accueil] { clique(accueil.leave.picRetourEx); });
-    pilote.quand([&accueil] { return accueil.leave.FraConfirme.Visible(); },
-                 [&accueil] { clique(accueil.leave.cmdQuitOui); });
+    pilote.quand([&accueil] { return accueil.leave.FraConfirme.Visible(); }, [&accueil] {
+      EXPECT_EQ(auditForm(accueil), AuditFindings{});
+      clique(accueil.leave.cmdQuitOui);
+    });
     ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
 
     EXPECT_EQ(read("résultats/CM1/" + élève + ".res"), section(après));
@@ -63,11 +83,16 @@ protected:
   }
 };
 
-TEST_F(ParcoursTest, TwoPupilsPlayStageAOneAfterTheOther) {
+TEST_P(ParcoursTest, TwoPupilsPlayStageAOneAfterTheOther) {
   visite(QStringLiteral("LEA"), QString(), "DB" + A(18));
   visite(QStringLiteral("MAX"), "DDB" + A(17), "DBB" + A(17));
   EXPECT_TRUE(boxes().shown().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Écrans, ParcoursTest,
+                         testing::Values(Écran{"Ecran1024x768", 15360, 11520},
+                                         Écran{"Ecran1280x1024", 19200, 15360}),
+                         testing_support::ParamName());
 
 } // namespace
 } // namespace tables::test
