@@ -8,7 +8,10 @@
 
 namespace tables {
 
+// The course's two picture sheets: the cards, and the court with the
+// banners and the small cards of the family stages.
 inline constexpr char kFichierCartes[] = "imaIvrosaZozodu.ivr";
+inline constexpr char kFichierCour[] = "imaIvrosaZozoduLaCour.ivr";
 
 struct CelluleCarte {
   int16_t largeur, hauteur;

@@ -1,5 +1,6 @@
 #include "zozodu.h"
 
+#include "cartes.h"
 #include "divisions.h"
 #include "etapes.h"
 
@@ -74,7 +75,6 @@ constexpr std::array<RégionCour, 6> kCour{{
     {10770, 0, 3885, 2940,
      "N'oublions pas les petits cousins de la reine, carrés comme elle. Ils sont à l'écart, car ils n'ont qu'une "
      "seule couleur, les pauvres!"}}};
-const char* const kFichierCour = "imaIvrosaZozoduLaCour.ivr";
 
 bool jeuDeDivision(int jeu) { return jeu == 7 || jeu == 8 || jeu == 13; }
 constexpr int kNbTouches = 9;

@@ -123,6 +123,8 @@ public:
   void DécoupeImage(int16_t boîte, int16_t x, int16_t y, int16_t largeur, int16_t hauteur, int16_t gauche,
                     int16_t haut);
   void AffCarteNombre(int16_t nombre, int16_t variante, int16_t boîte, int16_t montrée);
+  // The banner of a family stage's introduction in pic1, centred in fra1.
+  void AffBandeau(const QString& phase);
   // Where the card routines paint, set by the games that show cards: 0
   // the card boxes, 1 the family boxes, 2 the grid boxes, 3 the division
   // card.

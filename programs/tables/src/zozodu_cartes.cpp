@@ -9,6 +9,7 @@
 #include "platform/messagebox.h"
 #include "platform/surface.h"
 
+#include <array>
 #include <cmath>
 
 namespace tables {
@@ -20,6 +21,18 @@ constexpr int16_t kStageI = 8;
 // The colour of the cards' border: a box a pixel larger than its cell
 // shows it along that edge, as the card itself would.
 const QColor kBordCarte = platform::RGB(27, 42, 107);
+
+// The banners of the family stages' introductions, cut from the court
+// sheet at its left edge: the phase, the size and the top, in twips.
+struct Bandeau {
+  const char* phase;
+  double largeur, hauteur, haut;
+};
+constexpr std::array<Bandeau, 5> kBandeaux{{{"1-5", 5040, 1470, 9330},
+                                            {"1-7", 5820, 1110, 16275},
+                                            {"2-3", 4365, 945, 7260},
+                                            {"2-4", 4650, 990, 8280},
+                                            {"2-5", 10080, 3975, 12150}}};
 
 void styleCarte(platform::PictureBox& boîte) {
   boîte.setBorderStyle(0);
@@ -108,6 +121,24 @@ void Zozodu::AffCarteNombre(int16_t nombre, int16_t variante, int16_t boîte, in
     picCartes1(boîte).setVisible(montrée == 1);
   if (picFam.exists(boîte))
     picFam(boîte).setVisible(montrée == 1);
+}
+
+// Another phase shows pic1 with what it held.
+void Zozodu::AffBandeau(const QString& phase) {
+  for (const Bandeau& b : kBandeaux) {
+    if (phase != QLatin1String(b.phase))
+      continue;
+    try {
+      imaBidon = platform::LoadPicturePart(QString::fromLatin1(kFichierCour), 0, b.haut, b.largeur, b.hauteur);
+    } catch (const platform::FileError&) {
+      break;
+    }
+    pic1.setWidth(b.largeur);
+    pic1.setHeight(b.hauteur);
+    pic1.setLeft((fra1.Width() - pic1.Width()) / 2);
+    pic1.PaintPicture(imaBidon, 0, 0, b.largeur, b.hauteur);
+  }
+  pic1.setVisible(true);
 }
 
 // Cards may lie over one another: the right button brings one to the front.

@@ -74,6 +74,25 @@ TEST_F(CartesTest, TheGridBoxesTakeTheSizeOfTheCardAndTheStagesGetTheirBoxesBack
   EXPECT_EQ(z.picGrille(0).Point(97 * 15, 141 * 15), grille);
 }
 
+// A banner of a stage's introduction comes from the left edge of the court
+// sheet, centred in the frame; another phase shows what the box held.
+TEST_F(CartesTest, TheBannerOfAPhaseIsCutFromTheCourtSheetAndCentred) {
+  installePlanche(QStringLiteral("imaIvrosaZozoduLaCour.ivr"));
+  const QImage cour = platform::LoadPicture(path("imaIvrosaZozoduLaCour.ivr"));
+  Zozodu& z = cours("DDDBAAAAAAAAAAAAAAAA");
+  z.AffBandeau(QStringLiteral("2-3"));
+  EXPECT_TRUE(z.pic1.Visible());
+  EXPECT_EQ(z.pic1.Width(), 4365);
+  EXPECT_EQ(z.pic1.Height(), 945);
+  EXPECT_EQ(z.pic1.Left(), (z.fra1.Width() - 4365) / 2);
+  EXPECT_EQ(z.pic1.Point(100 * 15, 30 * 15), cour.pixelColor(100, 484 + 30));
+  z.pic1.setVisible(false);
+  z.AffBandeau(QStringLiteral("2-6"));
+  EXPECT_TRUE(z.pic1.Visible());
+  EXPECT_EQ(z.pic1.Width(), 4365);
+  EXPECT_EQ(z.pic1.Point(100 * 15, 30 * 15), cour.pixelColor(100, 484 + 30));
+}
+
 // ---- right clicks, with real mouse clicks on the shown form -------------------
 
 class ClicDroitTest : public CartesTest {
