@@ -45,7 +45,7 @@ void styleCarte(platform::PictureBox& boîte) {
 
 void Zozodu::dessineCartes() {
   fra1.setCaption(QStringLiteral("Garde, cousins et carrés, roi et reine, courtisans"));
-  fra1.Move(0, 0, 8655, 5655);
+  fra1.Move(0, 0, 8430, 5495);   // as its stages size it around their arrow
   fraFam.setCaption(QStringLiteral("Quelle famille?"));
   fraBonCase.setCaption(QStringLiteral("Placer le nombre dans la bonne case"));
   for (platform::Frame* cadre : {&fra1, &fraFam, &fraBonCase})
