@@ -933,6 +933,9 @@ void Zozodu::lblQuelJeu_Click(int index) {
     return;
   fraQuelJeu.setVisible(false);
   placeAutourDeLaFlèche(fraDiv, imaSuiteDiv);
+  lblDiv.setLeft(240);
+  txtRépDiv.setLeft(lblDiv.Left() + lblDiv.Width());
+  placeCarteDiv();
   fraDiv.setCaption(QStringLiteral("Divisons"));
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &lblDiv, &txtRépDiv, &txtRépDiv2, &lblPlus, &txtResteDiv, &lblMancheDiv, &lblScDiv, &lblMinuterie})
@@ -953,15 +956,12 @@ void Zozodu::commenceJeuDiv() {
   }
   Rang = NbErreurs = NoPhase = 0;
   CibleImage = 3;
-  lblDiv.setLeft(240);
   lblDiv.setCaption(OpsJeu[0]);
   lblDiv.setVisible(true);
-  txtRépDiv.setLeft(lblDiv.Left() + lblDiv.Width());
   txtRépDiv.setText(QString());
   txtRépDiv.setEnabled(true);
   txtRépDiv.setVisible(true);
   txtRépDiv.SetFocus();
-  placeCarteDiv();
   lblScDiv.setHeight(0);
   lblScDiv.setVisible(false);
   imaSuiteDiv.setVisible(false);
