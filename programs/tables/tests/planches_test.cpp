@@ -12,7 +12,11 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
 #include <ostream>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace tables::test {
@@ -157,7 +161,7 @@ TEST(PlancheCartes, EachFigureWearsTheColoursOfItsTables) {
                                     {6, QColor("#43a047")}, {7, QColor("#3949ab")}, {8, QColor("#d81b60")},
                                     {9, QColor("#00acc1")}};
   for (const Cellule& c : cellulesDesCartes()) {
-    if (c.variante != 0 || c.pixels.height() < 283 && c.pixels.width() < 222)
+    if (c.variante != 0)
       continue;
     std::set<int> attendues, vues;
     for (int a = 3; a <= 9; ++a)
