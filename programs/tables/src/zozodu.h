@@ -169,8 +169,8 @@ private:
   int16_t NoJeu = 0;
   QStringList OpsJeu, RépsJeu;
   std::array<int16_t, 10> ProduitsDiv{};
-  // The cards' origin in pixels: the place of pic1 when the form loads.
-  int16_t GaucheImage = 0, HautImage = 0;
+  // The left of the cards in pixels: the place of pic1 when the form loads.
+  int16_t GaucheImage = 0;
   // Stage J.
   int16_t Rang = 0;
   int16_t NoManche = 1;

@@ -72,7 +72,6 @@ void Zozodu::créeCartes() {
   for (int i = 1; i < kNbCartes; ++i)
     picCartes1.Load(i);
   GaucheImage = int16_t(std::lround(pic1.Left() / kPixel));
-  HautImage = int16_t(std::lround(pic1.Top() / kPixel));
 }
 
 // A missing sheet paints nothing: the games that need it check it first.
@@ -103,15 +102,15 @@ void Zozodu::DécoupeImage(int16_t boîte, int16_t x, int16_t y, int16_t largeur
 }
 
 void Zozodu::AffCarteNombre(int16_t nombre, int16_t variante, int16_t boîte, int16_t montrée) {
-  const double côté = carteCarrée(nombre) ? 3330 : 2925;
+  const double largeur = carteCarrée(nombre) ? 3330 : 2925;
   const double hauteur = carteCarrée(nombre) ? 3330 : 4245;
   if (CibleImage == 2)
     for (int i = 0; i < 2; ++i) {
-      picGrille(i).setWidth(côté);
+      picGrille(i).setWidth(largeur);
       picGrille(i).setHeight(hauteur);
     }
   if (CibleImage == 3) {
-    picDiv.setWidth(côté);
+    picDiv.setWidth(largeur);
     picDiv.setHeight(hauteur);
   }
   if (const std::optional<CelluleCarte> c = celluleCarte(nombre))
