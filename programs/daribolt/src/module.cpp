@@ -4,7 +4,6 @@
 #include "teba1.h"
 
 #include "common/ecrans.h"
-#include "common/routines.h"
 #include "common/sauvegarde.h"
 
 #include <algorithm>
@@ -29,8 +28,6 @@ void montreÉcran(int16_t code) {
 bool enregistre() {
   return common::enregistreRésultats([] { module().accueil->SauveRésult(); });
 }
-
-void attente(float zdélai) { common::attente(zdélai); }
 
 void EspaceMilliers(QString& texte, int16_t niveau) {
   const QString t = texte.trimmed();

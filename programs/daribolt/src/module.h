@@ -66,9 +66,6 @@ void montreÉcran(int16_t code);
 // failure box.
 bool enregistre();
 
-// The program's wait: events are handled meanwhile.
-void attente(float zdélai);
-
 // A whole number of Niveau + 2 digits (levels below 5) with a blank before
 // its last three: trimmed, then its first Niveau − 1 characters, a blank and
 // its last three ("12345" at level 3 becomes "12 345", "123" at level 1

@@ -262,10 +262,6 @@ void Teba1::SauveRésult() {
   start_.SauveRésult();
 }
 
-void Teba1::SauveEA(const QString& nom, const QString& code, const QString& compteur) {
-  start_.SauveEA(nom, code, compteur);
-}
-
 // ---- greeting ------------------------------------------------------------------
 
 void Teba1::Form_Paint() {

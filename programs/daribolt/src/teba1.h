@@ -26,7 +26,6 @@ public:
 
   // Public methods the program's other forms call.
   void SauveRésult();
-  void SauveEA(const QString& nom, const QString& code, const QString& compteur);
   // "Exercice imposé : " and the name, shown; or hidden for an empty name.
   void montreExerciceImposé(const QString& nom);
 
