@@ -139,6 +139,27 @@ TEST_F(RizudarodaruTest, AnIllustrationPushesTheTextDownByItsHeight) {
   EXPECT_DOUBLE_EQ(f->picA(0).Top(), 30 * 15);
 }
 
+// The screen scaling grows the heap labels' fonts; the text picture grows
+// as much, drawn whole into its larger gaps, so that on the screens of a
+// class the words of the text stand beside the labels' letters as on the
+// design screen.
+TEST_F(RizudarodaruTest, TheTextKeepsItsSizeBesideTheHeapOnLargerScreens) {
+  texte();
+  const auto proportion = [](const Rizudarodaru& f) {
+    return f.picA(1).Height() / f.lblMots(1).FontSize();
+  };
+  const double dessin = proportion(*joue());
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    auto f = joue();
+    platform::PictureBox& trou = f->picA(1);
+    EXPECT_NEAR(proportion(*f), dessin, 0.01 * dessin) << largeur << " x " << hauteur;
+    EXPECT_NEAR(trou.Width() / trou.Height(), 50.0 / 20, 0.01) << largeur << " x " << hauteur;
+    EXPECT_EQ(trou.Point(trou.ScaleWidth() - 30, trou.ScaleHeight() - 30), QColor(Qt::yellow))
+        << "the gap's drawing fills it, " << largeur << " x " << hauteur;
+  }
+}
+
 TEST_F(RizudarodaruTest, ATextThatCannotBeReadKeepsTheFormClosed) {
   données(QString::fromUtf8("$Rizudarodaru12\n1\nrizu.pdn\n10\n2\n"), QStringLiteral("dataPraduneSuite2.pdn"));
   auto f = joue();

@@ -24,6 +24,7 @@ namespace {
 using platform::u;
 
 constexpr double kTwips = planche::kTwipsParPixel;
+constexpr double kTailleMots = 20.25;  // the heap labels' font, on the design screen
 constexpr int kBoutonGauche = 1;
 constexpr int kBoutonDroit = 2;
 
@@ -68,7 +69,7 @@ Rizudarodaru::Rizudarodaru() : CadreSérie(séries::kRizudarodaru) {
   mot.setBorderStyle(1);
   mot.setBackColor(RGB(0, 192, 192));
   mot.setForeColor(RGB(128, 0, 128));
-  platform::setFont(mot, QStringLiteral("Arial"), 20.25);
+  platform::setFont(mot, QStringLiteral("Arial"), kTailleMots);
   mot.setVisible(false);
 
   lineErreur.setBorderColor(RGB(255, 0, 0));
@@ -211,8 +212,15 @@ void Rizudarodaru::Form_Load() {
     échecDonnées();
     return;
   }
+  // The screen scaling has grown the labels' fonts; the text grows as much.
+  const double agrandissement = lblMots(0).FontSize() / kTailleMots;
+  twipsParPixel_ = kTwips * agrandissement;
+  texteAgrandi_ = agrandissement == 1
+                      ? planche_
+                      : planche_.scaled((QSizeF(planche_.size()) * agrandissement).toSize(),
+                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (bloc_.TypeIllustration == 2)
-    OrigineY_ = bloc_.CadreIllustration.height() * kTwips;
+    OrigineY_ = enTwips(bloc_.CadreIllustration.height());
   NCrédits_ = bloc_.NbCrédits;
 }
 
@@ -233,7 +241,7 @@ void Rizudarodaru::PrépareTexte() {
   nommeÉlève();
   lblNPts.setCaption(lblNom.Caption());
   imaBidon.setPicture(planche_);
-  OrigineY_ -= bloc_.YMot[0] * kTwips;
+  OrigineY_ -= enTwips(bloc_.YMot[0]);
   const int P = bloc_.P(), N = bloc_.Mots.size();
   for (int i = 0; i < P; ++i)
     placeMot(i);
@@ -272,8 +280,8 @@ void Rizudarodaru::PrépareTexte() {
     lblJeu2.Load(i);
   if (bloc_.TypeIllustration == 2) {
     const QRect& cadre = bloc_.CadreIllustration;
-    picIll.Move(picIll.Left(), picIll.Top(), cadre.width() * kTwips, cadre.height() * kTwips);
-    planche::copie(picIll, planche_, cadre);
+    picIll.Move(picIll.Left(), picIll.Top(), enTwips(cadre.width()), enTwips(cadre.height()));
+    dessineTexte(picIll, cadre);
     picIll.setVisible(true);
   }
   imaGrille.setVisible(!bloc_.CadreGrille.empty());
@@ -286,14 +294,14 @@ void Rizudarodaru::placeMot(int i) {
     picG.Load(i);
   }
   const QRect image = bloc_.imageMot(i);
-  const double x = image.x() * kTwips, y = image.y() * kTwips;
-  const double w = image.width() * kTwips, h = image.height() * kTwips;
+  const double x = enTwips(image.x()), y = enTwips(image.y());
+  const double w = enTwips(image.width()), h = enTwips(image.height());
   picG(i).Move(x, y, w, h);
   picG(i).setVisible(false);
   picA(i).Move(x + OrigineX_, y + OrigineY_, w, h);
   picA(i).setVisible(true);
   dessineCase(i);
-  planche::copie(picG(i), planche_, image);
+  dessineTexte(picG(i), image);
 }
 
 // Decoys fall nearer the bottom frame than the words to place, in fewer rows.
@@ -327,7 +335,15 @@ bool Rizudarodaru::recouvreLeTas(int i) {
 
 void Rizudarodaru::dessineCase(int g) {
   picA(g).Cls();
-  planche::copie(picA(g), planche_, bloc_.caseMot(g));
+  dessineTexte(picA(g), bloc_.caseMot(g));
+}
+
+// A rectangle of the text picture (its pixels) at the surface's top-left
+// corner, at the size the text is drawn at.
+void Rizudarodaru::dessineTexte(platform::Surface& surface, const QRect& source) {
+  const double x = enTwips(source.x()), y = enTwips(source.y());
+  const double w = enTwips(source.width()), h = enTwips(source.height());
+  surface.PaintPicture(texteAgrandi_, 0, 0, w, h, x, y, w, h);
 }
 
 // The word stands in its place and takes no more clicks.

@@ -91,6 +91,8 @@ private:
   void placeDansLeTas(int i, double marge, int rangées);
   bool recouvreLeTas(int i);
   void dessineCase(int g);
+  void dessineTexte(platform::Surface& surface, const QRect& source);
+  double enTwips(int pixels) const { return pixels * twipsParPixel_; }
   void montreImage(int g);
   void VérifieMot(int g);
   void refuse(int g);
@@ -116,6 +118,11 @@ private:
 
   BlocTexte bloc_;
   QImage planche_;
+  // The text picture as the form draws it: it grows with the heap labels'
+  // fonts, so that the text keeps beside them the proportions it has on the
+  // design screen; smoothed once, when the text is read.
+  QImage texteAgrandi_;
+  double twipsParPixel_ = 15;  // of the text picture on the form
   double OrigineX_ = 0, OrigineY_ = 0;
   int16_t NbTrouvés_ = 0;
   int16_t Etat_ = Jeu;
