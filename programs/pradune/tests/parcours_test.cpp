@@ -48,6 +48,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <queue>
 #include <set>
 #include <tuple>
 
@@ -318,6 +319,125 @@ void motsFaceTrous(platform::Form& f) {
   clic(forme.imaSuite);
 }
 
+// The arrow keys of a path, found by a search over the maze's own walls
+// from where the pawn stands to the cell: only openings are crossed, so
+// the pawn never bumps. The maze is left standing at the cell.
+std::vector<int> chemin(Dédale& dédale, QPoint but) {
+  struct Étape {
+    Dédale là;
+    std::vector<int> touches;
+  };
+  const auto clé = [](const Dédale& d) { return std::tuple(d.pion().x(), d.pion().y(), d.côtéEntrée()); };
+  std::set<std::tuple<int, int, int16_t>> vus{clé(dédale)};
+  std::queue<Étape> àVoir;
+  àVoir.push({dédale, {}});
+  while (!àVoir.empty()) {
+    Étape é = std::move(àVoir.front());
+    àVoir.pop();
+    if (é.là.pion() == but) {
+      dédale = é.là;
+      return é.touches;
+    }
+    for (int code = platform::vbKeyLeft; code <= platform::vbKeyDown; ++code) {
+      Étape suivante = é;
+      if (suivante.là.touche(code).pas != Dédale::Pas::Avancé || !vus.insert(clé(suivante.là)).second)
+        continue;
+      suivante.touches.push_back(code);
+      àVoir.push(std::move(suivante));
+    }
+  }
+  ADD_FAILURE() << "no path to (" << but.x() << ", " << but.y() << ")";
+  return {};
+}
+
+// To a cell where the pawn already stands (a second letter there): one
+// step out, then back.
+std::vector<int> cheminPourRevenir(Dédale& dédale, QPoint but) {
+  if (dédale.pion() != but)
+    return chemin(dédale, but);
+  for (int code = platform::vbKeyLeft; code <= platform::vbKeyDown; ++code)
+    if (Dédale essai = dédale; essai.touche(code).pas == Dédale::Pas::Avancé) {
+      dédale = essai;
+      std::vector<int> touches{code};
+      for (int retour : chemin(dédale, but))
+        touches.push_back(retour);
+      return touches;
+    }
+  ADD_FAILURE() << "the pawn cannot move";
+  return {};
+}
+
+// The pawn is walked to the exit with the arrow keys, in the exit pass by
+// way of each letter of the password, which is then typed; the next picture
+// scores the maze, and leaves.
+void labyrinthe(platform::Form& f) {
+  Labyrinthe& forme = comme<Labyrinthe>(f);
+  const BlocLaby& b = forme.bloc();
+  std::vector<QPoint> buts;
+  if (!forme.exploration())
+    buts = b.lettres;
+  buts.push_back(forme.dédale().sortie());
+  static const std::map<int, Qt::Key> flèche{{platform::vbKeyLeft, Qt::Key_Left},
+                                             {platform::vbKeyUp, Qt::Key_Up},
+                                             {platform::vbKeyRight, Qt::Key_Right},
+                                             {platform::vbKeyDown, Qt::Key_Down}};
+  Dédale pion = forme.dédale();
+  for (QPoint but : buts) {
+    Dédale avant = pion;
+    for (int code : cheminPourRevenir(pion, but)) {
+      avant.touche(code);
+      touche(f, flèche.at(code));
+      if (forme.dédale().pion() != avant.pion()) {
+        ADD_FAILURE() << "the pawn did not follow the key " << code;
+        return;
+      }
+    }
+  }
+  if (!forme.exploration()) {
+    tapeEtValide(f, b.MotPasse);
+    clic(forme.imaSuite);
+  }
+  clic(forme.imaSuite);
+}
+
+// Each gap is filled as the text asks: a heap word is clicked, which picks
+// it up, and its gap clicked, which drops it there; the word of a gap
+// without a label is typed into the box that a click on the gap opens.
+// Then the end animation, and the next picture leaves.
+void rizudarodaru(platform::Form& f) {
+  Rizudarodaru& forme = comme<Rizudarodaru>(f);
+  const BlocTexte& b = forme.bloc();
+  for (int g = 0; g < b.P() && forme.Etat() == Rizudarodaru::Jeu; ++g)
+    switch (texte::rôle(b.CodeMot[g])) {
+      case texte::Rôle::ÀPlacer: {
+        const auto montré = [&](int w) {
+          const platform::Label& l = forme.lblMots(w);
+          return l.Visible() && sousLeCentre(l) == &l;
+        };
+        int mot = montré(g) ? g : -1;
+        for (int w = 0; mot < 0 && w < b.Mots.size(); ++w)
+          if (texte::convient(b, w, g) && montré(w))
+            mot = w;
+        if (mot < 0) {
+          ADD_FAILURE() << "no word of the heap that fits gap " << g << " shows";
+          return;
+        }
+        clic(forme.lblMots(mot));
+        clic(forme.picA(g));
+        break;
+      }
+      case texte::Rôle::ÀÉcrire:
+        clic(forme.picA(g));
+        tapeEtValide(f, b.Mots[g]);
+        break;
+      default:
+        break;
+    }
+  EXPECT_EQ(forme.NbTrouvés(), b.NbATrouver);
+  clic(forme.imaSuite);
+  clic(forme.imaSuite);
+}
+
 const std::map<QString, std::function<void(platform::Form&)>> kTrouve{
     {QStringLiteral("QuestRép"), questRép}, {QStringLiteral("SuiteRép"), suiteRép},
     {QStringLiteral("CarMagiq"), carMagiq}, {QStringLiteral("Fleches"), flèches},
@@ -436,7 +556,11 @@ protected:
     if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
       vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + QString::number(fois) +
                ".png");
-    EXPECT_EQ(testing_support::auditForm(f, exceptions_[nom]), testing_support::AuditFindings{})
+    std::vector<testing_support::AuditException> exceptions = exceptions_[nom];
+    // The maze counts credits in its exit pass only.
+    if (const auto* l = dynamic_cast<const Labyrinthe*>(&f); l && !l->exploration())
+      exceptions.push_back(jauge_);
+    EXPECT_EQ(testing_support::auditForm(f, exceptions), testing_support::AuditFindings{})
         << nom.toStdString();
   }
 
@@ -542,23 +666,24 @@ TEST_F(Parcours, TwoTextsOfHeapedWordsAreRebuiltByDragging) {
   EXPECT_EQ(progrès::prochainJeu(module().départ.ChaîneProgrès, 22), 3);
 }
 
-// The other series from the series menu, each in a visit of its own, their
-// opening prompts answered on the boxes themselves: the first item of the
-// windows, of the turned pictures, of the pictures rebuilt by dragging and
-// of the masks is found, which moves the series on; the maze is left
-// through its stop picture. Each visit ends back on the menu.
+// The other series from the series menu, each in visits of its own, their
+// opening prompts answered on the boxes themselves: the first item of each
+// is found, which moves the series on; the maze takes two visits, its
+// exploration, then its exit with the password's letters picked up on the
+// way. Each visit ends back on the menu.
 TEST_F(Parcours, TheOtherSeriesOpenOnTheirFirstItemFromTheMenu) {
-  const std::vector<std::tuple<int, QString, std::function<void(platform::Form&)>>> séries{
-      {0, QStringLiteral("Fenêtres"), fenêtres},
-      {1, QStringLiteral("RectoVerso"), rectoVerso},
-      {2, QStringLiteral("ImagesEtMots"), imagesEtMots},
-      {5, QStringLiteral("MotsFaceTrous"), motsFaceTrous},
-      {6, QStringLiteral("Labyrinthe"), arrête}};
-  for (const auto& [bouton, nom, trouve] : séries) {
+  const std::vector<std::tuple<int, QString, int, std::function<void(platform::Form&)>>> séries{
+      {0, QStringLiteral("Fenêtres"), 1, fenêtres},
+      {1, QStringLiteral("RectoVerso"), 1, rectoVerso},
+      {2, QStringLiteral("ImagesEtMots"), 1, imagesEtMots},
+      {5, QStringLiteral("MotsFaceTrous"), 1, motsFaceTrous},
+      {6, QStringLiteral("Labyrinthe"), 2, labyrinthe},
+      {7, QStringLiteral("Rizudarodaru"), 1, rizudarodaru}};
+  for (const auto& [bouton, nom, visites, trouve] : séries) {
     montrés_.clear();
-    joue(série(bouton, 1, trouve), 60);
-    EXPECT_GE(montrés_[nom], 1) << nom.toStdString();
-    EXPECT_GE(montrés_[QStringLiteral("Pradune2Départ")], 2) << nom.toStdString();
+    joue(série(bouton, visites, trouve), 60);
+    EXPECT_EQ(montrés_[nom], visites) << nom.toStdString();
+    EXPECT_GE(montrés_[QStringLiteral("Pradune2Départ")], 2 * visites) << nom.toStdString();
   }
   const auto départ = [](const char* série, const char* crédit, const char* jeu) {
     return QString::fromUtf8("Tu vas commencer <%1>.\n\nJe te donne un crédit de  %2 points.\n\n"
@@ -574,13 +699,19 @@ TEST_F(Parcours, TheOtherSeriesOpenOnTheirFirstItemFromTheMenu) {
                          QString::fromUtf8("Tu vas commencer <Labyrinthe> qui contient 35 jeux.\n\n"
                                            "Chaque labyrinthe te sera présenté 2 fois :\n\n"
                                            "- une première fois pour l'explorer, sans en sortir,\n\n"
-                                           "- une seconde fois pour vraiment en sortir.")}));
+                                           "- une seconde fois pour vraiment en sortir."),
+                         QString::fromUtf8("Tu as commencé <Labyrinthe>.\n\n"
+                                           "Le labyrinthe que tu as exploré va être présenté une "
+                                           "2ème fois :\n\nCette fois, il faudra vraiment en sortir."),
+                         QString::fromUtf8("Tu vas commencer <Rizudarodaru> qui contient 35 jeux.\n\n")}));
   // The items found move their series on.
   const QString& progrès = module().départ.ChaîneProgrès;
   EXPECT_EQ(progrès::prochainJeu(progrès, 10), 2);
   EXPECT_EQ(progrès::prochainJeu(progrès, 14), 2);
   EXPECT_EQ(progrès::prochainJeu(progrès, 18), 2);
   EXPECT_EQ(progrès::prochainJeu(progrès, 26), 2);
+  EXPECT_EQ(progrès::prochainJeu(progrès, 30), 2);
+  EXPECT_EQ(progrès::prochainJeu(progrès, 34), 2);
 }
 
 // The whole board, as a child plays it from the first case to the last
