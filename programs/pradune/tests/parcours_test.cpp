@@ -231,6 +231,10 @@ void dominos(platform::Form& f) {
 
 // ---- what the pupil does on a series item -----------------------------------
 
+// The form audit of a screen in a state that its showing does not reach,
+// such as its end message; set by the road under way.
+std::function<void(platform::Form&, const QString&)> auditeLÉtat;
+
 // Each word of the heap whose middle shows is dragged onto its slot, and
 // rewritten when the text asks for it, until the text is finished.
 void motsEnTas(platform::Form& f) {
@@ -394,9 +398,12 @@ void labyrinthe(platform::Form& f) {
     }
   }
   if (!forme.exploration()) {
+    auditeLÉtat(f, QStringLiteral("MotDePasse"));
     tapeEtValide(f, b.MotPasse);
+    auditeLÉtat(f, QStringLiteral("BarrièreLevée"));
     clic(forme.imaSuite);
   }
+  auditeLÉtat(f, QStringLiteral("Fin"));
   clic(forme.imaSuite);
 }
 
@@ -434,7 +441,9 @@ void rizudarodaru(platform::Form& f) {
         break;
     }
   EXPECT_EQ(forme.NbTrouvés(), b.NbATrouver);
+  auditeLÉtat(f, QStringLiteral("Bravo"));
   clic(forme.imaSuite);
+  auditeLÉtat(f, QStringLiteral("Fini"));
   clic(forme.imaSuite);
 }
 
@@ -480,6 +489,12 @@ protected:
     // The pupil answers the boxes herself.
     boxes_.reset();
     platform::Screen::set(19200, 15360, 15);
+    auditeLÉtat = [this](platform::Form& f, const QString& état) { audite(f, état); };
+  }
+
+  void TearDown() override {
+    auditeLÉtat = nullptr;
+    PraduneTest::TearDown();
   }
 
   // Starts the program as the launcher leaves it and lets the pupil act on
@@ -545,23 +560,24 @@ protected:
     boucle.exec();
   }
 
-  // The form audit of each screen at each of its showings: a later item
-  // shows texts that the first one hides.
-  void audite(platform::Form& f) {
+  // The form audit of each screen at each of its showings, and in the
+  // states the road names: a later item shows texts that the first one
+  // hides.
+  void audite(platform::Form& f, const QString& état = {}) {
     const QString nom = f.Name();
-    const int fois = ++montrés_[nom];
+    const int fois = état.isEmpty() ? ++montrés_[nom] : montrés_[nom];
     // Drawn as the pupil sees it (some screens place controls as they
     // paint); PARCOURS_IMAGES names a folder that keeps the pictures.
     const QPixmap vue = f.grab();
     if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
-      vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + QString::number(fois) +
+      vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + QString::number(fois) + état +
                ".png");
     std::vector<testing_support::AuditException> exceptions = exceptions_[nom];
     // The maze counts credits in its exit pass only.
     if (const auto* l = dynamic_cast<const Labyrinthe*>(&f); l && !l->exploration())
       exceptions.push_back(jauge_);
     EXPECT_EQ(testing_support::auditForm(f, exceptions), testing_support::AuditFindings{})
-        << nom.toStdString();
+        << nom.toStdString() << " " << état.toStdString();
   }
 
   // The board from the current case up to the case of each limit (board
