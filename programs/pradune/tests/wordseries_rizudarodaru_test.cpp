@@ -114,21 +114,48 @@ TEST_F(RizudarodaruTest, TheTextStartsWithItsGapsItsGivenWordsAndItsHeap) {
   EXPECT_FALSE(f->picIll.Visible());
 }
 
+// Every heap word whole on the form between the red line and the bottom
+// frame, on no other.
+void tasDégagé(const Rizudarodaru& f, int ouverture) {
+  QList<QRectF> tas;
+  for (int i = 0; i < f.bloc().Mots.size(); ++i) {
+    const platform::Label& l = f.lblMots(i);
+    if (!l.Visible())
+      continue;
+    const QRectF place(l.Left(), l.Top(), l.Width(), l.Height());
+    for (const QRectF& autre : tas)
+      ASSERT_FALSE(place.intersects(autre)) << "word " << i << ", opening " << ouverture;
+    EXPECT_LE(place.right(), f.Width()) << "word " << i << " runs off the form, opening " << ouverture;
+    EXPECT_GE(place.top(), f.ligneY()) << "word " << i << ", opening " << ouverture;
+    EXPECT_LE(place.bottom(), f.fraDuBas.Top()) << "word " << i << ", opening " << ouverture;
+    tas << place;
+  }
+}
+
 // Each opening draws the heap anew: over many, no word ever lies on another.
 TEST_F(RizudarodaruTest, NoHeapWordCoversAnother) {
   texte();
-  for (int ouverture = 0; ouverture < 20; ++ouverture) {
-    auto f = joue();
-    QList<QRectF> tas;
-    for (int i : {1, 3, 4, 5, 6, 7, 9}) {
-      const platform::Label& l = f->lblMots(i);
-      const QRectF place(l.Left(), l.Top(), l.Width(), l.Height());
-      for (const QRectF& autre : tas)
-        ASSERT_FALSE(place.intersects(autre)) << "word " << i << ", opening " << ouverture;
-      EXPECT_LE(place.right(), f->Width()) << "word " << i << " runs off the form, opening " << ouverture;
-      tas << place;
-    }
+  for (int ouverture = 0; ouverture < 20; ++ouverture)
+    tasDégagé(*joue(), ouverture);
+}
+
+// A text of four lines and 24 words to place, on a class's screen: its
+// four rows cannot hold them all, and the words they cannot hold find room
+// above them.
+TEST_F(RizudarodaruTest, ACrowdedHeapStillShowsEveryWordWhole) {
+  platform::Screen::set(1280 * 15, 1024 * 15, 15);
+  QString mots;
+  QStringList codes;
+  for (int i = 0; i < 24; ++i) {
+    mots += QStringLiteral("mot%1, %2, %3, 60\n").arg(i).arg(10 + 70 * (i % 6)).arg(20 * (i / 6));
+    codes << QString::number(i + 10);
   }
+  données(QStringLiteral("$Rizudarodaru12\n1\nrizu.pdn\n24\n4\n20\n%1 0\n%2\n24\n8\n0\n0\n")
+              .arg(mots, codes.join(QStringLiteral(", "))),
+          QStringLiteral("dataPraduneSuite2.pdn"));
+  planche("rizu.pdn", 440, 160);
+  for (int ouverture = 0; ouverture < 5; ++ouverture)
+    tasDégagé(*joue(), ouverture);
 }
 
 TEST_F(RizudarodaruTest, AnIllustrationPushesTheTextDownByItsHeight) {

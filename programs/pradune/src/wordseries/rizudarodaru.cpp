@@ -213,11 +213,10 @@ void Rizudarodaru::Form_Load() {
     return;
   }
   // The screen scaling has grown the labels' fonts; the text grows as much.
-  const double agrandissement = lblMots(0).FontSize() / kTailleMots;
-  twipsParPixel_ = kTwips * agrandissement;
-  texteAgrandi_ = agrandissement == 1
+  agrandissement_ = lblMots(0).FontSize() / kTailleMots;
+  texteAgrandi_ = agrandissement_ == 1
                       ? planche_
-                      : planche_.scaled((QSizeF(planche_.size()) * agrandissement).toSize(),
+                      : planche_.scaled((QSizeF(planche_.size()) * agrandissement_).toSize(),
                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (bloc_.TypeIllustration == 2)
     OrigineY_ = enTwips(bloc_.CadreIllustration.height());
@@ -306,20 +305,40 @@ void Rizudarodaru::placeMot(int i) {
 
 // Decoys fall nearer the bottom frame than the words to place, in fewer rows.
 // A word drawn over one already in the heap is drawn again, so that no word
-// hides another whole; a crowded heap keeps the last draw.
+// hides another; when its rows are too crowded, it takes the first free
+// place above them, and a heap with no room left keeps the last draw.
 void Rizudarodaru::placeDansLeTas(int i, double marge, int rangées) {
   platform::Label& mot = lblMots(i);
   const double gauche = fraDuBas.Left();
   // A word wider than the margin would run off the form's right edge.
   const double réserve = std::max(marge, mot.Width());
-  for (int essai = 0; essai < 100; ++essai) {
+  bool libre = false;
+  for (int essai = 0; essai < 100 && !libre; ++essai) {
     mot.setLeft(gauche + std::floor(platform::Random::Rnd() * std::max(0.0, Width() - réserve - gauche)));
     const int k = int(std::floor(platform::Random::Rnd() * rangées));
-    mot.setTop(std::max(ligneY(), fraDuBas.Top() - mot.Height() - 500 * k - 200));
-    if (!recouvreLeTas(i))
-      break;
+    mot.setTop(std::max(ligneY(), fraDuBas.Top() - mot.Height() -
+                                      (500 * k + 200) * agrandissement_));
+    libre = !recouvreLeTas(i);
   }
+  const QPointF tiré(mot.Left(), mot.Top());
+  if (!libre && !placeLibre(i))
+    mot.Move(tiré.x(), tiré.y());
   mot.setVisible(true);
+}
+
+// The first place, from the bottom frame up to the red line, where word i
+// lies on no other word of the heap.
+bool Rizudarodaru::placeLibre(int i) {
+  platform::Label& mot = lblMots(i);
+  const double pas = 8 * kTwips;
+  for (double haut = fraDuBas.Top() - mot.Height() - 200 * agrandissement_; haut >= ligneY();
+       haut -= pas)
+    for (double x = fraDuBas.Left(); x + mot.Width() <= Width(); x += pas) {
+      mot.Move(x, haut);
+      if (!recouvreLeTas(i))
+        return true;
+    }
+  return false;
 }
 
 bool Rizudarodaru::recouvreLeTas(int i) {
@@ -337,6 +356,8 @@ void Rizudarodaru::dessineCase(int g) {
   picA(g).Cls();
   dessineTexte(picA(g), bloc_.caseMot(g));
 }
+
+double Rizudarodaru::enTwips(int pixels) const { return pixels * kTwips * agrandissement_; }
 
 // A rectangle of the text picture (its pixels) at the surface's top-left
 // corner, at the size the text is drawn at.
