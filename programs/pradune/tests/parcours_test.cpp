@@ -66,9 +66,9 @@ QPoint dansLaFenêtre(const platform::Control& c, QPoint p) {
 }
 QPoint centre(const platform::Control& c) { return dansLaFenêtre(c, c.widget()->rect().center()); }
 
-void clic(const platform::Control& c) {
+void clic(const platform::Control& c, Qt::MouseButton bouton = Qt::LeftButton) {
   QTest::mouseMove(fenêtre(c), centre(c));
-  QTest::mouseClick(fenêtre(c), Qt::LeftButton, {}, centre(c));
+  QTest::mouseClick(fenêtre(c), bouton, {}, centre(c));
 }
 
 // Presses on the control, drags it over the target, releases it there and
@@ -407,6 +407,26 @@ void labyrinthe(platform::Form& f) {
   clic(forme.imaSuite);
 }
 
+// The second stage: each word that is not given is clicked until it has
+// the title's colour (left button) and its size (right button).
+void secondeÉtape(Rizudarodaru& forme) {
+  const BlocTexte& b = forme.bloc();
+  const bool couleur = b.NiveauTexte != 3, taille = b.NiveauTexte != 2;
+  for (int i = 0; i < b.P(); ++i) {
+    if (b.CodeMot[i] == -1)
+      continue;
+    const platform::Label& mot = forme.lblJeu2(i);
+    for (int k = 0; k < 20 && couleur && b.CouleurMot[i] != b.CouleurTitre; ++k)
+      clic(mot);
+    for (int k = 0; k < 20 && taille && b.TailleMot[i] != forme.TailleTitre(); ++k) {
+      EXPECT_EQ(sousLeCentre(mot), &mot) << "label " << i;
+      clic(mot, Qt::RightButton);
+    }
+  }
+  EXPECT_EQ(forme.Etat(), Rizudarodaru::Jeu2Réussi);
+  auditeLÉtat(forme, QStringLiteral("Jeu2"));
+}
+
 // Each gap is filled as the text asks: a heap word is clicked, which picks
 // it up, and its gap clicked, which drops it there; the word of a gap
 // without a label is typed into the box that a click on the gap opens.
@@ -443,6 +463,8 @@ void rizudarodaru(platform::Form& f) {
   EXPECT_EQ(forme.NbTrouvés(), b.NbATrouver);
   auditeLÉtat(f, QStringLiteral("Bravo"));
   clic(forme.imaSuite);
+  if (b.NiveauTexte > 1)
+    secondeÉtape(forme);
   auditeLÉtat(f, QStringLiteral("Fini"));
   clic(forme.imaSuite);
 }
@@ -680,6 +702,18 @@ TEST_F(Parcours, TheBoardIsPlayedInTwoVisitsThroughItsScreens) {
 TEST_F(Parcours, TwoTextsOfHeapedWordsAreRebuiltByDragging) {
   joue(série(4, 2, motsEnTas), 120);
   EXPECT_EQ(progrès::prochainJeu(module().départ.ChaîneProgrès, 22), 3);
+}
+
+// Rizudarodaru from its fifth text, in visits of their own: the second
+// stage of each level (colours, sizes, then both) is played through its
+// labels, and a text of level 1 between.
+TEST_F(Parcours, TheSecondStagesOfRizudarodaruArePlayedThroughTheirLabels) {
+  QString item = progrès::parDéfaut();
+  item[progrès::débutSérie(6) - 1] = QChar(64 + 5);
+  write("CM1/LEA.res", avecPradune(item));
+  joue(série(7, 4, rizudarodaru), 120);
+  EXPECT_EQ(montrés_[QStringLiteral("Rizudarodaru")], 4);
+  EXPECT_EQ(progrès::prochainJeu(module().départ.ChaîneProgrès, 34), 9);
 }
 
 // The other series from the series menu, each in visits of its own, their
