@@ -6,8 +6,10 @@
 
 #include "wordseries/rizudarodaru.h"
 
+#include "formaudit.h"
 #include "platform/messagebox.h"
 
+#include <QDirIterator>
 #include <QTimer>
 
 using namespace pradune;
@@ -395,6 +397,33 @@ TEST_F(RizudarodaruTest, TheHeapLabelsGrowAndShrinkWithinTheirBounds) {
 }
 
 // ---- the second stage ----
+
+// The 35 texts the build ships, with their pictures, on the screens of a
+// class: each text whole on the form above its red line, its heap whole
+// below it with no word on another, and the form passing the audit.
+TEST_F(RizudarodaruTest, EveryShippedTextShowsWholeOnTheScreensOfAClass) {
+  for (QDirIterator it(QStringLiteral(SUITE_DIR), {"dataPraduneSuite2.pdn", "rizu*.pdn"}, QDir::Files);
+       it.hasNext();) {
+    const QFileInfo fichier(it.next());
+    QFile::copy(fichier.filePath(), path(fichier.fileName()));
+  }
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    for (int n = 1; n <= 35; ++n) {
+      SCOPED_TRACE(testing::Message() << "text " << n << ", " << largeur << " x " << hauteur);
+      auto f = joue(QString(QChar(64 + n)) + QStringLiteral("AAA"));
+      ASSERT_TRUE(f->isLoaded());
+      for (int i = 0; i < f->bloc().P(); ++i) {
+        const platform::PictureBox& mot = f->picA(i).Visible() ? f->picA(i) : f->picG(i);
+        EXPECT_LE(mot.Left() + mot.Width(), f->Width()) << "word " << i;
+        EXPECT_LT(mot.Top() + mot.Height(), f->ligneY()) << "word " << i;
+      }
+      EXPECT_LT(f->ligneY(), f->fraDuBas.Top());
+      tasDégagé(*f, n);
+      EXPECT_EQ(testing_support::auditForm(*f), testing_support::AuditFindings{});
+    }
+  }
+}
 
 class DeuxièmeÉtape : public RizudarodaruTest {
 protected:
