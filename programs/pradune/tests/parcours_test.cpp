@@ -39,7 +39,6 @@
 
 #include <QPushButton>
 #include <QApplication>
-#include <QDirIterator>
 #include <QMessageBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -502,12 +501,7 @@ class Parcours : public PraduneTest {
 protected:
   void SetUp() override {
     PraduneTest::SetUp();
-    // The files the program ships, as the build lays them out.
-    for (QDirIterator it(QStringLiteral(SUITE_DIR), QDir::Files); it.hasNext();) {
-      const QFileInfo fichier(it.next());
-      if (!fichier.isExecutable())
-        QFile::copy(fichier.filePath(), path(fichier.fileName()));
-    }
+    copieLesFichiersLivrés();
     // The pupil answers the boxes herself.
     boxes_.reset();
     platform::Screen::set(19200, 15360, 15);

@@ -10,7 +10,6 @@
 #include "platform/keys.h"
 #include "paramname.h"
 
-#include <QDirIterator>
 #include <QTest>
 
 using namespace pradune;
@@ -443,12 +442,8 @@ TEST_F(LabyrintheTest, ArrowKeysReachTheMazeThroughItsPicture) {
 // the maze whole above the bottom frame, each letter of the exit pass in
 // its cell, and the form passing the audit.
 TEST_F(LabyrintheTest, EveryShippedMazeShowsWholeOnTheScreensOfAClass) {
-  for (QDirIterator it(QStringLiteral(SUITE_DIR), {"dataPraduneSuite.pdn", "imaLaby*.pdn"}, QDir::Files);
-       it.hasNext();) {
-    const QFileInfo fichier(it.next());
-    QFile::remove(path(fichier.fileName()));
-    QFile::copy(fichier.filePath(), path(fichier.fileName()));
-  }
+  QFile::remove(path("imaLaby1.pdn"));
+  copieLesFichiersLivrés({QStringLiteral("dataPraduneSuite.pdn"), QStringLiteral("imaLaby*.pdn")});
   const testing_support::AuditException jauge{
       QStringLiteral("lblCrédits"), QStringLiteral("a gauge of 100 rows: its numbers are smaller than their rows")};
   for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {

@@ -9,7 +9,6 @@
 #include "formaudit.h"
 #include "platform/messagebox.h"
 
-#include <QDirIterator>
 #include <QTimer>
 
 using namespace pradune;
@@ -402,11 +401,7 @@ TEST_F(RizudarodaruTest, TheHeapLabelsGrowAndShrinkWithinTheirBounds) {
 // class: each text whole on the form above its red line, its heap whole
 // below it with no word on another, and the form passing the audit.
 TEST_F(RizudarodaruTest, EveryShippedTextShowsWholeOnTheScreensOfAClass) {
-  for (QDirIterator it(QStringLiteral(SUITE_DIR), {"dataPraduneSuite2.pdn", "rizu*.pdn"}, QDir::Files);
-       it.hasNext();) {
-    const QFileInfo fichier(it.next());
-    QFile::copy(fichier.filePath(), path(fichier.fileName()));
-  }
+  copieLesFichiersLivrés({QStringLiteral("dataPraduneSuite2.pdn"), QStringLiteral("rizu*.pdn")});
   for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
     platform::Screen::set(largeur * 15, hauteur * 15, 15);
     for (int n = 1; n <= 35; ++n) {
