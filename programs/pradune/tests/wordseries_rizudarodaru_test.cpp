@@ -389,13 +389,16 @@ TEST_F(RizudarodaruTest, TheHeapLabelsGrowAndShrinkWithinTheirBounds) {
   EXPECT_GT(f->lblMots(0).FontSize(), 60);
   EXPECT_LE(f->lblMots(0).FontSize(), 62.5);
   EXPECT_DOUBLE_EQ(f->lblMots(9).FontSize(), f->lblMots(0).FontSize());
+  for (int i : {1, 3, 4, 5, 6, 7, 9}) {
+    const platform::Label& mot = f->lblMots(i);
+    EXPECT_LE(mot.Left() + mot.Width(), f->Width()) << "a grown word stays on the form";
+    EXPECT_LE(mot.Top() + mot.Height(), f->fraDuBas.Top()) << "and above the bottom frame";
+  }
   for (int k = 0; k < 40; ++k)
     f->ImaPlusMoins_MouseUp(kDroit);
   EXPECT_LT(f->lblMots(0).FontSize(), 20);
   EXPECT_GE(f->lblMots(0).FontSize(), 17.5);
 }
-
-// ---- the second stage ----
 
 // The 35 texts the build ships, with their pictures, on the screens of a
 // class: each text whole on the form above its red line, its heap whole
@@ -419,6 +422,8 @@ TEST_F(RizudarodaruTest, EveryShippedTextShowsWholeOnTheScreensOfAClass) {
     }
   }
 }
+
+// ---- the second stage ----
 
 class DeuxièmeÉtape : public RizudarodaruTest {
 protected:

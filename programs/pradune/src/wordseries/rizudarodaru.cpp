@@ -563,8 +563,14 @@ void Rizudarodaru::ImaPlusMoins_MouseUp(int button) {
     pas = -2;
   if (pas == 0)
     return;
-  for (int i = 0; i < bloc_.Mots.size(); ++i)
-    lblMots(i).setFontSize(lblMots(i).FontSize() + pas);
+  // A word grows from its top left corner; one that would then pass the
+  // form's right edge or reach under the bottom frame moves back.
+  for (int i = 0; i < bloc_.Mots.size(); ++i) {
+    platform::Label& mot = lblMots(i);
+    mot.setFontSize(mot.FontSize() + pas);
+    mot.Move(std::max(0.0, std::min(mot.Left(), Width() - mot.Width())),
+             std::max(ligneY(), std::min(mot.Top(), fraDuBas.Top() - mot.Height())));
+  }
 }
 
 // ---- the end of a text -------------------------------------------------------
