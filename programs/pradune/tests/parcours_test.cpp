@@ -273,13 +273,18 @@ void fenêtres(platform::Form& f) {
 }
 
 // The pictures that must end on their back are turned, the answer given,
-// then the next picture.
+// the explanations read when the item has some, then the next picture.
 void rectoVerso(platform::Form& f) {
   RectoVerso& forme = comme<RectoVerso>(f);
   for (int i = 0; i < forme.bloc().NImages; ++i)
     if (forme.bloc().ARetourner[i] == 1)
       clic(forme.picPions[i]);
   clic(forme.imaOk);
+  auditeLÉtat(f, QStringLiteral("Juste"));
+  if (forme.imaPlusInfos.Visible()) {
+    clic(forme.imaPlusInfos);
+    auditeLÉtat(f, QStringLiteral("Explications"));
+  }
   clic(forme.imaSuite);
 }
 
