@@ -253,6 +253,7 @@ void motsEnTas(platform::Form& f) {
       }
     }
   }
+  auditeLÉtat(f, QStringLiteral("Fin"));
   clic(forme.imaSuite);
 }
 
@@ -269,6 +270,7 @@ void fenêtres(platform::Form& f) {
     QTest::mouseMove(fenêtre_(forme.picImage), p);
     QTest::mouseClick(fenêtre_(forme.picImage), Qt::LeftButton, {}, p);
   }
+  auditeLÉtat(f, QStringLiteral("Fin"));
   clic(forme.imaSuite);
 }
 
@@ -294,6 +296,7 @@ void imagesEtMots(platform::Form& f) {
   ImagesEtMots& forme = comme<ImagesEtMots>(f);
   for (int k = 0; k < forme.bloc().N(); ++k)
     glisse(forme.picImaMél[k], forme.picVide[k]);
+  auditeLÉtat(f, QStringLiteral("Reconstituée"));
   clic(forme.imaPhase2OK);
 }
 
@@ -324,6 +327,7 @@ void motsFaceTrous(platform::Form& f) {
     clic(forme.txtRép);
     tapeEtValide(f, b.MotAttendu);
   }
+  auditeLÉtat(f, QStringLiteral("Fin"));
   clic(forme.imaSuite);
 }
 
@@ -593,7 +597,9 @@ protected:
     if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
       vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + QString::number(fois) + état +
                ".png");
-    std::vector<testing_support::AuditException> exceptions = exceptions_[nom];
+    const QString nomDansLÉtat = nom + QLatin1Char('/') + état;
+    std::vector<testing_support::AuditException> exceptions =
+        exceptions_.count(nomDansLÉtat) ? exceptions_[nomDansLÉtat] : exceptions_[nom];
     // The maze counts credits in its exit pass only.
     if (const auto* l = dynamic_cast<const Labyrinthe*>(&f); l && !l->exploration())
       exceptions.push_back(jauge_);
@@ -665,7 +671,8 @@ protected:
   std::map<QString, int> montrés_;
   QMessageBox* boîteVue_ = nullptr;
   QStringList boîtes_;   // the texts of the boxes answered, in order
-  // What the screens' design means to cut or to cover.
+  // What the screens' design means to cut or to cover, by screen, or by
+  // screen and state where a state differs.
   const testing_support::AuditException jauge_{
       QStringLiteral("lblCrédits"),
       QStringLiteral("a gauge of 100 rows sharing the height above the stop button: its "
@@ -679,6 +686,7 @@ protected:
        {jauge_,
         {QStringLiteral("lbl2Mot"),
          QStringLiteral("a slot is a box narrower than its word, which it hides until placed")}}},
+      {QStringLiteral("MotsEnTas/Fin"), {jauge_}},
   };
   std::vector<int> joués_;   // the board cases played, from 1
 };
