@@ -113,24 +113,34 @@ bool toucheDuCode(platform::Form& f, int code) {
   return false;
 }
 
+// The form audit of a screen in a state that its showing does not reach,
+// such as its end message; set by the road under way.
+std::function<void(platform::Form&, const QString&)> auditeLÉtat;
+
 // ---- what the pupil does on each riddle ------------------------------------
+
+// The riddle found: its message is audited, then SUITE clicked.
+void suite(platform::Form& f, const platform::Control& picSuite) {
+  auditeLÉtat(f, QStringLiteral("Trouvé"));
+  clic(picSuite);
+}
 
 void questRép(platform::Form& f) {
   const FicheÉpreuve& e = épreuvesQuestRép()[numéro()];
   tapeEtValide(f, e.RépAttendue.isEmpty() ? QStringLiteral("LEA") : e.RépAttendue);
-  clic(comme<QuestRép>(f).picSuite);
+  suite(f, comme<QuestRép>(f).picSuite);
 }
 
 void suiteRép(platform::Form& f) {
   for (const FicheÉpreuve& q : épreuvesSuiteRép()[numéro()].questions) {
     tapeEtValide(f, q.RépAttendue);
-    clic(comme<SuiteRép>(f).picSuite);
+    suite(f, comme<SuiteRép>(f).picSuite);
   }
 }
 
 void carMagiq(platform::Form& f) {
   tapeEtValide(f, épreuvesCarMagiq()[numéro()].fiche.RépAttendue);
-  clic(comme<CarMagiq>(f).picSuite);
+  suite(f, comme<CarMagiq>(f).picSuite);
 }
 
 void flèches(platform::Form& f) {
@@ -141,7 +151,7 @@ void flèches(platform::Form& f) {
       touche(f, flèche[e.toInt() - 1]);
     else
       tape(f, e);
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 void intrus(platform::Form& f) {
@@ -151,7 +161,7 @@ void intrus(platform::Form& f) {
     if (e.TypeRép == 2 ? k == e.fiche.RépAttendue.toInt()
                        : forme.lblCases(k).Caption() == e.fiche.RépAttendue)
       clic(forme.lblCases(k));
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 // The pupil's name, its letters dragged onto the cells in order.
@@ -164,7 +174,7 @@ void final(platform::Form& f) {
         glisse(forme.lblLett(i), forme.lblCases(j));
         break;
       }
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 // Each character typed with the first physical key that gives it.
@@ -175,7 +185,7 @@ void clavLett(platform::Form& f) {
           t && kLégendeTouches.at(*t) == c && toucheDuCode(f, code))
         break;
   entrée(f);
-  clic(comme<ClavLett>(f).picSuite);
+  suite(f, comme<ClavLett>(f).picSuite);
 }
 
 void clavMots(platform::Form& f) {
@@ -183,7 +193,7 @@ void clavMots(platform::Form& f) {
   for (QChar c : épreuvesClavMots()[numéro()].fiche.RépAttendue)
     clic(forme.lblTouche(int(kLégendeTouches.indexOf(c))));
   entrée(f);
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 // The letters shown first are found by trying the keys; the word with the
@@ -201,13 +211,13 @@ void clavFou(platform::Form& f) {
   for (int code : kToucheDesMots[numéro()])
     toucheDuCode(f, code);
   entrée(f);
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 void partOGén(platform::Form& f) {
   for (const ÉtapePartOGén& étape : épreuvesPartOGén()[numéro()].étapes) {
     tapeEtValide(f, étape.fiche.RépAttendue.toLower());
-    clic(comme<PartOGén>(f).picSuite);
+    suite(f, comme<PartOGén>(f).picSuite);
   }
 }
 
@@ -219,20 +229,17 @@ void puzzle(platform::Form& f) {
       clic(forme.picChoix(k));
   else
     clic(forme.picChoix(forme.CaseManquante));
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 void dominos(platform::Form& f) {
   for (int cellule : épreuvesDominos()[numéro()].CasesAttendues)
     clic(comme<Dominos>(f).picChoix(cellule));
-  clic(comme<Dominos>(f).picSuite);
+  suite(f, comme<Dominos>(f).picSuite);
 }
 
 // ---- what the pupil does on a series item -----------------------------------
 
-// The form audit of a screen in a state that its showing does not reach,
-// such as its end message; set by the road under way.
-std::function<void(platform::Form&, const QString&)> auditeLÉtat;
 
 // Each word of the heap whose middle shows is dragged onto its slot, and
 // rewritten when the text asks for it, until the text is finished.
