@@ -239,7 +239,7 @@ Tirage CréEnoncé(Problème& p) {
                                   u8(" ne peut pas être tiré."));
         x = std::floor(double(platform::Random::Rnd()) * étendue);
         x = std::floor(x / multiple) * multiple / échelle;
-      } while (float(x) > p.MaxValeur[k] || float(x) < p.MinValeur[k]);
+      } while (!std::isfinite(float(x)) || float(x) > p.MaxValeur[k] || float(x) < p.MinValeur[k]);
     }
     const float v = float(x);
     const QString texte = TexteValeur(v);

@@ -64,7 +64,7 @@ protected:
     return QStringLiteral("Vantelo/") + élève + QStringLiteral("/K7/0/") + classe() + QStringLiteral("/bidon/bidon/");
   }
   // The class's settings line: the default one with some fields changed.
-  void choixProf(std::initializer_list<std::pair<int, const char*>> champs) {
+  void choixProf(const std::vector<std::pair<int, const char*>>& champs) {
     QStringList f = ligneParDéfaut().split(u'/');
     for (auto [n, t] : champs)
       f[n] = QString::fromUtf8(t);
