@@ -721,14 +721,17 @@ void Sarvin3::cmdImprime_Click() {
       f.setUnderline(false);
       d.imprimante().Font = f;
     };
+    // One printed line per line of the box: with an empty line after each,
+    // a page of the table's size would run over its sheet.
     d.Print();
     policeDuDocument();
     for (int n = 1; n <= lignes.size(); ++n) {
       d.Print(lignes[n - 1]);
-      if (n % parPage == 0 && n < lignes.size())
+      if (n % parPage == 0 && n < lignes.size()) {
         d.NewPage();
-      d.Print();
-      policeDuDocument();
+        d.Print();
+        policeDuDocument();
+      }
     }
   });
   cmdImprime.setMousePointer(platform::vbDefault);

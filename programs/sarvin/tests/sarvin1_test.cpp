@@ -173,8 +173,7 @@ TEST_F(Accueil, ThePupilChoosesAModuleThenAProblemBeginning) {
   ASSERT_TRUE(s.FraChoixElv.Visible());
   ASSERT_EQ(s.lstChoixElvModule.ListCount(), 10);
   EXPECT_EQ(s.lstChoixElvModule.List(7), "Echelles");
-  s.lstChoixElvModule.setListIndex(2);
-  s.lstChoixElvModule_Click();
+  s.lstChoixElvModule.setListIndex(2);   // a click on the row
   EXPECT_EQ(s.FraChoixElv.Caption(), "Multiplications . Clique sur un début de problème.");
   EXPECT_TRUE(s.lblDébEnoncé(0).Caption().startsWith(QString::fromUtf8(" 1-Au marché, Mamie achète des boîtes")));
   EXPECT_TRUE(s.lblDébEnoncé(0).Caption().endsWith("..."));
