@@ -48,9 +48,9 @@ common::LeaveLayout disposition() {
   return {.retourEx = {120, 3360},
           .retDéb = {120, 4200},
           .quitter = {120, 5040},
-          .frame = {2880, 3600, 3855, 1935},
-          .oui = {720, 720, 855, 495},
-          .non = {2280, 720, 855, 495}};
+          .frame = {2400, 3600, 4815, 1935},
+          .oui = {1080, 720, 855, 495},
+          .non = {2880, 720, 855, 495}};
 }
 
 // The start steps' failures, as the start form's box names them.
@@ -102,7 +102,7 @@ void Sarvin1::dessine() {
       {1, 4680, 4695, "Problèmes", platform::RGB(192, 192, 192), platform::vbLeftJustify}};
   for (const auto& [i, left, width, texte, couleur, alignement] : titres) {
     platform::Label& l = lblTitre1(i);
-    l.Move(left, 1440, width, 1095);
+    l.Move(left, 1410, width, 1110);
     l.setCaption(u(texte));
     platform::setFont(l, QStringLiteral("Times New Roman"), 48, false);
     l.setForeColor(couleur);
@@ -367,6 +367,7 @@ void Sarvin1::picVersTravail_Click() {
       for (int i = 1; i <= r.NbModules; ++i)
         lstChoixElvModule.AddItem(r.NomModule[std::size_t(i)]);
     lstChoixElvModule.setVisible(true);
+    picVersTravail.setVisible(false);
     FraChoixElv.setVisible(true);
     FraChoixElv.ZOrder(0);
     return;
@@ -385,24 +386,34 @@ void Sarvin1::ouvreBox(const QString& texte, const QString& titre, const QString
   fraBox.Move(std::floor((lblBorneDroite.Left() - fraBox.Width()) / 2),
               std::floor((lblBorneBas.Top() - fraBox.Height()) / 2));
   fraBox.setBackColor(platform::QBColor(9));
+  // The box stands where the greeting is; the greeting comes back with the
+  // box's answer.
+  picVersTravail.setVisible(false);
   fraBox.setVisible(true);
   fraBox.ZOrder(0);
+}
+
+void Sarvin1::fermeBox() {
+  fraBox.setVisible(false);
+  if (!FraChoixElv.Visible())
+    picVersTravail.setVisible(true);
 }
 
 void Sarvin1::lblCmdBoxOui_Click() {
   Module& m = module();
   const int16_t état = EtatBox;
-  fraBox.setVisible(false);
+  if (état == 3)
+    fermeChoix();
+  fermeBox();
   if (état == 3) {
     m.EnoncéSeul = 0;
-    fermeChoix();
     lstChoixElvModule.setVisible(true);
   }
   if (état == 1 || état == 3)
     ChargeDonnées();
 }
 
-void Sarvin1::lblCmdBoxNon_Click() { fraBox.setVisible(false); }
+void Sarvin1::lblCmdBoxNon_Click() { fermeBox(); }
 
 void Sarvin1::fermeChoix() {
   FraChoixElv.setVisible(false);
@@ -429,8 +440,7 @@ void Sarvin1::lstChoixElvModule_Click() {
     l.Move(120, top + (i - 1) * hauteur, FraChoixElv.Width() - 240, hauteur);
     l.setBackColor(platform::QBColor(i % 2 == 0 ? 11 : 14));
     if (!ChargeDonnées()) {
-      fermeChoix();
-      picVersTravail.setVisible(true);
+      imaRetour_Click();
       return;
     }
     const QStringList& d = m.problème.EnoncéDonn;
@@ -454,6 +464,7 @@ void Sarvin1::imaRetour_Click() {
   lstChoixElvModule.Clear();
   fermeChoix();
   FraChoixElv.setCaption(QStringLiteral("Choisis un module"));
+  picVersTravail.setVisible(true);
 }
 
 // ---- menus -----------------------------------------------------------------------

@@ -83,6 +83,7 @@ private:
   void prépareLaClasse(const QString& dossierClasse);
   void ouvreOptions();
   void ouvreBox(const QString& texte, const QString& titre, const QString& oui, bool avecNon);
+  void fermeBox();
   void fermeChoix();
   void lanceProblème();
   void boîteErreurRésultats(bool fichierAbsent);

@@ -111,13 +111,17 @@ void Sarvin3::dessine() {
   fraChoix.Move(0, 1080, 4935, 3735);
   platform::setFont(fraChoix, QStringLiteral("Arial"), 12, false);
   fraChoix.setBackColor(kRosePâle);
-  lblCmdChoix(0).Move(120, 360, 4695, 495);
+  lblCmdChoix(0).Move(120, 360, 4695, 615);
   styleBouton(lblCmdChoix(0), u(kChoix[0]), 12);
+  platform::setFont(lblCmdChoix(0), QStringLiteral("Arial"), 12, false);
 
   fraModTrav.Move(0, 0, 9355, 5635);
   fraModTrav.setCaption(QStringLiteral("Choix du mode de travail"));
   platform::setFont(fraModTrav, QStringLiteral("Arial"), 14.25, true, true);
   fraModTrav.setBackColor(kRosePâle);
+  lblModeActuel.Move(240, 180, 8880, 255);
+  lblModeActuel.setBackColor(kRosePâle);
+  platform::setFont(lblModeActuel, QStringLiteral("Arial"), 8.25, true);
   const std::tuple<platform::OptionButton*, double, double, const char*> options[] = {
       {&optModAuto, 480, 375, "Mode 1 : automatique "},
       {&optModAutoDécal, 960, 615, "Mode 2 : module par module. "},
@@ -337,6 +341,7 @@ void Sarvin3::lblCmdChoix_Click(int choix) {
 void Sarvin3::montreMenu(platform::Frame& quitté) {
   quitté.setVisible(false);
   fraChoix.setVisible(true);
+  imaRetour.setVisible(true);
 }
 
 void Sarvin3::remplitModules(platform::ListBox& liste) const {
@@ -363,9 +368,12 @@ void Sarvin3::ouvreModTrav() {
   fraModTrav.Move(0, 0, cmdRaz.Width() + cmdRaz.Left() + 100, cmdRaz.Height() + cmdRaz.Top() + 100);
   fraModTrav.setVisible(true);
   const int mode = r.ChoixParElève == 1 ? 4 : r.ModeTravail == 0 ? 1 : r.ModeTravail == 1 ? 2 : 3;
-  fraModTrav.setCaption(u("Choix du mode de travail           Actuellement, c'est le mode ") + n1(mode) +
-                        u(" qui est en cours d'utilisation dans la classe < ") + module().ClasseEnCours +
-                        QStringLiteral(" >"));
+  // The frame's caption would not hold the mode in force at its font: a
+  // line under it says it.
+  fraModTrav.setCaption(QStringLiteral("Choix du mode de travail"));
+  lblModeActuel.setCaption(u("Actuellement, c'est le mode ") + n1(mode) +
+                           u(" qui est en cours d'utilisation dans la classe < ") + module().ClasseEnCours +
+                           QStringLiteral(" >"));
   QString texte;
   for (const char* l : kExplicationModes)
     texte += u(l) + kCRLF;
@@ -627,6 +635,8 @@ void Sarvin3::ouvreImprime() {
   fraModTrav.setVisible(false);
   fraImprime.Move(0, 0, cmdImprime.Width() + cmdImprime.Left() + 200, cmdImprime.Height() + cmdImprime.Top() + 200);
   fraImprime.setVisible(true);
+  // The frame reaches down to the return picture, which waits for its cancel.
+  imaRetour.setVisible(false);
   module().EnoncéSeul = 1;
   TexteDocument.clear();
   txtDocument.setText(QString());

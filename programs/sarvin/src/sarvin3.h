@@ -20,9 +20,10 @@ public:
   Sarvin3();
 
   platform::Frame fraChoix{this, "fraChoix"};
-  platform::ControlArray<platform::Label> lblCmdChoix{this, "lblCmdChoix", &fraChoix, 5};
+  platform::ControlArray<platform::Label> lblCmdChoix{this, "lblCmdChoix", &fraChoix};
 
   platform::Frame fraModTrav{this, "fraModTrav"};
+  platform::Label lblModeActuel{this, "lblModeActuel", &fraModTrav};
   platform::OptionButton optModAuto{this, "optModAuto", &fraModTrav};
   platform::OptionButton optModAutoDécal{this, "optModAutoDécal", &fraModTrav};
   platform::OptionButton optModUnPb{this, "optModUnPb", &fraModTrav};

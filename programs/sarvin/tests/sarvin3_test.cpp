@@ -41,7 +41,7 @@ TEST_F(Options, TheMenuOffersTheFiveChoices) {
 TEST_F(Options, ModeTwoOnTheLastModuleIsStoredAndShownOnTheStartForm) {
   Sarvin3& o = ouvre();
   o.lblCmdChoix_Click(0);
-  EXPECT_TRUE(o.fraModTrav.Caption().endsWith(QString::fromUtf8("c'est le mode  1 qui est en cours d'utilisation dans "
+  EXPECT_TRUE(o.lblModeActuel.Caption().endsWith(QString::fromUtf8("c'est le mode  1 qui est en cours d'utilisation dans "
                                                                 "la classe < CM1 >")));
   o.optModAutoDécal_Click();
   boxes().answer(platform::vbOK);
@@ -102,7 +102,7 @@ TEST_F(Options, ModeOneAfterModeFourClearsThePupilsChoice) {
   choixProf({{5, " 1"}, {1, " 12"}});
   Sarvin3& o = ouvre();
   o.lblCmdChoix_Click(0);
-  EXPECT_TRUE(o.fraModTrav.Caption().contains(QString::fromUtf8("c'est le mode  4 qui")));
+  EXPECT_EQ(o.lblModeActuel.Caption(), QString::fromUtf8("Actuellement, c'est le mode  4 qui est en cours d'utilisation dans la classe < CM1 >"));
   boxes().answer(platform::vbOK);
   o.optModAuto_Click();
   EXPECT_EQ(champs()[1], " 0");
