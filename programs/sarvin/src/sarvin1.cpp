@@ -204,7 +204,10 @@ void Sarvin1::relieÉvénements() {
   imaRetour.MouseMove = [this](int, int, double, double) { imaRetour.setBorderStyle(1); };
   FraChoixElv.MouseMove = [this](int, int, double, double) { imaRetour.setBorderStyle(0); };
   txtEcrisCode.KeyPress = [this](int& key) { txtEcrisCode_KeyPress(key); };
-  mnuInfos.Click = [this] { fraBox.setVisible(false); };
+  mnuInfos.Click = [this] {
+    if (fraBox.Visible())
+      fermeBox();
+  };
   for (int i = 0; i < 5; ++i)
     mnuInfo(i).Click = [this, i] { mnuInfo_Click(int16_t(i + 1)); };
   mnuOptions.Click = [this] { mnuOptions_Click(); };

@@ -258,7 +258,10 @@ void Sarvin3::relieÉvénements() {
   lstModTrav.KeyPress = [this](int& key) { lstModTrav_KeyPress(key); };
   lblDébEnoncé.Click = [this](int k) { lblDébEnoncé_Click(k); };
   cmdRaz.Click = [this] { cmdRaz_Click(); };
-  imaQuitterModeTrav.Click = [this] { montreMenu(fraModTrav); };
+  imaQuitterModeTrav.Click = [this] {
+    annuleChoix();
+    montreMenu(fraModTrav);
+  };
   lstFixerValRésult.Click = [this] {
     if (lstFixerValRésult.ListIndex() >= 0)
       module().réglages.NbErreursPermises = int16_t(lstFixerValRésult.ListIndex() + 2);
@@ -356,6 +359,7 @@ void Sarvin3::remplitModules(platform::ListBox& liste) const {
 void Sarvin3::ouvreModTrav() {
   const Réglages& r = module().réglages;
   avantChoix_ = r;
+  optionChoisie_ = 0;
   fraFixerValRésult.setVisible(false);
   fraImprime.setVisible(false);
   lstModTrav.setVisible(false);
@@ -417,6 +421,7 @@ void Sarvin3::optModAuto_Click() {
 }
 
 void Sarvin3::optModAutoDécal_Click() {
+  optionChoisie_ = 2;
   cacheEnoncés();
   module().réglages.ModeTravail = 1;
   lstModTrav.Move(optModAutoDécal.Left() + optModAutoDécal.Width(), optModAutoDécal.Top());
@@ -425,6 +430,7 @@ void Sarvin3::optModAutoDécal_Click() {
 }
 
 void Sarvin3::optModUnPb_Click() {
+  optionChoisie_ = 3;
   remplitModules(lstModTrav);
   lstModTrav.Move(0, optChoixElv.Top() + optChoixElv.Height());
   lstModTrav.setVisible(true);
@@ -450,7 +456,7 @@ void Sarvin3::lstModTrav_Click() {
   Réglages& r = module().réglages;
   TitreModule = r.NomModule[std::size_t(ligne + 1)];
   CodeModule = r.CodeModule[std::size_t(ligne + 1)];
-  if (r.ModeTravail == 1) {
+  if (optionChoisie_ == 2) {
     r.LettreModule = QChar(u'A' + ligne);
     if (confirme(u("Vous avez choisi de ne faire travailler les élèves\nque sur le module ") + TitreModule,
                  QStringLiteral("VOTRE CHOIX"), platform::vbOKCancel)) {
@@ -509,7 +515,6 @@ void Sarvin3::lblDébEnoncé_Click(int k) {
     return;
   }
   annuleChoix();
-  r.ModeTravail = 2;   // the one-problem option stays chosen
 }
 
 void Sarvin3::cmdRaz_Click() {
@@ -517,6 +522,8 @@ void Sarvin3::cmdRaz_Click() {
                          "Confirmez-vous cette remise à zéro?"),
                        platform::vbYesNo, QStringLiteral("ATTENTION")) != platform::vbYes)
     return;
+  // Only the stamp is written: a mode not confirmed yet stays unwritten.
+  annuleChoix();
   Réglages& r = module().réglages;
   const QString avant = r.MarqueRaz;
   r.MarqueRaz = MarqueSuivante(avant);

@@ -118,6 +118,7 @@ private:
   QString TitreModule;
   QString CodeModule;
   int rangModule_ = 0;    // the module of the statement labels, from 1
+  int optionChoisie_ = 0; // the mode whose module list is shown: 2 or 3
 };
 
 // The lines of the document box printed, one per CR LF and the text after

@@ -83,6 +83,28 @@ TEST_F(Options, ACancelledModeStoresNothingLater) {
   EXPECT_EQ(champs()[3], "A");
 }
 
+TEST_F(Options, ACancelledProblemOrAModeLeftUnconfirmedStoresNothingLater) {
+  Sarvin3& o = ouvre();
+  o.lblCmdChoix_Click(0);
+  o.optModUnPb_Click();
+  o.lstModTrav.setListIndex(3);
+  boxes().answer(platform::vbCancel);
+  o.lblDébEnoncé_Click(5);
+  EXPECT_EQ(module().réglages.ModeTravail, 0);
+  // Another module of the same list still shows its statements.
+  o.lstModTrav.setListIndex(1);
+  EXPECT_TRUE(o.lblDébEnoncé(0).Caption().startsWith(QString::fromUtf8(" 1-Dans un paquet")));
+  // The reset writes the stamp alone; leaving the frame forgets the option.
+  boxes().answer(platform::vbYes);
+  o.cmdRaz_Click();
+  EXPECT_EQ(champs()[1], " 0");
+  EXPECT_EQ(champs()[2], " 1");
+  o.optModAutoDécal_Click();
+  o.imaQuitterModeTrav.Click();
+  EXPECT_EQ(module().réglages.ModeTravail, 0);
+  EXPECT_EQ(module().réglages.MarqueRaz, "1");
+}
+
 TEST_F(Options, ModeFourFromASettingsVisitHandsBackToTheLauncher) {
   modals().on("Sarvin3", [&](platform::Form& f) {
     auto& o = dynamic_cast<Sarvin3&>(f);
