@@ -72,7 +72,9 @@ def place_nombres(enonce, regles):
     for paragraphe in enonce:
         paragraphe = re.sub(r' \{(\d+)\}', lambda m: '{%s}' % m.group(1), paragraphe)
         paragraphe = re.sub(r'\{(\d+)\}', remplace, paragraphe)
-        lignes += [l.replace('\x01', ' ') for l in coupe(paragraphe)]
+        # A number stays on the line of the word that follows it (its unit).
+        paragraphe = re.sub(r'(@\x01*) ', '\\1\x02', paragraphe)
+        lignes += [l.replace('\x01', ' ').replace('\x02', ' ') for l in coupe(paragraphe)]
     assert vus == list(range(1, len(regles) + 1)), (enonce, vus)
     return lignes
 

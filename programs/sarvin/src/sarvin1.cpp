@@ -99,7 +99,7 @@ void Sarvin1::dessine() {
 
   const std::tuple<int, double, double, const char*, QColor, int> titres[] = {
       {0, 240, 4455, "SARVIN", vbRed, platform::vbRightJustify},
-      {1, 4680, 4695, "Problèmes", platform::RGB(192, 192, 192), platform::vbLeftJustify}};
+      {1, 4680, 4695, " Problèmes", platform::RGB(192, 192, 192), platform::vbLeftJustify}};
   for (const auto& [i, left, width, texte, couleur, alignement] : titres) {
     platform::Label& l = lblTitre1(i);
     l.Move(left, 1410, width, 1110);
@@ -160,10 +160,12 @@ void Sarvin1::dessine() {
   fraBox.Move(0, 0, 5400, 2160);
   fraBox.setCaption(QString::fromUtf8("Arrêter?"));
   fraBox.setBackColor(platform::QBColor(10));
+  fraBox.setForeColor(vbWhite);
   platform::setFont(fraBox, QStringLiteral("Arial"), 9.75, true);
   fraBox.setVisible(false);
   lblBox.Move(120, 300, 5160, 1260);
   lblBox.setBackStyle(0);
+  lblBox.setForeColor(vbWhite);
   lblBox.setWordWrap(true);
   platform::setFont(lblBox, QStringLiteral("Arial"), 9.75, true);
   lblCmdBoxOui.Move(3480, 1620, 1680, 375);
@@ -171,9 +173,10 @@ void Sarvin1::dessine() {
   lblCmdBoxNon.Move(240, 1620, 1680, 375);
   lblCmdBoxNon.setCaption(QStringLiteral("N O N"));
   for (platform::Label* l : {&lblCmdBoxOui, &lblCmdBoxNon}) {
+    // Light buttons, so that the blue and red of the pointer's passage read.
     l->setAlignment(platform::vbCenter);
-    l->setBackColor(platform::RGB(128, 0, 0));
-    l->setForeColor(vbWhite);
+    l->setBackColor(vbYellow);
+    l->setForeColor(platform::QBColor(9));
     platform::setFont(*l, QStringLiteral("Arial"), 12, true);
   }
   lblBorneDroite.Move(9480, 0, 15, 15);

@@ -299,7 +299,9 @@ void Sarvin3::relieÉvénements() {
       {&fraImprime, {&lblCmdAnnulerImprime}},
       {&fraLaby, {&lblCmdSauveChLaby, &lblCmdAnnChLaby}},
       {&fraSérieB, {&imaAnnulerSérieB, &imaInfoSérieB, &imaSérieBOK}}};
-  for (const auto& [cadre, labels] : boutons) {
+  for (const auto& bouton : boutons) {
+    const std::vector<platform::Label*> labels = bouton.second;
+    platform::Frame* cadre = bouton.first;
     for (platform::Label* l : labels)
       l->MouseMove = [l](int, int, double, double) { l->setBorderStyle(1); };
     cadre->MouseMove = [labels](int, int, double, double) {
@@ -723,6 +725,8 @@ void Sarvin3::cmdAgrandirFen_Click() {
 
 void Sarvin3::cmdImprime_Click() {
   if (TexteDocument.isEmpty())
+    return;
+  if (!common::ImprimantePrête())
     return;
   const QStringList lignes = LignesDocument(txtDocument.Text());
   const int parPage = LignesParPage(TaillePolice);

@@ -242,6 +242,10 @@ TEST_F(Impression, TwoStatementsFollowWhatTheTeacherTypedAndArePrintedLineByLine
   EXPECT_TRUE(lignes.contains(QString::fromUtf8("Nom : ______")));
   EXPECT_TRUE(o.txtDocument.Text().contains(QString::fromUtf8("Hugo a ")));
   o.txtDocument.setText(o.txtDocument.Text() + QString::fromUtf8("Fin sans retour"));
+  boxes().answer(platform::vbCancel);
+  o.cmdImprime_Click();
+  EXPECT_EQ(texts().last(), QString::fromUtf8("Avez-vous pensé à brancher votre imprimante?"));
+  EXPECT_TRUE(imprimé_.pages.empty());
   boxes().answer(platform::vbOK);
   o.cmdImprime_Click();
   ASSERT_EQ(imprimé_.pages.size(), 1u);
