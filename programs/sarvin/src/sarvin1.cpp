@@ -276,6 +276,10 @@ void Sarvin1::SauveRésult() {
   common::ResultsFile(m.départ.resultsPath, m.CléSérie, items::sarvin::nouveau()).SauveRésult(m.ChaîneRésult());
 }
 
+void Sarvin1::SauveEA(const QString& nom, const QString& code, const QString& compteur) {
+  start_.SauveEA(nom, code, compteur);
+}
+
 bool Sarvin1::SauveSysPro() { return sarvin::SauveSysPro(); }
 
 bool Sarvin1::ChargeDonnées() {

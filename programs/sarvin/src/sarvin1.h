@@ -23,6 +23,7 @@ public:
 
   // Public methods the program's other forms call.
   void SauveRésult();
+  void SauveEA(const QString& nom, const QString& code, const QString& compteur);
   bool SauveSysPro();
   // Loads the problem of CodePb; unless EnoncéSeul, the problem then opens.
   // False after a box that says why it cannot be used.

@@ -313,7 +313,6 @@ void Sarvin3::relieÉvénements() {
 
 void Sarvin3::Form_Load() {
   common::AdapteEcran(*this, 1);
-  lstFixerValRésult.setHeight(lstFixerValRésult.Height());
   for (platform::OptionButton* o : {&optModAuto, &optModAutoDécal, &optModUnPb})
     o->setValue(false);
   const double haut0 = lblCmdChoix(0).Top(), hauteur0 = lblCmdChoix(0).Height();

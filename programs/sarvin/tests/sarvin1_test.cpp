@@ -2,6 +2,7 @@
 // the work-mode caption, the greeting that finds the progress item and
 // proposes the problem of each work mode or lets the pupil choose, the
 // leave buttons and the teacher's code box.
+#include "infos.h"
 #include "sarvin3.h"
 #include "sarvin_fixture.h"
 
@@ -234,6 +235,21 @@ TEST_F(Accueil, TheCodeBoxOpensTheOptionsAndEndsTheProgramAfterThreeWrongCodes) 
   EXPECT_EQ(titles().last(), QString::fromUtf8("Nombre d'essais limité à 3. Le logiciel va s'arrêter."));
   EXPECT_TRUE(platform::endRequested());
   EXPECT_EQ(ouvertures, 1);
+}
+
+TEST_F(Accueil, TheInformationMenuShowsTheTextOfItsEntry) {
+  Sarvin1& s = démarre(recordDuLanceur());
+  QString montré;
+  modals().on("Infos", [&](platform::Form& f) {
+    auto& infos = dynamic_cast<Infos&>(f);
+    infos.Form_Activate();
+    montré = infos.txtInfos.Text();
+    f.Unload();
+  });
+  EXPECT_EQ(s.mnuInfo(1).Caption(), "Les &modes de travail");
+  s.mnuInfo(1).Click();
+  EXPECT_TRUE(montré.startsWith(QStringLiteral("  LES  3  MODES  DE  TRAVAIL :\r\n"))) << montré.toStdString();
+  EXPECT_EQ(module().NoInfo, 2);
 }
 
 TEST_F(Accueil, TheListOfExercisesButtonHandsThePupilBack) {

@@ -54,6 +54,19 @@ TEST_F(Options, ModeTwoOnTheLastModuleIsStoredAndShownOnTheStartForm) {
   EXPECT_FALSE(o.isLoaded());
 }
 
+TEST_F(Options, EnterInTheModuleListStoresItsModuleWithoutAQuestion) {
+  Sarvin3& o = ouvre();
+  o.lblCmdChoix_Click(0);
+  o.optModAutoDécal_Click();
+  boxes().answer(platform::vbCancel);
+  o.lstModTrav.setListIndex(2);
+  int touche = 13;
+  o.lstModTrav_KeyPress(touche);
+  EXPECT_EQ(touche, 0);
+  EXPECT_EQ(champs()[3], "C");
+  EXPECT_EQ(texts().size(), 1);
+}
+
 TEST_F(Options, ModeThreeOnTheThirdStatementOfModuleTwoStoresTwelve) {
   Sarvin3& o = ouvre();
   o.lblCmdChoix_Click(0);
