@@ -57,7 +57,7 @@ common::LeaveLayout disposition() {
 QString texteÉchec(const platform::FileError& e) {
   switch (e.kind()) {
   case platform::FileErrorKind::PastEnd:
-    return u("Les paramètres contenus dans <Choix Prof.srn> ne sont pas utilisables.");
+    return u("Les paramètres contenus dans <ChoixProf.srn> ne sont pas utilisables.");
   case platform::FileErrorKind::DiskNotReady:
     return u("Le périphérique de stockage est inaccessible.\n\nVérifiez les cables qui relient les ordinateurs.");
   default:
@@ -229,6 +229,9 @@ void Sarvin1::Form_Load() {
     platform::EndProgram();
     return;
   }
+  // A start stopped by its box leaves no pupil to greet.
+  if (issue == common::StartOutcome::Stopped)
+    picVersTravail.setVisible(false);
   if (issue != common::StartOutcome::Pupil)
     return;
   AffBandeau();

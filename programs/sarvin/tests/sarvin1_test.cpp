@@ -71,6 +71,16 @@ TEST_F(Accueil, MissingProgramSettingsStopTheStartBeforeTheClassIsRead) {
   EXPECT_FALSE(exists("CM1/ChoixProf.srn"));
 }
 
+TEST_F(Accueil, ProgramSettingsCutShortStopTheStartWithTheirBox) {
+  write("systeme.srn", "SARVIN\r\n 0 \r\n0\r\nA\r\n");
+  Sarvin1& s = démarre(recordDuLanceur());
+  EXPECT_EQ(titles(), QStringList{"ERREUR"});
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Les paramètres contenus dans <ChoixProf.srn> ne sont pas utilisables.")});
+  EXPECT_TRUE(s.isLoaded());
+  EXPECT_FALSE(s.picVersTravail.Visible());
+  EXPECT_FALSE(exists("CM1/ChoixProf.srn"));
+}
+
 TEST_F(Accueil, TheSettingsRecordOpensTheOptionsForTheClassAtOnce) {
   modals().on("Sarvin3", [](platform::Form& f) {
     EXPECT_EQ(dynamic_cast<Sarvin3&>(f).fraChoix.Caption(), "Votre choix pour la classe < CM1 >");
