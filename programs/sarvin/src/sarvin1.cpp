@@ -108,6 +108,9 @@ void Sarvin1::dessine() {
     l.setForeColor(couleur);
     l.setBackColor(vbYellow);
     l.setAlignment(alignement);
+    // A title takes no click.
+    l.Click = l.DblClick = nullptr;
+    l.MouseDown = l.MouseUp = nullptr;
   }
   for (auto [l, top, height, taille, gras] :
        {std::tuple{&lblBandeau, 720.0, 735.0, 14.25, true}, std::tuple{&lblModTrav, 2520.0, 495.0, 8.25, false}}) {
@@ -381,6 +384,7 @@ void Sarvin1::picVersTravail_Click() {
         lstChoixElvModule.AddItem(r.NomModule[std::size_t(i)]);
     lstChoixElvModule.setVisible(true);
     picVersTravail.setVisible(false);
+    montreLesSorties(false);
     FraChoixElv.setVisible(true);
     FraChoixElv.ZOrder(0);
     return;
@@ -402,11 +406,19 @@ void Sarvin1::ouvreBox(const QString& texte, const QString& titre, const QString
   // The box stands where the greeting is; the greeting comes back with the
   // box's answer.
   picVersTravail.setVisible(false);
+  activeLesDébuts(false);
   fraBox.setVisible(true);
   fraBox.ZOrder(0);
 }
 
+// The beginnings under the box wait for its answer.
+void Sarvin1::activeLesDébuts(bool actifs) {
+  for (int i = 0; i < 8; ++i)
+    lblDébEnoncé(i).setEnabled(actifs);
+}
+
 void Sarvin1::fermeBox() {
+  activeLesDébuts(true);
   fraBox.setVisible(false);
   if (!FraChoixElv.Visible())
     picVersTravail.setVisible(true);
@@ -428,7 +440,14 @@ void Sarvin1::lblCmdBoxOui_Click() {
 
 void Sarvin1::lblCmdBoxNon_Click() { fermeBox(); }
 
+// The choice frame stands over the leave pictures: they wait for its return.
+void Sarvin1::montreLesSorties(bool visibles) {
+  for (platform::PictureBox* p : {&leave.picRetourEx, &leave.picRetDéb, &leave.picQuitter})
+    p->setVisible(visibles);
+}
+
 void Sarvin1::fermeChoix() {
+  montreLesSorties(true);
   FraChoixElv.setVisible(false);
   for (int i = 0; i < 8; ++i)
     lblDébEnoncé(i).setVisible(false);

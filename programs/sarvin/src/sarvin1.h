@@ -86,6 +86,8 @@ private:
   void ouvreBox(const QString& texte, const QString& titre, const QString& oui, bool avecNon);
   void fermeBox();
   void fermeChoix();
+  void montreLesSorties(bool visibles);
+  void activeLesDébuts(bool actifs);
   void lanceProblème();
   void boîteErreurRésultats(bool fichierAbsent);
 

@@ -61,6 +61,23 @@ TEST_F(Parcours, LeaTakesTwoProblemsAndGoesBackToHerList) {
   EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Vantelo/LEA/K7/1/") + classe() + "/bidon/bidon/");
 }
 
+TEST_F(Parcours, ThePupilsChoiceFramesPassTheAudit) {
+  choixProf({{5, " 1"}});
+  platform::Clipboard::SetText(recordDuLanceur());
+  Sarvin1 accueil;
+  accueil.Show();
+  accueil.picVersTravail_Click();
+  EXPECT_EQ(auditForm(accueil), AuditFindings{});
+  accueil.lstChoixElvModule.setListIndex(5);
+  EXPECT_EQ(auditForm(accueil), AuditFindings{});
+  accueil.lblDébEnoncé_Click(7);
+  EXPECT_EQ(auditForm(accueil), AuditFindings{});
+  accueil.lblCmdBoxOui_Click();
+  EXPECT_TRUE(accueil.leave.picQuitter.Visible());
+  EXPECT_TRUE(accueil.picVersTravail.Visible());
+  EXPECT_EQ(auditForm(accueil), AuditFindings{});
+}
+
 TEST_F(Parcours, TheOptionsFramesAndTheInformationScreenPassTheAudit) {
   démarre(recordDuLanceur());
   Sarvin3 options;
