@@ -57,7 +57,7 @@ int16_t entier(platform::TextFile& f) {
 
 QString ligneParDéfaut() {
   return QStringLiteral("0/0/0/A/2/0/2 mai 2008/sarvin/SARVIN/10/ADDI/SOUS/MULT/DIVI/PERI/AIRE/PROP/ECHE/FRAC/POUR/") +
-         QString::fromUtf8("Additions/Soustractions/Multiplications/Divisions/Périmètres/Aires/Proportions/Echelles/"
+         QString::fromUtf8("Additions/Soustractions/Multiplications/Divisions/Périmètres/Aires/Proportions/Échelles/"
                            "Fractions/Pourcentages/1/0/") +
          QStringLiteral("1/0/A/0/0/0/0/");
 }

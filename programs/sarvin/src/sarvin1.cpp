@@ -59,7 +59,7 @@ QString texteÉchec(const platform::FileError& e) {
   case platform::FileErrorKind::PastEnd:
     return u("Les paramètres contenus dans <ChoixProf.srn> ne sont pas utilisables.");
   case platform::FileErrorKind::DiskNotReady:
-    return u("Le périphérique de stockage est inaccessible.\n\nVérifiez les cables qui relient les ordinateurs.");
+    return u("Le périphérique de stockage est inaccessible.\n\nVérifiez les câbles qui relient les ordinateurs.");
   default:
     return u("Chemin d'accès introuvable.");
   }

@@ -23,7 +23,7 @@ TEST_F(Réglages_, TheShippedSettingsNameTheTenModulesInOrder) {
   EXPECT_EQ(r.CodeModule[10], "POUR");
   EXPECT_EQ(r.NomModule[5], QString::fromUtf8("Périmètres"));
   EXPECT_EQ(r.NomModule[7], "Proportions");
-  EXPECT_EQ(r.NomModule[8], "Echelles");
+  EXPECT_EQ(r.NomModule[8], QString::fromUtf8("Échelles"));
   EXPECT_EQ(r.CodeProblème[10][8], "POUR8");
   EXPECT_EQ(r.JeuProposé, 1);
   EXPECT_EQ(r.Série, 0);
@@ -35,7 +35,7 @@ TEST_F(Réglages_, AMissingClassFileGetsTheDefaultsWrittenAsSauveParamWritesThem
   EXPECT_EQ(texte("CM1/ChoixProf.srn"),
             QString::fromUtf8("SARVIN/ 0/ 0/A/ 2/ 0/2 mai 2008/SARVIN/SARVIN/ 10/ADDI/SOUS/MULT/DIVI/PERI/AIRE/PROP/"
                               "ECHE/FRAC/POUR/Additions/Soustractions/Multiplications/Divisions/Périmètres/Aires/"
-                              "Proportions/Echelles/Fractions/Pourcentages/ 1/ 0/ 1/ 0/A/ 0/ 0/ 0/ 0/\r\n"));
+                              "Proportions/Échelles/Fractions/Pourcentages/ 1/ 0/ 1/ 0/A/ 0/ 0/ 0/ 0/\r\n"));
   EXPECT_TRUE(boxes().shown().empty());
 }
 

@@ -33,7 +33,7 @@ TEST_F(Résultats, TheViewerNamesTheShippedModulesOfBothSeries) {
   const QString fichier = module().départ.resultsPath;
   QString bloc = blocDuVisionneur(fichier);
   for (const char* attendu : {"SARVIN    -", "MODE  AUTOMATIQUE : SOUS2", "Proportions         : PROP3",
-                              "Echelles            : ECHE1", "SOUS1 : en  12 coups pour  8 coups possibles."})
+                              "Échelles            : ECHE1", "SOUS1 : en  12 coups pour  8 coups possibles."})
     EXPECT_TRUE(bloc.contains(QString::fromUtf8(attendu))) << attendu << "\n" << bloc.toStdString();
 
   module().réglages.Série = 1;
@@ -81,7 +81,7 @@ TEST_F(Résultats, TheModuleLinesLineUpTheirCodes) {
   const QString t = texteInfos(1, r);
   EXPECT_TRUE(t.contains(QStringLiteral("  Liste des modules :\r\n\r\n\tAdditions\t\tADDI\r\n\tSoustractions\tSOUS\r\n")));
   EXPECT_TRUE(t.contains(QString::fromUtf8("\tPérimètres\tPERI\r\n\tAires\t\tAIRE\r\n")));
-  EXPECT_TRUE(t.contains(QStringLiteral("\tEchelles\t\tECHE\r\n\tFractions\t\tFRAC\r\n\tPourcentages\tPOUR\r\n\r\n")));
+  EXPECT_TRUE(t.contains(QString::fromUtf8("\tÉchelles\t\tECHE\r\n\tFractions\t\tFRAC\r\n\tPourcentages\tPOUR\r\n\r\n")));
   EXPECT_TRUE(texteInfos(6, r).isEmpty());
 }
 

@@ -183,7 +183,7 @@ TEST_F(Accueil, ThePupilChoosesAModuleThenAProblemBeginning) {
   s.picVersTravail_Click();
   ASSERT_TRUE(s.FraChoixElv.Visible());
   ASSERT_EQ(s.lstChoixElvModule.ListCount(), 10);
-  EXPECT_EQ(s.lstChoixElvModule.List(7), "Echelles");
+  EXPECT_EQ(s.lstChoixElvModule.List(7), QString::fromUtf8("Échelles"));
   s.lstChoixElvModule.setListIndex(2);   // a click on the row
   EXPECT_EQ(s.FraChoixElv.Caption(), "Multiplications . Clique sur un début de problème.");
   EXPECT_TRUE(s.lblDébEnoncé(0).Caption().startsWith(QString::fromUtf8(" 1-Au marché, Mamie achète des boîtes")));
