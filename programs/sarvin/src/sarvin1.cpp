@@ -8,6 +8,7 @@
 
 #include "common/codebox.h"
 #include "common/ecrans.h"
+#include "common/records.h"
 #include "common/resultsfile.h"
 #include "common/textroutines.h"
 #include "common/titlescreen.h"
@@ -237,6 +238,9 @@ void Sarvin1::Form_Load() {
     picVersTravail.setVisible(false);
   if (issue != common::StartOutcome::Pupil)
     return;
+  // The pupil's results stay in the class folder, floppy mode or not: the
+  // drive "a:" only serves the active-pupil file.
+  module().départ.resultsPath = common::resultsPath(module().départ.record, QString());
   AffBandeau();
   AffModeTravail();
 }
@@ -508,8 +512,9 @@ void Sarvin1::mnuInfo_Click(int16_t noInfo) {
 }
 
 void Sarvin1::mnuOptions_Click() {
+  if (fraBox.Visible())
+    fermeBox();
   picVersTravail.setVisible(false);
-  fraBox.setVisible(false);
   fraCodS.setVisible(true);
   fraCodS.ZOrder(0);
   txtEcrisCode.setVisible(true);

@@ -38,6 +38,18 @@ TEST_F(Accueil, TheStartRecordGivesThePupilTheClassAndTheResultsFileAndIsCleared
   EXPECT_TRUE(boxes().shown().empty());
 }
 
+TEST_F(Accueil, InFloppyModeTheResultsStayInTheClassFolder) {
+  write("systeme.gen", "PROF\r\n 1 \r\na:\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
+  QDir(dir_.path()).mkpath("disquette");
+  write("disquette/elvactif.res", "LEA\r\nK7\r\n1\r\n");
+  platform::setFloppyFolder(path("disquette"));
+  Sarvin1& s = démarre(recordDuLanceur());
+  EXPECT_EQ(module().départ.resultsPath, classe() + QStringLiteral("\\LEA.res"));
+  s.picVersTravail_Click();
+  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection + section("SARVIN", "AAAAAAAAAAA0"));
+  EXPECT_FALSE(exists("disquette/LEA.res"));
+}
+
 struct CasRefusé {
   const char* nom;
   const char* pressePapier;   // "%1" stands for the class folder
