@@ -264,7 +264,10 @@ def main():
                 # The letters after "$" give the box its width.
                 trou = début + '$' + réponse.replace(' ', '-')
                 f.write('%s/%s/%s/%s/\n' % (verbe, phrase.replace('_', trou), réponse, compte + ''.join(liste)))
-                ostrevi.setdefault(LETTRES[temps], []).append((verbe, phrase, forme, groupe(verbe)))
+                # A form another tense shares (il finit) cannot tell its tense.
+                autres = {forme_seule(verbe, t, personne, être[verbe]) for t in TEMPS if t != temps}
+                if forme not in autres:
+                    ostrevi.setdefault(LETTRES[temps], []).append((verbe, phrase, forme, groupe(verbe)))
 
     # The find-the-tense sentences: for each tense, the verbs of the 1st
     # group and être and avoir are easy, the 2nd group medium, the 3rd hard.

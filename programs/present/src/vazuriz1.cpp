@@ -268,19 +268,9 @@ void Vazuriz1::SauveEA(const QString& nom, const QString& code, const QString& c
 
 // ---- the work ----------------------------------------------------------------------
 
+// The icons stand at the two ends of the title frame.
 void Vazuriz1::Form_Paint() {
-  common::paintTitleBackground(*this);
-  QImage planche;
-  try {
-    planche = platform::LoadPicture(QStringLiteral("iconesvt.bmp"));
-  } catch (const platform::FileError&) {
-  }
-  for (auto [p, c] : {std::pair{&picIcone, kIcone}, std::pair{&picIcone2, kIcone2}}) {
-    p->setWidth(c.width);
-    p->setHeight(c.height);
-    p->PaintPicture(planche, 0, 0, c.width, c.height, c.x, c.y, c.width, c.height);
-  }
-  picIcone2.Move(lblTypeTravail.Left() + lblTypeTravail.Width() + 120, picIcone.Top());
+  common::paintTitleScreen(*this, shpRectangle, {picIcone, kIcone}, {picIcone2, kIcone2});
 }
 
 void Vazuriz1::Form_MouseMove(int, int, double, double) {

@@ -13,36 +13,18 @@
 #include "travail.h"
 
 #include "formaudit.h"
+#include "roadpilot.h"
 #include "items/vaziruv.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QTimer>
 
 namespace present::test {
 namespace {
 
-void poste(QWidget* w, const QPoint& où) {
-  const QPointF local(où), global(w->mapToGlobal(où));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                                                 Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                                                 Qt::NoButton, Qt::NoModifier));
-}
-
-void clique(platform::Control& c) { poste(c.widget(), c.widget()->rect().center()); }
-
-bool cliqueEntrée(platform::ListBox& l, int index) {
-  auto* liste = qobject_cast<QListWidget*>(l.widget());
-  if (!liste)
-    liste = l.widget()->findChild<QListWidget*>();
-  if (!liste || index < 0 || index >= liste->count())
-    return false;
-  poste(liste->viewport(), liste->visualItemRect(liste->item(index)).center());
-  return true;
-}
+using testing_support::posteClic;
+using testing_support::posteClicEntrée;
 
 // A key typed as the keyboard gives it: its key code and its text.
 void tape(QWidget* w, QChar c) {
@@ -76,23 +58,23 @@ public:
     if (auto* v = dynamic_cast<Vazuriz1*>(f)) {
       if (étape >= int(std::size(kRoute)) || !v->fraChoiTemp.Visible())
         return false;
-      return cliqueEntrée(v->lstChoiTemp, kRoute[étape].temps);
+      return posteClicEntrée(v->lstChoiTemp, kRoute[étape].temps);
     }
     if (auto* c = dynamic_cast<ChoixEx*>(f)) {
       const Étape& e = kRoute[étape];
       if (c->fraTestFait.Visible()) {
         ++étape;
-        clique(e.série < 0 ? c->lblcmdOuiTestFait : c->lblcmdNonTestFait);
+        posteClic(e.série < 0 ? c->lblcmdOuiTestFait : c->lblcmdNonTestFait);
         return true;
       }
       if (!c->fraChoixEx.Visible())
         return false;
       ++étape;
-      return cliqueEntrée(c->lstTitres, e.série);
+      return posteClicEntrée(c->lstTitres, e.série);
     }
     if (auto* t = dynamic_cast<Travail*>(f)) {
       if (t->fraBox.Visible()) {
-        clique(t->lblCmdBoxOui);
+        posteClic(t->lblCmdBoxOui);
         return true;
       }
       if (!t->txtRép2.Visible())
@@ -107,7 +89,7 @@ public:
       if (!r->fraFinTrav.Enabled())
         return false;
       ++résultats;
-      clique(étape < int(std::size(kRoute)) ? r->lblcmdAutrTxt : r->lblCmdAutrEx);
+      posteClic(étape < int(std::size(kRoute)) ? r->lblcmdAutrTxt : r->lblCmdAutrEx);
       return true;
     }
     return false;
