@@ -1,6 +1,8 @@
 #include "trouvetemps/jeu.h"
 
+#include "common/resultsfile.h"
 #include "items/vazurizostrevi.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -139,10 +141,11 @@ QStringList DécoupeTexte(const QString& phrase, const QString& forme) {
     if (mot == QStringLiteral("$ "))
       mot = u'$' + forme;
     début = i + 1;
+    // After "," or ".", the next character (a blank) is not examined but
+    // begins the next word: two blanks on screen.
     if (c == u',' || c == u'.') {
       mot += u' ';
       ++i;
-      début = i + 1;
     }
     mots << mot;
   }
@@ -201,6 +204,82 @@ FinModule finModule(QString& item, int module, bool progressionNormale, int fait
                      ? QStringLiteral("\n\nTu viens de faire le dernier module. Je n'en ai plus à te proposer.")
                      : QStringLiteral("\n\nTu pourras accéder au niveau supérieur.");
   return fin;
+}
+
+ÉcranChoix écranChoix(const QString& item, int mode, int moduleImposé) {
+  namespace o = items::vazurizostrevi;
+  ÉcranChoix é;
+  const auto titre = [](int m) { return QStringLiteral("< ") + kNiveaux[std::size_t(m)] + QStringLiteral(" >."); };
+  switch (mode) {
+  case kProgressionNormale: {
+    é.cadre = QStringLiteral("Progression normale");
+    const int atteint = std::clamp(o::moduleAtteint(item), 0, kNbModules - 1);
+    é.module = atteint;
+    if (atteint == 0) {
+      é.texte = QStringLiteral("Tu en es au tout début de <Ostrevi>.\n\nTu vas donc faire le premier module \n\n") +
+                titre(0);
+      é.flècheDroite = true;
+    } else {
+      é.texte = QStringLiteral("Tu en es au module No") + nombre(atteint + 1) +
+                QStringLiteral(".\n\nMais tu peux refaire un module plus facile.\n\nClique sur le module que tu veux faire.");
+      é.modulesOuverts = atteint + 1;
+    }
+    break;
+  }
+  case kChoixDeLÉlève:
+    é.cadre = QStringLiteral("Choix du module par l'élève");
+    é.texte = QStringLiteral("Choisis le module que tu veux faire.\n\n(En vert, ceux que tu as déjà réussis.)");
+    é.modulesOuverts = kNbModules;
+    é.passésEnVert = true;
+    break;
+  case kModuleImposé:
+    é.cadre = QStringLiteral("Module imposé");
+    // An imposed module outside the table plays the first one.
+    é.module = moduleImposé >= 0 && moduleImposé < kNbModules ? moduleImposé : 0;
+    é.texte = QStringLiteral("Tu dois faire le module\n\n") + titre(é.module);
+    if (o::passé(item, é.module))
+      é.texte += QStringLiteral("\n\nMais tu l'as déjà fait.\n\nSi tu veux le refaire, clique sur la flèche de "
+                                "droite, sinon, sur celle de gauche.");
+    é.flècheDroite = true;
+    break;
+  default:
+    break;
+  }
+  return é;
+}
+
+QString QuestionDéjàFait(int module) {
+  return QStringLiteral("Tu as déjà fait le module < ") + kNiveaux[std::size_t(std::clamp(module, 0, kNbModules - 1))] +
+         QStringLiteral(" >\n\nEs-tu sûr(e) de vouloir le refaire?");
+}
+
+QString TexteAideScore() {
+  return QStringLiteral("Le rectangle violet de gauche permet de voir le nombre de phrases faites.\n"
+                        "Pour que l'exercice soit valable, il faut que ce rectangle soit plein. Mais tu peux faire "
+                        "plus de phrases que prévu.\n\nLe rectangle violet de droite te permettra de voir ton "
+                        "pourcentage de réussites.\nPour que l'exercice soit valable, il faudra que ce pourcentage ne "
+                        "soit pas inférieur à celui qui est en face du trait noir.\n\n\nDonc, ton exercice sera "
+                        "réussi si ces 2 conditions sont réunies.");
+}
+
+Tirage tire(const std::vector<QStringList>& listes) {
+  Tirage t;
+  if (listes.empty())
+    return t;
+  t.rangée = std::min(int(platform::Random::Rnd() * float(listes.size())), int(listes.size()) - 1);
+  const qsizetype n = listes[std::size_t(t.rangée)].size();
+  t.ligne = n > 0 ? std::min(int(platform::Random::Rnd() * float(n)), int(n) - 1) : 0;
+  return t;
+}
+
+QString ProgrèsOstrevi(const QString& cheminRésultats) {
+  return common::ResultsFile(cheminRésultats, QString::fromUtf8(items::vazurizostrevi::kClé),
+                             items::vazurizostrevi::nouveau())
+      .findOrAppend();
+}
+
+void SauveRésultOstrevi(const QString& cheminRésultats, const QString& item) {
+  common::ResultsFile(cheminRésultats, QString::fromUtf8(items::vazurizostrevi::kClé), {}).SauveRésult(item);
 }
 
 } // namespace trouvetemps

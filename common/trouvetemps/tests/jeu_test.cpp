@@ -33,9 +33,10 @@ TEST(Phrases, ALineIsCutAndTheMarkerTakesTheVerbForm) {
   EXPECT_EQ(l.verbe, QString::fromUtf8("être"));
   EXPECT_EQ(l.lettreTemps(), 0);
   EXPECT_EQ(DécoupeTexte(l.phrase, l.forme),
-            (QStringList{"Le ", "chat ", "$est ", "gris, ", "et ", "il ", "dort. "}));
-  // After a comma the blank is passed over and one added: two blanks on screen.
-  EXPECT_EQ(DécoupeTexte(QStringLiteral("Oui, non."), QString()), (QStringList{"Oui, ", "non. "}));
+            (QStringList{"Le ", "chat ", "$est ", "gris, ", " et ", "il ", "dort. "}));
+  // The word after a comma begins with its blank: two blanks on screen.
+  EXPECT_EQ(DécoupeTexte(QStringLiteral("Hier, il $ une pomme."), QStringLiteral("mangea ")),
+            (QStringList{"Hier, ", " il ", "$mangea ", "une ", "pomme. "}));
   EXPECT_THROW(coupeLigne(QStringLiteral("AAêtre#Le chat/")), PhrasesIllisibles);
   EXPECT_THROW(coupeLigne(QStringLiteral("AA")), PhrasesIllisibles);
 }
@@ -107,6 +108,60 @@ TEST(FinModule, TooFewEnoughButShortOfTheThresholdAndPassed) {
   f = finModule(dernier, 12, true, 20, 20, 90, 80);
   EXPECT_TRUE(f.texte.endsWith(QString::fromUtf8("Tu viens de faire le dernier module. Je n'en ai plus à te proposer.")));
   EXPECT_EQ(items::vazurizostrevi::moduleAtteint(dernier), 12);
+}
+
+TEST(ÉcranChoix, EachModeSaysWhereThePupilStands) {
+  namespace o = items::vazurizostrevi;
+  ÉcranChoix é = écranChoix(o::nouveau(), kProgressionNormale, 0);
+  EXPECT_EQ(é.cadre, QStringLiteral("Progression normale"));
+  EXPECT_EQ(é.texte, QString::fromUtf8("Tu en es au tout début de <Ostrevi>.\n\nTu vas donc faire le premier module "
+                                       "\n\n< Présent ou passé (facile) >."));
+  EXPECT_TRUE(é.flècheDroite);
+  EXPECT_EQ(é.modulesOuverts, 0);
+
+  é = écranChoix(QStringLiteral("3§") + QString(20, u'N'), kProgressionNormale, 0);
+  EXPECT_EQ(é.texte, QString::fromUtf8("Tu en es au module No 4.\n\nMais tu peux refaire un module plus facile.\n\n"
+                                       "Clique sur le module que tu veux faire."));
+  EXPECT_EQ(é.modulesOuverts, 4);
+  EXPECT_FALSE(é.flècheDroite);
+
+  é = écranChoix(o::nouveau(), kChoixDeLÉlève, 0);
+  EXPECT_EQ(é.modulesOuverts, 13);
+  EXPECT_TRUE(é.passésEnVert);
+
+  QString passé = o::nouveau();
+  o::passe(passé, 6, false);
+  é = écranChoix(passé, kModuleImposé, 6);
+  EXPECT_EQ(é.cadre, QString::fromUtf8("Module imposé"));
+  EXPECT_EQ(é.module, 6);
+  EXPECT_EQ(é.texte, QString::fromUtf8("Tu dois faire le module\n\n< Les 3 passés (moyen) >.\n\nMais tu l'as déjà "
+                                       "fait.\n\nSi tu veux le refaire, clique sur la flèche de droite, sinon, sur "
+                                       "celle de gauche."));
+  EXPECT_EQ(écranChoix(passé, 7, 0).texte, QString());
+  EXPECT_EQ(QuestionDéjàFait(1), QString::fromUtf8("Tu as déjà fait le module < Présent ou futur (facile) >\n\n"
+                                                   "Es-tu sûr(e) de vouloir le refaire?"));
+}
+
+TEST(Tirage, EveryRowIsEquallyLikelyWhateverItsLines) {
+  platform::Random::setSequence({0.0f, 0.99f, 0.6f, 0.5f});
+  const std::vector<QStringList> listes{{"a", "b", "c"}, {"d"}};
+  const Tirage premier = tire(listes);
+  EXPECT_EQ(premier.rangée, 0);
+  EXPECT_EQ(premier.ligne, 2);
+  const Tirage second = tire(listes);
+  EXPECT_EQ(second.rangée, 1);
+  EXPECT_EQ(second.ligne, 0);
+  platform::Random::reset();
+}
+
+TEST_F(Fichier, TheItemIsAppendedOnceAndRewrittenInPlace) {
+  write("CM1/LEA.res", "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n");
+  EXPECT_EQ(ProgrèsOstrevi(path("CM1/LEA.res")), items::vazurizostrevi::nouveau());
+  EXPECT_EQ(ProgrèsOstrevi(path("CM1/LEA.res")), items::vazurizostrevi::nouveau());
+  SauveRésultOstrevi(path("CM1/LEA.res"), QStringLiteral("1§o") + QString(19, u'N'));
+  EXPECT_EQ(platform::fromCp1252(read("CM1/LEA.res")),
+            QString::fromUtf8("RESULT£\r\nMELKAVI\r\nB,C\r\nRESULT£\r\nVAZURIZOSTREVI\r\n1§o") +
+                QString(19, u'N') + QStringLiteral("\r\n"));
 }
 
 } // namespace

@@ -88,8 +88,10 @@ Travail::Travail() : platform::Form(QStringLiteral("Travail")) {
   picVoirConj.Move(2160, 6120);
   picAide.Move(4440, 6120);
   picAide.setVisible(false);
-  for (auto [p, c] : {std::pair{&picRetour, kCellRetour}, std::pair{&picVoirConj, kCellVoirConj},
-                      std::pair{&picAide, kCellAide}}) {
+  for (const auto& bouton : {std::pair{&picRetour, kCellRetour}, std::pair{&picVoirConj, kCellVoirConj},
+                             std::pair{&picAide, kCellAide}}) {
+    platform::PictureBox* p = bouton.first;
+    const common::SheetCell c = bouton.second;
     p->setBorderStyle(0);
     p->setBackColor(kFond);
     p->Paint = [p, c] { common::paintButtonCell(*p, c); };

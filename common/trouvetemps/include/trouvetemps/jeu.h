@@ -62,10 +62,10 @@ QStringList ChargePhrases(const QString& chemin, const QString& clé);
 std::vector<QStringList> listesDuModule(const QString& chemin, int module);
 
 // The words of the sentence as the game lays them out: each word keeps the
-// separator that ends it (" ", ".", ",", ":", ";", "?", "!"); after "," or
-// "." the next character is passed over and a blank added; the marker "$ "
-// becomes "$" followed by the verb form. Text after the last separator is
-// left out.
+// separator that ends it (" ", ".", ",", ":", ";", "?", "!"); a word ending
+// in "," or "." gets a blank, and the character after it is not examined
+// but begins the next word; the marker "$ " becomes "$" followed by the
+// verb form. Text after the last separator is left out.
 QStringList DécoupeTexte(const QString& phrase, const QString& forme);
 
 // The score of a module being played.
@@ -101,5 +101,37 @@ struct FinModule {
 // `fait` counts the sentences answered (the one on screen left out).
 FinModule finModule(QString& item, int module, bool progressionNormale, int fait, int minPhrases,
                     int pourcentage, int pourCentRequis);
+
+// The work modes of the class settings.
+enum Mode { kProgressionNormale = 0, kChoixDeLÉlève = 1, kModuleImposé = 2 };
+
+// What the choice screen shows for the pupil's item.
+struct ÉcranChoix {
+  QString cadre;               // the frame's caption
+  QString texte;               // the instructions
+  int modulesOuverts = 0;      // the ladder: modules 1 to this one answer clicks; 0: no ladder
+  bool passésEnVert = false;   // the modules passed stand out in light green
+  bool flècheDroite = false;   // the right arrow starts the module at once
+  int module = 0;              // the module the arrow starts
+};
+ÉcranChoix écranChoix(const QString& item, int mode, int moduleImposé);
+
+// The box of a module passed already, before it is played again.
+inline constexpr char kTitreDéjàFait[] = "Déjà fait";
+QString QuestionDéjàFait(int module);
+// The help on the score bars.
+QString TexteAideScore();
+
+// A sentence drawn: every row equally likely, then every line of the row.
+struct Tirage {
+  int rangée = 0;
+  int ligne = 0;
+};
+Tirage tire(const std::vector<QStringList>& listes);
+
+// The game's item in the pupil's results file: found, or appended new; and
+// rewritten into every section of the key. Throw platform::FileError.
+QString ProgrèsOstrevi(const QString& cheminRésultats);
+void SauveRésultOstrevi(const QString& cheminRésultats, const QString& item);
 
 } // namespace trouvetemps
