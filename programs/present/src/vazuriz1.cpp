@@ -9,6 +9,7 @@
 #include "travail.h"
 
 #include "common/codebox.h"
+#include "common/routines.h"
 #include "common/ecrans.h"
 #include "common/fondicones.h"
 #include "common/programmes.h"
@@ -21,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
+#include "trouvetemps/ostrevi.h"
 
 namespace present {
 namespace {
@@ -170,6 +172,7 @@ void Vazuriz1::relieÉvénements() {
     lblCmdVersTravail.setBorderStyle(1);
     lblCmdVersTravail.setForeColor(QBColor(10));
   };
+  lblOstrevi.Click = [this] { lblOstrevi_Click(); };
   imaInfoOstrevi.Click = [] {
     platform::MsgBox(u("Ce module est indépendant du reste du logiciel.\n\nIl demande de reconnaître le temps "
                        "d'un verbe.\n\nIl est proposé avec 13 niveaux de difficulté."),
@@ -345,6 +348,20 @@ void Vazuriz1::enchaîneLesÉcrans() {
   if (platform::endRequested() || !isLoaded())
     return;
   montreFace();
+}
+
+// The find-the-tense game, with the class's settings of it.
+void Vazuriz1::lblOstrevi_Click() {
+  Module& m = module();
+  const ChoixProfVazuriz& c = m.choix;
+  trouvetemps::ContexteOstrevi contexte{.départ = m.départ, .mode = c.ModeOstrevi,
+                                        .moduleImposé = c.NiveauImposéOstrevi, .minPhrases = c.MinPhrasesOstrevi,
+                                        .pourCent = c.PourCentOstrevi, .accueil = this, .attente = common::attente};
+  common::ensuite([contexte] {
+    trouvetemps::Ostrevi jeu(contexte);
+    jeu.ShowModal();
+  });
+  enchaîneLesÉcrans();
 }
 
 // ---- information menu ------------------------------------------------------------

@@ -53,6 +53,7 @@ public:
 
   void lstChoiTemp_Click();
   void lblCmdVersTravail_Click();
+  void lblOstrevi_Click();
   void mnuSujet_Click(int16_t sujet);
   void mnuPourEnseign_Click();
   void txtEcrisCode_KeyPress(int& key);
