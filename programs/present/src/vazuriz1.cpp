@@ -162,6 +162,11 @@ void Vazuriz1::dessine() {
 }
 
 void Vazuriz1::relieÉvénements() {
+  // NON gives back the face the question covered.
+  leave.cmdQuitNon.Click = [this] {
+    leave.cancel();
+    montreVisage();
+  };
   lstChoiTemp.Click = [this] { lstChoiTemp_Click(); };
   lstChoiTemp.KeyDown = [](int& key, int) { key = 0; };
   lstChoiTemp.KeyPress = [](int& key) { key = 0; };
@@ -212,6 +217,13 @@ void Vazuriz1::litCatalogue() {
   lblVersion.setCaption(QStringLiteral("Version du 27 décembre 2026"));
 }
 
+void Vazuriz1::montreVisage() {
+  const ChoixProfVazuriz& c = module().choix;
+  const bool listeDesTemps = c.ModeExercices == 0 && (c.TempsImposé < 1 || c.TempsImposé > kNbTemps);
+  fraChoiTemp.setVisible(listeDesTemps);
+  lblCmdVersTravail.setVisible(!listeDesTemps);
+}
+
 void Vazuriz1::montreFace() {
   Module& m = module();
   const ChoixProfVazuriz& c = m.choix;
@@ -222,15 +234,13 @@ void Vazuriz1::montreFace() {
                                 "Pour utiliser les exercices du logiciel, cliquez sur <Paramètres...>"));
     lblSousTitre.setCaption(c.ExCrééImposé == 0 ? u("Pas d'exercice imposé.")
                                                 : u("Exercice imposé : ") + c.NomExCrééImposé);
-    fraChoiTemp.setVisible(false);
-    lblCmdVersTravail.setVisible(true);
+    montreVisage();
     return;
   }
   lblTypeTravail.setCaption(u("Pour créer des exercices, cliquez sur <Paramètres...>"));
   if (c.TempsImposé < 1 || c.TempsImposé > kNbTemps) {
     lblSousTitre.setCaption(u("Etude des verbes les plus courants du présent\net de 4 autres temps de l'indicatif"));
-    fraChoiTemp.setVisible(true);
-    lblCmdVersTravail.setVisible(false);
+    montreVisage();
     return;
   }
   m.TempsChoisi = kTemps[std::size_t(c.TempsImposé - 1)];
@@ -247,8 +257,7 @@ void Vazuriz1::montreFace() {
       platform::MsgBox(e.message(), platform::vbExclamation);
     }
   }
-  fraChoiTemp.setVisible(false);
-  lblCmdVersTravail.setVisible(true);
+  montreVisage();
 }
 
 void Vazuriz1::entreAuConcours() {

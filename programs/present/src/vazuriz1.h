@@ -61,6 +61,8 @@ public:
   // The face of the form: the tense list, or the start label of imposed
   // work, with the lines above and under the title.
   void montreFace();
+  // Which of the two faces shows: the tense list, or the start label.
+  void montreVisage();
 
 private:
   void dessine();

@@ -34,6 +34,12 @@ TEST_F(Départ, APupilGetsTheTenseListAndTheDefaultSettings) {
   EXPECT_EQ(read("CM1/choixprof.pre"),
             " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 20 \r\n 20 \r\n 5 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"
             " 0 \r\n 0 \r\n 20 \r\n 80 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+  // The leave question covers the tense list; NON gives it back.
+  v.leave.ask(2);
+  EXPECT_FALSE(v.fraChoiTemp.Visible());
+  v.leave.cmdQuitNon.Click();
+  EXPECT_TRUE(v.fraChoiTemp.Visible());
+  EXPECT_FALSE(v.leave.FraConfirme.Visible());
   // Keys in the tense list choose nothing.
   int k = 'a';
   v.lstChoiTemp.KeyPress(k);
@@ -64,6 +70,11 @@ TEST_F(Départ, AnImposedSeriesIsNamedAndOpensOnlyWhenNotDone) {
   EXPECT_EQ(v.lblSousTitre.Caption(), QStringLiteral("Exercice imposé : FUTUR : Aller faire venir"));
   v.lblCmdVersTravail_Click();
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Tu as déjà fait cet exercice.\n\nInutile de le refaire.")});
+  // NON after the return question brings back the start label, not the tense list.
+  v.leave.ask(4);
+  v.leave.cmdQuitNon.Click();
+  EXPECT_TRUE(v.lblCmdVersTravail.Visible());
+  EXPECT_FALSE(v.fraChoiTemp.Visible());
   EXPECT_FALSE(common::écranNommé());
 }
 
