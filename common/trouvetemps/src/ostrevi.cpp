@@ -352,6 +352,9 @@ void Ostrevi::lstChoixTemps_Click() {
   const int r = lstChoixTemps.ListIndex();
   if (r < 0 || fraBox.Visible())
     return;
+  // The choice is cleared, so that the same row chosen for the next
+  // sentence answers it too.
+  lstChoixTemps.setListIndex(-1);
   const bool juste = r == rangéeJuste();
   score_.répond(juste);
   AffBarres();
@@ -386,7 +389,9 @@ void Ostrevi::AffBarres() {
 }
 
 void Ostrevi::imaStop_Click() {
-  fraBox.Move((ScaleWidth() - fraBox.Width()) / 2, (ScaleHeight() - fraBox.Height()) / 2);
+  // Centred across the form, between the answers and the stop sign.
+  const double bas = lstChoixTemps.Top() + lstChoixTemps.Height();
+  fraBox.Move((ScaleWidth() - fraBox.Width()) / 2, std::max(bas, imaStop.Top() - fraBox.Height()));
   lblBox.setCaption(QStringLiteral("\n\nEs-tu sûr(e) de vouloir arrêter?"));
   fraBox.setVisible(true);
   fraBox.ZOrder(0);

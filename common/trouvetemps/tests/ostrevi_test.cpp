@@ -1,9 +1,11 @@
 // The find-the-tense game's form: a new pupil in normal progression starts
-// module 1, answers, stops, and the module passed is saved; too few
-// sentences save nothing. Every screen passes the form audit.
+// module 1, answers, stops; too few sentences save nothing; on the real
+// event loop a module is played twice and passed. Every screen passes the
+// form audit.
 #include "trouvetemps/ostrevi.h"
 
 #include "formaudit.h"
+#include "roadpilot.h"
 #include "suitetest.h"
 
 #include "common/scaling.h"
@@ -11,8 +13,13 @@
 #include "items/vazurizostrevi.h"
 #include "platform/textcodec.h"
 
+#include <QTimer>
+
 namespace trouvetemps {
 namespace {
+
+using testing_support::posteClic;
+using testing_support::posteClicEntrée;
 
 class OstreviTest : public testing_support::SuiteFolderTest {
 protected:
@@ -35,8 +42,9 @@ protected:
     jeu_->Show();
     return *jeu_;
   }
+  // The list is cleared after each answer: the same row answers again.
   void répond(Ostrevi& j, int rangée) {
-    j.lstChoixTemps.setListIndex(-1);
+    EXPECT_EQ(j.lstChoixTemps.ListIndex(), -1);
     j.lstChoixTemps.setListIndex(rangée);
   }
   void audit(Ostrevi& j) { EXPECT_EQ(testing_support::auditForm(j).lines, QStringList{}); }
@@ -102,6 +110,68 @@ TEST_F(OstreviTest, AModuleWithoutSentencesIsSaidAndTheGameCloses) {
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8(
                          "Le fichier « ostrevi.pre » n'a pas de phrase pour ce module : le jeu ne peut pas commencer.")});
   EXPECT_FALSE(j.isLoaded());
+}
+
+// The game on the real event loop, as a pupil plays it twice in one run:
+// the form shown modally, module 1 on the ladder, a wrong then right
+// answers clicked in the list, the stop sign, "O U I", the results, and
+// "Continuer", which closes the game.
+TEST_F(OstreviTest, OnTheEventLoopAPupilPlaysTheFirstModuleTwiceAndPassesIt) {
+  QStringList constats;
+  int fins = 0, réponses = 0, pause = 0, ticks = 0;
+  Ostrevi* jeu = nullptr;
+  QTimer pilote;
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    if (pause > 0) {
+      --pause;
+      return;
+    }
+    if (++ticks > 2000) {
+      ADD_FAILURE() << "the road does not end";
+      if (jeu)
+        jeu->Unload();
+      return;
+    }
+    if (!jeu || !jeu->isVisible())
+      return;
+    for (const QString& l : testing_support::auditForm(*jeu).lines)
+      if (!constats.contains(l))
+        constats << l;
+    pause = 2;
+    if (jeu->fraRésultats.Visible()) {
+      ++fins;
+      posteClic(jeu->lblcmdAutrTxt);
+    } else if (jeu->fraBox.Visible()) {
+      posteClic(jeu->lblCmdBoxOui);
+    } else if (jeu->fraJeu.Visible()) {
+      // A wrong answer first, then four right ones, then the stop sign.
+      if (réponses == 5) {
+        posteClic(jeu->imaStop);
+        réponses = 0;
+      } else {
+        const int juste = jeu->rangéeJuste();
+        posteClicEntrée(jeu->lstChoixTemps, réponses == 0 ? 1 - juste : juste);
+        ++réponses;
+      }
+    } else if (jeu->imaSuiteQuelTrav.Visible()) {
+      posteClic(jeu->imaSuiteQuelTrav);
+    }
+  });
+  pilote.start(15);
+  for (int tour = 0; tour < 2; ++tour) {
+    Ostrevi j(ContexteOstrevi{.départ = départ_, .mode = kChoixDeLÉlève, .moduleImposé = 0, .minPhrases = 3,
+                              .pourCent = 60, .accueil = nullptr, .attente = {}});
+    jeu = &j;
+    // The pupil's choice: module 1 on the ladder.
+    QTimer::singleShot(100, [&] { posteClic(j.lblNiv(0)); });
+    j.ShowModal();
+    jeu = nullptr;
+  }
+  pilote.stop();
+  EXPECT_EQ(fins, 2);
+  EXPECT_EQ(constats, QStringList{}) << constats.join("\n").toStdString();
+  EXPECT_TRUE(items::vazurizostrevi::passé(
+      platform::fromCp1252(read("CM1/LEA.res")).section(QStringLiteral("\r\n"), 5, 5), 0));
 }
 
 } // namespace
