@@ -2,6 +2,10 @@
 // input serves as the series catalogue, the sentences, the conjugations and
 // the class settings. A file the program cannot use throws
 // DonnéesIllisibles, and nothing else; the settings reader never throws.
+// The readers take the files item by item, which is slow under the
+// fuzzer's instrumentation: each input reads one tense, chosen by its
+// length, and the seeds are short extracts of the shipped files, so that
+// a bounded run stays within minutes.
 #include "fuzzing.h"
 
 #include "choixprof.h"
@@ -32,16 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray content = fuzzing::bytes(data, size);
   for (const QString& nom : {kCatalogue, kPhrases, kConjugaisons, kFichierChoixProf})
     fuzzing::write(nom, content);
-  for (const QString& temps : kTemps) {
-    essaie([&] { ListeSéries(temps); });
-    essaie([&] { LitTitreSérie(temps, 2); });
-    for (int k : {1, 2, 12})
-      essaie([&] {
-        for (const QString& ligne : ChargeSérie(kPhrases, temps, k).phrases)
-          essaie([&] { DécoupeTexte(LitPhrase(ligne, temps).Phrase); });
-      });
-    essaie([&] { LitConjugaison(temps, QStringLiteral("manger")); });
-  }
+  const QString& temps = kTemps[size % kTemps.size()];
+  essaie([&] { ListeSéries(temps); });
+  essaie([&] { LitTitreSérie(temps, 2); });
+  for (int k : {1, 2, 12})
+    essaie([&] {
+      for (const QString& ligne : ChargeSérie(kPhrases, temps, k).phrases)
+        essaie([&] { DécoupeTexte(LitPhrase(ligne, temps).Phrase); });
+    });
+  essaie([&] { LitConjugaison(temps, QStringLiteral("manger")); });
   essaie([] { VerbesÉtudiés(); });
   ChoixProfVazuriz choix;
   ChargeChoixProf(QStringLiteral("."), choix);
