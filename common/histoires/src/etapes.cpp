@@ -95,7 +95,7 @@ void démarreTraversée(PhTx& f) {
   f.mots = d;
   f.LégendeMots();
   f.NbMotsTexteTrav = d.NbMotsTexte;
-  const double gauche = 600, droite = f.fraTrav.Width() - 240;
+  const double gauche = 600, droite = f.imaSuiteTrav.Left() - 120;
   double x = gauche, y = 480;
   for (int i = 1; i <= d.NbMotsTexte; ++i) {
     platform::Label& l = f.lblMotTrav(i);

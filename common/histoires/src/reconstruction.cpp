@@ -96,7 +96,8 @@ void PhTx::dessinePlateau() {
   fraBoutons.Move(1500, 6000, 6615, 855);
   fraBoutons.setBackColor(QColor(0, 0, 255));
   fraBoutons.setForeColor(QColor(255, 255, 255));
-  platform::setFont(fraBoutons, "Arial", 12);
+  // The status line is long: at this size it holds on the bar's width.
+  platform::setFont(fraBoutons, "Arial", 8);
   const std::vector<std::pair<platform::Image*, Cellule>> boutons{
       {&imaInfoTx, Cellule::Info},  {&imaPonct, Cellule::Ponctuation}, {&imaCinq, Cellule::CinqPremiers},
       {&ima2Let, Cellule::Mots2},   {&ima3Let, Cellule::Mots3},        {&ima4Let, Cellule::Mots4},
@@ -279,12 +280,14 @@ void PhTx::LégendeMots() {
   }
 }
 
+double PhTx::finDeLigne() const { return imaRetTx.Left() - 120; }
+
 void PhTx::PlaceMotsEnTexte() {
   const double gauche = lblAff(0).Left();
   double x = gauche, y = lblAff(0).Top();
   for (int i = 1; i <= mots.NbMotsTexte; ++i) {
     platform::Label& l = lblRép(i);
-    if (x + l.Width() > fraJeuTx.Width() - 120 && x > gauche) {
+    if (x + l.Width() > finDeLigne() && x > gauche) {
       x = gauche;
       y += 2 * l.Height();
     }
@@ -335,7 +338,8 @@ void PhTx::DisperseMots() {
     m.setForeColor(QColor(0, 0, 0));
     m.setCaption(u' ' + m.Caption() + u' ');
     m.setFontSize(a + 5);
-    m.Move(lblAff(k).Left(), lblAff(k).Top() + b + g * m.Height() / 2);
+    // A word bigger than its box stays inside the board.
+    m.Move(std::min(lblAff(k).Left(), fraJeuTx.Width() - m.Width() - 60), lblAff(k).Top() + b + g * m.Height() / 2);
     m.setVisible(true);
     m.ZOrder(0);
   }
@@ -539,7 +543,7 @@ void PhTx::miseEnPage(int button) {
     }
     const platform::Label& avant = lblAff(i - 1);
     c.Move(avant.Left() + avant.Width(), avant.Top());
-    if (c.Left() + c.Width() > fraJeuTx.Width()) {
+    if (c.Left() + c.Width() > finDeLigne()) {
       ++lignes;
       c.Move(lblAff(0).Left(), lblAff(1).Top() + 2 * lblAff(1).Height() * lignes);
     }

@@ -156,6 +156,9 @@ void PhTx::AffTrav() {
   fraTrav.Move(0, 0, ScaleWidth(), ScaleHeight());
   fraTrav.setVisible(true);
   fraTrav.ZOrder(0);
+  // The arrow keys are the game's: no list of the choice screen, hidden
+  // now, may keep them and change the chosen text.
+  setFocus();
 }
 
 void PhTx::PosePlacesTrav() {

@@ -135,6 +135,7 @@ public:
 
   void LégendeMots();
   void PlaceMotsEnTexte();     // the word labels as running text, one by one
+  double finDeLigne() const;   // where the running text turns, left of the stop arrow
   void CréeCases();
   void DisperseMots();
   void AffCrédits();
