@@ -122,7 +122,7 @@ TEST(Données, LOrthographeDesTextesEtDesDéfinitions) {
   for (qsizetype i = 1; i < lex.size(); i += 2)
     textes << lex[i];
   // The children's and the animals' names of the stories.
-  const QStringList noms{"Léa", "Filou", "Hugo", "Lina", "Nina", "Zoé", "Léo", "Lou", "Pompon"};
+  const QStringList noms{"Léa", "Filou", "Hugo", "Lina", "Nina", "Zoé", "Léo", "Lou", "Pompon", "Rex"};
   EXPECT_EQ(testing_support::misspeltFrenchWords(textes, noms), QStringList{});
 }
 
