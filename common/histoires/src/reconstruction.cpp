@@ -294,7 +294,9 @@ void PhTx::PlaceMotsEnTexte() {
     l.Move(x, y);
     l.setVisible(true);
     x += l.Width();
-    attenteRéglable(param.Entre2Mots / 10);
+    // The teacher may have the whole text shown at once.
+    if (param.TexteAvantTx != 1)
+      attenteRéglable(param.Entre2Mots / 10);
   }
   ImaGo.setVisible(true);
   imaAccélérer.setVisible(false);
