@@ -127,6 +127,7 @@ void PhTx::relie() {
   relieChoix();
   reliePlateau();
   relieTraversée();
+  relieSurvols();
   lblCmdBoxOui.Click = [this] { répondOui(); };
   lblCmdBoxNon.Click = [this] { répondNon(); };
   imaSortieRésults.Click = [this] { quitteRésultats(); };

@@ -347,6 +347,27 @@ TEST_F(Reconstruction, ArrêterEtLAide) {
   EXPECT_FALSE(f->isLoaded());
 }
 
+TEST_F(Reconstruction, LesBullesDesBoutons) {
+  auto f = joue("Niveau 1", "Le chat");
+  f->ima3Let.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(f->ima3Let.BorderStyle(), 1);
+  EXPECT_TRUE(f->lblInfo.Visible());
+  EXPECT_EQ(f->lblInfo.Caption(), " Afficher les mots de 3 lettres ");
+  EXPECT_EQ(f->lblInfo.Left(), f->ima3Let.Left());
+  f->imaMiseEnPage.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(f->lblInfo.Caption(), QString::fromUtf8(" Mettre de l'ordre dans l'affichage (clic gauche/droit) "));
+  f->fraBoutons.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(f->ima3Let.BorderStyle(), 0);
+  EXPECT_FALSE(f->lblInfo.Visible());
+  f->ImaGo.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(f->lblInfo2.Caption(), QString::fromUtf8(" Commencer le jeu sans attendre le démarrage automatique "));
+  f->imaRetTx.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(f->imaRetTx.BorderStyle(), 1);
+  f->fraJeuTx.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(f->imaRetTx.BorderStyle(), 0);
+  EXPECT_FALSE(f->lblInfo2.Visible());
+}
+
 // ---- the crossing ----------------------------------------------------------------
 
 // Steps run from inside the game's waits, each once its condition holds.

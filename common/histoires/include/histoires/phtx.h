@@ -233,6 +233,7 @@ private:
   void relieChoix();
   void reliePlateau();
   void relieTraversée();
+  void relieSurvols();
   void litAvancement();
   void choisitNiveau();
   void choisitTexte();
