@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "suitetest.h"
 
+#include <QDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,17 @@ TEST_F(JeuxTextes, SansFichierDeRésultatsLÉlèvePeutSeulementPartir) {
   EXPECT_FALSE(f->lstNivTx.Visible());
   EXPECT_FALSE(f->lstChoixTx.Visible());
   EXPECT_TRUE(f->imaRetChoixTx.Visible());
+}
+
+TEST_F(JeuxTextes, UnFichierDeRésultatsIllisibleLeDitEtLaissePartir) {
+  platform::removeFile("LEA.res");
+  QDir().mkdir("LEA.res");   // there, but no file that can be read
+  auto f = ouvre(kJeuReconstruction);
+  EXPECT_EQ(boxText(), QString::fromUtf8("Le fichier de résultats de l'élève ne peut pas être lu.\n\n"
+                                         "Tu ne peux pas jouer maintenant : reviens plus tard."));
+  EXPECT_FALSE(f->lstNivTx.Visible());
+  f->imaRetChoixTx.Click();
+  EXPECT_FALSE(f->isLoaded());
 }
 
 TEST_F(JeuxTextes, SansLeFichierDesTextes) {
