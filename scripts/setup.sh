@@ -9,6 +9,8 @@ packages=(
   fonts-liberation2 fonts-noto-color-emoji
   xvfb xauth
   hunspell hunspell-fr-classical poppler-utils
+  # French conjugations for tools/conjugaison/ and the conjugation data tests
+  verbiste
   # the fuzz targets: clang, its sanitizer and libFuzzer runtimes, llvm-symbolizer
   clang libclang-rt-dev llvm
 )

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -203,6 +204,22 @@ QRect pixelCore(const QRect& twips) {
                       floorDiv(twips.top() + twips.height()) - 1));
 }
 
+bool drawsSharedBorder(const Picture& picture) { return picture.kind == QLatin1String("card"); }
+
+namespace {
+
+// Two cuts of different pictures that show pieces of each other.
+bool overlap(const Picture& a, const Cut& cutA, const Picture& b, const Cut& cutB) {
+  const QRect shared = pixelBounds(cutA.twips) & pixelBounds(cutB.twips);
+  if (shared.isEmpty())
+    return false;
+  const bool border = drawsSharedBorder(a) && drawsSharedBorder(b) &&
+                      std::min(shared.width(), shared.height()) <= kSharedBorder;
+  return !border;
+}
+
+} // namespace
+
 QStringList layoutProblems(const Description& description) {
   QStringList problems;
   const QSize size = description.twips;
@@ -216,7 +233,7 @@ QStringList layoutProblems(const Description& description) {
         problems << describe(cut) + QStringLiteral(" leaves the sheet");
       for (qsizetype j = i + 1; j < pictures.size(); ++j)
         for (const Cut& other : pictures[j].cuts)
-          if (pixelBounds(cut.twips).intersects(pixelBounds(other.twips)))
+          if (overlap(pictures[i], cut, pictures[j], other))
             problems << describe(cut) + QStringLiteral(" overlaps ") + describe(other);
     }
   }

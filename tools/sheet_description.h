@@ -55,9 +55,17 @@ QRect pixelBounds(const QRect& twips);
 // The pixels that lie wholly inside the cut.
 QRect pixelCore(const QRect& twips);
 
+// Cards (the kind "card") draw a border that fills every pixel within
+// kSharedBorder of their edges. Two cards whose cells, as the forms cut
+// them, run into each other by a strip that thin may share it: both draw
+// their border there, so each cut shows its own card whole.
+inline constexpr int kSharedBorder = 3;
+bool drawsSharedBorder(const Picture& picture);
+
 // What would make the sheet wrong whatever is drawn: a size that is not whole
 // pixels, a cut that leaves the sheet, and cuts of two different pictures
-// that share a pixel (each would show a piece of the other).
+// that share a pixel (each would show a piece of the other), except the
+// strip of border two cards may share.
 QStringList layoutProblems(const Description& description);
 
 } // namespace sheets

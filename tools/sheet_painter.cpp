@@ -325,6 +325,93 @@ public:
       sceneItem(r, item.split(' ', Qt::SkipEmptyParts));
   }
 
+  // ---- card ------------------------------------------------------------------
+
+  // A card of the times-tables court. Every pixel of its cuts is border but
+  // the face, kSharedBorder pixels inside the pixels all cuts share, so that
+  // a neighbour may draw its own border on the same line. The face shows the
+  // number; with colours (the tables the number belongs to) a tall card
+  // shows a figure in a striped tunic under it, crowned for the king and the
+  // queen, a small one a striped band. What a longer cut uncovers under the
+  // face is the card's back: its colours, the face then keeping the number
+  // alone.
+  void card() {
+    p_.fillRect(frame_, colour("border", QColor("#1b2a6b")));
+    const QRectF face = core_.adjusted(kSharedBorder, kSharedBorder, -kSharedBorder, -kSharedBorder);
+    const QList<QColor> tunic = colourList("colours");
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(colour("panel", QColor("#fffdf2")));
+    const double round = std::min(face.width(), face.height()) * 0.08;
+    p_.drawRoundedRect(face, round, round);
+    const QColor ink = colour("ink", QColor("#1b2a6b"));
+    const QString number = text("number");
+    const QRectF back(frame_.left() + kSharedBorder, core_.bottom() + 1 + kSharedBorder,
+                      frame_.width() - 2 * kSharedBorder,
+                      frame_.bottom() - core_.bottom() - 2 * kSharedBorder);
+    if (back.height() > kSharedBorder) {
+      drawText(inset(face, 0.1), number, ink);
+      stripes(back, tunic);
+      return;
+    }
+    if (tunic.isEmpty()) {
+      drawText(inset(face, 0.1), number, ink);
+      return;
+    }
+    if (face.height() < 120) {
+      const auto [top, band] = splitDown(face, 0.62);
+      drawText(inset(top, 0.08), number, ink);
+      stripes(inset(band, 0.1), tunic);
+      return;
+    }
+    const auto [top, body] = splitDown(face, 0.3);
+    drawText(inset(top, 0.06), number, ink);
+    figure(inset(body, 0.06), tunic, text("crown") == QLatin1String("yes"));
+  }
+
+  // A person seen from the front: a head and a tunic in stripes, wider on
+  // a square card.
+  void figure(const QRectF& r, const QList<QColor>& tunic, bool crown) {
+    const double headRadius = std::min(r.width(), r.height()) * 0.16;
+    const QPointF head(r.center().x(), r.top() + (crown ? 2.2 : 1.2) * headRadius);
+    const double neck = head.y() + headRadius;
+    const double half = std::min(r.width() * 0.46, (r.bottom() - neck) * 0.8);
+    QPainterPath body;
+    body.moveTo(head.x() - half * 0.45, neck);
+    body.lineTo(head.x() + half * 0.45, neck);
+    body.lineTo(head.x() + half, r.bottom());
+    body.lineTo(head.x() - half, r.bottom());
+    body.closeSubpath();
+    p_.save();
+    p_.setClipPath(body, Qt::IntersectClip);
+    stripes(body.boundingRect(), tunic);
+    p_.restore();
+    p_.setPen(QPen(QColor("#1b2a6b"), std::max(1.0, headRadius / 8)));
+    p_.setBrush(Qt::NoBrush);
+    p_.drawPath(body);
+    outlined(QColor("#f6c99b"));
+    p_.drawEllipse(head, headRadius, headRadius);
+    if (!crown)
+      return;
+    const double w = headRadius * 1.6, h = headRadius * 1.1, base = head.y() - headRadius * 0.8;
+    const double x = head.x() - w / 2;
+    outlined(QColor("gold"));
+    p_.drawPolygon(QPolygonF{{x, base}, {x, base - h}, {x + w * 0.25, base - h * 0.5},
+                             {x + w * 0.5, base - h}, {x + w * 0.75, base - h * 0.5},
+                             {x + w, base - h}, {x + w, base}});
+  }
+
+  // Upright stripes of equal width, one a colour.
+  void stripes(const QRectF& r, const QList<QColor>& colours) {
+    if (colours.isEmpty())
+      return;
+    const double w = r.width() / colours.size();
+    p_.setPen(Qt::NoPen);
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+      p_.setBrush(colours[i]);
+      p_.drawRect(QRectF(r.left() + i * w, r.top(), w, r.height()));
+    }
+  }
+
   // ---- facade, wordgrid ----------------------------------------------------
 
   // Houses with closed windows, places in pixels from the picture's corner:
@@ -609,6 +696,7 @@ private:
 
   // One item of a scene, places and sizes in fractions of the picture:
   //   emoji <glyph> <x> <y> <size>        centred, size of the smaller side
+  //   tag <word> <x> <y> <size>           a word on a white plate, centred
   //   rect|round <colour> <x> <y> <w> <h> filled, outlined a shade darker
   //   poly <colour> <x> <y> <x> <y> ...   a filled polygon
   //   line <colour> <width> <x> <y> ...   a line through the points
@@ -629,6 +717,18 @@ private:
       return QPointF(r.left() + x * r.width(), r.top() + y * r.height());
     };
     const QString& what = words[0];
+    if (what == QLatin1String("tag")) {
+      if (v.size() != 3)
+        return fail();
+      const double h = v[2] * std::min(r.width(), r.height());
+      const double w = h * (0.5 + 0.55 * words[1].size());
+      const QRectF plate(at(v[0], v[1]) - QPointF(w / 2, h / 2), QSizeF(w, h));
+      p_.setPen(QPen(QColor("#1b2a6b"), std::max(1.0, h / 16)));
+      p_.setBrush(Qt::white);
+      p_.drawRoundedRect(plate, h * 0.25, h * 0.25);
+      drawText(inset(plate, 0.1), words[1], QColor("#1b2a6b"));
+      return;
+    }
     if (what == QLatin1String("emoji")) {
       if (v.size() != 3)
         return fail();
@@ -667,6 +767,18 @@ private:
   }
   QColor colour(const QString& key, const QColor& fallback) const {
     return params_.contains(key) ? QColor::fromString(params_[key]) : fallback;
+  }
+
+  // Colours written one after the other, blanks between.
+  QList<QColor> colourList(const QString& key) {
+    QList<QColor> colours;
+    for (const QString& name : text(key).split(' ', Qt::SkipEmptyParts)) {
+      const QColor c = QColor::fromString(name);
+      if (!c.isValid())
+        problems_ << QStringLiteral("\"%1\" is not a colour").arg(name);
+      colours << c;
+    }
+    return colours;
   }
 
   void outlined(const QColor& fill) {
@@ -746,6 +858,7 @@ const QList<Kind>& kinds() {
       {"scene", {"items"}, {"back", "back2", "subject"}, &Artist::scene},
       {"facade", {"sky", "ground", "windows"}, {"houses", "doors", "horizon"}, &Artist::facade},
       {"wordgrid", {"rows", "cols", "words"}, {"panel", "ink"}, &Artist::wordgrid},
+      {"card", {"number"}, {"colours", "crown", "panel", "ink", "border"}, &Artist::card},
   };
   return all;
 }
@@ -762,12 +875,13 @@ const QMap<QString, QStringList>& choices() {
       {"direction", {"left", "right"}},
       {"shape", {"round", "square", "triangle", "star", "heart", "mark"}},
       {"borders", {"yes", "no"}},
+      {"crown", {"yes", "no"}},
   };
   return all;
 }
 
 bool isColourKey(const QString& key) {
-  static const QStringList keys{"colour", "dots", "panel", "back", "ink", "key", "face", "back2"};
+  static const QStringList keys{"colour", "dots", "panel", "back", "ink", "key", "face", "back2", "border"};
   return keys.contains(key);
 }
 

@@ -31,7 +31,7 @@
 //                                          black, 2 grey, 3 white
 //   scene    items [back back2 subject]    a drawing made of items separated
 //                                          by ";" (emoji, rect, round, poly,
-//                                          line; see sceneItem) on back, or on
+//                                          line, tag; see sceneItem) on back, or on
 //                                          a diagonal gradient to back2; the
 //                                          subject names what it shows and is
 //                                          not drawn
@@ -41,6 +41,10 @@
 //                                          "t:word" or "e:emoji" under it
 //   wordgrid rows cols words [panel ink]  one word per cell, "|" between the
 //                                          words, read row by row
+//   card     number [colours crown panel  a card of the times-tables court:
+//            ink border]                  the number, and in colours (blanks
+//                                          between) the tables it belongs to;
+//                                          see Artist::card
 //
 // The panel is the rounded plate of the picture and back the colour around
 // it; a panel "transparent" leaves only the back.

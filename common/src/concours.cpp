@@ -248,6 +248,10 @@ QString BilanConcours(ÉtatConcours& état, IssueConcours issue, const CoupsConc
   if (coups.niveau > 1)
     t += QStringLiteral("Comme tu as travaillé au niveau ") + nombre(coups.niveau) +
          QStringLiteral(" les points gagnés ont été multipliés par ") + nombre(coups.niveau) + u'.';
+  return t + AjouteEtRecord(état, points, dossierClasse, nomÉlève);
+}
+
+QString AjouteEtRecord(ÉtatConcours& état, int points, const QString& dossierClasse, const QString& nomÉlève) {
   bool écrit = true;
   try {
     état.PointsElève = AjoutePointsConcours(dossierClasse, nomÉlève, points);
@@ -257,8 +261,8 @@ QString BilanConcours(ÉtatConcours& état, IssueConcours issue, const CoupsConc
   }
   if (état.RangElèveConcours >= 0 && état.RangElèveConcours < int(état.LignesConcours.size()))
     état.LignesConcours[std::size_t(état.RangElèveConcours)].points = état.PointsElève;
-  t += QStringLiteral("\nMaintenant, tu as donc ") + nombre(état.PointsElève) + QStringLiteral(" point") +
-       (état.PointsElève > 1 ? QStringLiteral("s.") : QString()) + u'\n';
+  QString t = QStringLiteral("\nMaintenant, tu as donc ") + nombre(état.PointsElève) + QStringLiteral(" point") +
+              (état.PointsElève > 1 ? QStringLiteral("s.") : QString()) + u'\n';
   if (état.PointsElève < état.MeilleurScore) {
     t += QStringLiteral("Tu n'as pas battu le record.");
   } else if (état.PointsElève == état.MeilleurScore) {

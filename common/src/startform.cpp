@@ -71,6 +71,8 @@ StartOutcome ProgramStart::run() {
       platform::MsgBox(QString::fromUtf8(resultsError::kStartText), platform::vbCritical,
                        QString::fromUtf8(resultsError::kTitle));
       hideGreeting();
+    } else if (hooks_.failed) {
+      hooks_.failed(e);
     }
     return StartOutcome::Stopped;
   } catch (const std::exception&) {
@@ -151,9 +153,9 @@ void ProgramStart::hideGreeting() {
     hooks_.greeting->setVisible(false);
 }
 
-bool ProgramStart::openSection() {
-  if (sectionFound_)
-    return true;
+bool ProgramStart::openSection() { return sectionFound_ || readSection(); }
+
+bool ProgramStart::readSection() {
   try {
     retryingFloppy([this] { findSection(); });
     return true;
@@ -219,6 +221,21 @@ void leaveTeacherArea(platform::Form& area, platform::Form& startForm, const Sta
   platform::Clipboard::SetText(QString::fromLatin1(kSettingsKeyword));
   if (!startLauncher())
     return;
+  startForm.Unload();
+  platform::EndProgram();
+}
+
+void leaveTeacherAreaForClass(platform::Form& area, platform::Form& startForm, const StartState& state) {
+  if (state.teacherMode != 1) {
+    area.Unload();
+    return;
+  }
+  StartRecord classOnly;
+  classOnly.classFolder = state.teacherClassFolder;
+  platform::Clipboard::SetText(returnRecord(classOnly, QStringLiteral("0")));
+  if (!startLauncher())
+    return;
+  area.Unload();
   startForm.Unload();
   platform::EndProgram();
 }

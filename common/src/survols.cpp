@@ -14,13 +14,13 @@ void quitteCommandes(std::initializer_list<platform::Label*> commandes) {
     l->setForeColor(platform::QBColor(9));
 }
 
-void relieSurvols(platform::Frame& cadre, std::initializer_list<platform::Label*> commandes) {
+void relieSurvols(platform::Frame& cadre, std::initializer_list<platform::Label*> commandes, int couleurRepos) {
   const std::vector<platform::Label*> liste(commandes);
   for (platform::Label* l : liste)
     l->MouseMove = [l](int, int, double, double) { survoleCommande(*l); };
-  cadre.MouseMove = [liste](int, int, double, double) {
+  cadre.MouseMove = [liste, couleurRepos](int, int, double, double) {
     for (platform::Label* l : liste)
-      l->setForeColor(platform::QBColor(9));
+      l->setForeColor(platform::QBColor(couleurRepos));
   };
 }
 

@@ -245,6 +245,28 @@ TEST_F(StartFormTest, LeavingTheTeachersAreaOfASettingsRecordRestartsTheLauncher
   EXPECT_TRUE(platform::endRequested());
 }
 
+TEST_F(StartFormTest, LeavingATeachersAreaForTheClassHandsTheLauncherTheClassAlone) {
+  const auto form = startWith(QStringLiteral("PARAMVT$") + classFolder(), kClearsClipboard,
+                              StartOutcome::Teacher);
+  platform::Form area(QStringLiteral("Param"));
+  area.Load();
+  leaveTeacherAreaForClass(area, *form, form->state);
+  EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo///0/" + classFolder() + "/bidon/bidon/");
+  EXPECT_EQ(starts.started, QStringList{"vantelo.exe"});
+  EXPECT_TRUE(platform::endRequested());
+  EXPECT_FALSE(area.isLoaded());
+
+  // Through the program's own code box, the area only closes.
+  platform::resetEndRequest();
+  starts.started.clear();
+  const auto pupil = startWith(launcherRecord(), kClearsClipboard);
+  area.Load();
+  leaveTeacherAreaForClass(area, *pupil, pupil->state);
+  EXPECT_FALSE(area.isLoaded());
+  EXPECT_TRUE(starts.started.isEmpty());
+  EXPECT_FALSE(platform::endRequested());
+}
+
 TEST_F(StartFormTest, LeavingTheTeachersAreaOfTheCodeBoxOnlyClosesIt) {
   const auto form = startWith(launcherRecord(), kClearsClipboard);
   platform::Form area(QStringLiteral("PourEnseignant"));
@@ -284,6 +306,34 @@ TEST_F(StartFormTest, AMissingSuiteSettingsFile) {
   form = startWith(launcherRecord(), kClearsClipboard, StartOutcome::Stopped);
   EXPECT_TRUE(boxes.shown().empty());
   EXPECT_TRUE(form->picVersTravail.Visible());
+}
+
+TEST_F(StartFormTest, AProgramReportsAFailedStepItself) {
+  QFile::remove(suite + QStringLiteral("/systeme.gen"));
+  platform::Clipboard::SetText(launcherRecord());
+  TestStartForm form(kClearsClipboard, false);
+  QString rapport;
+  // The hooks are the program's: a copy with the report, as a program builds it.
+  ProgramStart start(form, form.state, kClearsClipboard,
+                     {.greeting = &form.picVersTravail, .failed = [&](const platform::FileError& e) {
+                        rapport = e.kind() == platform::FileErrorKind::NotFound ? "missing" : "other";
+                      }});
+  EXPECT_EQ(start.run(), StartOutcome::Stopped);
+  EXPECT_EQ(rapport, "missing");
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(StartFormTest, ReadingTheSectionAgainSeesAnotherMachinesChange) {
+  const auto form = startWith(launcherRecord(), kClearsClipboard);
+  ASSERT_TRUE(form->start.readSection());
+  EXPECT_EQ(form->state.ChaîneProgrès, "A");
+  writeBytes(classResults(), kOtherSection + "RESULT\xa3\r\nMELKAVI\r\nBC\r\n");
+  // openSection keeps what it found; readSection reads the file again.
+  ASSERT_TRUE(form->start.openSection());
+  EXPECT_EQ(form->state.ChaîneProgrès, "A");
+  ASSERT_TRUE(form->start.readSection());
+  EXPECT_EQ(form->state.ChaîneProgrès, "BC");
+  EXPECT_EQ(readBytes(classResults()), kOtherSection + "RESULT\xa3\r\nMELKAVI\r\nBC\r\n");
 }
 
 TEST_F(StartFormTest, TheGreetingClickNamesAMissingResultsFile) {

@@ -7,9 +7,13 @@
 //   testing_support::Pilote pilote;
 //   pilote.quandMontrée("Résultats", [](platform::Form& f) { ... });
 //   ASSERT_TRUE(pilote.roule());
+#include "platform/controls.h"
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +36,30 @@ inline platform::Form* formeMontrée(const QString& nom) {
 inline void clique(const platform::Control& c) {
   ASSERT_TRUE(c.widget() && c.widget()->isVisible()) << c.Name().toStdString();
   QTest::mouseClick(c.widget(), Qt::LeftButton, {}, c.widget()->rect().center());
+}
+
+// A click as the window system gives it: posted, so that the screen it
+// opens runs its modal loop from the event loop, not from inside the caller
+// (a pupil driven by a timer).
+inline void posteClic(QWidget* w, const QPoint& où) {
+  const QPointF local(où), global(w->mapToGlobal(où));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                 Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                 Qt::NoButton, Qt::NoModifier));
+}
+inline void posteClic(const platform::Control& c) { posteClic(c.widget(), c.widget()->rect().center()); }
+
+// A posted click on an entry of a list box, where the list shows it; false
+// when the list has no such entry.
+inline bool posteClicEntrée(const platform::ListBox& l, int index) {
+  auto* liste = qobject_cast<QListWidget*>(l.widget());
+  if (!liste)
+    liste = l.widget()->findChild<QListWidget*>();
+  if (!liste || index < 0 || index >= liste->count())
+    return false;
+  posteClic(liste->viewport(), liste->visualItemRect(liste->item(index)).center());
+  return true;
 }
 
 class Pilote {

@@ -148,7 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{"sheet 60 30\ncut 0 0 30 30\ndraw stop\ncut 45 15 30 30\ndraw stop\n",
                {"line 4: cut 45 15 30 30 leaves the sheet"}},
         Layout{"sheet 50 30\ncut 0 0 30 30\ndraw stop\n",
-               {"the sheet size is not a whole number of pixels"}}),
+               {"the sheet size is not a whole number of pixels"}},
+        // Two cards may share a strip of border up to three pixels thick:
+        // each draws its border there.
+        Layout{"sheet 600 300\ncut 0 0 300 300\ndraw card number=12\n"
+               "cut 255 0 300 300\ndraw card number=15\n", {}},
+        Layout{"sheet 600 300\ncut 0 0 300 300\ndraw card number=12\n"
+               "cut 240 0 300 300\ndraw card number=15\n",
+               {"line 2: cut 0 0 300 300 overlaps line 4: cut 240 0 300 300"}},
+        Layout{"sheet 600 300\ncut 0 0 300 300\ndraw card number=12\n"
+               "cut 285 0 300 300\ndraw stop\n",
+               {"line 2: cut 0 0 300 300 overlaps line 4: cut 285 0 300 300"}}),
     testing_support::ParamName());
 
 TEST(SheetPixels, CoverEveryPixelACutTouches) {
@@ -201,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Drawing{"stop", {1095, 1185}},
                     Drawing{"bead shape=heart colour=purple", {360, 360}},
                     Drawing{"bead shape=mark", {360, 360}},
-                    Drawing{"letters text=\"ABC\" borders=yes", {2010, 810}}),
+                    Drawing{"letters text=\"ABC\" borders=yes", {2010, 810}},
+                    Drawing{"card number=24 colours=\"red orange green pink\" crown=yes", {2925, 4245}},
+                    Drawing{"card number=36", {600, 885}}),
     testing_support::ParamName());
 
 struct PaintError {
@@ -234,6 +246,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 3: \"UN MOT BEAUCOUP TROP LONG POUR CE BOUTON\" is too long to read "
                    "in its cell"},
         PaintError{"cut 1500 0 1050 600\ndraw stop", "line 4: its cuts share no whole pixel"}),
+    testing_support::ParamName());
+
+// Cards that share the line of their borders each show a whole card: the
+// shared pixels are border for both, whichever is drawn last, and a longer
+// cut of a card uncovers its colours below its face.
+TEST(SheetCards, ShareTheirBorderAndShowTheirColoursWhenTurned) {
+  QStringList errors;
+  const QImage sheet = painted(QString::fromUtf8("sheet 1200 1800\n"
+                                                 "cut 0 0 600 900\ncut 0 0 600 1305\n"
+                                                 "draw card number=45 colours=\"yellow cyan\"\n"
+                                                 "cut 570 0 600 900\ndraw card number=54 colours=\"green cyan\"\n"),
+                               &errors);
+  ASSERT_THAT(lines(errors), IsEmpty());
+  const QRgb border = qRgb(27, 42, 107);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 38; x <= 40; ++x)
+      ASSERT_EQ(sheet.pixel(x, y), border) << x << ", " << y;
+  EXPECT_NE(sheet.pixel(20, 30), border);
+  EXPECT_NE(sheet.pixel(60, 30), border);
+  EXPECT_EQ(sheet.pixel(10, 75), QColor("yellow").rgb());
+  EXPECT_EQ(sheet.pixel(30, 75), QColor("cyan").rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, SheetPaintingError,
+    testing::Values(PaintError{"draw card number=24 colours=\"red blurple\"",
+                               "line 3: \"blurple\" is not a colour"},
+                    PaintError{"draw card number=24 crown=maybe", "line 3: crown is one of yes, no"}),
     testing_support::ParamName());
 
 // ---- the suite's sheets --------------------------------------------------------

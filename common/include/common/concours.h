@@ -159,4 +159,10 @@ int PointsExercice(const CoupsConcours& coups);
 QString BilanConcours(ÉtatConcours& état, IssueConcours issue, const CoupsConcours& coups,
                       const QString& dossierClasse, const QString& nomÉlève);
 
+// The points of an exercise added to the pupil's line (as BilanConcours
+// does), and the standing that follows: "\nMaintenant, tu as donc  n
+// points.\n" and whether the record is beaten; for a program that words
+// the points it gives in its own way.
+QString AjouteEtRecord(ÉtatConcours& état, int points, const QString& dossierClasse, const QString& nomÉlève);
+
 } // namespace common

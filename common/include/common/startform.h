@@ -15,6 +15,7 @@
 
 namespace platform {
 class Control;
+class FileError;
 class Form;
 class PictureBox;
 } // namespace platform
@@ -59,6 +60,10 @@ struct StartHooks {
   std::function<void(const QString& classFolder)> readTeacherChoices;
   // The teacher's area for a class, opened without the access code.
   std::function<void(const QString& classFolder)> openTeacherArea;
+  // The program's own report of a step that failed (a missing floppy is
+  // asked for, a missing results file at start has the steps' box); without
+  // it the steps only stop.
+  std::function<void(const platform::FileError&)> failed;
 };
 
 enum class StartOutcome {
@@ -100,6 +105,9 @@ public:
   // The greeting click of the programs that find their section then: finds
   // or appends it once per run; false after the "ERREUR" box.
   bool openSection();
+  // The same, at every call: for a program that reads its item afresh at
+  // each greeting click (another machine may have changed it).
+  bool readSection();
 
   // Rewrites the program's data item from state.ChaîneProgrès.
   void SauveRésult() const;
@@ -141,6 +149,12 @@ void highlightGreeting(platform::PictureBox& picture, const platform::Control& f
 // gets "PARAMVT$" alone and starts again on its home page, and the program
 // ends; entered through the program's own code box, the area only closes.
 void leaveTeacherArea(platform::Form& area, platform::Form& startForm, const StartState& state);
+// The same for a program whose teacher's area hands the launcher the class
+// alone: entered through a settings record, the return record with the
+// flag "0", no pupil's name or code, and the settings record's class goes
+// on the clipboard, the launcher starts on its home page and the program
+// ends.
+void leaveTeacherAreaForClass(platform::Form& area, platform::Form& startForm, const StartState& state);
 
 // Starts the launcher "vantelo.exe". When it cannot be started the caller's
 // form must stay, since the pupil would be left with no window: a box says

@@ -12,8 +12,9 @@ namespace common {
 void survoleCommande(platform::Label& commande);
 // The mouse over their frame: the command labels turn blue again (colour 9).
 void quitteCommandes(std::initializer_list<platform::Label*> commandes);
-// Wires both on labels of one frame.
-void relieSurvols(platform::Frame& cadre, std::initializer_list<platform::Label*> commandes);
+// Wires both on labels of one frame; a frame whose labels rest in another
+// colour gives its number.
+void relieSurvols(platform::Frame& cadre, std::initializer_list<platform::Label*> commandes, int couleurRepos = 9);
 
 inline constexpr char kPasCeBouton[] = "N'utilise pas ce bouton.";
 // A mouse button pressed in a text box: any but the left one gets the box

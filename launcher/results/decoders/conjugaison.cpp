@@ -2,6 +2,8 @@
 
 #include "results/decoders/outils_a.h"
 
+#include "items/vaziruv.h"
+
 #include <QStringList>
 #include <vector>
 
@@ -11,33 +13,36 @@ using namespace outilsA;
 
 QString BilanVazuriz::Bilan(const Section& section, TravailRésultats& travail) const {
   const QString& d = section.donnée;
-  // Where each group's exercises begin in the item, less one.
-  constexpr int kDécalages[] = {0, 30, 45, 60, 80};
   travail.nouvelExercice(TitreEx(QStringLiteral("VAZIRUV")));
   QStringList lignes{QString(), QString(), QStringLiteral("  CONJUGAISON DE L'INDICATIF "), QString()};
 
   FichierDonnées f(QStringLiteral("systeme.pre"));
   f.passe(2);
   int notés = 0;
-  for (int g = 0; g < 5; ++g) {
-    int position = kDécalages[g];
+  for (int g = 0; g < items::vaziruv::kNbTemps; ++g) {
     lignes << f.item();
     const int exercices = f.nombre();
     for (int e = 1; e <= exercices; ++e) {
       const QString nom = VersAnsi(f.item());
-      ++position;
       QString ligne = QStringLiteral(" - ") + nom.leftJustified(30, u' ');
+      const int position = items::vaziruv::kDébutsTemps[std::size_t(g)] + e - 1;
+      items::vaziruv::État état;
+      try {
+        état = items::vaziruv::statut(d, position);
+      } catch (const items::vaziruv::ItemIllisible& e) {
+        throw ÉchecDécodage(e.what());
+      }
       if (g == 0 && e == 1) {
         // The starting test is only done or not.
-        ligne += Est(d, 1, u'A') ? QStringLiteral("> A faire absolument") : QStringLiteral("> Test de départ fait");
-      } else if (Est(d, position, u'A')) {
+        ligne += état.statut == items::vaziruv::Statut::PasFait ? QStringLiteral("> A faire absolument")
+                                                                 : QStringLiteral("> Test de départ fait");
+      } else if (état.statut == items::vaziruv::Statut::PasFait) {
         ligne += QStringLiteral("> Pas fait");
-      } else if (Est(d, position, u'B')) {
+      } else if (état.statut == items::vaziruv::Statut::AFaire) {
         ligne += QStringLiteral("> A faire absolument");
       } else {
-        const int note = ValeurCaractère(d, position, 67);
-        ligne += QStringLiteral("> FAIT ") + TexteSigné(note) + QStringLiteral("/20)");
-        if (note < 10)
+        ligne += QStringLiteral("> FAIT ") + TexteSigné(état.score) + QStringLiteral("/20)");
+        if (état.score < 10)
           ligne += QStringLiteral(">A refaire");
         ++notés;
       }

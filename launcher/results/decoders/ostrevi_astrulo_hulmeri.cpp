@@ -1,5 +1,6 @@
 #include "results/decoders/ostrevi_astrulo_hulmeri.h"
 
+#include "items/vazurizostrevi.h"
 #include "results/decoders/outils_b.h"
 #include "results/resultvt2.h"
 #include "results/visionneur.h"
@@ -13,17 +14,14 @@ namespace vantelo::resultats {
 using namespace outilsB;
 namespace {
 
-constexpr int kNiveauxOstrevi = 13;
 constexpr int kLargeurPorte = 35;
 const QString kAucunNiveau = QStringLiteral("     Aucun niveau n'a été réussi");
 
 // The levels succeeded ("o" after the first "§"), as " 1/ 2/ 5/".
 QString niveauxRéussis(const QString& donnée) {
-  const qsizetype p = PositionParagraphe(donnée);
   QString liste;
-  for (int i = 1; i <= kNiveauxOstrevi; ++i)
-    if (CaractèreÀ(donnée, p + i) == u'o')
-      liste += TexteSigné(i) + u'/';
+  for (int i : items::vazurizostrevi::modulesPassés(donnée))
+    liste += TexteSigné(i) + u'/';
   return liste;
 }
 

@@ -2,6 +2,8 @@
 
 #include "results/decoders/outils_a.h"
 
+#include "items/sarvin.h"
+
 #include <QStringList>
 #include <array>
 
@@ -10,8 +12,8 @@ namespace {
 
 using namespace outilsA;
 
-constexpr int kModules = 10;
-constexpr int kProblèmes = 8;   // in each module
+constexpr int kModules = items::sarvin::kNbModules;
+constexpr int kProblèmes = items::sarvin::kProblèmesParModule;
 
 // Module titles and problem names from the settings file; a module beyond
 // those it holds, and problem 0 of any module, have empty names.
@@ -43,14 +45,8 @@ public:
   // A problem code counts problems from "A" = problem 1 of module 1,
   // eight to a module.
   const QString& nomDuCode(const QString& donnée, int position) const {
-    const int n = ValeurCaractère(donnée, position, 64);
-    int module = n / kProblèmes + 1;
-    int problème = n % kProblèmes;
-    if (problème == 0) {
-      --module;
-      problème = kProblèmes;
-    }
-    return nom(module, problème);
+    const items::sarvin::Place p = items::sarvin::placeDuRang(ValeurCaractère(donnée, position, 64));
+    return nom(p.module, p.problème);
   }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "results/decoders/outils_a.h"
 
+#include "items/daribolt.h"
+
 #include <QStringList>
 
 namespace vantelo::resultats {
@@ -55,8 +57,7 @@ QString BilanRastelin::Bilan(const Section& section, TravailRésultats& travail)
 
 QString BilanDaribolt::Bilan(const Section& section, TravailRésultats& travail) const {
   travail.nouvelExercice(TitreEx(QStringLiteral("DARIBOLT")));
-  // Each exercise done takes six characters of the item.
-  const int faits = int(section.donnée.size() / 6);
+  const int faits = items::daribolt::nombre(section.donnée);
   QStringList lignes{QStringLiteral("  Daribolt    -  "), QString(),
                      QStringLiteral("     Les résultats de <Daribolt> sont trop longs pour être affichés ici."),
                      QString(),

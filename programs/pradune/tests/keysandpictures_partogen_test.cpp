@@ -44,6 +44,14 @@ TEST_F(PartOGénTest, ShowsTheStepsDrawingWithItsQuestionLineLevelWithItsMiddle)
   EXPECT_EQ(forme.txtRép.Text(), QString());
 }
 
+// The rifle is lower than the question line on a class's screen.
+TEST_F(PartOGénTest, AShallowDrawingKeepsItsQuestionLineOnTheForm) {
+  platform::Screen::set(1280 * 15, 1024 * 15, 15);
+  PartOGén& forme = àLaDeuxièmeÉtape(5);
+  EXPECT_EQ(forme.lblQ1.Caption(), QStringLiteral("ARME >>> - - - - -"));
+  EXPECT_GE(forme.lblQ1.Top(), 0);
+}
+
 struct Saisie {
   int épreuve, étape;
   const char* tapé;

@@ -39,7 +39,6 @@
 
 #include <QPushButton>
 #include <QApplication>
-#include <QDirIterator>
 #include <QMessageBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -48,6 +47,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <queue>
 #include <set>
 #include <tuple>
 
@@ -65,9 +65,9 @@ QPoint dansLaFenêtre(const platform::Control& c, QPoint p) {
 }
 QPoint centre(const platform::Control& c) { return dansLaFenêtre(c, c.widget()->rect().center()); }
 
-void clic(const platform::Control& c) {
+void clic(const platform::Control& c, Qt::MouseButton bouton = Qt::LeftButton) {
   QTest::mouseMove(fenêtre(c), centre(c));
-  QTest::mouseClick(fenêtre(c), Qt::LeftButton, {}, centre(c));
+  QTest::mouseClick(fenêtre(c), bouton, {}, centre(c));
 }
 
 // Presses on the control, drags it over the target, releases it there and
@@ -113,24 +113,34 @@ bool toucheDuCode(platform::Form& f, int code) {
   return false;
 }
 
+// The form audit of a screen in a state that its showing does not reach,
+// such as its end message; set by the road under way.
+std::function<void(platform::Form&, const QString&)> auditeLÉtat;
+
 // ---- what the pupil does on each riddle ------------------------------------
+
+// The riddle found: its message is audited, then SUITE clicked.
+void suite(platform::Form& f, const platform::Control& picSuite) {
+  auditeLÉtat(f, QStringLiteral("Trouvé"));
+  clic(picSuite);
+}
 
 void questRép(platform::Form& f) {
   const FicheÉpreuve& e = épreuvesQuestRép()[numéro()];
   tapeEtValide(f, e.RépAttendue.isEmpty() ? QStringLiteral("LEA") : e.RépAttendue);
-  clic(comme<QuestRép>(f).picSuite);
+  suite(f, comme<QuestRép>(f).picSuite);
 }
 
 void suiteRép(platform::Form& f) {
   for (const FicheÉpreuve& q : épreuvesSuiteRép()[numéro()].questions) {
     tapeEtValide(f, q.RépAttendue);
-    clic(comme<SuiteRép>(f).picSuite);
+    suite(f, comme<SuiteRép>(f).picSuite);
   }
 }
 
 void carMagiq(platform::Form& f) {
   tapeEtValide(f, épreuvesCarMagiq()[numéro()].fiche.RépAttendue);
-  clic(comme<CarMagiq>(f).picSuite);
+  suite(f, comme<CarMagiq>(f).picSuite);
 }
 
 void flèches(platform::Form& f) {
@@ -141,7 +151,7 @@ void flèches(platform::Form& f) {
       touche(f, flèche[e.toInt() - 1]);
     else
       tape(f, e);
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 void intrus(platform::Form& f) {
@@ -151,7 +161,7 @@ void intrus(platform::Form& f) {
     if (e.TypeRép == 2 ? k == e.fiche.RépAttendue.toInt()
                        : forme.lblCases(k).Caption() == e.fiche.RépAttendue)
       clic(forme.lblCases(k));
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 // The pupil's name, its letters dragged onto the cells in order.
@@ -164,7 +174,7 @@ void final(platform::Form& f) {
         glisse(forme.lblLett(i), forme.lblCases(j));
         break;
       }
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 // Each character typed with the first physical key that gives it.
@@ -175,7 +185,7 @@ void clavLett(platform::Form& f) {
           t && kLégendeTouches.at(*t) == c && toucheDuCode(f, code))
         break;
   entrée(f);
-  clic(comme<ClavLett>(f).picSuite);
+  suite(f, comme<ClavLett>(f).picSuite);
 }
 
 void clavMots(platform::Form& f) {
@@ -183,7 +193,7 @@ void clavMots(platform::Form& f) {
   for (QChar c : épreuvesClavMots()[numéro()].fiche.RépAttendue)
     clic(forme.lblTouche(int(kLégendeTouches.indexOf(c))));
   entrée(f);
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 // The letters shown first are found by trying the keys; the word with the
@@ -201,13 +211,13 @@ void clavFou(platform::Form& f) {
   for (int code : kToucheDesMots[numéro()])
     toucheDuCode(f, code);
   entrée(f);
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 void partOGén(platform::Form& f) {
   for (const ÉtapePartOGén& étape : épreuvesPartOGén()[numéro()].étapes) {
     tapeEtValide(f, étape.fiche.RépAttendue.toLower());
-    clic(comme<PartOGén>(f).picSuite);
+    suite(f, comme<PartOGén>(f).picSuite);
   }
 }
 
@@ -219,16 +229,17 @@ void puzzle(platform::Form& f) {
       clic(forme.picChoix(k));
   else
     clic(forme.picChoix(forme.CaseManquante));
-  clic(forme.picSuite);
+  suite(f, forme.picSuite);
 }
 
 void dominos(platform::Form& f) {
   for (int cellule : épreuvesDominos()[numéro()].CasesAttendues)
     clic(comme<Dominos>(f).picChoix(cellule));
-  clic(comme<Dominos>(f).picSuite);
+  suite(f, comme<Dominos>(f).picSuite);
 }
 
 // ---- what the pupil does on a series item -----------------------------------
+
 
 // Each word of the heap whose middle shows is dragged onto its slot, and
 // rewritten when the text asks for it, until the text is finished.
@@ -249,6 +260,7 @@ void motsEnTas(platform::Form& f) {
       }
     }
   }
+  auditeLÉtat(f, QStringLiteral("Fin"));
   clic(forme.imaSuite);
 }
 
@@ -265,17 +277,23 @@ void fenêtres(platform::Form& f) {
     QTest::mouseMove(fenêtre_(forme.picImage), p);
     QTest::mouseClick(fenêtre_(forme.picImage), Qt::LeftButton, {}, p);
   }
+  auditeLÉtat(f, QStringLiteral("Fin"));
   clic(forme.imaSuite);
 }
 
 // The pictures that must end on their back are turned, the answer given,
-// then the next picture.
+// the explanations read when the item has some, then the next picture.
 void rectoVerso(platform::Form& f) {
   RectoVerso& forme = comme<RectoVerso>(f);
   for (int i = 0; i < forme.bloc().NImages; ++i)
     if (forme.bloc().ARetourner[i] == 1)
       clic(forme.picPions[i]);
   clic(forme.imaOk);
+  auditeLÉtat(f, QStringLiteral("Juste"));
+  if (forme.imaPlusInfos.Visible()) {
+    clic(forme.imaPlusInfos);
+    auditeLÉtat(f, QStringLiteral("Explications"));
+  }
   clic(forme.imaSuite);
 }
 
@@ -285,6 +303,7 @@ void imagesEtMots(platform::Form& f) {
   ImagesEtMots& forme = comme<ImagesEtMots>(f);
   for (int k = 0; k < forme.bloc().N(); ++k)
     glisse(forme.picImaMél[k], forme.picVide[k]);
+  auditeLÉtat(f, QStringLiteral("Reconstituée"));
   clic(forme.imaPhase2OK);
 }
 
@@ -315,6 +334,153 @@ void motsFaceTrous(platform::Form& f) {
     clic(forme.txtRép);
     tapeEtValide(f, b.MotAttendu);
   }
+  auditeLÉtat(f, QStringLiteral("Fin"));
+  clic(forme.imaSuite);
+}
+
+// The arrow keys of a path, found by a search over the maze's own walls
+// from where the pawn stands to the cell: only openings are crossed, so
+// the pawn never bumps. The maze is left standing at the cell.
+std::vector<int> chemin(Dédale& dédale, QPoint but) {
+  struct Étape {
+    Dédale là;
+    std::vector<int> touches;
+  };
+  const auto clé = [](const Dédale& d) { return std::tuple(d.pion().x(), d.pion().y(), d.côtéEntrée()); };
+  std::set<std::tuple<int, int, int16_t>> vus{clé(dédale)};
+  std::queue<Étape> àVoir;
+  àVoir.push({dédale, {}});
+  while (!àVoir.empty()) {
+    Étape é = std::move(àVoir.front());
+    àVoir.pop();
+    if (é.là.pion() == but) {
+      dédale = é.là;
+      return é.touches;
+    }
+    for (int code = platform::vbKeyLeft; code <= platform::vbKeyDown; ++code) {
+      Étape suivante = é;
+      if (suivante.là.touche(code).pas != Dédale::Pas::Avancé || !vus.insert(clé(suivante.là)).second)
+        continue;
+      suivante.touches.push_back(code);
+      àVoir.push(std::move(suivante));
+    }
+  }
+  ADD_FAILURE() << "no path to (" << but.x() << ", " << but.y() << ")";
+  return {};
+}
+
+// To a cell where the pawn already stands (a second letter there): one
+// step out, then back.
+std::vector<int> cheminPourRevenir(Dédale& dédale, QPoint but) {
+  if (dédale.pion() != but)
+    return chemin(dédale, but);
+  for (int code = platform::vbKeyLeft; code <= platform::vbKeyDown; ++code)
+    if (Dédale essai = dédale; essai.touche(code).pas == Dédale::Pas::Avancé) {
+      dédale = essai;
+      std::vector<int> touches{code};
+      for (int retour : chemin(dédale, but))
+        touches.push_back(retour);
+      return touches;
+    }
+  ADD_FAILURE() << "the pawn cannot move";
+  return {};
+}
+
+// The pawn is walked to the exit with the arrow keys, in the exit pass by
+// way of each letter of the password, which is then typed; the next picture
+// scores the maze, and leaves.
+void labyrinthe(platform::Form& f) {
+  Labyrinthe& forme = comme<Labyrinthe>(f);
+  const BlocLaby& b = forme.bloc();
+  std::vector<QPoint> buts;
+  if (!forme.exploration())
+    buts = b.lettres;
+  buts.push_back(forme.dédale().sortie());
+  static const std::map<int, Qt::Key> flèche{{platform::vbKeyLeft, Qt::Key_Left},
+                                             {platform::vbKeyUp, Qt::Key_Up},
+                                             {platform::vbKeyRight, Qt::Key_Right},
+                                             {platform::vbKeyDown, Qt::Key_Down}};
+  Dédale pion = forme.dédale();
+  for (QPoint but : buts) {
+    Dédale avant = pion;
+    for (int code : cheminPourRevenir(pion, but)) {
+      avant.touche(code);
+      touche(f, flèche.at(code));
+      if (forme.dédale().pion() != avant.pion()) {
+        ADD_FAILURE() << "the pawn did not follow the key " << code;
+        return;
+      }
+    }
+  }
+  if (!forme.exploration()) {
+    auditeLÉtat(f, QStringLiteral("MotDePasse"));
+    tapeEtValide(f, b.MotPasse);
+    auditeLÉtat(f, QStringLiteral("BarrièreLevée"));
+    clic(forme.imaSuite);
+  }
+  auditeLÉtat(f, QStringLiteral("Fin"));
+  clic(forme.imaSuite);
+}
+
+// The second stage: each word that is not given is clicked until it has
+// the title's colour (left button) and its size (right button).
+void secondeÉtape(Rizudarodaru& forme) {
+  const BlocTexte& b = forme.bloc();
+  const bool couleur = b.NiveauTexte != 3, taille = b.NiveauTexte != 2;
+  for (int i = 0; i < b.P(); ++i) {
+    if (b.CodeMot[i] == -1)
+      continue;
+    const platform::Label& mot = forme.lblJeu2(i);
+    for (int k = 0; k < 20 && couleur && b.CouleurMot[i] != b.CouleurTitre; ++k)
+      clic(mot);
+    for (int k = 0; k < 20 && taille && b.TailleMot[i] != forme.TailleTitre(); ++k) {
+      EXPECT_EQ(sousLeCentre(mot), &mot) << "label " << i;
+      clic(mot, Qt::RightButton);
+    }
+  }
+  EXPECT_EQ(forme.Etat(), Rizudarodaru::Jeu2Réussi);
+  auditeLÉtat(forme, QStringLiteral("Jeu2"));
+}
+
+// Each gap is filled as the text asks: a heap word is clicked, which picks
+// it up, and its gap clicked, which drops it there; the word of a gap
+// without a label is typed into the box that a click on the gap opens.
+// Then the end animation, and the next picture leaves.
+void rizudarodaru(platform::Form& f) {
+  Rizudarodaru& forme = comme<Rizudarodaru>(f);
+  const BlocTexte& b = forme.bloc();
+  for (int g = 0; g < b.P() && forme.Etat() == Rizudarodaru::Jeu; ++g)
+    switch (texte::rôle(b.CodeMot[g])) {
+      case texte::Rôle::ÀPlacer: {
+        const auto montré = [&](int w) {
+          const platform::Label& l = forme.lblMots(w);
+          return l.Visible() && sousLeCentre(l) == &l;
+        };
+        int mot = montré(g) ? g : -1;
+        for (int w = 0; mot < 0 && w < b.Mots.size(); ++w)
+          if (texte::convient(b, w, g) && montré(w))
+            mot = w;
+        if (mot < 0) {
+          ADD_FAILURE() << "no word of the heap that fits gap " << g << " shows";
+          return;
+        }
+        clic(forme.lblMots(mot));
+        clic(forme.picA(g));
+        break;
+      }
+      case texte::Rôle::ÀÉcrire:
+        clic(forme.picA(g));
+        tapeEtValide(f, b.Mots[g]);
+        break;
+      default:
+        break;
+    }
+  EXPECT_EQ(forme.NbTrouvés(), b.NbATrouver);
+  auditeLÉtat(f, QStringLiteral("Bravo"));
+  clic(forme.imaSuite);
+  if (b.NiveauTexte > 1)
+    secondeÉtape(forme);
+  auditeLÉtat(f, QStringLiteral("Fini"));
   clic(forme.imaSuite);
 }
 
@@ -351,15 +517,16 @@ class Parcours : public PraduneTest {
 protected:
   void SetUp() override {
     PraduneTest::SetUp();
-    // The files the program ships, as the build lays them out.
-    for (QDirIterator it(QStringLiteral(SUITE_DIR), QDir::Files); it.hasNext();) {
-      const QFileInfo fichier(it.next());
-      if (!fichier.isExecutable())
-        QFile::copy(fichier.filePath(), path(fichier.fileName()));
-    }
+    copieLesFichiersLivrés();
     // The pupil answers the boxes herself.
     boxes_.reset();
     platform::Screen::set(19200, 15360, 15);
+    auditeLÉtat = [this](platform::Form& f, const QString& état) { audite(f, état); };
+  }
+
+  void TearDown() override {
+    auditeLÉtat = nullptr;
+    PraduneTest::TearDown();
   }
 
   // Starts the program as the launcher leaves it and lets the pupil act on
@@ -425,19 +592,26 @@ protected:
     boucle.exec();
   }
 
-  // The form audit of each screen at each of its showings: a later item
-  // shows texts that the first one hides.
-  void audite(platform::Form& f) {
+  // The form audit of each screen at each of its showings, and in the
+  // states the road names: a later item shows texts that the first one
+  // hides.
+  void audite(platform::Form& f, const QString& état = {}) {
     const QString nom = f.Name();
-    const int fois = ++montrés_[nom];
+    const int fois = état.isEmpty() ? ++montrés_[nom] : montrés_[nom];
     // Drawn as the pupil sees it (some screens place controls as they
     // paint); PARCOURS_IMAGES names a folder that keeps the pictures.
     const QPixmap vue = f.grab();
     if (qEnvironmentVariableIsSet("PARCOURS_IMAGES"))
-      vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + QString::number(fois) +
+      vue.save(qEnvironmentVariable("PARCOURS_IMAGES") + "/" + nom + QString::number(fois) + état +
                ".png");
-    EXPECT_EQ(testing_support::auditForm(f, exceptions_[nom]), testing_support::AuditFindings{})
-        << nom.toStdString();
+    const QString nomDansLÉtat = nom + QLatin1Char('/') + état;
+    std::vector<testing_support::AuditException> exceptions =
+        exceptions_.count(nomDansLÉtat) ? exceptions_[nomDansLÉtat] : exceptions_[nom];
+    // The maze counts credits in its exit pass only.
+    if (const auto* l = dynamic_cast<const Labyrinthe*>(&f); l && !l->exploration())
+      exceptions.push_back(jauge_);
+    EXPECT_EQ(testing_support::auditForm(f, exceptions), testing_support::AuditFindings{})
+        << nom.toStdString() << " " << état.toStdString();
   }
 
   // The board from the current case up to the case of each limit (board
@@ -504,7 +678,8 @@ protected:
   std::map<QString, int> montrés_;
   QMessageBox* boîteVue_ = nullptr;
   QStringList boîtes_;   // the texts of the boxes answered, in order
-  // What the screens' design means to cut or to cover.
+  // What the screens' design means to cut or to cover, by screen, or by
+  // screen and state where a state differs.
   const testing_support::AuditException jauge_{
       QStringLiteral("lblCrédits"),
       QStringLiteral("a gauge of 100 rows sharing the height above the stop button: its "
@@ -518,6 +693,7 @@ protected:
        {jauge_,
         {QStringLiteral("lbl2Mot"),
          QStringLiteral("a slot is a box narrower than its word, which it hides until placed")}}},
+      {QStringLiteral("MotsEnTas/Fin"), {jauge_}},
   };
   std::vector<int> joués_;   // the board cases played, from 1
 };
@@ -542,23 +718,36 @@ TEST_F(Parcours, TwoTextsOfHeapedWordsAreRebuiltByDragging) {
   EXPECT_EQ(progrès::prochainJeu(module().départ.ChaîneProgrès, 22), 3);
 }
 
-// The other series from the series menu, each in a visit of its own, their
-// opening prompts answered on the boxes themselves: the first item of the
-// windows, of the turned pictures, of the pictures rebuilt by dragging and
-// of the masks is found, which moves the series on; the maze is left
-// through its stop picture. Each visit ends back on the menu.
+// Rizudarodaru from its fifth text, in visits of their own: the second
+// stage of each level (colours, sizes, then both) is played through its
+// labels, and a text of level 1 between.
+TEST_F(Parcours, TheSecondStagesOfRizudarodaruArePlayedThroughTheirLabels) {
+  QString item = progrès::parDéfaut();
+  item[progrès::débutSérie(6) - 1] = QChar(64 + 5);
+  write("CM1/LEA.res", avecPradune(item));
+  joue(série(7, 4, rizudarodaru), 120);
+  EXPECT_EQ(montrés_[QStringLiteral("Rizudarodaru")], 4);
+  EXPECT_EQ(progrès::prochainJeu(module().départ.ChaîneProgrès, 34), 9);
+}
+
+// The other series from the series menu, each in visits of its own, their
+// opening prompts answered on the boxes themselves: the first item of each
+// is found, which moves the series on; the maze takes two visits, its
+// exploration, then its exit with the password's letters picked up on the
+// way. Each visit ends back on the menu.
 TEST_F(Parcours, TheOtherSeriesOpenOnTheirFirstItemFromTheMenu) {
-  const std::vector<std::tuple<int, QString, std::function<void(platform::Form&)>>> séries{
-      {0, QStringLiteral("Fenêtres"), fenêtres},
-      {1, QStringLiteral("RectoVerso"), rectoVerso},
-      {2, QStringLiteral("ImagesEtMots"), imagesEtMots},
-      {5, QStringLiteral("MotsFaceTrous"), motsFaceTrous},
-      {6, QStringLiteral("Labyrinthe"), arrête}};
-  for (const auto& [bouton, nom, trouve] : séries) {
+  const std::vector<std::tuple<int, QString, int, std::function<void(platform::Form&)>>> séries{
+      {0, QStringLiteral("Fenêtres"), 1, fenêtres},
+      {1, QStringLiteral("RectoVerso"), 1, rectoVerso},
+      {2, QStringLiteral("ImagesEtMots"), 1, imagesEtMots},
+      {5, QStringLiteral("MotsFaceTrous"), 1, motsFaceTrous},
+      {6, QStringLiteral("Labyrinthe"), 2, labyrinthe},
+      {7, QStringLiteral("Rizudarodaru"), 1, rizudarodaru}};
+  for (const auto& [bouton, nom, visites, trouve] : séries) {
     montrés_.clear();
-    joue(série(bouton, 1, trouve), 60);
-    EXPECT_GE(montrés_[nom], 1) << nom.toStdString();
-    EXPECT_GE(montrés_[QStringLiteral("Pradune2Départ")], 2) << nom.toStdString();
+    joue(série(bouton, visites, trouve), 60);
+    EXPECT_EQ(montrés_[nom], visites) << nom.toStdString();
+    EXPECT_GE(montrés_[QStringLiteral("Pradune2Départ")], 2 * visites) << nom.toStdString();
   }
   const auto départ = [](const char* série, const char* crédit, const char* jeu) {
     return QString::fromUtf8("Tu vas commencer <%1>.\n\nJe te donne un crédit de  %2 points.\n\n"
@@ -574,13 +763,19 @@ TEST_F(Parcours, TheOtherSeriesOpenOnTheirFirstItemFromTheMenu) {
                          QString::fromUtf8("Tu vas commencer <Labyrinthe> qui contient 35 jeux.\n\n"
                                            "Chaque labyrinthe te sera présenté 2 fois :\n\n"
                                            "- une première fois pour l'explorer, sans en sortir,\n\n"
-                                           "- une seconde fois pour vraiment en sortir.")}));
+                                           "- une seconde fois pour vraiment en sortir."),
+                         QString::fromUtf8("Tu as commencé <Labyrinthe>.\n\n"
+                                           "Le labyrinthe que tu as exploré va être présenté une "
+                                           "2ème fois :\n\nCette fois, il faudra vraiment en sortir."),
+                         QString::fromUtf8("Tu vas commencer <Rizudarodaru> qui contient 35 jeux.\n\n")}));
   // The items found move their series on.
   const QString& progrès = module().départ.ChaîneProgrès;
   EXPECT_EQ(progrès::prochainJeu(progrès, 10), 2);
   EXPECT_EQ(progrès::prochainJeu(progrès, 14), 2);
   EXPECT_EQ(progrès::prochainJeu(progrès, 18), 2);
   EXPECT_EQ(progrès::prochainJeu(progrès, 26), 2);
+  EXPECT_EQ(progrès::prochainJeu(progrès, 30), 2);
+  EXPECT_EQ(progrès::prochainJeu(progrès, 34), 2);
 }
 
 // The whole board, as a child plays it from the first case to the last

@@ -6,6 +6,7 @@
 
 #include "pictureseries/labyrinthe.h"
 
+#include "formaudit.h"
 #include "platform/keys.h"
 #include "paramname.h"
 
@@ -435,6 +436,40 @@ TEST_F(LabyrintheTest, ArrowKeysReachTheMazeThroughItsPicture) {
   QTest::keyClick(f->picL.widget(), Qt::Key_Right);
   EXPECT_EQ(f->dédale().pion(), QPoint(1, 0));
   EXPECT_EQ(f->NCoups(), 2);
+}
+
+// The 35 mazes the build ships, in both passes, on the screens of a class:
+// the maze whole above the bottom frame, each letter of the exit pass in
+// its cell, and the form passing the audit.
+TEST_F(LabyrintheTest, EveryShippedMazeShowsWholeOnTheScreensOfAClass) {
+  QFile::remove(path("imaLaby1.pdn"));
+  copieLesFichiersLivrés({QStringLiteral("dataPraduneSuite.pdn"), QStringLiteral("imaLaby*.pdn")});
+  const testing_support::AuditException jauge{
+      QStringLiteral("lblCrédits"), QStringLiteral("a gauge of 100 rows: its numbers are smaller than their rows")};
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    for (int n = 1; n <= 35; ++n)
+      for (const QChar passe : {QChar('A'), QChar('B')}) {
+        SCOPED_TRACE(testing::Message() << "maze " << n << passe.toLatin1() << ", " << largeur << " x "
+                                        << hauteur);
+        groupe(30, QString(QChar(64 + n)) + passe + QStringLiteral("AA"));
+        auto f = ouvre<Labyrinthe>();
+        ASSERT_TRUE(f->isLoaded());
+        const platform::PictureBox& laby = f->picL;
+        EXPECT_GE(laby.Left(), 0);
+        EXPECT_LE(laby.Left() + laby.Width(), f->Width());
+        EXPECT_LE(laby.Top() + laby.Height(), f->fraDuBas.Top());
+        for (int i = 0; !f->exploration() && i < f->bloc().MotPasse.size(); ++i) {
+          const platform::TextBox& lettre = f->txtlett[i];
+          EXPECT_TRUE(lettre.Visible()) << "letter " << i;
+          EXPECT_LE(lettre.Left() + lettre.Width(), laby.Width()) << "letter " << i;
+          EXPECT_LE(lettre.Top() + lettre.Height(), laby.Height()) << "letter " << i;
+        }
+        EXPECT_EQ(testing_support::auditForm(*f, f->exploration() ? std::vector<testing_support::AuditException>{}
+                                                                  : std::vector{jauge}),
+                  testing_support::AuditFindings{});
+      }
+  }
 }
 
 TEST_F(LabyrintheTest, AnEntryOnNoBorderKeepsTheFormClosed) {

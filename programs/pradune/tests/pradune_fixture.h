@@ -22,6 +22,7 @@
 #include "platform/textcodec.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -61,6 +62,16 @@ protected:
     modals_.reset();
     module().reset();
     SuiteFolderTest::TearDown();
+  }
+
+  // The data files and pictures that the build ships, those of the name
+  // filters (all by default), where the test has none of its own.
+  void copieLesFichiersLivrés(const QStringList& filtres = {}) const {
+    for (QDirIterator it(QStringLiteral(SUITE_DIR), filtres, QDir::Files); it.hasNext();) {
+      const QFileInfo fichier(it.next());
+      if (!fichier.isExecutable())
+        QFile::copy(fichier.filePath(), path(fichier.fileName()));
+    }
   }
 
   void écritSystèmeGen(const QByteArray& lecteur) {

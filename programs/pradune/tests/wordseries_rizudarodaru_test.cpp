@@ -6,6 +6,7 @@
 
 #include "wordseries/rizudarodaru.h"
 
+#include "formaudit.h"
 #include "platform/messagebox.h"
 
 #include <QTimer>
@@ -114,21 +115,48 @@ TEST_F(RizudarodaruTest, TheTextStartsWithItsGapsItsGivenWordsAndItsHeap) {
   EXPECT_FALSE(f->picIll.Visible());
 }
 
+// Every heap word whole on the form between the red line and the bottom
+// frame, on no other.
+void tasDégagé(const Rizudarodaru& f, int ouverture) {
+  QList<QRectF> tas;
+  for (int i = 0; i < f.bloc().Mots.size(); ++i) {
+    const platform::Label& l = f.lblMots(i);
+    if (!l.Visible())
+      continue;
+    const QRectF place(l.Left(), l.Top(), l.Width(), l.Height());
+    for (const QRectF& autre : tas)
+      ASSERT_FALSE(place.intersects(autre)) << "word " << i << ", opening " << ouverture;
+    EXPECT_LE(place.right(), f.Width()) << "word " << i << " runs off the form, opening " << ouverture;
+    EXPECT_GE(place.top(), f.ligneY()) << "word " << i << ", opening " << ouverture;
+    EXPECT_LE(place.bottom(), f.fraDuBas.Top()) << "word " << i << ", opening " << ouverture;
+    tas << place;
+  }
+}
+
 // Each opening draws the heap anew: over many, no word ever lies on another.
 TEST_F(RizudarodaruTest, NoHeapWordCoversAnother) {
   texte();
-  for (int ouverture = 0; ouverture < 20; ++ouverture) {
-    auto f = joue();
-    QList<QRectF> tas;
-    for (int i : {1, 3, 4, 5, 6, 7, 9}) {
-      const platform::Label& l = f->lblMots(i);
-      const QRectF place(l.Left(), l.Top(), l.Width(), l.Height());
-      for (const QRectF& autre : tas)
-        ASSERT_FALSE(place.intersects(autre)) << "word " << i << ", opening " << ouverture;
-      EXPECT_LE(place.right(), f->Width()) << "word " << i << " runs off the form, opening " << ouverture;
-      tas << place;
-    }
+  for (int ouverture = 0; ouverture < 20; ++ouverture)
+    tasDégagé(*joue(), ouverture);
+}
+
+// A text of four lines and 24 words to place, on a class's screen: its
+// four rows cannot hold them all, and the words they cannot hold find room
+// above them.
+TEST_F(RizudarodaruTest, ACrowdedHeapStillShowsEveryWordWhole) {
+  platform::Screen::set(1280 * 15, 1024 * 15, 15);
+  QString mots;
+  QStringList codes;
+  for (int i = 0; i < 24; ++i) {
+    mots += QStringLiteral("mot%1, %2, %3, 60\n").arg(i).arg(10 + 70 * (i % 6)).arg(20 * (i / 6));
+    codes << QString::number(i + 10);
   }
+  données(QStringLiteral("$Rizudarodaru12\n1\nrizu.pdn\n24\n4\n20\n%1 0\n%2\n24\n8\n0\n0\n")
+              .arg(mots, codes.join(QStringLiteral(", "))),
+          QStringLiteral("dataPraduneSuite2.pdn"));
+  planche("rizu.pdn", 440, 160);
+  for (int ouverture = 0; ouverture < 5; ++ouverture)
+    tasDégagé(*joue(), ouverture);
 }
 
 TEST_F(RizudarodaruTest, AnIllustrationPushesTheTextDownByItsHeight) {
@@ -137,6 +165,27 @@ TEST_F(RizudarodaruTest, AnIllustrationPushesTheTextDownByItsHeight) {
   EXPECT_TRUE(f->picIll.Visible());
   EXPECT_DOUBLE_EQ(f->picIll.Height(), 30 * 15);
   EXPECT_DOUBLE_EQ(f->picA(0).Top(), 30 * 15);
+}
+
+// The screen scaling grows the heap labels' fonts; the text picture grows
+// as much, drawn whole into its larger gaps, so that on the screens of a
+// class the words of the text stand beside the labels' letters as on the
+// design screen.
+TEST_F(RizudarodaruTest, TheTextKeepsItsSizeBesideTheHeapOnLargerScreens) {
+  texte();
+  const auto proportion = [](const Rizudarodaru& f) {
+    return f.picA(1).Height() / f.lblMots(1).FontSize();
+  };
+  const double dessin = proportion(*joue());
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    auto f = joue();
+    platform::PictureBox& trou = f->picA(1);
+    EXPECT_NEAR(proportion(*f), dessin, 0.01 * dessin) << largeur << " x " << hauteur;
+    EXPECT_NEAR(trou.Width() / trou.Height(), 50.0 / 20, 0.01) << largeur << " x " << hauteur;
+    EXPECT_EQ(trou.Point(trou.ScaleWidth() - 30, trou.ScaleHeight() - 30), QColor(Qt::yellow))
+        << "the gap's drawing fills it, " << largeur << " x " << hauteur;
+  }
 }
 
 TEST_F(RizudarodaruTest, ATextThatCannotBeReadKeepsTheFormClosed) {
@@ -340,10 +389,38 @@ TEST_F(RizudarodaruTest, TheHeapLabelsGrowAndShrinkWithinTheirBounds) {
   EXPECT_GT(f->lblMots(0).FontSize(), 60);
   EXPECT_LE(f->lblMots(0).FontSize(), 62.5);
   EXPECT_DOUBLE_EQ(f->lblMots(9).FontSize(), f->lblMots(0).FontSize());
+  for (int i : {1, 3, 4, 5, 6, 7, 9}) {
+    const platform::Label& mot = f->lblMots(i);
+    EXPECT_LE(mot.Left() + mot.Width(), f->Width()) << "a grown word stays on the form";
+    EXPECT_LE(mot.Top() + mot.Height(), f->fraDuBas.Top()) << "and above the bottom frame";
+  }
   for (int k = 0; k < 40; ++k)
     f->ImaPlusMoins_MouseUp(kDroit);
   EXPECT_LT(f->lblMots(0).FontSize(), 20);
   EXPECT_GE(f->lblMots(0).FontSize(), 17.5);
+}
+
+// The 35 texts the build ships, with their pictures, on the screens of a
+// class: each text whole on the form above its red line, its heap whole
+// below it with no word on another, and the form passing the audit.
+TEST_F(RizudarodaruTest, EveryShippedTextShowsWholeOnTheScreensOfAClass) {
+  copieLesFichiersLivrés({QStringLiteral("dataPraduneSuite2.pdn"), QStringLiteral("rizu*.pdn")});
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    for (int n = 1; n <= 35; ++n) {
+      SCOPED_TRACE(testing::Message() << "text " << n << ", " << largeur << " x " << hauteur);
+      auto f = joue(QString(QChar(64 + n)) + QStringLiteral("AAA"));
+      ASSERT_TRUE(f->isLoaded());
+      for (int i = 0; i < f->bloc().P(); ++i) {
+        const platform::PictureBox& mot = f->picA(i).Visible() ? f->picA(i) : f->picG(i);
+        EXPECT_LE(mot.Left() + mot.Width(), f->Width()) << "word " << i;
+        EXPECT_LT(mot.Top() + mot.Height(), f->ligneY()) << "word " << i;
+      }
+      EXPECT_LT(f->ligneY(), f->fraDuBas.Top());
+      tasDégagé(*f, n);
+      EXPECT_EQ(testing_support::auditForm(*f), testing_support::AuditFindings{});
+    }
+  }
 }
 
 // ---- the second stage ----

@@ -1,9 +1,17 @@
 // The revision builder's files at the size a class reaches: the class
-// statistics loaded at every start and rewritten after every exercise, and
-// the work sheets log of a pupil who stopped 500 times, read on a resume.
+// statistics loaded at every start and rewritten after every exercise, the
+// work sheets log of a pupil who stopped 500 times, read on a resume, a
+// revision of 998 exercises loaded and its lines read, and a sheet of
+// 30,000 characters paged through.
 #include "etat.h"
 #include "fautes.h"
+#include "lignes.h"
+#include "routines.h"
 #include "travail.h"
+#include "voirfiche.h"
+
+#include "platform/surface.h"
+#include "platform/textcodec.h"
 
 #include "platform/files.h"
 
@@ -34,6 +42,17 @@ public:
                  QByteArray("6 Tri :\xa3" "3mot : juste\xa3").repeated(20) +
                  "4CETTE ZARURORA A ETE ARRETEE AVANT LA FIN.\xa3" + QByteArray(100, '-') + "\xa3\r\n";
     écrit("ELEVE3.rrp", journal);
+    const QStringList lignes{
+        QString::fromUtf8(" 1£ordre alphabétique£ 5£pomme£abricot£cerise£banane£fraise£abricot£banane£"
+                          "cerise£fraise£pomme£"),
+        QString::fromUtf8("2£Groupes de mots£Le petit chat de Léa dort sur le canapé.£groupe sujet£ 1£"
+                          "Le petit chat de Léa£ 0£"),
+        QString::fromUtf8("3£Nature des mots£La grande maison blanche a un joli jardin.£adjectifs£ 3£ 1£"
+                          " 3£ 6£")};
+    QString révision = QStringLiteral(" 998 \r\n");
+    for (int k = 0; k < 998; ++k)
+      révision += lignes[k % 3] + QStringLiteral("\r\n");
+    écrit("Grande.rvt", platform::toCp1252(révision));
     état().reset();
     état().CheminClasse = platform::suitePath(dir_.path());
     état().NomElv = QStringLiteral("ELEVE3");
@@ -74,5 +93,63 @@ void BM_ReprendFiche500Sheets(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReprendFiche500Sheets)->Unit(benchmark::kMillisecond);
+
+void BM_ChargeRévision998(benchmark::State& state) {
+  const ClassePleine classe;
+  état().RévEnCours = QStringLiteral("Grande");
+  for (auto _ : state) {
+    ChargeRévision();
+    benchmark::DoNotOptimize(état().NbParties);
+  }
+}
+BENCHMARK(BM_ChargeRévision998)->Unit(benchmark::kMillisecond);
+
+void BM_LignesExercices998(benchmark::State& state) {
+  const ClassePleine classe;
+  état().RévEnCours = QStringLiteral("Grande");
+  ChargeRévision();
+  for (auto _ : state)
+    for (int k = 1; k <= état().NbParties; ++k) {
+      const QString& ligne = état().Parties[k];
+      switch (TypeDeLigne(ligne)) {
+      case 1: benchmark::DoNotOptimize(LigneExercice1::lis(ligne)); break;
+      case 2: benchmark::DoNotOptimize(LigneExercice2::lis(ligne)); break;
+      default: benchmark::DoNotOptimize(LigneExercice3::lis(ligne)); break;
+      }
+    }
+}
+BENCHMARK(BM_LignesExercices998)->Unit(benchmark::kMillisecond);
+
+// A box of the pupil's viewer's size.
+class Boîte : public platform::Surface {
+public:
+  QColor backColor() const override { return Qt::white; }
+  void setBackColor(const QColor&) override {}
+  double ScaleWidth() const override { return 9200; }
+  double ScaleHeight() const override { return 5900; }
+  QPaintDevice* paintDevice() override { return &image_; }
+
+private:
+  QImage image_{614, 394, QImage::Format_RGB32};
+};
+
+void BM_AfficheFiche30000(benchmark::State& state) {
+  QString fiche = QString::fromUtf8("1    ELEVE3  -  18/03/2024£2  ZARURORA : Verbes£ 12/ 15XXXXXXXX£");
+  while (fiche.size() < 30000)
+    fiche += QString::fromUtf8("6 Classement par ordre alphabétique£3          abricot : juste£"
+                               "4          pomme : faux£2") + QString(100, u'-') + QString::fromUtf8("£");
+  Boîte boîte;
+  for (auto _ : state) {
+    EtatVue vue;
+    int pages = 1;
+    while (AfficheFiche(boîte, fiche, vue)) {
+      boîte.Cls();
+      vue.pageSuivante();
+      ++pages;
+    }
+    benchmark::DoNotOptimize(pages);
+  }
+}
+BENCHMARK(BM_AfficheFiche30000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "choixprof.h"
 
 #include "etat.h"
+#include "lignes.h"
 
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
-#include <cmath>
-#include <limits>
 
 namespace revision {
 namespace {
@@ -25,27 +24,7 @@ void erreur(const char* texte) {
 
 } // namespace
 
-int16_t valeur(const QString& texte) {
-  qsizetype i = 0;
-  while (i < texte.size() && texte[i] == u' ')
-    ++i;
-  qsizetype fin = i;
-  if (fin < texte.size() && (texte[fin] == u'-' || texte[fin] == u'+'))
-    ++fin;
-  bool point = false;
-  while (fin < texte.size() && (texte[fin].isDigit() || (texte[fin] == u'.' && !point))) {
-    point = point || texte[fin] == u'.';
-    ++fin;
-  }
-  bool ok = false;
-  const double v = texte.mid(i, fin - i).toDouble(&ok);
-  if (!ok)
-    return 0;
-  const double arrondi = std::nearbyint(v);   // halves to the even number
-  return int16_t(std::clamp(arrondi, double(std::numeric_limits<int16_t>::min()),
-                            double(std::numeric_limits<int16_t>::max())));
-}
-
+int16_t valeur(const QString& texte) { return entier(texte); }
 void ExtractionParam() {
   Etat& e = état();
   int champ = 0;

@@ -14,8 +14,8 @@ inline constexpr char kSystèmeRvt[] = "systeme.rvt";
 // The line used in memory when the file cannot be read.
 inline constexpr char kLigneParDéfaut[] = "0//0/0/0";
 
-// The leading number of a text, leading blanks skipped (none gives 0),
-// rounded to a 16-bit integer.
+// The number of a text as the exercise lines read it (blanks skipped, none
+// gives 0), rounded to a 16-bit integer.
 int16_t valeur(const QString& texte);
 
 // Splits LigneChoixProf into the seven variables; a field that does not

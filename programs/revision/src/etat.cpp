@@ -1,5 +1,9 @@
 #include "etat.h"
 
+#include "aiguille.h"
+
+#include "common/ecrans.h"
+
 #include "platform/messagebox.h"
 #include "platform/path.h"
 
@@ -31,6 +35,8 @@ Etat& état() {
 void passeLaMain(Suite suite) {
   if (état().passeLaMain)
     état().passeLaMain(suite);
+  else if (suite == Suite::Aiguille)
+    common::montreModal<Aiguille>();
   else
     formeÀVenir(suite);
 }

@@ -27,8 +27,9 @@ inline constexpr char kPersonne[] = "£personne£";
 // older versions left in the class folder is only deleted.
 inline constexpr char kRévFusionnées[] = "RévFusionnées";
 
-// The forms of the program that later parts of it provide: the start of
-// work and the pupil's choice hand over to them through Etat::passeLaMain.
+// The forms that the start of work, the pupil's choice and the start form
+// hand over to, through Etat::passeLaMain (the teacher's area is still to
+// come).
 enum class Suite {
   Aiguille,        // the sequencer of a revision's exercises
   PourEnseignant,  // the teacher's area
@@ -72,6 +73,7 @@ struct Etat {
   QStringList Parties{QString()};          // exercise lines at 1 to NbParties
   std::optional<QStringList> RévisionFusionnée;   // the exercise lines of RévFusionnées
   int16_t NoPartie = 0;
+  QString LigneExercice;                   // the line of the part being played
   QString FicheTravail;
   int16_t RepriseExiste = 0, TravailPerso = 0, RepriseRatée = 0, NoReprise = 0;
   QString RévReprise, NomsTravailPerso;
@@ -82,6 +84,12 @@ struct Etat {
   int16_t NbMaxMots = 250;
   int16_t IndicÉditeur = 0;
   QString SautLigne = QStringLiteral("\r\n");
+
+  // ---- the revision being composed (the editors' store step)
+  QStringList ListeExercices{QString()};   // lines at 0 to NbExercices - 1, one spare slot
+  int16_t NbExercices = 0;
+  int16_t ModeSuite = 0;                   // 1: the editor continues RévisionÀContinuer
+  QString RévisionÀContinuer;
 
   // ---- class list and the last split's token positions
   QStringList Classes;

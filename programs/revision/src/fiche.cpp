@@ -12,34 +12,8 @@
 namespace revision {
 namespace {
 
-struct Style {
-  const char* police;
-  double taille;
-  bool gras, italique, souligné;
-  int longueur;   // the piece length of a paragraph too wide for the page
-};
-
-const Style* styleDuCode(QChar code) {
-  static const Style kStyles[] = {
-      {"Arial", 16, true, false, true, 50},
-      {"Arial", 13, false, false, false, 80},
-      {"Arial", 10, false, true, false, 110},
-      {"Times New Roman", 12, true, false, false, 90},
-      {"Times New Roman", 10, true, false, false, 110},
-      {"Arial", 14, false, true, true, 80},
-  };
-  if (code < u'1' || code > u'6')
-    return nullptr;
-  return &kStyles[code.unicode() - u'1'];
-}
-
-void applique(platform::Printer& imprimante, const Style& style) {
-  QFont police(QString::fromLatin1(style.police));
-  police.setPointSizeF(style.taille);
-  police.setBold(style.gras);
-  police.setItalic(style.italique);
-  police.setUnderline(style.souligné);
-  imprimante.Font = police;
+void applique(platform::Printer& imprimante, const StyleFiche& style) {
+  imprimante.Font = style.font();
 }
 
 // The empty line printed after every 15000 twips of printed height.
@@ -64,6 +38,29 @@ void blanchitLesX(QString& fiche) {
 }
 
 } // namespace
+
+const StyleFiche* styleDuCode(QChar code) {
+  static const StyleFiche kStyles[] = {
+      {"Arial", 16, true, false, true, 50, {0, 0, 255}},
+      {"Arial", 13, false, false, false, 80, {0, 0, 255}},
+      {"Arial", 10, false, true, false, 110, {0, 0, 255}},
+      {"Times New Roman", 12, true, false, false, 90, {255, 0, 0}},
+      {"Times New Roman", 10, true, false, false, 110, {0, 255, 0}},
+      {"Arial", 14, false, true, true, 80, {0, 0, 255}},
+  };
+  if (code < u'1' || code > u'6')
+    return nullptr;
+  return &kStyles[code.unicode() - u'1'];
+}
+
+QFont StyleFiche::font() const {
+  QFont f(QString::fromLatin1(police));
+  f.setPointSizeF(taille);
+  f.setBold(gras);
+  f.setItalic(italique);
+  f.setUnderline(souligné);
+  return f;
+}
 
 QString PièceEnTête(const QString& nomElv) {
   return QStringLiteral("1    ") + nomElv + QStringLiteral("  -  ") + platform::Clock::ShortDate() +
@@ -100,7 +97,7 @@ void ImprimeFiche(QString& fiche) {
       if (fin < 0)
         fin = texte.size();
       const QString segment = texte.mid(p, fin - p);
-      if (const Style* style = segment.isEmpty() ? nullptr : styleDuCode(segment[0])) {
+      if (const StyleFiche* style = segment.isEmpty() ? nullptr : styleDuCode(segment[0])) {
         applique(imprimante, *style);
         longueur = style->longueur;
       }

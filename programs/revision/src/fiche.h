@@ -3,9 +3,24 @@
 // ("1" heading to "6" exercise title), a text and "£"; its first pieces, and
 // its printing. And the printing of a plain text of lines (the class
 // statistics of one exercise type).
+#include <QColor>
+#include <QFont>
 #include <QString>
 
 namespace revision {
+
+// What a segment's code sets, on screen and on paper; other codes keep the
+// style in force.
+struct StyleFiche {
+  const char* police;
+  double taille;
+  bool gras, italique, souligné;
+  int longueur;   // the piece length of a paragraph too wide for the page
+  QColor couleur; // on screen
+  QFont font() const;
+};
+// The style of the code "1" to "6"; nullptr for any other character.
+const StyleFiche* styleDuCode(QChar code);
 
 // "1    " + name + "  -  " + today's short date + "£".
 QString PièceEnTête(const QString& nomElv);

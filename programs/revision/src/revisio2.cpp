@@ -2,6 +2,7 @@
 
 #include "etat.h"
 #include "fiche.h"
+#include "images.h"
 #include "routines.h"
 
 #include "common/ecrans.h"
@@ -26,10 +27,6 @@ const QString kTexteDémo = QStringLiteral("Lafoudr.rtx");
 // The exercise editor's autosave file, which is no revision.
 const QString kAutosauvegarde = QStringLiteral("temporaire.rvt");
 
-// The program's picture sheet and the cell of the stop picture.
-const QString kPlanche = QStringLiteral("imagesrev.bmp");
-const QRect kCaseStop{0, 0, 480, 480};
-
 // A file of the install folder copied into the class folder under the
 // copy's lock, replacing a file of that name.
 void copieDansLaClasse(const QString& nom) {
@@ -50,17 +47,6 @@ void versAiguille() {
 }
 
 } // namespace
-
-QImage imageStop() {
-  try {
-    const QImage planche = platform::LoadPicture(kPlanche);
-    const int px = int(platform::kPictureTwipsPerPixel);
-    return planche.copy(kCaseStop.x() / px, kCaseStop.y() / px, kCaseStop.width() / px,
-                        kCaseStop.height() / px);
-  } catch (const FileError&) {
-    return {};
-  }
-}
 
 Revisio2::Revisio2() : platform::Form(QStringLiteral("revisio2")) {
   dessine();
@@ -97,7 +83,7 @@ void Revisio2::dessine() {
   imaStop.Move(360, 6240, 480, 480);
   imaStop.setStretch(true);
   imaStop.setBorderStyle(0);
-  imaStop.setPicture(imageStop());
+  imaStop.setPicture(image(Image::Stop));
 }
 
 void Revisio2::Form_Load() {

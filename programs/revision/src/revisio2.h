@@ -29,7 +29,4 @@ private:
 // or stopped, it names the sequencer.
 void ChoisitRévision();
 
-// The stop picture, from the program's picture sheet.
-QImage imageStop();
-
 } // namespace revision

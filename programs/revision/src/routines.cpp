@@ -102,7 +102,7 @@ void TexteScore() {
   Etat& e = état();
   const auto nombre = [](int16_t v) { return platform::numberText(v); };
   e.LibelléScore = e.NomElv + QStringLiteral("\nExercice :") + nombre(e.BonnesRépEx) + u'/' +
-                   nombre(e.NbRépEx) + QStringLiteral("\nVezuvevo :") + nombre(e.BonnesRépRév) +
+                   nombre(e.NbRépEx) + QString::fromUtf8("\nRévision :") + nombre(e.BonnesRépRév) +
                    u'/' + nombre(e.NbRépRév);
 }
 

@@ -25,7 +25,7 @@ void DécoupePhrPoncSép(const QString& texte, QStringList& mots, int16_t& n);
 QString EnlèveRetours(const QString& texte);
 
 // LibelléScore: the pupil's name, "Exercice :" and the exercise's counts,
-// "Vezuvevo :" and the revision's, on three lines.
+// "Révision :" and the revision's, on three lines.
 void TexteScore();
 
 // Parties and NbParties from the class folder's file RévEnCours + ".rvt" (or

@@ -2,7 +2,6 @@
 #include "resultat.h"
 #include "revision_fixture.h"
 
-#include "results/visionneur.h"
 
 #include "common/programmes.h"
 
@@ -109,13 +108,8 @@ TEST_F(ResultatTest, TheViewerReadsTheSectionThatTheProgramWrites) {
               items::zarurora::avecRévisionFaite(état().ItemRévision, QStringLiteral("Verbes")));
   EXPECT_EQ(read("résultats/CM1/LEA.res"), "RESULT\xa3\r\nZARURORA\r\nVerbes/\r\n");
 
-  const QString fichier = classe() + QStringLiteral("\\LEA.res");
-  vantelo::resultats::Visionneur viewer;
-  viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
-  ASSERT_EQ(viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier),
-            vantelo::resultats::Visionneur::Lecture::Lue);
   const QString FL = QStringLiteral("\r\n");
-  EXPECT_EQ(viewer.travail.BlocEx,
+  EXPECT_EQ(blocDuVisionneur(),
             FL + FL + "  ZARURORA    -  " + FL + FL +
                 "     Les résultats de <Vezuvevo> sont trop longs pour être affichés ici." + FL + FL +
                 "     Vous les trouverez dans le logiciel <Vezuvevo>, dans la zone" + FL + FL +

@@ -10,6 +10,8 @@
 
 #include "suitetest.h"
 
+#include "results/visionneur.h"
+
 #include "common/ecrans.h"
 #include "common/scaling.h"
 #include "platform/clipboard.h"
@@ -34,6 +36,9 @@ inline const QByteArray kAutreSection = "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n";
 
 class RevisionTest : public testing_support::SuiteFolderTest {
 protected:
+  // The players' pauses need a clock that moves: so many seconds a reading.
+  explicit RevisionTest(float pasHorloge = 0) : SuiteFolderTest(pasHorloge) {}
+
   void SetUp() override {
     SuiteFolderTest::SetUp();
     common::RapportX = common::RapportY = 1;
@@ -63,6 +68,18 @@ protected:
   QString record(const QString& nom = QStringLiteral("LEA")) const {
     return QStringLiteral("Vantelo/") + nom + QStringLiteral("/1234/0/") + classe() +
            QStringLiteral("/bidon/bidon/");
+  }
+
+  // What the launcher's results viewer shows of LEA's results file: "" when
+  // it cannot read it.
+  QString blocDuVisionneur() const {
+    const QString fichier = classe() + QStringLiteral("\\LEA.res");
+    vantelo::resultats::Visionneur viewer;
+    viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
+    if (viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier) !=
+        vantelo::resultats::Visionneur::Lecture::Lue)
+      return {};
+    return viewer.travail.BlocEx;
   }
 
   int lignesDe(const QString& nom) const { return int(read(nom).count("\r\n")); }

@@ -87,13 +87,13 @@ TEST(TexteScore, ThreeLinesWithTheNumbersOfTheConversion) {
   état().reset();
   état().NomElv = QStringLiteral("LEA");
   TexteScore();
-  EXPECT_EQ(état().LibelléScore, "LEA\nExercice : 0/ 0\nVezuvevo : 0/ 0");
+  EXPECT_EQ(état().LibelléScore, "LEA\nExercice : 0/ 0\nRévision : 0/ 0");
   état().BonnesRépEx = 3;
   état().NbRépEx = 5;
   état().BonnesRépRév = -1;
   état().NbRépRév = 12;
   TexteScore();
-  EXPECT_EQ(état().LibelléScore, "LEA\nExercice : 3/ 5\nVezuvevo :-1/ 12");
+  EXPECT_EQ(état().LibelléScore, "LEA\nExercice : 3/ 5\nRévision :-1/ 12");
 }
 
 using RévisionTest = RevisionTest;

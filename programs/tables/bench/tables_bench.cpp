@@ -1,10 +1,13 @@
 // The course form's load, as each greeting click makes it: its control
 // arrays (the hundred numbers of stage A among them), the pupil's section
-// read, checked and saved, and the stage bar drawn.
+// read, checked and saved, and the stage bar drawn; and the cut of a card
+// from the card sheet, read again at each cut as each division found shows
+// its card.
 #include "zozodu.h"
 
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/process.h"
 #include "platform/screen.h"
 
 #include <QDir>
@@ -31,5 +34,21 @@ void BM_ChargementDuCours(benchmark::State& state) {
   platform::Screen::reset();
 }
 BENCHMARK(BM_ChargementDuCours)->Unit(benchmark::kMillisecond);
+
+void BM_DécoupeDUneCarte(benchmark::State& state) {
+  const QString suite = platform::suiteFolder();
+  platform::setSuiteFolder(QStringLiteral(SUITE_DIR));
+  platform::Screen::set(9600, 7200, 15);
+  platform::BoxScript boîtes;
+  tables::Zozodu cours(tables::HôteCours{QString(), QStringLiteral("DDDDAAAAAAAAAAAAAAAA"), false, false});
+  cours.Load();
+  for (auto _ : state)
+    cours.AffCarteNombre(24, 0, 0, 0);
+  if (cours.picCartes1(0).Point(1455, 2115) == cours.picCartes1(0).BackColor())
+    state.SkipWithError("no card was cut: the card sheet is missing");
+  platform::Screen::reset();
+  platform::setSuiteFolder(suite);
+}
+BENCHMARK(BM_DécoupeDUneCarte)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "zozodu.h"
 
+#include "cartes.h"
 #include "divisions.h"
 #include "etapes.h"
 
@@ -45,17 +46,18 @@ const std::array<const char*, kNbJeux - 1> kJeux{
 struct DivisionJeu {
   const char* question;
   const char* réponse;
+  int16_t produit;   // the dividend, whose card is shown when it is found
 };
 using SérieDiv = std::array<DivisionJeu, kNbOpsJeu>;
-constexpr SérieDiv kJeu7{{{"18 = 6 x ", "3"}, {"40 = 5 x ", "8"}, {"12 = 4 x ", "3"}, {"72 = 8 x ", "9"},
-                          {"54 = 9 x ", "6"}, {"16 = 4 x ", "4"}, {"42 = 7 x ", "6"}, {"56 = 8 x ", "7"},
-                          {"45 = 5 x ", "9"}, {"30 = 6 x ", "5"}}};
-constexpr SérieDiv kJeu8{{{"35 = 5 x ", "7"}, {"21 = 3 x ", "7"}, {"48 = 8 x ", "6"}, {"81 = 9 x ", "9"},
-                          {"15 = 5 x ", "3"}, {"24 = 4 x ", "6"}, {"32 = 8 x ", "4"}, {"36 = 4 x ", "9"},
-                          {"20 = 5 x ", "4"}, {"72 = 9 x ", "8"}}};
-constexpr SérieDiv kJeu13{{{"72 = 8 x ", "9"}, {"18 = 6 x ", "3"}, {"40 = 5 x ", "8"}, {"21 = 7 x ", "3"},
-                           {"63 = 9 x ", "7"}, {"32 = 4 x ", "8"}, {"45 = 5 x ", "9"}, {"56 = 8 x ", "7"},
-                           {"64 = 8 x ", "8"}, {"25 = 5 x ", "5"}}};
+constexpr SérieDiv kJeu7{{{"18 = 6 x ", "3", 18}, {"40 = 5 x ", "8", 40}, {"12 = 4 x ", "3", 12}, {"72 = 8 x ", "9", 72},
+                          {"54 = 9 x ", "6", 54}, {"16 = 4 x ", "4", 16}, {"42 = 7 x ", "6", 42}, {"56 = 8 x ", "7", 56},
+                          {"45 = 5 x ", "9", 45}, {"30 = 6 x ", "5", 30}}};
+constexpr SérieDiv kJeu8{{{"35 = 5 x ", "7", 35}, {"21 = 3 x ", "7", 21}, {"48 = 8 x ", "6", 48}, {"81 = 9 x ", "9", 81},
+                          {"15 = 5 x ", "3", 15}, {"24 = 4 x ", "6", 24}, {"32 = 8 x ", "4", 32}, {"36 = 4 x ", "9", 36},
+                          {"20 = 5 x ", "4", 20}, {"72 = 9 x ", "8", 72}}};
+constexpr SérieDiv kJeu13{{{"72 = 8 x ", "9", 72}, {"18 = 6 x ", "3", 18}, {"40 = 5 x ", "8", 40}, {"21 = 7 x ", "3", 21},
+                           {"63 = 9 x ", "7", 63}, {"32 = 4 x ", "8", 32}, {"45 = 5 x ", "9", 45}, {"56 = 8 x ", "7", 56},
+                           {"64 = 8 x ", "8", 64}, {"25 = 5 x ", "5", 25}}};
 // The regions of the court picture that stage C uncovers, in twips, with
 // their sentences; the last one is drawn at (0, 720) of the picture box.
 struct RégionCour {
@@ -73,7 +75,6 @@ constexpr std::array<RégionCour, 6> kCour{{
     {10770, 0, 3885, 2940,
      "N'oublions pas les petits cousins de la reine, carrés comme elle. Ils sont à l'écart, car ils n'ont qu'une "
      "seule couleur, les pauvres!"}}};
-const char* const kFichierCour = "imaIvrosaZozoduLaCour.ivr";
 
 bool jeuDeDivision(int jeu) { return jeu == 7 || jeu == 8 || jeu == 13; }
 constexpr int kNbTouches = 9;
@@ -266,6 +267,7 @@ void Zozodu::dessine() {
 
   lblBidon.setAutoSize(true);
   lblBidon.setVisible(false);
+  dessineCartes();
 }
 
 void Zozodu::relieÉvénements() {
@@ -305,6 +307,7 @@ void Zozodu::relieÉvénements() {
     for (int k = 0; k < kNbTouches; ++k)
       lblCalculetteExclus(k).setBorderStyle(k == i ? 0 : 1);
   };
+  relieCartes();
 }
 
 // ---- load and stage bar ---------------------------------------------------------
@@ -329,6 +332,7 @@ void Zozodu::créeTableaux() {
     lblCalculetteExclus.Load(k);
   for (int k = 1; k < kNbJeux; ++k)
     lblQuelJeu.Load(k);
+  créeCartes();
 }
 
 void Zozodu::AffProgramme() {
@@ -925,8 +929,13 @@ void Zozodu::lblQuelJeu_Click(int index) {
     platform::MsgBox(QString::fromUtf8("Ce jeu n'est pas encore prêt."), platform::vbInformation);
     return;
   }
+  if (!cartesLisibles())
+    return;
   fraQuelJeu.setVisible(false);
   placeAutourDeLaFlèche(fraDiv, imaSuiteDiv);
+  lblDiv.setLeft(240);
+  txtRépDiv.setLeft(lblDiv.Left() + lblDiv.Width());
+  placeCarteDiv();
   fraDiv.setCaption(QStringLiteral("Divisons"));
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &lblDiv, &txtRépDiv, &txtRépDiv2, &lblPlus, &txtResteDiv, &lblMancheDiv, &lblScDiv, &lblMinuterie})
@@ -940,15 +949,15 @@ void Zozodu::commenceJeuDiv() {
   const SérieDiv& série = NoJeu == 7 ? kJeu7 : NoJeu == 8 ? kJeu8 : kJeu13;
   OpsJeu.clear();
   RépsJeu.clear();
-  for (const DivisionJeu& d : série) {
-    OpsJeu << QString::fromLatin1(d.question);
-    RépsJeu << QString::fromLatin1(d.réponse);
+  for (std::size_t i = 0; i < série.size(); ++i) {
+    OpsJeu << QString::fromLatin1(série[i].question);
+    RépsJeu << QString::fromLatin1(série[i].réponse);
+    ProduitsDiv[i] = série[i].produit;
   }
   Rang = NbErreurs = NoPhase = 0;
-  lblDiv.setLeft(240);
+  CibleImage = 3;
   lblDiv.setCaption(OpsJeu[0]);
   lblDiv.setVisible(true);
-  txtRépDiv.setLeft(lblDiv.Left() + lblDiv.Width());
   txtRépDiv.setText(QString());
   txtRépDiv.setEnabled(true);
   txtRépDiv.setVisible(true);
@@ -977,12 +986,15 @@ void Zozodu::txtRépDiv_KeyDown(int KeyCode) {
   }
   minuterie.setEnabled(false);
   txtRépDiv.setText(RépsJeu[Rang]);
+  AffCarteNombre(ProduitsDiv[Rang], 0, 0, 0);
+  picDiv.setVisible(true);
   const double hauteur = (Rang + 1) * shaScDiv.Height() / kNbOpsJeu;
   lblScDiv.setHeight(hauteur);
   lblScDiv.setTop(imaSuiteDiv.Top() - hauteur);
   lblScDiv.setVisible(true);
   shaScDiv.setTop(imaSuiteDiv.Top() - shaScDiv.Height());
   common::attente(1);
+  picDiv.setVisible(false);
   if (!fraDiv.Visible())
     return;   // the pupil left during the pause
   ++Rang;

@@ -74,7 +74,18 @@ public:
   platform::Shape shaScDiv{this, "shaScDiv", &fraDiv};
   platform::Label lblScDiv{this, "lblScDiv", &fraDiv};
   platform::Label imaSuiteDiv{this, "imaSuiteDiv", &fraDiv};
+  platform::PictureBox picDiv{this, "picDiv", &fraDiv};
   platform::TimerControl minuterie{this, "minuterie"};
+
+  // The card boxes of the family stages and of the court games "Quelle
+  // famille?" and "La bonne case", which the card routines paint.
+  platform::Frame fra1{this, "fra1"};
+  platform::PictureBox pic1{this, "pic1", &fra1};
+  platform::ControlArray<platform::PictureBox> picCartes1{this, "picCartes1", &fra1};
+  platform::Frame fraFam{this, "fraFam"};
+  platform::ControlArray<platform::PictureBox> picFam{this, "picFam", &fraFam, 2};
+  platform::Frame fraBonCase{this, "fraBonCase"};
+  platform::ControlArray<platform::PictureBox> picGrille{this, "picGrille", &fraBonCase, 2};
 
   platform::Label imaretour{this, "imaretour"};
   platform::Label lblBidon{this, "lblBidon"};
@@ -96,6 +107,9 @@ public:
   void txtResteDiv_KeyDown(int KeyCode);
   void minuterie_Timer();
   void imaretour_Click();
+  void picCartes1_MouseUp(int index, int button);
+  void picFam_MouseUp(int index, int button);
+  void picGrille_MouseUp(int index, int button);
 
   // The routines the stages share.
   void AffProgramme();
@@ -103,6 +117,18 @@ public:
   void MajProgression();
   void FinJeuCour();
   void SauveRésult();
+  // The card routines: one cell of the card sheet into a box, all in
+  // pixels; the card of a number (variant 0 its figure, 1 its number) into
+  // box b, which is shown when `montrée` is 1.
+  void DécoupeImage(int16_t boîte, int16_t x, int16_t y, int16_t largeur, int16_t hauteur, int16_t gauche,
+                    int16_t haut);
+  void AffCarteNombre(int16_t nombre, int16_t variante, int16_t boîte, int16_t montrée);
+  // The banner of a family stage's introduction in pic1, centred in fra1.
+  void AffBandeau(const QString& phase);
+  // Where the card routines paint, set by the games that show cards: 0
+  // the card boxes, 1 the family boxes, 2 the grid boxes, 3 the division
+  // card.
+  int16_t CibleImage = 0;
 
 private:
   void dessine();
@@ -123,6 +149,11 @@ private:
   void boxAttente(platform::TextBox& boîte);
   void recommenceManche();
   void finManche();
+  void dessineCartes();
+  void relieCartes();
+  void créeCartes();
+  bool cartesLisibles();
+  void placeCarteDiv();
 
   HôteCours hôte_;
   QString ChaîneProgrès_;
@@ -133,10 +164,13 @@ private:
   int16_t NbTrouvés = 0;
   int16_t NoQuestion = -1;
   std::array<int16_t, 10> RépAttendues{};
-  QImage imaBidon;   // the court picture of stage C
+  QImage imaBidon;   // the sheet last read: the court, or the cell of a card
   // Stage I and the division games.
   int16_t NoJeu = 0;
   QStringList OpsJeu, RépsJeu;
+  std::array<int16_t, 10> ProduitsDiv{};
+  // The left of the cards in pixels: the place of pic1 when the form loads.
+  int16_t GaucheImage = 0;
   // Stage J.
   int16_t Rang = 0;
   int16_t NoManche = 1;

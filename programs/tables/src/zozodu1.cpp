@@ -41,8 +41,9 @@ common::LeaveLayout disposition() {
           .retDéb = {1800, 6000},
           .quitter = {3360, 5760},
           .frame = {2400, 3480, 4800, 1215},
-          .oui = {720, 360, 1335, 495},
-          .non = {2760, 360, 1335, 495}};
+          // Wide enough for the spaced-out captions in their large type.
+          .oui = {240, 360, 2040, 615},
+          .non = {2520, 360, 2040, 615}};
 }
 
 } // namespace
@@ -141,10 +142,12 @@ void Zozodu1::relieÉvénements() {
 // ---- start ---------------------------------------------------------------------
 
 void Zozodu1::Form_Load() {
+  const common::StartOutcome départ = start_.run();
+  // Across the form as the start has scaled it to the screen.
   fraTitre.setWidth(Width() - 2 * fraTitre.Left());
   for (platform::Label* l : {&lblTitre1, &lblTitre2})
-    l->setWidth(fraTitre.Width() - 2 * 120);
-  switch (start_.run()) {
+    l->setWidth(fraTitre.Width() - 2 * lblTitre1.Left());
+  switch (départ) {
   case common::StartOutcome::Pupil:
     salutPermis_ = true;
     état().CheminRésult = état().départ.resultsPath;

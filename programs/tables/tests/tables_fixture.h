@@ -54,6 +54,11 @@ protected:
     SuiteFolderTest::TearDown();
   }
 
+  // A picture sheet of the course, as the build draws it, in the suite folder.
+  void installePlanche(const QString& nom) {
+    QFile::copy(QStringLiteral(SUITE_DIR "/") + nom, path(nom));
+  }
+
   QString classe() const { return platform::suitePath(path("résultats/CM1")); }
   QString record(const QString& nom = QStringLiteral("LEA")) const {
     return QStringLiteral("Vantelo/") + nom + QStringLiteral("/1234/0/") + classe() + QStringLiteral("/bidon/bidon/");

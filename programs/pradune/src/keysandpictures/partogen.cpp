@@ -6,6 +6,8 @@
 #include "platform/appearance.h"
 #include "platform/surface.h"
 
+#include <algorithm>
+
 namespace pradune {
 
 using namespace Qt::StringLiterals;
@@ -52,8 +54,11 @@ void PartOGén::Form_Activate() {
 void PartOGén::AffDessin() {
   picBidon.setPicture(feuille::charge(QString::fromLatin1(kImages1)));
   feuille::copie(picBidon.Picture(), étape().Dessin, Dessin1);
-  // The question line stands level with the middle of the drawing.
-  lblQ1.setTop(Dessin1.Top() + Dessin1.Height() / 2 - lblQ1.Height() / 2);
+  // The question line stands level with the middle of the drawing, but never
+  // above the form's top: on a larger screen the line grows with the screen
+  // while the drawing keeps the sheet's scale, and a shallow drawing would
+  // lift the line off the form.
+  lblQ1.setTop(std::max(0.0, Dessin1.Top() + Dessin1.Height() / 2 - lblQ1.Height() / 2));
   lblQ1.setCaption(étape().fiche.Données);
   txtRép.setText({});
   txtRép.setVisible(true);

@@ -24,6 +24,7 @@ namespace {
 using platform::u;
 
 constexpr double kTwips = planche::kTwipsParPixel;
+constexpr double kTailleMots = 20.25;  // the heap labels' font, on the design screen
 constexpr int kBoutonGauche = 1;
 constexpr int kBoutonDroit = 2;
 
@@ -68,7 +69,7 @@ Rizudarodaru::Rizudarodaru() : CadreSérie(séries::kRizudarodaru) {
   mot.setBorderStyle(1);
   mot.setBackColor(RGB(0, 192, 192));
   mot.setForeColor(RGB(128, 0, 128));
-  platform::setFont(mot, QStringLiteral("Arial"), 20.25);
+  platform::setFont(mot, QStringLiteral("Arial"), kTailleMots);
   mot.setVisible(false);
 
   lineErreur.setBorderColor(RGB(255, 0, 0));
@@ -211,8 +212,14 @@ void Rizudarodaru::Form_Load() {
     échecDonnées();
     return;
   }
+  // The screen scaling has grown the labels' fonts; the text grows as much.
+  agrandissement_ = lblMots(0).FontSize() / kTailleMots;
+  texteAgrandi_ = agrandissement_ == 1
+                      ? planche_
+                      : planche_.scaled((QSizeF(planche_.size()) * agrandissement_).toSize(),
+                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (bloc_.TypeIllustration == 2)
-    OrigineY_ = bloc_.CadreIllustration.height() * kTwips;
+    OrigineY_ = enTwips(bloc_.CadreIllustration.height());
   NCrédits_ = bloc_.NbCrédits;
 }
 
@@ -233,7 +240,7 @@ void Rizudarodaru::PrépareTexte() {
   nommeÉlève();
   lblNPts.setCaption(lblNom.Caption());
   imaBidon.setPicture(planche_);
-  OrigineY_ -= bloc_.YMot[0] * kTwips;
+  OrigineY_ -= enTwips(bloc_.YMot[0]);
   const int P = bloc_.P(), N = bloc_.Mots.size();
   for (int i = 0; i < P; ++i)
     placeMot(i);
@@ -272,8 +279,8 @@ void Rizudarodaru::PrépareTexte() {
     lblJeu2.Load(i);
   if (bloc_.TypeIllustration == 2) {
     const QRect& cadre = bloc_.CadreIllustration;
-    picIll.Move(picIll.Left(), picIll.Top(), cadre.width() * kTwips, cadre.height() * kTwips);
-    planche::copie(picIll, planche_, cadre);
+    picIll.Move(picIll.Left(), picIll.Top(), enTwips(cadre.width()), enTwips(cadre.height()));
+    dessineTexte(picIll, cadre);
     picIll.setVisible(true);
   }
   imaGrille.setVisible(!bloc_.CadreGrille.empty());
@@ -286,32 +293,52 @@ void Rizudarodaru::placeMot(int i) {
     picG.Load(i);
   }
   const QRect image = bloc_.imageMot(i);
-  const double x = image.x() * kTwips, y = image.y() * kTwips;
-  const double w = image.width() * kTwips, h = image.height() * kTwips;
+  const double x = enTwips(image.x()), y = enTwips(image.y());
+  const double w = enTwips(image.width()), h = enTwips(image.height());
   picG(i).Move(x, y, w, h);
   picG(i).setVisible(false);
   picA(i).Move(x + OrigineX_, y + OrigineY_, w, h);
   picA(i).setVisible(true);
   dessineCase(i);
-  planche::copie(picG(i), planche_, image);
+  dessineTexte(picG(i), image);
 }
 
 // Decoys fall nearer the bottom frame than the words to place, in fewer rows.
 // A word drawn over one already in the heap is drawn again, so that no word
-// hides another whole; a crowded heap keeps the last draw.
+// hides another; when its rows are too crowded, it takes the first free
+// place above them, and a heap with no room left keeps the last draw.
 void Rizudarodaru::placeDansLeTas(int i, double marge, int rangées) {
   platform::Label& mot = lblMots(i);
   const double gauche = fraDuBas.Left();
   // A word wider than the margin would run off the form's right edge.
   const double réserve = std::max(marge, mot.Width());
-  for (int essai = 0; essai < 100; ++essai) {
+  bool libre = false;
+  for (int essai = 0; essai < 100 && !libre; ++essai) {
     mot.setLeft(gauche + std::floor(platform::Random::Rnd() * std::max(0.0, Width() - réserve - gauche)));
     const int k = int(std::floor(platform::Random::Rnd() * rangées));
-    mot.setTop(std::max(ligneY(), fraDuBas.Top() - mot.Height() - 500 * k - 200));
-    if (!recouvreLeTas(i))
-      break;
+    mot.setTop(std::max(ligneY(), fraDuBas.Top() - mot.Height() -
+                                      (500 * k + 200) * agrandissement_));
+    libre = !recouvreLeTas(i);
   }
+  const QPointF tiré(mot.Left(), mot.Top());
+  if (!libre && !placeLibre(i))
+    mot.Move(tiré.x(), tiré.y());
   mot.setVisible(true);
+}
+
+// The first place, from the bottom frame up to the red line, where word i
+// lies on no other word of the heap.
+bool Rizudarodaru::placeLibre(int i) {
+  platform::Label& mot = lblMots(i);
+  const double pas = 8 * kTwips;
+  for (double haut = fraDuBas.Top() - mot.Height() - 200 * agrandissement_; haut >= ligneY();
+       haut -= pas)
+    for (double x = fraDuBas.Left(); x + mot.Width() <= Width(); x += pas) {
+      mot.Move(x, haut);
+      if (!recouvreLeTas(i))
+        return true;
+    }
+  return false;
 }
 
 bool Rizudarodaru::recouvreLeTas(int i) {
@@ -327,7 +354,17 @@ bool Rizudarodaru::recouvreLeTas(int i) {
 
 void Rizudarodaru::dessineCase(int g) {
   picA(g).Cls();
-  planche::copie(picA(g), planche_, bloc_.caseMot(g));
+  dessineTexte(picA(g), bloc_.caseMot(g));
+}
+
+double Rizudarodaru::enTwips(int pixels) const { return pixels * kTwips * agrandissement_; }
+
+// A rectangle of the text picture (its pixels) at the surface's top-left
+// corner, at the size the text is drawn at.
+void Rizudarodaru::dessineTexte(platform::Surface& surface, const QRect& source) {
+  const double x = enTwips(source.x()), y = enTwips(source.y());
+  const double w = enTwips(source.width()), h = enTwips(source.height());
+  surface.PaintPicture(texteAgrandi_, 0, 0, w, h, x, y, w, h);
 }
 
 // The word stands in its place and takes no more clicks.
@@ -526,8 +563,14 @@ void Rizudarodaru::ImaPlusMoins_MouseUp(int button) {
     pas = -2;
   if (pas == 0)
     return;
-  for (int i = 0; i < bloc_.Mots.size(); ++i)
-    lblMots(i).setFontSize(lblMots(i).FontSize() + pas);
+  // A word grows from its top left corner; one that would then pass the
+  // form's right edge or reach under the bottom frame moves back.
+  for (int i = 0; i < bloc_.Mots.size(); ++i) {
+    platform::Label& mot = lblMots(i);
+    mot.setFontSize(mot.FontSize() + pas);
+    mot.Move(std::max(0.0, std::min(mot.Left(), Width() - mot.Width())),
+             std::max(ligneY(), std::min(mot.Top(), fraDuBas.Top() - mot.Height())));
+  }
 }
 
 // ---- the end of a text -------------------------------------------------------

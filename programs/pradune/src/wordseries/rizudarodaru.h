@@ -89,8 +89,11 @@ private:
   void PrépareTexte();
   void placeMot(int i);
   void placeDansLeTas(int i, double marge, int rangées);
+  bool placeLibre(int i);
   bool recouvreLeTas(int i);
   void dessineCase(int g);
+  void dessineTexte(platform::Surface& surface, const QRect& source);
+  double enTwips(int pixels) const;  // pixels of the text picture
   void montreImage(int g);
   void VérifieMot(int g);
   void refuse(int g);
@@ -116,6 +119,11 @@ private:
 
   BlocTexte bloc_;
   QImage planche_;
+  // How much the screen scaling has grown the heap labels' fonts. The text
+  // picture and the heap's rows grow as much, so that they keep beside the
+  // labels the proportions of the design screen.
+  double agrandissement_ = 1;
+  QImage texteAgrandi_;  // smoothed once, when the text is read
   double OrigineX_ = 0, OrigineY_ = 0;
   int16_t NbTrouvés_ = 0;
   int16_t Etat_ = Jeu;

@@ -1,0 +1,42 @@
+#include "fondecran.h"
+
+#include "choixexer.h"
+#include "module.h"
+#include "resultats.h"
+#include "teba2.h"
+
+#include "common/ecrans.h"
+#include "common/scaling.h"
+#include "platform/appearance.h"
+
+namespace daribolt {
+namespace {
+
+// The screens by their code. The start form (0) stays beneath every screen:
+// naming none shows it again, as does a code outside the table.
+const common::ÉcransParCode kÉcrans{{kExercice1, common::montreModal<Teba2>},
+                                   {kRésultats, common::montreModal<Résultats>},
+                                   {kChoixExer, common::montreModal<ChoixExer>}};
+
+} // namespace
+
+FondEcran::FondEcran() : platform::Form(QStringLiteral("FondEcran")) {
+  setCaption(QStringLiteral("Logiciels Vantelo"));
+  setWindowState(vbMaximized);
+  setBorderStyle(0);
+  setBackColor(platform::RGB(192, 192, 192));
+  Label1.Move(0, 960, 9615, 2655);
+  Label1.setAlignment(platform::vbCenter);
+  Label1.setBackColor(platform::RGB(0, 0, 128));
+  Label1.setForeColor(platform::RGB(0, 255, 255));
+  platform::setFont(Label1, QStringLiteral("Times New Roman"), 48);
+}
+
+void FondEcran::Form_Activate() {
+  common::AdapteEcran(*this, 1);
+  Label1.setCaption(QStringLiteral("Vantelo\nUn petit instant..."));
+  common::ensuiteÉcranDuCode(kÉcrans, module().FormeSuivante);
+  Unload();
+}
+
+} // namespace daribolt

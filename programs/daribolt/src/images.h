@@ -1,0 +1,21 @@
+#pragma once
+// The pictures Daribolt's forms hold themselves, cut from its own sheet
+// "boutonsdb.bmp" of the install folder.
+#include "common/leavebuttons.h"
+
+#include <QImage>
+
+namespace daribolt::images {
+
+inline constexpr char kPlanche[] = "boutonsdb.bmp";
+
+inline constexpr common::SheetCell kRetourParam{0, 0, 1215, 615};
+inline constexpr common::SheetCell kInfo{1260, 0, 495, 495};
+inline constexpr common::SheetCell kAnnuler{1800, 0, 495, 495};
+inline constexpr common::SheetCell kOk{2340, 0, 495, 495};
+
+// The cell, or a null picture when the sheet is missing or unreadable (the
+// control then stays blank).
+QImage cellule(const common::SheetCell& c);
+
+} // namespace daribolt::images

@@ -1,0 +1,13 @@
+// Dozozor, the conjugation program of the suite. The launcher starts it with
+// the pupil's start record, or the teacher's settings record, on the suite's
+// clipboard.
+#include "vazuriz1.h"
+
+#include "common/programme.h"
+
+int main(int argc, char** argv) {
+  return common::démarre(argc, argv, {
+      .nom = QStringLiteral("Dozozor"),
+      .formulaireDépart = [] { return std::make_unique<present::Vazuriz1>(); },
+  });
+}

@@ -1,0 +1,43 @@
+// The load of one problem, as the pupil's choice and the teacher's lists
+// make it eight times at each module click, and the content validator's
+// draws over the 80 problems of series A.
+#include "probleme.h"
+#include "reglages.h"
+#include "validateur.h"
+
+#include "platform/files.h"
+#include "platform/process.h"
+
+#include <QDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The suite folder the build assembles, where the problems ship.
+sarvin::Réglages réglagesDeLaSuite() {
+  QDir::setCurrent(QStringLiteral(SUITE_DIR));
+  platform::setSuiteFolder(QStringLiteral(SUITE_DIR));
+  sarvin::Réglages r;
+  sarvin::LitSystèmeSrn(r);
+  return r;
+}
+
+void BM_ChargementDuProblème8DuModule10(benchmark::State& state) {
+  const sarvin::Réglages r = réglagesDeLaSuite();
+  for (auto _ : state) {
+    sarvin::Problème p = sarvin::ChargeDonnées(QStringLiteral("POUR8"), r);
+    benchmark::DoNotOptimize(p.Enoncé);
+  }
+}
+BENCHMARK(BM_ChargementDuProblème8DuModule10);
+
+void BM_ValidationDeLaSérieA(benchmark::State& state) {
+  const sarvin::Réglages r = réglagesDeLaSuite();
+  for (auto _ : state) {
+    const QStringList constats = sarvin::ValideSérieA(r, int(state.range(0)));
+    benchmark::DoNotOptimize(constats);
+  }
+}
+BENCHMARK(BM_ValidationDeLaSérieA)->Arg(300)->Unit(benchmark::kMillisecond);
+
+} // namespace

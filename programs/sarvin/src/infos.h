@@ -1,0 +1,32 @@
+#pragma once
+// Infos, the information screen of the start form's menu: one of five
+// texts for the teacher (the statements and their modules, the work modes,
+// the pupil's work, the writing of operations, the printing of statements),
+// chosen by NoInfo, and a return picture.
+#include "platform/controls.h"
+
+#include <cstdint>
+
+namespace sarvin {
+
+struct Réglages;
+
+// The text of a number, 1 to 5, its lines ended by CR LF as the screen
+// shows them; any other number has none.
+QString texteInfos(int16_t noInfo, const Réglages& r);
+
+class Infos : public platform::Form {
+public:
+  Infos();
+
+  platform::TextBox txtInfos{this, "txtInfos"};
+  platform::PictureBox picRetour{this, "picRetour"};
+
+  void Form_Activate() override;
+  void Form_MouseMove(int button, int shift, double x, double y) override;
+
+private:
+  bool misÀLÉchelle_ = false;   // scaled once per opening
+};
+
+} // namespace sarvin
