@@ -365,12 +365,13 @@ void PhTx::déposeSurPlateau(double x, double y) {
 void PhTx::déposeSurCase(int j) {
   if (MotDéplacé < 1 || MotDéplacé > mots.NbMotsTexte || jeuFini)
     return;
+  // A box that shows its word takes no other: with a word twice in the
+  // text, the second word taken there would leave its own box to be filled
+  // only by a paid button. The word stays to be placed.
+  if (caseMontrée(j))
+    return;
   platform::Label& m = lblRép(MotDéplacé);
-  // A word that a box already shows is no answer: with a word twice in the
-  // text, taking it there would leave its own box to be filled only by a
-  // paid button.
-  const bool juste = !caseMontrée(j) && m.Caption().trimmed() == lblAff(j).Caption().trimmed();
-  if (!juste) {
+  if (m.Caption().trimmed() != lblAff(j).Caption().trimmed()) {
     param.CréditsTx = int16_t(param.CréditsTx - param.ValErreur);
     AffCrédits();
     if (jeuFini)

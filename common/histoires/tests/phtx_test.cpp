@@ -224,13 +224,15 @@ TEST_F(Reconstruction, UnMotDeuxFoisNeSePoseQueDansUneCaseVide) {
   dépose(*f, 2, 2);
   EXPECT_EQ(f->param.CréditsTx, 11);
   dépose(*f, 6, 2);   // the other "loup" on the box that shows it already
-  EXPECT_EQ(f->param.CréditsTx, 8);
+  EXPECT_EQ(f->param.CréditsTx, 11);
   EXPECT_TRUE(f->lblRép(6).Visible());
+  EXPECT_EQ(f->NbMotsTrouvés, 1);
   dépose(*f, 6, 6);
   EXPECT_TRUE(f->caseMontrée(6));
-  EXPECT_EQ(f->param.CréditsTx, 9);
+  EXPECT_EQ(f->param.CréditsTx, 12);
   dépose(*f, 1, 5);   // "Le" and "le" differ
   EXPECT_FALSE(f->caseMontrée(5));
+  EXPECT_EQ(f->param.CréditsTx, 9);
 }
 
 TEST_F(Reconstruction, LesCréditsPassentSousZéro) {
