@@ -56,29 +56,32 @@ void AffScore(platform::Form& form, int16_t jeu, int16_t points, int16_t& essais
     AffScore(ScoreLabels{*noJeu, *nPoints, *nEssais}, jeu, points, essais);
 }
 
-void DécoupeTexte(const QString& texte) {
-  static const QString kSeparators = QStringLiteral("'. ,:;?!-");
-  static const QString kMarks = QStringLiteral(",.:;?!");
-  TabMots = QStringList{QString()};
+void ParcourtMots(const QString& texte, const QString& séparateurs,
+                  const std::function<void(const QString& mot, qsizetype position)>& mot) {
   // Positions are 1-based: `last` is the last separator, `start` the first
   // character of the current word.
   qsizetype last = 0;
   qsizetype start = 1;
   for (qsizetype i = 1; i <= texte.size(); ++i) {
-    const QChar ch = texte.at(i - 1);
-    if (!kSeparators.contains(ch))
+    if (!séparateurs.contains(texte.at(i - 1)))
       continue;
-    if (i - last > 1) {
-      QString word = texte.mid(start - 1, i - start);
-      if (ch == u'\'' || ch == u'-')
-        word += ch;
-      TabMots.append(word);
-      if (kMarks.contains(ch))
-        TabMots.append(QString(ch));
-    }
+    if (i - last > 1)
+      mot(texte.mid(start - 1, i - start), i);
     last = i;
     start = i + 1;
   }
+}
+
+void DécoupeTexte(const QString& texte) {
+  static const QString kSeparators = QStringLiteral("'. ,:;?!-");
+  static const QString kMarks = QStringLiteral(",.:;?!");
+  TabMots = QStringList{QString()};
+  ParcourtMots(texte, kSeparators, [&texte](const QString& mot, qsizetype i) {
+    const QChar ch = texte.at(i - 1);
+    TabMots.append(ch == u'\'' || ch == u'-' ? mot + ch : mot);
+    if (kMarks.contains(ch))
+      TabMots.append(QString(ch));
+  });
   NbMots = int16_t(TabMots.size() - 1);
 }
 

@@ -109,6 +109,21 @@ TEST_F(ControlsTest, FontSizesStayExactAndMsSansSerifIsASansFont) {
   EXPECT_DOUBLE_EQ(lbl.FontSize(), 14.25 * 1.125 * 1.125);
 }
 
+TEST_F(ControlsTest, AStruckThroughCaptionIsDrawnCrossedOutAndCopiedToNewElements) {
+  ControlArray<Label> lblCases(&form, "lblCases");
+  lblCases(0).setCaption("0");
+  lblCases(0).setFontStrikethru(true);
+  EXPECT_TRUE(lblCases(0).widget()->font().strikeOut());
+  Label& copie = lblCases.Load(1);
+  EXPECT_TRUE(copie.FontStrikethru());
+  EXPECT_TRUE(copie.widget()->font().strikeOut());
+  lblCases(0).setFontSize(12);   // another font change keeps it
+  EXPECT_TRUE(lblCases(0).widget()->font().strikeOut());
+  lblCases(0).setFontStrikethru(false);
+  EXPECT_FALSE(lblCases(0).widget()->font().strikeOut());
+  EXPECT_TRUE(copie.FontStrikethru());
+}
+
 TEST_F(ControlsTest, AnAutoSizedLabelMeasuresItsCaption) {
   Label lblBidon(&form, "lblBidon");
   lblBidon.setFontName("Arial");

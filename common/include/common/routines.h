@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 class Form;
@@ -39,6 +40,14 @@ struct ScoreLabels {
 void AffScore(const ScoreLabels& labels, int16_t jeu, int16_t points, int16_t& essais);
 // The same on a form that holds the labels lblNoJeu, lblNPoints, lblNEssais.
 void AffScore(platform::Form& form, int16_t jeu, int16_t points, int16_t& essais);
+
+// The scan that cuts a text into words: each word is the text between two
+// separators, handed with the separator that ends it and that separator's
+// position (from 1); a separator that directly follows another one (or
+// opens the text) ends no word, and the text after the last separator is
+// no word. The cutters give their own tokens from it.
+void ParcourtMots(const QString& texte, const QString& séparateurs,
+                  const std::function<void(const QString& mot, qsizetype position)>& mot);
 
 // The tokens of the last split, at indices 1 to NbMots; index 0 is unused.
 inline QStringList TabMots{QString()};

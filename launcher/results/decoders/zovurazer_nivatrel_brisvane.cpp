@@ -4,6 +4,7 @@
 #include "results/resultvt2.h"
 
 #include "depart0.h"
+#include "items/histoires.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -17,8 +18,7 @@ namespace {
 
 constexpr int kNiveauxHistoires = 4;
 
-// The marks of the story texts: "*" is a text not done.
-int textesFaits(const QString& marques) { return int(marques.size() - marques.count(u'*')); }
+using items::histoires::textesFaits;
 
 QString blocHistoires(const QString& titre, int faits, long long total, const QString& fl) {
   return fl + fl + titre + fl + fl + kTab + QStringLiteral("   Nombre de textes faits : ") + TexteSigné(faits) +

@@ -15,6 +15,7 @@
 #include "results/resultvt2.h"
 #include "results/visionneur.h"
 #include "results_fixture.h"
+#include "items/histoires.h"
 #include "paramname.h"
 
 #include <memory>
@@ -622,6 +623,20 @@ INSTANTIATE_TEST_SUITE_P(Items, HistoiresMaître,
                                          CasHistoires{"sansSéparateur", "+++", " 0 sur  0",
                                                       "Nbre de textes faits :  0 sur  0", false}),
                          testing_support::ParamName());
+
+// The items as the story-text games write them: the crossing's marks alone,
+// the reconstruction's followed by the sentence-construction program's "§".
+TEST_F(DécodeursB, TheItemsTheStoryGamesWriteAreCounted) {
+  QString traversée = items::histoires::nouveau();
+  items::histoires::écritMarque(traversée, 1, items::histoires::kTerminé);
+  items::histoires::écritMarque(traversée, 21, items::histoires::kARefaire);
+  EXPECT_EQ(décode(BilanPhTrav(), traversée),
+            lignes({"", "", " La Zovurazer", "", T + "   Nombre de textes faits :  2 sur  200.", kSouligné}));
+  QString reconstruction = items::histoires::nouveau() + "§";
+  items::histoires::écritMarque(reconstruction, 3, items::histoires::marqueMotsGardés(4));
+  EXPECT_EQ(décode(BilanPhTx(), reconstruction),
+            lignes({"", "", "Nivatrel", "", T + "   Nombre de textes faits :  1 sur  200.", kSouligné}));
+}
 
 class HistoiresPupille : public DécodeursB {
 protected:

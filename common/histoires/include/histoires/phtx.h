@@ -1,0 +1,246 @@
+#pragma once
+// PhTx, the form of the two games on the story texts: the choice of a level
+// and of a text with the pupil's progress marks, then the text
+// reconstruction (JeuChoisi 1) or the crossing game (JeuChoisi 2). The
+// program that plays a game opens the form with the pupil and gives the
+// steps that start a game and end it (ÉtapesJeu); the component's own
+// steps play both games to their end.
+#include "histoires/decoupe.h"
+#include "histoires/records.h"
+#include "histoires/reglages.h"
+#include "histoires/textes.h"
+
+#include "platform/controlarray.h"
+#include "platform/controls.h"
+
+#include <functional>
+
+namespace histoires {
+
+inline constexpr int16_t kJeuReconstruction = 1;
+inline constexpr int16_t kJeuTraversée = 2;
+
+// The boxes and word labels a text may fill, and the credit column.
+inline constexpr int kMaxMots = 200;
+inline constexpr int kNbCrédits = 100;
+
+// The pupil as the playing program knows them from its start record.
+struct Élève {
+  QString nom;
+  QString dossierClasse;
+  QString cheminRésultats;
+  QString dossierProgramme;   // where datatx.krt and lexique.krt are
+};
+
+class PhTx;
+
+// The variation points of the playing programs.
+struct ÉtapesJeu {
+  // The continue arrow once a text is loaded: the start of the game.
+  std::function<void(PhTx&)> départ;
+  // FinJeu: reads FinRaison; shows the results, writes the progress mark and
+  // the records.
+  std::function<void(PhTx&)> finJeu;
+  // The class's settings, read each time a text is chosen.
+  std::function<QString(const QString& dossierClasse, Paramètres&)> réglages = ChargeChoixProf;
+};
+// The component's own start and end of both games.
+ÉtapesJeu étapesParDéfaut();
+
+class PhTx : public platform::Form {
+public:
+  PhTx(int16_t jeu, Élève élève, ÉtapesJeu étapes = étapesParDéfaut());
+
+  // ---- what every Part of the games shares --------------------------------
+  int16_t JeuChoisi;
+  Élève élève;
+  ÉtapesJeu étapes;
+  Paramètres param;
+  Records records;
+  QString NiveauChoisi;
+  QString Avancement;
+  int NumTexte = 0;
+  QString TitreTexte;
+  int TextesAvant = 0;
+  Texte texte;                 // TexteJeu, TexteLexique, TextePrésentation and the text's own values
+  int16_t NbDéjàTrouvés = 0;
+  int16_t TypeBoîte = 0;
+  int16_t FinRaison = 0;
+  int16_t FinAttente = 0;      // the green light ends the running wait
+  bool texteChargé = false;
+
+  QString cheminTextes() const;
+  QString cheminLexique() const;
+  void SauveRésult();
+  void ChargeTexte();
+  // The pause of the games: events are handled meanwhile, the green light
+  // ends it at once.
+  void attente(float secondes);
+  void attenteRéglable(const float& secondes);
+  // The shared question box, placed and brought to the front.
+  void montreBoîte(const QString& titre, const QString& message, const QString& oui, const QString& non,
+                   int16_t type);
+
+  // ---- the choice screen -------------------------------------------------
+  platform::Frame fraChoixTx{this, "fraChoixTx"};
+  platform::Label lblChoixTx{this, "lblChoixTx", &fraChoixTx};
+  platform::ListBox lstNivTx{this, "lstNivTx", &fraChoixTx};
+  platform::ListBox lstChoixTx{this, "lstChoixTx", &fraChoixTx};
+  platform::Image imaRetChoixTx{this, "imaRetChoixTx", &fraChoixTx};
+  platform::Image ImaPolice{this, "ImaPolice", &fraChoixTx};
+  platform::Image imaSuitePrésentation{this, "imaSuitePrésentation", &fraChoixTx};
+
+  // ---- the reconstruction board -------------------------------------------
+  platform::Frame fraJeuTx{this, "fraJeuTx"};
+  platform::ControlArray<platform::Label> lblAff{this, "lblAff", &fraJeuTx};
+  platform::ControlArray<platform::Label> lblRép{this, "lblRép", &fraJeuTx};
+  platform::Frame fraCrédits{this, "fraCrédits", &fraJeuTx};
+  platform::ControlArray<platform::Label> lblCrédits{this, "lblCrédits", &fraCrédits};
+  platform::Frame fraBoutons{this, "fraBoutons", &fraJeuTx};
+  platform::Image imaInfoTx{this, "imaInfoTx", &fraBoutons};
+  platform::Image imaPonct{this, "imaPonct", &fraBoutons};
+  platform::Image imaCinq{this, "imaCinq", &fraBoutons};
+  platform::Image ima2Let{this, "ima2Let", &fraBoutons};
+  platform::Image ima3Let{this, "ima3Let", &fraBoutons};
+  platform::Image ima4Let{this, "ima4Let", &fraBoutons};
+  platform::Image ima5Let{this, "ima5Let", &fraBoutons};
+  platform::Image imaChercheMot{this, "imaChercheMot", &fraBoutons};
+  platform::Image imaMiseEnPage{this, "imaMiseEnPage", &fraBoutons};
+  platform::Label lblInfo{this, "lblInfo", &fraBoutons};
+  platform::Label lblRecPhtx{this, "lblRecPhtx", &fraBoutons};
+  platform::Image imaRetTx{this, "imaRetTx", &fraJeuTx};
+  platform::Image ImaGo{this, "ImaGo", &fraJeuTx};
+  platform::Image imaAccélérer{this, "imaAccélérer", &fraJeuTx};
+  platform::Label lblInfo2{this, "lblInfo2", &fraJeuTx};
+  platform::Image imaNon{this, "imaNon", &fraJeuTx};
+  platform::ListBox lstAides{this, "lstAides", &fraJeuTx};
+  platform::Frame FraAide{this, "FraAide", &fraJeuTx};
+  platform::Label lblAide{this, "lblAide", &FraAide};
+  platform::Image imaFermerAide{this, "imaFermerAide", &FraAide};
+  platform::Frame fraChercheMot{this, "fraChercheMot", &fraJeuTx};
+  platform::TextBox txtChercheMot{this, "txtChercheMot", &fraChercheMot};
+  platform::Frame fraModeEmploi{this, "fraModeEmploi", &fraJeuTx};
+  platform::Label lblModeEmploi{this, "lblModeEmploi", &fraModeEmploi};
+  platform::ControlArray<platform::Label> lblChoixInfo{this, "lblChoixInfo", &fraModeEmploi};
+
+  // Board state.
+  Découpage mots;              // MotsTexte, NbMotsTexte, NbMots2 .. NbMots5
+  QStringList MotsLexique;     // the headwords, index 0 unused
+  int MotDéplacé = 0;
+  int CaseAide = 0;
+  int16_t NbMotsTrouvés = 0;
+  double HautCrédit = 0;
+  std::vector<int> CaseTirée;
+  bool jeuFini = false;        // the end step has run for this game
+
+  void LégendeMots();
+  void PlaceMotsEnTexte();     // the word labels as running text, one by one
+  double finDeLigne() const;   // where the running text turns, left of the stop arrow
+  void CréeCases();
+  void DisperseMots();
+  void AffCrédits();
+  bool caseMontrée(int j) const;
+  void montreCase(int j);
+  void déposeSurCase(int j);
+  void déposeSurPlateau(double x, double y);
+  void boutonMots(platform::Image& bouton, const std::function<bool(const QString&)>& donne, int16_t coût);
+  void ouvreAides(int j);
+  void donneAide(int aide);
+  void cherche(const QString& lettre);
+  void miseEnPage(int button);
+  void montreAide(int sujet);
+  void demandeArrêt();
+
+  // ---- the crossing --------------------------------------------------------
+  platform::Frame fraTrav{this, "fraTrav"};
+  platform::ControlArray<platform::Label> lblMotTrav{this, "lblMotTrav", &fraTrav};
+  platform::ControlArray<platform::Label> lblBateaux{this, "lblBateaux", &fraTrav};
+  platform::ControlArray<platform::LineControl> lineSép{this, "lineSép", &fraTrav};
+  platform::LineControl lineH{this, "lineH", &fraTrav};
+  platform::LineControl lineV{this, "lineV", &fraTrav};
+  platform::Image imaFlèche{this, "imaFlèche", &fraTrav};
+  platform::Frame fraCréditsTrav{this, "fraCréditsTrav", &fraTrav};
+  platform::Label lblCréditsTrav{this, "lblCréditsTrav", &fraCréditsTrav};
+  platform::Label lblMessage{this, "lblMessage", &fraTrav};
+  platform::Image imaSuiteTrav{this, "imaSuiteTrav", &fraTrav};
+  platform::Image imaRetTrav{this, "imaRetTrav", &fraTrav};
+  platform::Frame fraBoutonsTrav{this, "fraBoutonsTrav", &fraTrav};
+  platform::Image imaInfoTrav{this, "imaInfoTrav", &fraBoutonsTrav};
+  platform::Label lblRecTrav{this, "lblRecTrav", &fraBoutonsTrav};
+  platform::Frame fraModeEmploiTrav{this, "fraModeEmploiTrav"};
+  platform::ControlArray<platform::Label> lblChoixInfoTrav{this, "lblChoixInfoTrav", &fraModeEmploiTrav};
+  platform::Label lblInfoTrav{this, "lblInfoTrav", &fraModeEmploiTrav};
+  platform::Image imaFermerInfoTrav{this, "imaFermerInfoTrav", &fraModeEmploiTrav};
+  platform::TimerControl Timer1{this, "Timer1"};
+
+  // Crossing state.
+  int16_t PhaseTrav = 0;
+  int16_t NbMotsTexteTrav = 0;
+  std::vector<int> PlaceMots;
+  int16_t RangMot = 0;
+  int16_t TailleVague = 0;
+  int16_t LigneCible = 0;
+  int16_t LigneFlèche = 0;
+  int16_t ArrêtVague = 0;
+  int16_t Tir = 0;
+  float Pas = 0.05f;
+  float PasNormal = 0.05f;
+  bool vagueEnCours = false;   // between the start click and the end of the game
+  bool vagueSuivante = false;  // a hit leaves words to find: the next wave is due
+  std::function<double()> tirage;   // Rnd; tests give their own draws
+
+  void RègleVitesse();
+  void AffTrav();
+  void PosePlacesTrav();       // the rows, lines, bar and arrow of the crossing screen
+  void suiteTrav();            // the green arrow
+  void PrépareVague();
+  void JoueVagues();           // runs the waves one after the other
+  bool AvanceVague();          // one crossing of the wave; true when it passed
+  void remetVague();
+  void tir();
+  void lanceFlèche(double jusquÀ);
+  void tic();
+  void tousTrouvés();
+  void montreBoîteFin(const QString& titre, const QString& message, const QColor& encre, const QColor& fond,
+                      int16_t type);
+  void montreAideTrav(int sujet);
+
+  // ---- shared by both games -----------------------------------------------
+  platform::Image imaOuiFin{this, "imaOuiFin"};
+  platform::Image imaNonFin{this, "imaNonFin"};
+  platform::Frame fraRésults{this, "fraRésults"};
+  platform::Label lblRésults{this, "lblRésults", &fraRésults};
+  platform::Image imaSortieRésults{this, "imaSortieRésults", &fraRésults};
+  platform::Frame fraBox{this, "fraBox"};
+  platform::Label lblBox{this, "lblBox", &fraBox};
+  platform::Label lblCmdBoxOui{this, "lblCmdBoxOui", &fraBox};
+  platform::Label lblCmdBoxNon{this, "lblCmdBoxNon", &fraBox};
+
+  void montreRésultats(const QString& texte);
+  void quitteRésultats();
+
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_KeyDown(int& keyCode, int shift) override;
+
+private:
+  void dessine();
+  void dessineChoix();
+  void dessinePlateau();
+  void dessineTraversée();
+  void dessineCommun();
+  void relie();
+  void relieChoix();
+  void reliePlateau();
+  void relieTraversée();
+  void relieSurvols();
+  void litAvancement();
+  void choisitNiveau();
+  void choisitTexte();
+  void chargeEtPrésente();
+  void présente(double hauteur);
+  void répondOui();
+  void répondNon();
+};
+
+} // namespace histoires

@@ -1,0 +1,125 @@
+#include "histoires/textes.h"
+
+#include "histoires/decoupe.h"
+
+#include "platform/files.h"
+
+#include <cmath>
+
+namespace histoires {
+namespace {
+
+int16_t entier(platform::TextFile& f) { return int16_t(std::nearbyint(f.readNumber())); }
+
+Texte litEnregistrement(platform::TextFile& f) {
+  Texte t;
+  t.TexteJeu = f.readLine();
+  t.TexteLexique = f.readLine();
+  t.TextePrésentation = f.readLine();
+  t.TexteAvantTx = entier(f);
+  t.TempsLecture = float(f.readNumber());
+  t.CréditsTx = entier(f);
+  t.ValRépJuste = entier(f);
+  t.ValErreur = entier(f);
+  const int n = entier(f);
+  for (int i = 0; i < n; ++i)
+    t.MotsTrav.append(f.readItem());
+  t.NbATrouver = entier(f);
+  t.TexteAvantTrav = entier(f);
+  t.EffaceTrav = entier(f);
+  t.VitesseTrav = entier(f);
+  t.DuréeTrav = entier(f);
+  return t;
+}
+
+bool enPas(const Texte& t) {
+  return DécoupePh(t.TexteJeu).NbMotsTexte == DécoupePh(t.TexteLexique).NbMotsTexte;
+}
+
+} // namespace
+
+QString légendeNiveau(int niveau) { return QStringLiteral("Niveau %1").arg(niveau); }
+
+TexteIllisible::TexteIllisible(ÉchecTexte raison)
+    : std::runtime_error("story text not loaded"), raison_(raison) {}
+
+QString TexteIllisible::message() const {
+  switch (raison_) {
+  case ÉchecTexte::FichierAbsent:
+    return QStringLiteral("Impossible de trouver le fichier <datatx.krt>.\n\nPeut-être a-t-il été déplacé.");
+  case ÉchecTexte::TitreAbsent:
+    return QStringLiteral("Impossible de trouver le texte demandé.\n\n"
+                          "Peut-être le fichier <datatx.krt> a-t-il été modifié ou altéré.");
+  case ÉchecTexte::LignesDiscordantes:
+    break;
+  }
+  return QStringLiteral("Le texte demandé est abîmé : ses deux premières lignes n'ont pas "
+                        "le même nombre de mots.\n\nPréviens ton enseignant.");
+}
+
+TextesDuNiveau litNiveau(const QString& fichier, const QString& niveau) {
+  platform::TextFile f(fichier, platform::TextFile::Mode::Input);
+  const QString entête = QString::fromUtf8(kMarqueNiveau) + niveau;
+  const QString marqueTexte = QString::fromUtf8(kMarqueTexte);
+  TextesDuNiveau n;
+  bool dansLeNiveau = false;
+  while (!f.eof()) {
+    const QString ligne = f.readLine();
+    if (!dansLeNiveau) {
+      if (ligne == entête)
+        dansLeNiveau = true;
+      else if (ligne.startsWith(marqueTexte))
+        ++n.TextesAvant;
+      continue;
+    }
+    if (ligne.startsWith(QString::fromUtf8(kMarqueNiveau)))
+      break;
+    if (ligne.startsWith(marqueTexte))
+      n.titres.append(ligne.mid(2));
+  }
+  if (!dansLeNiveau)
+    n.TextesAvant = 0;
+  return n;
+}
+
+Texte ChargeTexte(const QString& fichier, const QString& titre) {
+  try {
+    platform::TextFile f(fichier, platform::TextFile::Mode::Input);
+    const QString entête = QString::fromUtf8(kMarqueTexte) + titre;
+    while (!f.eof()) {
+      if (f.readLine() != entête)
+        continue;
+      Texte t = litEnregistrement(f);
+      if (!enPas(t))
+        throw TexteIllisible(ÉchecTexte::LignesDiscordantes);
+      return t;
+    }
+  } catch (const platform::FileError& e) {
+    // A record cut short reads past the end: the file was altered.
+    throw TexteIllisible(e.kind() == platform::FileErrorKind::PastEnd ? ÉchecTexte::TitreAbsent
+                                                                       : ÉchecTexte::FichierAbsent);
+  }
+  throw TexteIllisible(ÉchecTexte::TitreAbsent);
+}
+
+QList<TexteNuméroté> tousLesTextes(const QString& fichier) {
+  platform::TextFile f(fichier, platform::TextFile::Mode::Input);
+  QList<TexteNuméroté> textes;
+  int niveau = 0;
+  while (!f.eof()) {
+    const QString ligne = f.readLine();
+    if (ligne.startsWith(QString::fromUtf8(kMarqueNiveau))) {
+      ++niveau;
+    } else if (ligne.startsWith(QString::fromUtf8(kMarqueTexte))) {
+      TexteNuméroté t;
+      t.numéro = int(textes.size()) + 1;
+      t.niveau = niveau;
+      t.titre = ligne.mid(2);
+      t.texte = litEnregistrement(f);
+      textes.append(t);
+    }
+  }
+  return textes;
+}
+
+} // namespace histoires
