@@ -1,6 +1,7 @@
 // The catalogue, the exercise names and every series that Kerta ships, as
 // the build ships them: each loads, keeps the limits of a series, has the
 // catalogue's type, and every text is spelt right.
+#include "eleve.h"
 #include "kerta_fixture.h"
 #include "phrases.h"
 #include "serie.h"
@@ -94,6 +95,61 @@ TEST_F(Livrées, EverySeriesLoadsWithinItsLimitsAndIsSpeltRight) {
   EXPECT_EQ(testing_support::misspeltFrenchWords(
                 textes, {"Zoé", "Léo", "Lina", "Sarah", "Alice", "Paul", "Julie", "Emma", "Lucas", "Rex", "Mamie"}),
             QStringList{});
+}
+
+} // namespace
+} // namespace kerta::test
+
+namespace kerta::test {
+namespace {
+
+class LivréesJouées : public ExerciceTest {
+protected:
+  void SetUp() override {
+    ExerciceTest::SetUp();
+    for (const QString& nom : QDir(QStringLiteral(SUITE_DIR)).entryList({"*.krt", "*.KRT"}, QDir::Files)) {
+      QFile::remove(path(nom));
+      ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_DIR "/") + nom, path(nom))) << nom.toStdString();
+    }
+  }
+};
+
+// The exercises that the choice form offers for a series type.
+QList<int> exercicesOfferts(int16_t type) {
+  if (type == kQuestionsDeSens)
+    return {8};
+  return type == kHistoire ? QList<int>{1, 2, 3, 4, 5} : QList<int>{1, 2, 3, 4, 5, 6, 7};
+}
+
+TEST_F(LivréesJouées, EverySeriesIsPlayedToTheEndInEachOfItsExercisesAtLevelsOneAndNine) {
+  const Catalogue c = litCatalogue();
+  for (int i = 0; i < c.NbSéries(); ++i)
+    for (int exercice : exercicesOfferts(c.TypeCatalogue[std::size_t(i)]))
+      for (QChar lettre : {u'B', u'J'}) {
+        const std::string où = c.NomCourtSérie[i].toStdString() + " exercice " + std::to_string(exercice) +
+                               " niveau " + std::to_string(lettre.unicode() - 'A');
+        platform::Form& f = ouvreForme(formeExercice(exercice), exercice, c.NomCourtSérie[i], lettre);
+        int gestes = 0;
+        while (f.isLoaded() && gestes < 20000) {
+          const std::optional<Geste> g = gesteJuste(f);
+          ASSERT_TRUE(g.has_value()) << où << ": the pupil has nothing to do";
+          faitDirectement(*g);
+          ++gestes;
+        }
+        ASSERT_FALSE(f.isLoaded()) << où << ": the exercise does not end";
+        const Module& m = module();
+        EXPECT_EQ(m.FeuilleSuivante, kRésultats) << où;
+        EXPECT_EQ(m.ArrêtDemandé, 0) << où;
+        EXPECT_GT(m.CoupsJoués, 0) << où;
+        EXPECT_EQ(m.CoupsRéussis, m.CoupsJoués) << où;
+        if (exercice == 7)
+          EXPECT_GE(m.NbPhFaites, m.série.NbPhrases - 3) << où;
+        else
+          EXPECT_EQ(m.NbPhFaites, m.série.NbPhrases) << où;
+        EXPECT_EQ(boxes().shown().size(), 0u) << où;
+        forme_.reset();
+        common::oublieÉcranNommé();
+      }
 }
 
 } // namespace
