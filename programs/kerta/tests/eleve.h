@@ -15,6 +15,11 @@
 
 #include "platform/textcodec.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
 #include <memory>
 #include <optional>
 
@@ -154,6 +159,55 @@ inline void faitDirectement(const Geste& g) {
     if (code != 0 && code != 13 && boîte)
       boîte->setText(boîte->Text() + platform::Chr(code));
   }
+}
+
+// ---- the same gestures as the window system gives them -------------------
+// Posted, so that a screen they open runs its modal loop from the event
+// loop, not from inside the pupil.
+
+inline void poste(QWidget* w, const QPoint& où) {
+  const QPointF local(où), global(w->mapToGlobal(où));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                 Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                 Qt::NoButton, Qt::NoModifier));
+}
+
+inline void clique(platform::Control& c) { poste(c.widget(), c.widget()->rect().center()); }
+
+// A click on an entry of a list box, where the list shows it.
+inline bool cliqueEntrée(platform::ListBox& l, int index) {
+  auto* liste = qobject_cast<QListWidget*>(l.widget());
+  if (!liste)
+    liste = l.widget()->findChild<QListWidget*>();
+  if (!liste || index < 0 || index >= liste->count())
+    return false;
+  const QRect r = liste->visualItemRect(liste->item(index));
+  poste(liste->viewport(), r.center());
+  return true;
+}
+
+// Keys pressed on the control, one after the other.
+inline void tape(platform::Control& c, const QString& touches) {
+  for (QChar t : touches) {
+    const bool entrée = t == u'\r';
+    const int clé = entrée ? int(Qt::Key_Return)
+                    : t.unicode() < 128 && t.isLetter() ? int(t.toUpper().unicode())
+                                                        : int(Qt::Key_unknown);
+    const QString texte = entrée ? QStringLiteral("\r") : QString(t);
+    QCoreApplication::postEvent(c.widget(), new QKeyEvent(QEvent::KeyPress, clé, Qt::NoModifier, texte));
+    QCoreApplication::postEvent(c.widget(), new QKeyEvent(QEvent::KeyRelease, clé, Qt::NoModifier, texte));
+  }
+}
+
+inline bool faitVraiment(const Geste& g) {
+  if (g.liste)
+    return cliqueEntrée(*g.liste, g.entrée);
+  if (g.touches.isEmpty())
+    clique(*g.cible);
+  else
+    tape(*g.cible, g.touches);
+  return true;
 }
 
 } // namespace kerta::test

@@ -8,6 +8,7 @@
 // Kerta's state reset.
 #include "kerta1.h"
 #include "module.h"
+#include "phrases.h"
 #include "serie.h"
 
 #include "common/ecrans.h"
@@ -93,6 +94,15 @@ protected:
 } // namespace kerta::test
 
 namespace kerta::test {
+
+// A sentence cut as the exercise forms cut it.
+inline PhraseCourante coupée(const QString& phrase) {
+  Module& m = module();
+  m.phrase = PhraseCourante{};
+  m.phrase.PhraseCourante = phrase;
+  DécoupePh(m);
+  return m.phrase;
+}
 
 // An exercise form opened on a series of the fixture at a level letter for
 // its exercise, as the choice form leaves the module.

@@ -243,14 +243,16 @@ void Kerta5::PlaceRép() {
     const QString texte = i == 0 ? l.Caption().mid(1) : l.Caption();
     if (!texte.startsWith(u'*'))
       continue;
-    l.setCaption(l.Caption() + u' ');
-    // The box holds the stars of the word and a blank, the label's leading
-    // blank aside, so that its letters stand where the pupil types them.
+    // The box takes the label's place while the word is typed: it holds the
+    // stars of the word and a blank, the leading blank of the first label
+    // aside, so that its letters stand where the pupil types them.
     const double décalage = i == 0 ? l.Width() / double(l.Caption().size()) : 0;
+    l.setVisible(false);
     txRép.Move(l.Left() + décalage, l.Top(), l.Width() - décalage, l.Height());
     txRép.setText(texte + u' ');
     txRép.setFontSize(l.FontSize());
     txRép.setVisible(true);
+    txRép.ZOrder(0);
     EtiqRéponse = i;
     return;
   }
@@ -288,8 +290,12 @@ void Kerta5::valide() {
   if (!isLoaded())
     return;
   lblMot(EtiqRéponse).setCaption(EtiqRéponse == 0 ? u' ' + mot : mot);
+  lblMot(EtiqRéponse).setVisible(true);
   ++NoEffacé;
   if (NoEffacé >= effacés.mots.size()) {
+    // The found word shows in its label; the box comes back over the next
+    // sentence's stars.
+    txRép.setVisible(false);
     demandeAutrePhrase(3);
     return;
   }

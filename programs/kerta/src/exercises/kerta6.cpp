@@ -145,17 +145,18 @@ Kerta6::Kerta6()
   lblFaux.setBackColor(RGB(0, 255, 0));
   platform::setFont(lblFaux, QStringLiteral("Courier New"), 9.75, true);
 
-  fraFlash.Move(1680, 1800, 6375, 2055);
+  // Wide enough for its instruction on one line.
+  fraFlash.Move(1080, 1800, 7575, 2055);
   fraFlash.setCaption(u("Ecris ce qui vient de s'afficher et que les étoiles ont remplacé, et appuie sur ENTREE."));
   fraFlash.setBackColor(kJaunePâle);
   platform::setFont(fraFlash, QStringLiteral("Arial"), 8.25, true);
   fraFlash.setVisible(false);
-  lblFlash.Move(960, 240, 4455, 855);
+  lblFlash.Move(1560, 240, 4455, 855);
   lblFlash.setAlignment(platform::vbCenter);
   lblFlash.setBackColor(kJaunePâle);
   lblFlash.setForeColor(RGB(0, 0, 255));
   platform::setFont(lblFlash, QStringLiteral("Courier New"), 16, true);
-  txtFlash.Move(960, 1200, 4455, 735);
+  txtFlash.Move(1560, 1200, 4455, 735);
   platform::setFont(txtFlash, QStringLiteral("Courier New"), 16, true);
   txtFlash.setVisible(false);
 

@@ -99,7 +99,7 @@ Kerta7::Kerta7() : CadreExercice(QStringLiteral("Kerta7"), QStringLiteral("KERTA
   platform::setFont(fraSignes, QStringLiteral("Arial"), 8.25, true);
   fraSignes.setVisible(false);
   platform::Label& signe = lblCmdSignes(0);
-  signe.Move(360, 600, 375, 375);
+  signe.Move(360, 600, 375, 420);
   signe.setBackColor(QBColor(14));
   signe.setForeColor(RGB(0, 0, 0));
   signe.setAlignment(platform::vbCenter);
@@ -119,7 +119,7 @@ Kerta7::Kerta7() : CadreExercice(QStringLiteral("Kerta7"), QStringLiteral("KERTA
   fraAide.setBackColor(RGB(192, 255, 192));
   platform::setFont(fraAide, QStringLiteral("Courier New"), 9.75, true);
   fraAide.setVisible(false);
-  lblConsigneAide.Move(240, 240, 3135, 495);
+  lblConsigneAide.Move(240, 240, 3135, 600);
   lblConsigneAide.setCaption(u("Pour avoir une aide, clique sur le signe que tu veux décoder puis sur le bouton AIDE."));
   lblConsigneAide.setBackColor(kVertPâle);
   lblConsigneAide.setAlignment(platform::vbCenter);

@@ -125,7 +125,7 @@ Kerta8::Kerta8() : CadreExercice(QStringLiteral("Kerta8"), QStringLiteral("KERTA
   lblBidon.setVisible(false);
   lblModeEmploi(0).setBackColor(RGB(0, 0, 128));
   lblModeEmploi(0).setForeColor(RGB(255, 255, 255));
-  platform::setFont(lblModeEmploi(0), QStringLiteral("Courier New"), 9.75);
+  platform::setFont(lblModeEmploi(0), QStringLiteral("Courier New"), 8.25);
   lblModeEmploi2.setBackColor(RGB(0, 255, 0));
   lblModeEmploi3.setBackColor(platform::vbYellow);
   lblModeEmploi3.setForeColor(RGB(0, 0, 255));

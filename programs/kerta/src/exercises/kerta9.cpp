@@ -23,7 +23,8 @@ const PlacesCadre kPlaces{.retour = {240, 5640},
                           .suite = {7680, 5580},
                           .ouiNon = {2760, 5400, 2295, 975},
                           .fondOuiNon = RGB(255, 0, 0),
-                          .score = {1560, 6600, 6975, 255},
+                          // The whole width: its line, longer than the others, is read whole.
+                          .score = {0, 6600, 9615, 255},
                           .borneDroite = 9840,
                           .borneBas = 7080};
 
@@ -103,10 +104,11 @@ Kerta9::Kerta9() : CadreExercice(QStringLiteral("Kerta9"), QStringLiteral(" KERT
   lblModeEmploi2.Move(0, 3240, 9615, 1695);
   lblModeEmploi2.setBackColor(platform::vbYellow);
   lblModeEmploi2.setForeColor(RGB(0, 0, 255));
-  lblModeEmploi3.Move(0, 4920, 9615, 1215);
+  // Above the picture buttons.
+  lblModeEmploi3.Move(0, 4920, 9615, 700);
   lblModeEmploi3.setBackColor(RGB(0, 255, 255));
   for (platform::Label* l : {&lblModeEmploi1, &lblModeEmploi2, &lblModeEmploi3}) {
-    platform::setFont(*l, QStringLiteral("Courier New"), 9.75);
+    platform::setFont(*l, QStringLiteral("Courier New"), 8.25);
     l->setVisible(false);
   }
   Timer1.setEnabled(false);
