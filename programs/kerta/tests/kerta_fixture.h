@@ -18,6 +18,7 @@
 
 #include "common/scaling.h"
 #include "platform/clipboard.h"
+#include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/textcodec.h"
 
@@ -65,6 +66,9 @@ protected:
     accueil_.reset();
     modals_.reset();
     module().reset();
+    // A fixed sequence left by a test would make the next test's draws
+    // without repetition endless.
+    platform::Random::reset();
     SuiteFolderTest::TearDown();
   }
 
