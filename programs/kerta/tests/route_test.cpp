@@ -10,6 +10,7 @@
 #include "resultats.h"
 
 #include "formaudit.h"
+#include "results/visionneur.h"
 #include "items/kerta.h"
 
 #include <QTimer>
@@ -159,6 +160,17 @@ TEST_P(RouteExercice, IsPlayedToTheResultsTwiceAndLeavesForAnotherProgram) {
     EXPECT_GT(e.joués, 0);
     EXPECT_EQ(e.réussis, e.joués);
   }
+  // The launcher's viewer names the exercise from the exercise names: in the
+  // levels reached, and in each of the two exercises done.
+  const QString fichier = classe() + QStringLiteral("\\LEA.res");
+  vantelo::resultats::Visionneur viewer;
+  viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
+  ASSERT_EQ(viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier), vantelo::resultats::Visionneur::Lecture::Lue);
+  const QString nom = QStringList{"Reconstitution de phrases", "Finir une phrase", QString::fromUtf8("Les mots effacés"),
+                                  "Flash ( lecture rapide )", QString::fromUtf8("Phrases à décoder"),
+                                  QString::fromUtf8("Les mots mélangés"), QString::fromUtf8("Phrases mélangées"),
+                                  "Questions de sens"}[exercice - 1];
+  EXPECT_EQ(viewer.travail.BlocEx.count(nom), 3) << viewer.travail.BlocEx.toStdString();
   EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/K7/1/" + classe() + "/bidon/bidon/");
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
 }
