@@ -1,7 +1,14 @@
 #include "fondecran.h"
 
 #include "editeur.h"
+#include "exercises/kerta10.h"
 #include "exercises/kerta3.h"
+#include "exercises/kerta4.h"
+#include "exercises/kerta5.h"
+#include "exercises/kerta6.h"
+#include "exercises/kerta7.h"
+#include "exercises/kerta8.h"
+#include "exercises/kerta9.h"
 #include "kerta2.h"
 #include "module.h"
 #include "resultats.h"
@@ -12,9 +19,16 @@
 namespace kerta {
 namespace {
 
-// The screens by their code; the exercises still to come have none.
+// The screens by their code.
 const common::ÉcransParCode kÉcrans{{kChoix, common::montreModal<Kerta2>},
                                    {kPremierExercice, common::montreModal<Kerta3>},
+                                   {kPremierExercice + 1, common::montreModal<Kerta4>},
+                                   {kPremierExercice + 2, common::montreModal<Kerta5>},
+                                   {kPremierExercice + 3, common::montreModal<Kerta6>},
+                                   {kPremierExercice + 4, common::montreModal<Kerta7>},
+                                   {kPremierExercice + 5, common::montreModal<Kerta8>},
+                                   {kPremierExercice + 6, common::montreModal<Kerta9>},
+                                   {kPremierExercice + 7, common::montreModal<Kerta10>},
                                    {kRésultats, common::montreModal<Résultats>},
                                    {kÉditeur, common::montreModal<Utilitaire>}};
 

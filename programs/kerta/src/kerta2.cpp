@@ -31,8 +31,6 @@ void boutonBox(platform::Label& l, double left, double width) {
 
 } // namespace
 
-bool exerciceDisponible(int16_t NoExercice) { return NoExercice == 1; }
-
 Kerta2::Kerta2() : platform::Form(QStringLiteral("Kerta2")) {
   setCaption(QStringLiteral("KERTA - 2 - Choix de l'exercice"));
   setWindowState(vbMaximized);
@@ -178,12 +176,6 @@ void Kerta2::lstEx_Click() {
 
 void Kerta2::confirme() {
   const Module& m = module();
-  if (!exerciceDisponible(m.NoExercice)) {
-    platform::MsgBox(u("Cet exercice n'est pas encore disponible dans cette version de KERTA.\n"
-                       "Choisis-en un autre."),
-                     platform::vbInformation, QStringLiteral("KERTA"));
-    return;
-  }
   const bool qds = catalogue_.TypeCatalogue[std::size_t(m.NoSérie)] == kQuestionsDeSens;
   const QString texte = qds ? m.TitreThème
                             : QStringLiteral("Thème : ") + m.TitreThème + QStringLiteral("                Exercice : ") +

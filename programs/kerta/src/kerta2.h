@@ -9,9 +9,6 @@
 
 namespace kerta {
 
-// The exercises that the program has so far.
-bool exerciceDisponible(int16_t NoExercice);
-
 class Kerta2 : public platform::Form {
 public:
   Kerta2();

@@ -9,8 +9,6 @@ namespace {
 
 bool séparateur(QChar c) { return QStringLiteral(". ,:;?!").contains(c); }
 
-int tirage(int n) { return int(platform::Random::Rnd() * float(n)) + 1; }
-
 void coupeEnMots(Module& m, int maxMots) {
   PhraseCourante& p = m.phrase;
   const QString& t = p.PhraseCourante;
@@ -51,6 +49,22 @@ void groupe(PhraseCourante& p, int limite) {
 
 } // namespace
 
+int tirage(int n) { return int(platform::Random::Rnd() * float(n)) + 1; }
+
+std::vector<int> ordreTiré(int n) {
+  std::vector<int> ordre;
+  std::vector<bool> pris(std::size_t(std::max(n, 0)), false);
+  for (int i = 0; i < n; ++i) {
+    int r;
+    do
+      r = tirage(n) - 1;
+    while (pris[std::size_t(r)]);
+    pris[std::size_t(r)] = true;
+    ordre.push_back(r);
+  }
+  return ordre;
+}
+
 void tiragePh(Module& m) {
   Série& s = m.série;
   PhraseCourante& p = m.phrase;
@@ -82,14 +96,10 @@ void DécoupePh(Module& m, int longueurGroupe) {
     p.MotsPhrase[p.NbMotsPh + j] = m.série.IntrusPh[p.NoPhrase][j];
   p.MarqueTirage.fill(0);
   p.OrdreMots.fill(0);
-  const int n = p.NbMotsPh + nbIntrus;
-  for (int k = 1; k <= n; ++k) {
-    int v;
-    do
-      v = tirage(n);
-    while (p.MarqueTirage[v] != 0);
-    p.MarqueTirage[v] = 1;
-    p.OrdreMots[k] = int16_t(v);
+  const std::vector<int> ordre = ordreTiré(p.NbMotsPh + nbIntrus);
+  for (std::size_t k = 0; k < ordre.size(); ++k) {
+    p.MarqueTirage[std::size_t(ordre[k] + 1)] = 1;
+    p.OrdreMots[k + 1] = int16_t(ordre[k] + 1);
   }
 }
 

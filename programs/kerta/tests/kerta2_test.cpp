@@ -59,12 +59,15 @@ TEST_F(Kerta2Test, TheBoxConfirmsTheChoiceAndCancelGoesBackToTheSeries) {
   EXPECT_FALSE(k.fraBox.Visible());
   EXPECT_FALSE(k.fraChoixEx.Visible());
 
-  // An exercise still to come says so and opens nothing.
+  // Every exercise the series' type offers can be chosen.
   k.lstTh.setListIndex(1);
   k.lstTh.setListIndex(0);
   k.lstEx.setListIndex(3);
-  EXPECT_EQ(titles(), QStringList{"KERTA"});
-  EXPECT_FALSE(k.fraBox.Visible());
+  EXPECT_TRUE(k.fraBox.Visible());
+  EXPECT_EQ(module().NoExercice, 4);
+  k.lblCmdBoxNon_Click();
+  k.lstTh.setListIndex(1);
+  k.lstTh.setListIndex(0);
 
   k.lstEx.setListIndex(0);
   modals();

@@ -8,11 +8,17 @@
 // Kerta's state reset.
 #include "kerta1.h"
 #include "module.h"
+#include "phrases.h"
+#include "serie.h"
+
+#include "common/ecrans.h"
+#include "items/kerta.h"
 
 #include "suitetest.h"
 
 #include "common/scaling.h"
 #include "platform/clipboard.h"
+#include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/textcodec.h"
 
@@ -60,6 +66,9 @@ protected:
     accueil_.reset();
     modals_.reset();
     module().reset();
+    // A fixed sequence left by a test would make the next test's draws
+    // without repetition endless.
+    platform::Random::reset();
     SuiteFolderTest::TearDown();
   }
 
@@ -84,6 +93,49 @@ protected:
 
   std::optional<platform::ModalScript> modals_;
   std::unique_ptr<Kerta1> accueil_;
+};
+
+} // namespace kerta::test
+
+namespace kerta::test {
+
+// A sentence cut as the exercise forms cut it.
+inline PhraseCourante coupée(const QString& phrase) {
+  Module& m = module();
+  m.phrase = PhraseCourante{};
+  m.phrase.PhraseCourante = phrase;
+  DécoupePh(m);
+  return m.phrase;
+}
+
+// An exercise form opened on a series of the fixture at a level letter for
+// its exercise, as the choice form leaves the module.
+class ExerciceTest : public KertaTest {
+protected:
+  template <class F>
+  F& ouvre(int exercice, const QString& série, QChar lettre) {
+    return static_cast<F&>(ouvreForme(std::make_unique<F>(), exercice, série, lettre));
+  }
+  platform::Form& ouvreForme(std::unique_ptr<platform::Form> forme, int exercice, const QString& série, QChar lettre) {
+    Module& m = module();
+    m.RésultKerta() = items::kerta::nouveau(lettre);
+    m.NomCourt = série;
+    EXPECT_EQ(chargeSérie(m), Chargement::Chargée) << série.toStdString();
+    m.NoExercice = int16_t(exercice);
+    m.TitreThème = QStringLiteral("Les chats");
+    m.NomExercice = QStringLiteral("Exercice");
+    forme_ = std::move(forme);
+    forme_->Load();
+    forme_->Show();
+    forme_->Form_Activate();
+    return *forme_;
+  }
+  void TearDown() override {
+    forme_.reset();
+    common::oublieÉcranNommé();
+    KertaTest::TearDown();
+  }
+  std::unique_ptr<platform::Form> forme_;
 };
 
 } // namespace kerta::test

@@ -4,56 +4,25 @@
 // level, a series and the rebuilding exercise, rebuilds every sentence,
 // reads the results, goes on with Kerta for the same road a second time, and
 // then leaves for another program of the suite.
-#include "exercises/kerta3.h"
+#include "eleve.h"
 #include "kerta2.h"
 #include "kerta_fixture.h"
 #include "resultats.h"
 
 #include "formaudit.h"
+#include "results/visionneur.h"
 #include "items/kerta.h"
 
-#include <QListWidget>
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QTimer>
 
 namespace kerta::test {
 namespace {
 
-// A click as the window system gives it: posted, so that the screen it opens
-// runs its modal loop from the event loop, not from inside the pupil.
-void poste(QWidget* w, const QPoint& où) {
-  const QPointF local(où), global(w->mapToGlobal(où));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                                                 Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                                                 Qt::NoButton, Qt::NoModifier));
-}
-
-void clique(platform::Control& c) { poste(c.widget(), c.widget()->rect().center()); }
-
-// A click on an entry of a list box, where the list shows it.
-bool cliqueEntrée(platform::ListBox& l, int index) {
-  auto* liste = qobject_cast<QListWidget*>(l.widget());
-  if (!liste)
-    liste = l.widget()->findChild<QListWidget*>();
-  if (!liste || index < 0 || index >= liste->count())
-    return false;
-  const QRect r = liste->visualItemRect(liste->item(index));
-  poste(liste->viewport(), r.center());
-  return true;
-}
-
-int entréeDe(const platform::ListBox& l, const QString& mot) {
-  for (int i = 0; i < l.ListCount(); ++i)
-    if (l.List(i) == u' ' + mot)
-      return i;
-  return -1;
-}
-
 // The pupil: at each tick, one click on what the active screen asks for.
 class Élève {
 public:
+  explicit Élève(int exercice = 1) : exercice(exercice) {}
+  int exercice;           // the exercise chosen, 1 to 8
   int tours = 0;          // results screens passed
   QStringList vus;        // the screens, in order
   QStringList constats;   // what the form audit finds on them, each once
@@ -80,23 +49,12 @@ public:
         return true;
       }
       if (k2->fraChoixEx.Visible())
-        return cliqueEntrée(k2->lstEx, 0);
-      return cliqueEntrée(k2->lstTh, 0);
+        return cliqueEntrée(k2->lstEx, exercice - 1);
+      return cliqueEntrée(k2->lstTh, exercice == 8 ? 2 : 0);
     }
-    if (auto* k3 = dynamic_cast<Kerta3*>(f)) {
-      if (k3->fraBox.Visible()) {
-        clique(k3->lblCmdBoxOui);
-        return true;
-      }
-      if (k3->picSuite.Visible()) {
-        clique(k3->picSuite);
-        return true;
-      }
-      if (k3->lstAffMots.Visible() && k3->lstAffMots.Enabled()) {
-        const PhraseCourante& p = module().phrase;
-        return cliqueEntrée(k3->lstAffMots, entréeDe(k3->lstAffMots, p.MotsPhrase[k3->NbMotsPlacés + 1]));
-      }
-      return false;
+    if (auto* exercice = dynamic_cast<CadreExercice*>(f)) {
+      const std::optional<Geste> g = gesteJuste(*exercice);
+      return g && faitVraiment(*g);
     }
     if (auto* r = dynamic_cast<Résultats*>(f)) {
       if (!r->fraFinTrav.Enabled())
@@ -108,34 +66,41 @@ public:
   }
 };
 
-class Route : public KertaTest {};
+class Route : public KertaTest {
+protected:
+  // The whole day from the launcher's start record, the pupil acting on
+  // each screen until the program ends.
+  void roule(Élève& élève) {
+    platform::Clipboard::SetText(recordDuLanceur());
+    int ticks = 0, pause = 0;
+    QTimer pilote;
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+      // A click is answered before the pupil looks again.
+      if (pause > 0) {
+        --pause;
+        return;
+      }
+      if (++ticks > 3000) {
+        ADD_FAILURE() << "the road does not end; screens: " << élève.vus.join(", ").toStdString();
+        if (platform::Form* f = platform::Form::ActiveForm())
+          f->Unload();
+      } else {
+        if (élève.agit(platform::Form::ActiveForm()))
+          pause = 3;
+      }
+    });
+    pilote.start(20);
+    {
+      Kerta1 accueil;
+      accueil.ShowModal();
+    }
+    pilote.stop();
+  }
+};
 
 TEST_F(Route, ANewPupilRebuildsASeriesTwiceAndLeavesForAnotherProgram) {
-  platform::Clipboard::SetText(recordDuLanceur());
   Élève élève;
-  int ticks = 0, pause = 0;
-  QTimer pilote;
-  QObject::connect(&pilote, &QTimer::timeout, [&] {
-    // A click is answered before the pupil looks again.
-    if (pause > 0) {
-      --pause;
-      return;
-    }
-    if (++ticks > 1500) {
-      ADD_FAILURE() << "the road does not end; screens: " << élève.vus.join(", ").toStdString();
-      if (platform::Form* f = platform::Form::ActiveForm())
-        f->Unload();
-    } else {
-      if (élève.agit(platform::Form::ActiveForm()))
-        pause = 3;
-    }
-  });
-  pilote.start(20);
-  {
-    Kerta1 accueil;
-    accueil.ShowModal();
-  }
-  pilote.stop();
+  roule(élève);
 
   EXPECT_EQ(élève.tours, 2);
   EXPECT_EQ(élève.constats, QStringList{}) << élève.constats.join("\n").toStdString();
@@ -155,6 +120,63 @@ TEST_F(Route, ANewPupilRebuildsASeriesTwiceAndLeavesForAnotherProgram) {
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   EXPECT_TRUE(platform::endRequested());
 }
+
+// Each exercise on a series of six short sentences (the sense questions on
+// their own series), played twice to the results form in one run.
+class RouteExercice : public Route, public testing::WithParamInterface<int> {
+protected:
+  void SetUp() override {
+    Route::SetUp();
+    écrisUtf8("CHATS.krt", " 0 \r\n 6 \r\n"
+                           "\"Le \",\" dort sur le lit.\", 1 ,\"chat\",\"chien\", 0 \r\n"
+                           "\"Un oiseau chante dans le \",\".\", 0 ,\"jardin\", 0 \r\n"
+                           "\"Mon frère mange une pomme \",\".\", 0 ,\"rouge\", 1 ,\"vite\"\r\n"
+                           "\"La pluie tombe sur la \",\".\", 0 ,\"ville\", 0 \r\n"
+                           "\"Des enfants jouent au \",\" dans la cour.\", 0 ,\"ballon\", 0 \r\n"
+                           "\"Papa lit le journal du \",\".\", 0 ,\"matin\", 0 \r\n");
+    for (const char* nom : {"BANQMOTS.KRT", "imageskrt.bmp", "iconesfl.bmp"})
+      if (QFile::exists(QStringLiteral(SUITE_DIR "/") + nom)) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_DIR "/") + nom, path(nom))) << nom;
+      }
+  }
+};
+
+TEST_P(RouteExercice, IsPlayedToTheResultsTwiceAndLeavesForAnotherProgram) {
+  const int exercice = GetParam();
+  Élève élève(exercice);
+  roule(élève);
+
+  const QString forme = QStringLiteral("Kerta") + QString::number(exercice + 2);
+  EXPECT_EQ(élève.tours, 2);
+  EXPECT_EQ(élève.constats.join(u'\n').toStdString(), "");
+  EXPECT_EQ(élève.vus, (QStringList{"Kerta1", "Kerta2", forme, QString::fromUtf8("Résultats"), "Kerta2", forme,
+                                    QString::fromUtf8("Résultats")}))
+      << élève.vus.join(", ").toStdString();
+  const items::kerta::Relevé r = items::kerta::relevé(module().RésultKerta());
+  ASSERT_EQ(r.enregistrements.size(), 2u);
+  for (const items::kerta::Enregistrement& e : r.enregistrements) {
+    EXPECT_EQ(e.série, exercice == 8 ? 3 : 1);
+    EXPECT_EQ(e.exercice, exercice);
+    EXPECT_GT(e.joués, 0);
+    EXPECT_EQ(e.réussis, e.joués);
+  }
+  // The launcher's viewer names the exercise from the exercise names: in the
+  // levels reached, and in each of the two exercises done.
+  const QString fichier = classe() + QStringLiteral("\\LEA.res");
+  vantelo::resultats::Visionneur viewer;
+  viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
+  ASSERT_EQ(viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier), vantelo::resultats::Visionneur::Lecture::Lue);
+  const QString nom = QStringList{"Reconstitution de phrases", "Finir une phrase", QString::fromUtf8("Les mots effacés"),
+                                  "Flash ( lecture rapide )", QString::fromUtf8("Phrases à décoder"),
+                                  QString::fromUtf8("Les mots mélangés"), QString::fromUtf8("Phrases mélangées"),
+                                  "Questions de sens"}[exercice - 1];
+  EXPECT_EQ(viewer.travail.BlocEx.count(nom), 3) << viewer.travail.BlocEx.toStdString();
+  EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/K7/1/" + classe() + "/bidon/bidon/");
+  EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercices, RouteExercice, testing::Range(2, 9),
+                         [](const testing::TestParamInfo<int>& i) { return "Exercice" + std::to_string(i.param); });
 
 } // namespace
 } // namespace kerta::test

@@ -1,9 +1,12 @@
 #include "exercises/cadre.h"
 
 #include "module.h"
+#include "phrases.h"
 #include "resultats.h"
 
 #include "common/leavebuttons.h"
+#include "common/scaling.h"
+#include "items/kerta.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/surface.h"
@@ -30,6 +33,13 @@ void boutonBox(platform::Label& l, double left, double width, const QString& lé
 }
 
 } // namespace
+
+int coupureLigne(const QString& texte, int limite) {
+  for (int p = std::min<int>(limite, int(texte.size())); p >= 1; --p)
+    if (QStringLiteral(" .,:;?!").contains(texte.at(p - 1)))
+      return p;
+  return 0;
+}
 
 CadreExercice::CadreExercice(const QString& nom, const QString& légende, const PlacesCadre& p)
     : platform::Form(nom) {
@@ -123,6 +133,63 @@ void CadreExercice::PoseQuestion(const QString& titre, int couleur, const QStrin
   TypeQuestion = code;
 }
 
+bool CadreExercice::commence(int exercice) {
+  if (commencé_)
+    return false;
+  commencé_ = true;
+  common::AdapteEcran(*this, 1);
+  Module& m = module();
+  m.NbPhFaites = 0;
+  m.phrase.NoPhrase = 0;
+  m.CoupsJoués = m.CoupsRéussis = m.NbAides = 0;
+  m.ArrêtDemandé = 0;
+  TypeQuestion = 0;
+  m.Niveau = items::kerta::niveau(m.RésultKerta(), exercice);
+  return true;
+}
+
+void CadreExercice::finDeSérie(int couleur, int16_t code) {
+  Module& m = module();
+  QString message;
+  if (m.série.TypeSérie != kEnVrac) {
+    message = platform::u("L'histoire est finie.");
+    m.FinTravail = 2;
+  } else {
+    message = platform::u("Je n'ai plus de phrases à te présenter.");
+    m.FinTravail = 3;
+  }
+  PoseQuestion(QStringLiteral("Exercice terminé"), couleur, message, QStringLiteral("Suite"), false, Placement::Centre,
+               code);
+}
+
+bool CadreExercice::phraseSuivante(int couleurTerminé, int16_t codeTerminé) {
+  Module& m = module();
+  if (m.NbPhFaites >= m.série.NbPhrases) {
+    finDeSérie(couleurTerminé, codeTerminé);
+    return false;
+  }
+  tiragePh(m);
+  ++m.NbPhFaites;
+  AffLigneScore();
+  DécoupePh(m);
+  return true;
+}
+
+void CadreExercice::demandeAutrePhrase(int16_t code) {
+  PoseQuestion(QStringLiteral("Phrase terminée"), 10, QStringLiteral("Veux-tu faire une autre phrase ?"),
+               QStringLiteral("OUI"), true, Placement::Centre, code);
+}
+
+Réponse CadreExercice::réponseCourante(bool oui, int16_t code, int16_t codeAutrePhrase, int16_t codeTerminé) {
+  if (code == 1)
+    return oui ? Réponse::Arrêt : Réponse::Reprise;
+  if (code == codeAutrePhrase)
+    return oui ? Réponse::Continue : Réponse::Refus;
+  if (code == codeTerminé && oui)
+    return Réponse::VersRésultats;
+  return Réponse::Rien;
+}
+
 void CadreExercice::AffLigneScore() {
   const Module& m = module();
   lblScore.setCaption(QStringLiteral("KERTA - ") + m.TitreThème + QStringLiteral(" - ") + m.NomExercice +
@@ -157,15 +224,15 @@ void CadreExercice::picRetour_Click() {
 
 void CadreExercice::lblCmdBoxOui_Click() {
   if (fraBox.Visible())
-    exécute(réponse(true, TypeQuestion));
+    exécute(réponse(true, TypeQuestion), true);
 }
 
 void CadreExercice::lblCmdBoxNon_Click() {
   if (fraBox.Visible())
-    exécute(réponse(false, TypeQuestion));
+    exécute(réponse(false, TypeQuestion), false);
 }
 
-void CadreExercice::exécute(Réponse r) {
+void CadreExercice::exécute(Réponse r, bool oui) {
   Module& m = module();
   switch (r) {
   case Réponse::Rien:
@@ -195,6 +262,9 @@ void CadreExercice::exécute(Réponse r) {
     avantÉtape();
     étape();
     aprèsÉtape();
+    return;
+  case Réponse::Propre:
+    réponsePropre(oui, TypeQuestion);
     return;
   }
 }

@@ -5,6 +5,8 @@
 // the verdict flash "OUI"/"NON", the score line, and the two ways out to the
 // results form. Each exercise gives its places, its commands to block while
 // a question is open, its step procedure and its table of answers.
+#include "module.h"
+
 #include "platform/controls.h"
 
 #include <QColor>
@@ -21,9 +23,14 @@ enum class Réponse {
   VersRésultats,  // "Suite" to "Exercice terminé"
   Refus,          // NON to the go-on question
   Continue,       // OUI to the go-on question: the next sentence
+  Propre,         // an answer of the form's own (réponsePropre)
 };
 
 enum class Placement { Coin, Centre };
+
+// Where a long sentence goes on to a second line: after its last blank or
+// sign (. , : ; ? !) within the first `limite` characters; 0 when none.
+int coupureLigne(const QString& texte, int limite);
 
 // The places that differ from one exercise form to the next (design twips).
 struct PlacesCadre {
@@ -70,6 +77,24 @@ public:
   int16_t TypeQuestion = 0;
 
 protected:
+  // The start of every exercise form, once per opening: the form scaled,
+  // the module's counts and the stop flag cleared, the level read from the
+  // pupil's letter for the exercise (1 to 8). False when the form had
+  // started already (the window activated again).
+  bool commence(int exercice);
+  // "Exercice terminé" once the series is used up: the end of a story or
+  // no sentence left, FinTravail set to match.
+  void finDeSérie(int couleur, int16_t code);
+  // The next sentence drawn, counted and cut, and the score line
+  // rewritten; false, once the series is used up, after asking
+  // "Exercice terminé" (finDeSérie).
+  bool phraseSuivante(int couleurTerminé, int16_t codeTerminé);
+  // The go-on question after a sentence done.
+  void demandeAutrePhrase(int16_t code);
+  // The answers of a form whose questions are the stop question (1), a
+  // go-on question and "Exercice terminé".
+  static Réponse réponseCourante(bool oui, int16_t code, int16_t codeAutrePhrase, int16_t codeTerminé);
+
   virtual void BloqueCommandes() = 0;
   virtual void DébloqueCommandes() = 0;
   // The step procedure: the next sentence, or the end of the series.
@@ -82,9 +107,11 @@ protected:
   virtual void survolFormulaire() {}
   virtual QString queueScore() const;
   virtual float duréeOuiNon() const { return 0.7f; }
+  virtual void réponsePropre(bool, int16_t) {}
 
 private:
-  void exécute(Réponse r);
+  void exécute(Réponse r, bool oui);
+  bool commencé_ = false;
 };
 
 } // namespace kerta

@@ -114,22 +114,12 @@ Kerta3::Kerta3() : CadreExercice(QStringLiteral("Kerta3"), QStringLiteral("KERTA
 void Kerta3::Form_Activate() {
   // Coming back to the window must neither scale the form again nor start
   // the exercise again.
-  if (préparé_)
+  if (!commence(1))
     return;
-  préparé_ = true;
-  common::AdapteEcran(*this, 1);
-  Module& m = module();
-  m.NbPhFaites = 0;
-  m.phrase.NoPhrase = 0;
-  m.CoupsJoués = m.CoupsRéussis = m.NbAides = 0;
-  m.ArrêtDemandé = 0;
   NbMotsPlacés = 0;
-  TypeQuestion = 0;
-  AffLigneScore();
   AffModeEmploi();
-  m.Niveau = items::kerta::niveau(m.RésultKerta(), 1);
   AffLigneScore();
-  DélaiGroupe = réglageFlash(m.Niveau).DélaiGroupe;
+  DélaiGroupe = réglageFlash(module().Niveau).DélaiGroupe;
 }
 
 void Kerta3::AffModeEmploi() {
@@ -160,15 +150,7 @@ void Kerta3::étape() {
   NbMotsPlacés = 0;
 
   if (m.NbPhFaites >= m.série.NbPhrases) {
-    QString message;
-    if (m.série.TypeSérie != kEnVrac) {
-      message = u("L'histoire est finie.");
-      m.FinTravail = 2;
-    } else {
-      message = u("Je n'ai plus de phrases à te présenter.");
-      m.FinTravail = 3;
-    }
-    PoseQuestion(QStringLiteral("Exercice terminé"), 9, message, QStringLiteral("Suite"), false, Placement::Centre, 3);
+    finDeSérie(9, 3);
     return;
   }
 
@@ -326,17 +308,6 @@ void Kerta3::aprèsÉtape() {
 
 void Kerta3::survolFormulaire() { picRevoirPh.setBorderStyle(0); }
 
-Réponse Kerta3::réponse(bool oui, int16_t code) const {
-  switch (code) {
-  case 1:
-    return oui ? Réponse::Arrêt : Réponse::Reprise;
-  case 2:
-    return oui ? Réponse::Continue : Réponse::Refus;
-  case 3:
-    return oui ? Réponse::VersRésultats : Réponse::Rien;
-  default:
-    return Réponse::Rien;
-  }
-}
+Réponse Kerta3::réponse(bool oui, int16_t code) const { return réponseCourante(oui, code, 2, 3); }
 
 } // namespace kerta

@@ -62,7 +62,6 @@ private:
   void remplitLaListe();
   void commandes(bool actives);
   bool changeListe_ = false;   // the list's selection is being reset by code
-  bool préparé_ = false;       // the exercise starts once per opening of the form
 };
 
 } // namespace kerta
