@@ -2,7 +2,10 @@
 // level by level, text by text and whole, the lexicon's lookup, and the
 // class records read, written back and shown to the teacher. A file the
 // games cannot use throws histoires::TexteIllisible or platform::FileError,
-// and nothing else.
+// and nothing else. The readers take the files item by item, slow under
+// the instrumentation: each input reads one level, chosen by its length,
+// and the seeds are short extracts of the shipped files, so that a bounded
+// run stays within minutes.
 #include "fuzzing.h"
 
 #include "histoires/lexique.h"
@@ -32,10 +35,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray contenu = fuzzing::bytes(data, size);
   const QString textes = fuzzing::write(QStringLiteral("datatx.krt"), contenu);
+  const int niveau = 1 + int(size % histoires::kNbNiveaux);
   tolère([&] {
-    for (int n = 1; n <= histoires::kNbNiveaux; ++n)
-      for (const QString& titre : histoires::litNiveau(textes, histoires::légendeNiveau(n)).titres.mid(0, 4))
-        tolère([&] { histoires::ChargeTexte(textes, titre); });
+    for (const QString& titre : histoires::litNiveau(textes, histoires::légendeNiveau(niveau)).titres.mid(0, 4))
+      tolère([&] { histoires::ChargeTexte(textes, titre); });
   });
   tolère([&] { histoires::tousLesTextes(textes); });
   tolère([&] { histoires::définition(textes, QStringLiteral("qu'il")); });

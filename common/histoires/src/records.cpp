@@ -19,7 +19,12 @@ QStringList items(const QString& chemin) {
   return l;
 }
 
-int16_t nombre(const QString& item) { return int16_t(std::nearbyint(item.trimmed().toDouble())); }
+// A points item; one that no 16-bit value can hold is a damaged entry and
+// counts as no points, so that the next record written is whole again.
+int16_t nombre(const QString& item) {
+  const double v = std::nearbyint(item.trimmed().toDouble());
+  return v >= INT16_MIN && v <= INT16_MAX ? int16_t(v) : int16_t(0);
+}
 QString texte(int16_t n) { return platform::numberText(n); }
 
 // The entry of the pupil's name among the name entries (3, 6, 9 ...).

@@ -5,11 +5,26 @@
 #include "platform/files.h"
 
 #include <cmath>
+#include <limits>
 
 namespace histoires {
 namespace {
 
-int16_t entier(platform::TextFile& f) { return int16_t(std::nearbyint(f.readNumber())); }
+// A number of a text's record; one that no 16-bit value can hold means a
+// damaged file, never a wrapped value.
+int16_t entier(platform::TextFile& f) {
+  const double v = std::nearbyint(f.readNumber());
+  if (!(v >= INT16_MIN && v <= INT16_MAX))
+    throw TexteIllisible(ÉchecTexte::NombreImpossible);
+  return int16_t(v);
+}
+
+float réel(platform::TextFile& f) {
+  const double v = f.readNumber();
+  if (!(std::abs(v) <= std::numeric_limits<float>::max()))
+    throw TexteIllisible(ÉchecTexte::NombreImpossible);
+  return float(v);
+}
 
 Texte litEnregistrement(platform::TextFile& f) {
   Texte t;
@@ -17,7 +32,7 @@ Texte litEnregistrement(platform::TextFile& f) {
   t.TexteLexique = f.readLine();
   t.TextePrésentation = f.readLine();
   t.TexteAvantTx = entier(f);
-  t.TempsLecture = float(f.readNumber());
+  t.TempsLecture = réel(f);
   t.CréditsTx = entier(f);
   t.ValRépJuste = entier(f);
   t.ValErreur = entier(f);
@@ -50,6 +65,9 @@ QString TexteIllisible::message() const {
   case ÉchecTexte::TitreAbsent:
     return QStringLiteral("Impossible de trouver le texte demandé.\n\n"
                           "Peut-être le fichier <datatx.krt> a-t-il été modifié ou altéré.");
+  case ÉchecTexte::NombreImpossible:
+    return QStringLiteral("Le texte demandé est abîmé : un de ses nombres est impossible.\n\n"
+                          "Préviens ton enseignant.");
   case ÉchecTexte::LignesDiscordantes:
     break;
   }

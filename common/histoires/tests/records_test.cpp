@@ -26,6 +26,12 @@ TEST_F(RecordsDeClasse, CrééPuisComplétéParUnNouvelÉlève) {
   EXPECT_EQ(tom.PointsTx, 3);
   EXPECT_EQ(tom.PointsTrav, 30);
   EXPECT_EQ(test::litLignes("records.krt").size(), 9);
+  // A damaged number counts as no points instead of a wrapped value.
+  test::écrit("records.krt", {"RECORDS", " 7E+122 ", " 40000 ", "LEA", " 12 ", " 4 "});
+  const Records abîmé = LitRecords(".", "LEA");
+  EXPECT_EQ(abîmé.RecClasseTx, 0);
+  EXPECT_EQ(abîmé.RecClasseTrav, 0);
+  EXPECT_EQ(abîmé.PointsTx, 12);
 }
 
 TEST_F(RecordsDeClasse, CeQuUneAutreMachineAÉcritEntreTempsReste) {

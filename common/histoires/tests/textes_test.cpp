@@ -62,6 +62,15 @@ TEST_F(Textes, LesMessagesDesTextesQuiNeSeChargentPas) {
   EXPECT_EQ(raison("datatx.krt", "Abîmé"),
             QString::fromUtf8("Le texte demandé est abîmé : ses deux premières lignes n'ont pas le même nombre "
                               "de mots.\n\nPréviens ton enseignant."));
+  // A number past what a record can hold is a damaged file, not a wrapped value.
+  const QString impossible =
+      QString::fromUtf8("Le texte demandé est abîmé : un de ses nombres est impossible.\n\nPréviens ton enseignant.");
+  écrit("datatx.krt", test::deuxNiveaux() + test::texte("Trop", "Un chat.", "un chat.", {"chat"}, 0, 40000));
+  EXPECT_EQ(raison("datatx.krt", "Trop"), impossible);
+  QStringList lecture = test::texte("Lent", "Un chat.", "un chat.", {"chat"});
+  lecture[5] = " 1E+41 ";
+  écrit("datatx.krt", test::deuxNiveaux() + lecture);
+  EXPECT_EQ(raison("datatx.krt", "Lent"), impossible);
 }
 
 TEST_F(Textes, LeLexiqueEtSesApostrophes) {

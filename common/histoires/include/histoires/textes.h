@@ -39,7 +39,7 @@ struct Texte {
 };
 
 // Why a text could not be loaded; message() gives the pupil's box.
-enum class ÉchecTexte { FichierAbsent, TitreAbsent, LignesDiscordantes };
+enum class ÉchecTexte { FichierAbsent, TitreAbsent, LignesDiscordantes, NombreImpossible };
 class TexteIllisible : public std::runtime_error {
 public:
   explicit TexteIllisible(ÉchecTexte raison);
