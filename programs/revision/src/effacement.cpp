@@ -1,6 +1,7 @@
 #include "effacement.h"
 
 #include "etat.h"
+#include "routines.h"
 
 #include "common/reecriture.h"
 #include "platform/files.h"
@@ -34,14 +35,6 @@ void oublieLaReprise() {
   état().RévReprise.clear();
 }
 
-QStringList lignesDe(const QString& chemin) {
-  platform::TextFile f(chemin, platform::TextFile::Mode::Input);
-  QStringList lignes;
-  while (!f.eof())
-    lignes << f.readLine();
-  return lignes;
-}
-
 } // namespace
 
 QStringList ElèvesAvecRésultats() {
@@ -65,7 +58,7 @@ bool SupprimeAnciensRésultats(const QString& fichierRrp, const QList<bool>& sé
     return false;
   try {
     common::RéécritFichier(fichierRrp, [&](platform::TextFile& f) {
-      const QStringList lignes = lignesDe(fichierRrp);
+      const QStringList lignes = LitLignes(fichierRrp);
       for (int i = k; i < lignes.size(); ++i)
         f.printLine(lignes[i]);
     });

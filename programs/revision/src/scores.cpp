@@ -1,6 +1,7 @@
 #include "scores.h"
 
 #include "choixprof.h"
+#include "routines.h"
 #include "fichierseleve.h"
 
 #include "platform/files.h"
@@ -80,14 +81,6 @@ QString ligneNotée(const QString& ligne, FormeScore forme) {
          (forme == FormeScore::SurVingt ? QStringLiteral(" / 20") : QStringLiteral(" %"));
 }
 
-QStringList lignesDuFichier(const QString& chemin) {
-  platform::TextFile f(chemin, platform::TextFile::Mode::Input);
-  QStringList lignes;
-  while (!f.eof())
-    lignes << f.readLine();
-  return lignes;
-}
-
 } // namespace
 
 QString NomsDeLaFiche(const QString& fiche) {
@@ -114,7 +107,7 @@ QStringList ElèvesDeLaRévision(const QString& cheminClasse, const QString& ré
   QStringList entrées;
   for (const QString& nom : platform::listFiles(cheminClasse, QStringLiteral("*.rrp"))) {
     const QString entrée = EntréeÉlève(
-        nom.left(nom.size() - 4), lignesDuFichier(platform::joinPath(cheminClasse, nom)), révision);
+        nom.left(nom.size() - 4), LitLignes(platform::joinPath(cheminClasse, nom)), révision);
     if (!entrée.isEmpty())
       entrées << entrée;
   }
