@@ -46,8 +46,10 @@ public:
     for (int k = 0; k < n; ++k)
       champ();
   }
-  int compte() {
-    const double v = nombre(champ());
+  int compte() { return compteDe(champ()); }
+  // A field shown as stored that counts the fields after it.
+  static int compteDe(const QString& champ) {
+    const double v = nombre(champ);
     if (v < 0 || v > 32767)
       throw Inutilisable();
     return int(std::nearbyint(v));
@@ -143,11 +145,8 @@ private:
       l(QStringLiteral("Gabarit : ") + mode);
       l();
     } else {
-      const double v = nombre(mode);
-      if (v < 0 || v > 32767)
-        throw Inutilisable();
       l(QString::fromUtf8("Calcul mental des opérations suivantes :"));
-      l(m_.suite(int(std::nearbyint(v)), QStringLiteral("      "), 2));
+      l(m_.suite(Marche::compteDe(mode), QStringLiteral("      "), 2));
       m_.passe();
     }
     tirets();
@@ -283,10 +282,7 @@ private:
     tirets();
     const QString nc = m_.champ();
     l(nc + QString::fromUtf8(" catégories :"));
-    const double v = nombre(nc);
-    if (v < 0 || v > 32767)
-      throw Inutilisable();
-    for (int k = int(std::nearbyint(v)); k > 0; --k)
+    for (int k = Marche::compteDe(nc); k > 0; --k)
       l(QStringLiteral("      -") + m_.champ());
     m_.passe(3 * m_.compte());
     tirets();
@@ -299,10 +295,7 @@ private:
     l();
     const QString n = m_.champ();
     l(n + QString::fromUtf8(" réponses :"));
-    const double v = nombre(n);
-    if (v < 0 || v > 32767)
-      throw Inutilisable();
-    for (int k = int(std::nearbyint(v)); k > 0; --k) {
+    for (int k = Marche::compteDe(n); k > 0; --k) {
       l(QStringLiteral("      -") + m_.champ());
       m_.passe();
     }
