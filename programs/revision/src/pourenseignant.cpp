@@ -110,9 +110,11 @@ void PourEnseignant::dessine() {
   fraGénéral.setCaption(QStringLiteral("Click gauche= choix     Click droit = info"));
   fraGénéral.setForeColor(platform::vbWhite);
   fraGénéral.setBackColor(RGB(192, 0, 0));
-  platform::setFont(fraGénéral, QStringLiteral("Arial"), 9.75, true);
+  // The hint on the two clicks fits the column's width at this size.
+  platform::setFont(fraGénéral, QStringLiteral("Arial"), 7.5, true);
   platform::Label& premier = lblChoix(0);
-  premier.Move(240, 360, 2655, 405);
+  // High enough for the entries that take two lines at their size.
+  premier.Move(240, 360, 2655, 420);
   premier.setAlignment(platform::vbCenter);
   premier.setWordWrap(true);
   premier.setForeColor(RGB(0, 0, 255));
@@ -165,6 +167,22 @@ void PourEnseignant::dessineCorrection() {
   lblCmdSauveCorrRév.setEnabled(false);
   commande(lblCmdRécupérer, "Récupérer ", 2640, 5280);
   picture(imaRetourCorrRév, Image::Retour, 120, 5280, 480);
+
+  cadre(fraRécupérer, "Récupérer une ancienne version");
+  lblRécupérer.Move(120, 240, 4800, 1800);
+  lblRécupérer.setWordWrap(true);
+  lblRécupérer.setForeColor(platform::vbWhite);
+  lblRécupérer.setBackColor(kRougeFoncé);
+  platform::setFont(lblRécupérer, QStringLiteral("Times New Roman"), 8.25, false, true);
+  liste(lstRécupérer, 120, 2160, 4800, 1080, platform::vbWhite, 8.25);
+  lstRécupérer.setColumns(3);
+  txtRécupérer.setMultiLine(true);
+  txtRécupérer.setScrollBars(platform::TextBox::vbVertical);
+  txtRécupérer.setLocked(true);
+  txtRécupérer.Move(120, 3360, 4800, 1560);
+  txtRécupérer.setBackColor(RGB(192, 255, 255));
+  commande(lblCmdLancerRécupérer, "Lancer la récupération", 2400, 5160);
+  picture(imaQuitterRécupérer, Image::Retour, 120, 5160);
 }
 
 void PourEnseignant::dessineOrdre() {

@@ -3,6 +3,7 @@
 #include "apparence.h"
 #include "effacement.h"
 #include "etat.h"
+#include "fautes.h"
 #include "fiche.h"
 #include "gestion.h"
 #include "images.h"
@@ -84,10 +85,11 @@ void Résultats::dessine() {
   txtVoirScores.setBackColor(RGB(192, 255, 255));
   platform::setFont(txtVoirScores, QStringLiteral("Courier New"), 5.25, true);
   txtVoirScores.setVisible(false);
-  optFormeScore(0).Move(960, 5400, 1215, 255);
+  // Three options whose captions fit, left of the eye.
+  optFormeScore(0).Move(240, 5400, 1440, 255);
   optFormeScore(0).setBackColor(kRose);
   optFormeScore(0).setForeColor(RGB(0, 0, 255));
-  platform::setFont(optFormeScore(0), QStringLiteral("Arial"), 9.75, true);
+  platform::setFont(optFormeScore(0), QStringLiteral("Arial"), 8.25, true);
   BoutonImage(imaVoir, Image::VoirRés, 4680, 5400, 255);
   BoutonImage(imaDoubleFl, Image::DoubleFl, 5160, 5400, 255);
   BoutonImage(imaImpScore, Image::Imprime, 5520, 5400, 255);
@@ -176,6 +178,10 @@ void Résultats::relie() {
 
 void Résultats::Form_Load() {
   common::AdapteEcran(*this, 1);
+  // The statistics as the class folder holds them now: a start through the
+  // launcher's settings record has not read them, and other machines add
+  // to them.
+  ChargeFautes();
   LargeurNom = kLargeurNomDépart;
   const platform::Label& premier = lblCmdChoix(0);
   for (int i = 0; i < kChoix; ++i) {
