@@ -309,12 +309,17 @@ void PourEnseignant::relie() {
     lblConsigneCré.setCaption(QString::fromUtf8("Choisissez les exercices souhaités dans la fenêtre bleue."));
   };
   lstExCré.Click = [this] {
-    if (lstExCré.ListIndex() >= 0)
-      lstNewCré.AddItem(lstExCré.Text());
+    if (lstExCré.ListIndex() < 0)
+      return;
+    lstNewCré.AddItem(lstExCré.Text());
+    // The same line clicked again goes in again.
+    lstExCré.setListIndex(-1);
   };
   lstNewCré.Click = [this] {
-    if (lstNewCré.ListIndex() >= 0)
-      lstNewCré.RemoveItem(lstNewCré.ListIndex());
+    if (lstNewCré.ListIndex() < 0)
+      return;
+    lstNewCré.RemoveItem(lstNewCré.ListIndex());
+    lstNewCré.setListIndex(-1);
   };
   lblCmdAnnulerCré.Click = [this] { lstNewCré.Clear(); };
   lblCmdQuitterCré.Click = [this] {
@@ -539,6 +544,8 @@ void PourEnseignant::lstOrig_Click() {
     return;
   lstDest.AddItem(lstOrig.List(i));
   lstOrig.RemoveItem(i);
+  // Nothing stays chosen, so that the next click on any line moves it.
+  lstOrig.setListIndex(-1);
 }
 
 void PourEnseignant::txtNewCré_KeyPress(int& KeyAscii) {
