@@ -11,11 +11,10 @@
 #include "resultatsform.h"
 #include "revision_fixture.h"
 #include "roadpilot.h"
+#include "route_enseignant.h"
 
 #include "platform/process.h"
 
-#include <QListWidget>
-#include <QTest>
 
 namespace revision::test {
 namespace {
@@ -23,30 +22,6 @@ namespace {
 using testing_support::clique;
 using testing_support::formeMontrée;
 using testing_support::Pilote;
-
-void cliqueLigne(const platform::ListBox& l, int index) {
-  auto* vue = qobject_cast<QListWidget*>(l.widget());
-  if (!vue)
-    vue = l.widget()->findChild<QListWidget*>();
-  ASSERT_TRUE(vue && index >= 0 && index < vue->count()) << l.Name().toStdString();
-  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->item(index)).center());
-}
-
-// Types the text into the box, then Enter.
-void saisit(platform::TextBox& boîte, const QString& texte) {
-  QWidget* w = boîte.widget();
-  if (auto* champ = w->findChild<QWidget*>(); champ && !w->focusProxy())
-    w = champ;
-  QTest::keyClicks(w, texte);
-  QTest::keyClick(w, Qt::Key_Return);
-}
-
-int ligneDe(const platform::ListBox& l, const QString& texte) {
-  for (int i = 0; i < l.ListCount(); ++i)
-    if (l.List(i) == texte)
-      return i;
-  return -1;
-}
 
 class ParcoursEnseignantTest : public RevisionTest {
 protected:
@@ -82,7 +57,7 @@ protected:
       auto& p = dynamic_cast<Paramètres&>(f);
       clique(p.lblCmdLaMême);
       ASSERT_TRUE(p.fraImposer.Visible());
-      cliqueLigne(p.lstImposer, ligneDe(p.lstImposer, "Verbes"));
+      cliqueLigne(p.lstImposer, "Verbes");
       ASSERT_TRUE(p.fraLimiterRév.Visible());
       EXPECT_EQ(p.lstPourLimiter.ListCount(), 4);
       audite(p);
@@ -103,7 +78,7 @@ protected:
     pilote.quandMontrée(QString::fromUtf8("Résultats"), [this](platform::Form& f) {
       auto& r = dynamic_cast<Résultats&>(f);
       clique(r.lblCmdChoix(1));
-      cliqueLigne(r.lstUneRév, ligneDe(r.lstUneRév, "Verbes"));
+      cliqueLigne(r.lstUneRév, "Verbes");
       EXPECT_EQ(r.lstElvUneRév.List(0), "LEA  20/12/2026 >  12/ 15");
       clique(r.optFormeScore(1));
       clique(r.imaVoir);
@@ -127,10 +102,7 @@ TEST_F(ParcoursEnseignantTest, TheTeacherImposesAndReadsTheResultsTwice) {
     Revisio1 accueil;
     accueil.Show();
     Pilote pilote;
-    pilote.quand([] { return true; }, [&accueil] {
-      accueil.mnuEnseignant_Click();
-      saisit(accueil.txtEcrisCode, "PROF");
-    });
+    entreParLeCode(pilote, accueil);
     enseigne(pilote);
     ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
     EXPECT_FALSE(platform::endRequested());

@@ -7,11 +7,11 @@
 #include "pourenseignant.h"
 #include "revision_fixture.h"
 #include "roadpilot.h"
+#include "route_enseignant.h"
 #include "voirrev.h"
 
 #include "platform/printer.h"
 
-#include <QListWidget>
 #include <QTest>
 
 namespace revision::test {
@@ -20,16 +20,6 @@ namespace {
 using testing_support::clique;
 using testing_support::formeMontrée;
 using testing_support::Pilote;
-
-void cliqueLigne(const platform::ListBox& l, const QString& texte) {
-  auto* vue = qobject_cast<QListWidget*>(l.widget());
-  if (!vue)
-    vue = l.widget()->findChild<QListWidget*>();
-  ASSERT_NE(vue, nullptr);
-  const auto trouvées = vue->findItems(texte, Qt::MatchExactly);
-  ASSERT_FALSE(trouvées.isEmpty()) << texte.toStdString();
-  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(trouvées.first()).center());
-}
 
 class ParcoursGestionTest : public RevisionTest {
 protected:
@@ -142,11 +132,7 @@ TEST_F(ParcoursGestionTest, TheTeacherManagesTheRevisionsTwice) {
     Revisio1 accueil;
     accueil.Show();
     Pilote pilote;
-    pilote.quand([] { return true; }, [&accueil] {
-      accueil.mnuEnseignant_Click();
-      QTest::keyClicks(accueil.txtEcrisCode.widget(), "PROF");
-      QTest::keyClick(accueil.txtEcrisCode.widget(), Qt::Key_Return);
-    });
+    entreParLeCode(pilote, accueil);
     gère(pilote);
     ASSERT_TRUE(pilote.roule()) << "the road stopped on the way, round " << tour;
     EXPECT_TRUE(std::none_of(boxes().shown().begin(), boxes().shown().end(),
