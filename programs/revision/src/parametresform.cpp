@@ -109,6 +109,24 @@ void Paramètres::dessine() {
   commande(lblCmdLimiterNonRév, "  Ne pas limiter  ");
   lblCmdLimiterNonRév.Move(120, 2640);
 
+  fraPersonn.setCaption(QString::fromUtf8("Imposer des révisions de façon personnalisée"));
+  fraPersonn.setBackColor(kRose);
+  fraPersonn.setVisible(false);
+  fraPersonn.Move(50, 0, 9500, 5700);
+  lstRévPersonn.Move(120, 360, 2375, 4560);
+  lstRévPersonn.setMultiSelect(platform::ListBox::vbMultiSelectSimple);
+  lstElvPersonn.Move(2615, 360, 2375, 4560);
+  lstPersonn.Move(5110, 360, 4200, 4560);
+  lstPersonn.setBackColor(platform::vbYellow);
+  imaQuitterPersonn.setStretch(true);
+  imaQuitterPersonn.Move(120, 5040, 480, 480);
+  imaQuitterPersonn.setPicture(image(Image::Retour));
+  imaInfoPersonn.setStretch(true);
+  imaInfoPersonn.Move(960, 5040, 480, 480);
+  imaInfoPersonn.setPicture(image(Image::Info));
+  commande(lblCmdSavePersonn, "   Enregistrer   ");
+  lblCmdSavePersonn.Move(7200, 5040);
+
   commande(lblCmdSauve, "Enregistrer les choix");
   lblCmdSauve.Move(5400, 6120);
   lblCmdSauve.setVisible(false);
@@ -127,8 +145,44 @@ void Paramètres::relie() {
                                "cliquez sur l'ampoule."),
              platform::vbInformation);
   };
-  lblCmdPersonnaliser.Click = [] {
-    MsgBox(QString::fromUtf8("Cette partie du logiciel n'est pas encore disponible."), platform::vbInformation);
+  lblCmdPersonnaliser.MouseUp = [this](int bouton, int, double, double) {
+    if (bouton == platform::vbLeftButton)
+      ouvrePersonnalisation();
+    else if (bouton == platform::vbRightButton)
+      MsgBox(QString::fromUtf8("Vous pouvez personnaliser le travail de chaque élève de cette classe.\n\nPar "
+                               "exemple, vous pouvez imposer :\n    - une révision de conjugaison à Tom,\n    - une "
+                               "révision de calcul mental à Frida,\n    - une révision de grammaire à Gaston.\nLes "
+                               "autres élèves continueront à avoir accès à toutes les révisions.\n\nASTUCE : "
+                               "cliquez sur l'ampoule."),
+             platform::vbInformation);
+  };
+  lstElvPersonn.Click = [this] { lstElvPersonn_Click(); };
+  lstPersonn.MouseUp = [this](int bouton, int, double, double) {
+    const int i = lstPersonn.ListIndex();
+    if (i < 0 || i >= travaux_.size())
+      return;
+    if (bouton == platform::vbLeftButton) {
+      RetireTravail(travaux_[i]);
+      montreTravaux();
+    } else if (bouton == platform::vbRightButton) {
+      MsgBox(lstPersonn.List(i));
+    }
+  };
+  imaInfoPersonn.Click = [] {
+    MsgBox(QString::fromUtf8("Sélectionnez d'abord une révision ou plusieurs révisions, puis cliquez sur l'élève ou "
+                             "les élèves qui doivent la ou les faire.\n\nPour supprimer une révision de la liste "
+                             "jaune (maintenant, demain ou plus tard), cliquez sur cette révision avec le bouton "
+                             "gauche. Le bouton droit vous donnera l'affichage complet de la ligne si elle est "
+                             "tronquée.\n\nQuand vous aurez fini, n'oubliez pas d'enregistrer vos choix."),
+           platform::vbInformation);
+  };
+  imaQuitterPersonn.Click = [this] {
+    fraPersonn.setVisible(false);
+    fraTypeImposer.setVisible(true);
+  };
+  lblCmdSavePersonn.Click = [this] {
+    if (EnregistreTravauxPerso(travaux_))
+      imaQuitterPersonn.Click();
   };
   imaConseil.Click = [] {
     MsgBox(QString::fromUtf8("Imaginez que vous ayez une classe de 25 élèves.\n\nVous voulez imposer la même "
@@ -299,6 +353,43 @@ void Paramètres::lblCmdSauve_Click() {
   choix_.effacerFaites = chkParam(2).Value() == platform::CheckBox::vbChecked;
   if (EnregistreChoix(choix_, ModeChoisi == 1, conserver))
     ferme();
+}
+
+void Paramètres::ouvrePersonnalisation() {
+  fraTypeImposer.setVisible(false);
+  fraPersonn.setVisible(true);
+  lstRévPersonn.Clear();
+  const QStringList noms = NomsDeLaClasse(".rvt");
+  for (const QString& nom : noms)
+    lstRévPersonn.AddItem(nom);
+  if (noms.isEmpty()) {
+    stop("Aucune révision n'a été créée dans cette classe.");
+    return;
+  }
+  travaux_ = LitTravauxPerso();
+  lstElvPersonn.Clear();
+  for (const TravailPerso& t : travaux_)
+    lstElvPersonn.AddItem(t.élève);
+  montreTravaux();
+}
+
+void Paramètres::montreTravaux() {
+  lstPersonn.Clear();
+  for (const TravailPerso& t : travaux_)
+    lstPersonn.AddItem(t.travail);
+}
+
+void Paramètres::lstElvPersonn_Click() {
+  const int i = lstElvPersonn.ListIndex();
+  if (i < 0 || i >= travaux_.size())
+    return;
+  QStringList choisies;
+  for (int k = 0; k < lstRévPersonn.ListCount(); ++k)
+    if (lstRévPersonn.Selected(k))
+      choisies << lstRévPersonn.List(k);
+  if (Personnalise(travaux_[i], choisies))
+    montreTravaux();
+  lstElvPersonn.setListIndex(-1);
 }
 
 void Paramètres::ferme() {

@@ -3,6 +3,7 @@
 // every pupil, with its part limits and three options, saved in
 // "ChoixProf.rev".
 #include "parametres.h"
+#include "personnalisation.h"
 
 #include "platform/controlarray.h"
 #include "platform/controls.h"
@@ -35,6 +36,15 @@ public:
   platform::TextBox txtLimiterRévFin{this, "txtLimiterRévFin", &fraLimiterRév};
   platform::Label lblCmdLimiterNonRév{this, "lblCmdLimiterNonRév", &fraLimiterRév};
 
+  // The personalised work per pupil.
+  platform::Frame fraPersonn{this, "fraPersonn"};
+  platform::ListBox lstRévPersonn{this, "lstRévPersonn", &fraPersonn};
+  platform::ListBox lstElvPersonn{this, "lstElvPersonn", &fraPersonn};
+  platform::ListBox lstPersonn{this, "lstPersonn", &fraPersonn};
+  platform::Label lblCmdSavePersonn{this, "lblCmdSavePersonn", &fraPersonn};
+  platform::Image imaInfoPersonn{this, "imaInfoPersonn", &fraPersonn};
+  platform::Image imaQuitterPersonn{this, "imaQuitterPersonn", &fraPersonn};
+
   platform::Label lblCmdSauve{this, "lblCmdSauve"};
   platform::Image imaRetour{this, "imaRetour"};
 
@@ -45,6 +55,8 @@ public:
   void lblCmdSauve_Click();
   // Enter in a part number box; digits and Backspace pass, other keys go.
   void limite_KeyPress(bool début, int& KeyAscii);
+  void ouvrePersonnalisation();
+  void lstElvPersonn_Click();
 
 private:
   void dessine();
@@ -55,6 +67,8 @@ private:
   int16_t ModeChoisi = 0;
   ChoixDeLaClasse choix_;
   int nbParties_ = 0;
+  QList<TravailPerso> travaux_;
+  void montreTravaux();
 };
 
 } // namespace revision

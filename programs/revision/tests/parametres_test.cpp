@@ -63,7 +63,7 @@ TEST_F(EnregistreChoixTest, CancelDeletesNoRecordAndWritesNothing) {
 TEST_F(EnregistreChoixTest, AnImpositionDeletesTheRecordsUnlessKept) {
   élève();
   write("résultats/CM1/LEA.rex", "encours/Calcul/ 2 \r\n");
-  write("résultats/CM1/TOM.rex", "personn/Verbes\xa0" "Calcul/ 1 \r\n");
+  write("résultats/CM1/TOM.rex", "personnVerbes\xa0" "Calcul/ 1 \r\n");
   boxes().answer(platform::vbOK);
   ASSERT_TRUE(EnregistreChoix({1, "Verbes", 0, 0, 0, 0, 0}, true, true));
   EXPECT_TRUE(exists("résultats/CM1/LEA.rex"));
@@ -76,8 +76,8 @@ TEST_F(EnregistreChoixTest, AnImpositionDeletesTheRecordsUnlessKept) {
 TEST_F(EnregistreChoixTest, KeepingThePersonalisedWorkDeletesOnlyTheRecordsOfTheRevision) {
   élève();
   write("résultats/CM1/LEA.rex", "encours/Calcul/ 2 \r\n");
-  write("résultats/CM1/TOM.rex", "personn/Verbes\xa0" "Calcul/ 1 \r\n");
-  write("résultats/CM1/ZOE.rex", "personn/Verbes/ 1 \r\n");
+  write("résultats/CM1/TOM.rex", "personnVerbes\xa0" "Calcul/ 1 \r\n");
+  write("résultats/CM1/ZOE.rex", "personnVerbes/ 1 \r\n");
   EffaceReprises(true, "Verbes");
   EXPECT_TRUE(exists("résultats/CM1/LEA.rex"));
   EXPECT_FALSE(exists("résultats/CM1/TOM.rex"));
