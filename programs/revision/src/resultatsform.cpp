@@ -388,7 +388,7 @@ void Résultats::imaImpScore_Click() {
     MsgBox(QString::fromUtf8("Cliquez d'abord sur l'oeil pour mettre en forme le document avant de l'imprimer."));
     return;
   }
-  ImprimeLignes(txtVoirScores.Text());
+  ImprimeTableau(txtVoirScores.Text());
 }
 
 void Résultats::lstStats_Click() {
