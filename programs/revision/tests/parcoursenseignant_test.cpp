@@ -77,6 +77,18 @@ protected:
                  [] { clique(dynamic_cast<PourEnseignant&>(*formeMontrée("PourEnseignant")).lblChoix(0)); });
     pilote.quandMontrée(QString::fromUtf8("Résultats"), [this](platform::Form& f) {
       auto& r = dynamic_cast<Résultats&>(f);
+      // LEA's sheet in the viewer.
+      clique(r.lblCmdChoix(0));
+      cliqueLigne(r.lstElv, "LEA");
+      ASSERT_EQ(r.lstRévUnElv.ListCount(), 1);
+      EXPECT_EQ(r.lstRévUnElv.List(0), " Verbes  20/12/2026");
+      cliqueLigne(r.lstRévUnElv, 0);
+      bool dessinée = false;
+      for (double y = 30; y < 600 && !dessinée; y += 15)
+        for (double x = 30; x < 3000 && !dessinée; x += 15)
+          dessinée = r.picVoir.Point(x, y) != QColor(Qt::white);
+      EXPECT_TRUE(dessinée) << "the sheet is drawn";
+      audite(r);
       clique(r.lblCmdChoix(1));
       cliqueLigne(r.lstUneRév, "Verbes");
       EXPECT_EQ(r.lstElvUneRév.List(0), "LEA  20/12/2026 >  12/ 15");
