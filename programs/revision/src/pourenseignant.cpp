@@ -146,6 +146,7 @@ void PourEnseignant::dessineCréation() {
   platform::setFont(txtNewCré, QStringLiteral("Arial"), 6.75);
   commande(lblCmdQuitterCré, "   Quitter  ", 120, 4680);
   commande(lblCmdAnnulerCré, "   Annuler   ", 1080, 4680);
+  picture(imaInfoCré, Image::Info, 2640, 4680, 255);
 }
 
 void PourEnseignant::dessineCorrection() {
@@ -167,6 +168,7 @@ void PourEnseignant::dessineCorrection() {
   lblCmdSauveCorrRév.setEnabled(false);
   commande(lblCmdRécupérer, "Récupérer ", 2640, 5280);
   picture(imaRetourCorrRév, Image::Retour, 120, 5280, 480);
+  picture(imaInfoCorr, Image::Info, 1200, 5280, 255);
 
   cadre(fraRécupérer, "Récupérer une ancienne version");
   lblRécupérer.Move(120, 240, 4800, 1800);
@@ -195,6 +197,8 @@ void PourEnseignant::dessineOrdre() {
   commande(lblCmdSauveChangerOrdreEx, "   Enregistrer   ", 3480, 5160);
   commande(lblCmdAnnulerChangerOrdreEx, "   Annuler   ", 1920, 5160);
   picture(imaQuitterChangerOrdreEx, Image::Retour, 120, 5160);
+  picture(imaInfoChangerOrdreEx, Image::Info, 960, 5160, 255);
+  imaInfoChangerOrdreEx.setVisible(false);
 }
 
 void PourEnseignant::dessineCopie() {
@@ -212,6 +216,7 @@ void PourEnseignant::dessineCopie() {
   } catch (const platform::FileError&) {
   }
   picture(imaOkCopier, Image::Ok, 4440, 5040);
+  picture(imaInfoCopier, Image::Info, 3840, 5040, 255);
 }
 
 void PourEnseignant::dessineSuppression() {
@@ -224,6 +229,31 @@ void PourEnseignant::dessineSuppression() {
 
 void PourEnseignant::relie() {
   imaRetour.Click = [this] { imaRetour_Click(); };
+  imaInfoCré.Click = [] {
+    dit(QString::fromUtf8("> Fenêtre bleue :\n   - un click sélectionne l'exercice\n   - un double click, sélectionne "
+                          "l'exercice ET l'affiche entièrement.\n\n> Fenêtre blanche :\n   - un click supprime "
+                          "l'exercice sélectionné\n\n> Fenêtre jaune :\n   - écrivez-y le nom de la nouvelle "
+                          "révision et validez avec ENTREE.\n\n"),
+        platform::vbInformation, QStringLiteral("PLUS D'INFOS"));
+  };
+  imaInfoCorr.Click = [] {
+    dit(QString::fromUtf8("Dès que vous chercherez à corriger une <révision>, cette <révision> sera sauvegardée dans "
+                          "un fichier de la forme <*.sav>.\n\nSi votre correction se passe mal, vous pourrez toujours "
+                          "récupérer l'ancienne version en cliquant sur <Récupérer>."),
+        platform::vbInformation);
+  };
+  imaInfoChangerOrdreEx.Click = [] {
+    dit(QString::fromUtf8("La fenêtre jaune contient les exercices de la <révision> sélectionnée, dans l'ordre "
+                          "d'origine.\n\nFixez le nouvel ordre en cliquant sur les exercices."),
+        platform::vbInformation, QStringLiteral("CHANGER L'ORDRE DES EXERCICES"));
+  };
+  imaInfoCopier.Click = [] {
+    dit(QString::fromUtf8("La copie n'affecte pas la <révision> que l'on copie. Cette <révision> sera toujours "
+                          "disponible dans  la classe où elle a été créée.\n\nAprès la copie, elle sera disponible "
+                          "AUSSI dans la classe où elle aura été copiée.\n\nLa <révision> copiée gardera le même nom "
+                          "que celle d'origine."),
+        platform::vbInformation, QStringLiteral("PLUS D'INFOS"));
+  };
   lstRévCorr.Click = [this] { choisitCorrection(); };
   lstCorrRév.Click = [this] {
     const QString ligne = correction_.sélectionne(lstCorrRév.ListIndex());
@@ -536,6 +566,7 @@ void PourEnseignant::lstRévChangerOrdreEx_Click() {
   révisionOrdre_ = nom;
   lstOrig.setVisible(true);
   lstDest.setVisible(true);
+  imaInfoChangerOrdreEx.setVisible(true);
 }
 
 void PourEnseignant::lstOrig_Click() {

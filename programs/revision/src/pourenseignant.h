@@ -30,6 +30,7 @@ public:
   platform::TextBox txtNewCré{this, "txtNewCré", &fraCré};
   platform::Label lblCmdQuitterCré{this, "lblCmdQuitterCré", &fraCré};
   platform::Label lblCmdAnnulerCré{this, "lblCmdAnnulerCré", &fraCré};
+  platform::Image imaInfoCré{this, "imaInfoCré", &fraCré};
 
   // The raw correction.
   platform::Frame fraCorrRév{this, "fraCorrRév"};
@@ -40,6 +41,7 @@ public:
   platform::Label lblCmdSauveCorrRév{this, "lblCmdSauveCorrRév", &fraCorrRév};
   platform::Label lblCmdRécupérer{this, "lblCmdRécupérer", &fraCorrRév};
   platform::Image imaRetourCorrRév{this, "imaRetourCorrRév", &fraCorrRév};
+  platform::Image imaInfoCorr{this, "imaInfoCorr", &fraCorrRév};
 
   // The recovery of a backup.
   platform::Frame fraRécupérer{this, "fraRécupérer"};
@@ -57,6 +59,7 @@ public:
   platform::Label lblCmdSauveChangerOrdreEx{this, "lblCmdSauveChangerOrdreEx", &fraChangerOrdreEx};
   platform::Label lblCmdAnnulerChangerOrdreEx{this, "lblCmdAnnulerChangerOrdreEx", &fraChangerOrdreEx};
   platform::Image imaQuitterChangerOrdreEx{this, "imaQuitterChangerOrdreEx", &fraChangerOrdreEx};
+  platform::Image imaInfoChangerOrdreEx{this, "imaInfoChangerOrdreEx", &fraChangerOrdreEx};
 
   // The copy to another class or folder: one folder chooser, in which the
   // floppy drive "a:" is the platform's floppy folder.
@@ -65,6 +68,7 @@ public:
   platform::ListBox lstCopierRév{this, "lstCopierRév", &fraCopierRév};
   platform::DirListBox dirCopierRév{this, "dirCopierRév", &fraCopierRév};
   platform::Image imaOkCopier{this, "imaOkCopier", &fraCopierRév};
+  platform::Image imaInfoCopier{this, "imaInfoCopier", &fraCopierRév};
 
   // The deletion.
   platform::Frame fraSuppRév{this, "fraSuppRév"};

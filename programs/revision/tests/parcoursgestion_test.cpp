@@ -99,7 +99,8 @@ protected:
                    cliqueLigne(e.lstRécupérer, "Verbes");
                    const char* dessous = "the recovery frame lies over the correction frame it opens from";
                    audite(e, {{"lstRévCorr", dessous}, {"lstCorrRév", dessous}, {"txtCorrRév", dessous},
-                              {"lblCmdRécupérer", dessous}, {"imaRetourCorrRév", dessous}});
+                              {"lblCmdRécupérer", dessous}, {"imaRetourCorrRév", dessous},
+                              {"imaInfoCorr", dessous}});
                    clique(e.lblCmdLancerRécupérer);
                    EXPECT_EQ(read("résultats/CM1/Verbes.rvt"), lignes({3, 2, 1}));
                    EXPECT_FALSE(exists("résultats/CM1/Verbes.sav"));

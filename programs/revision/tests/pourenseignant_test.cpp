@@ -47,6 +47,16 @@ TEST_F(PourEnseignantTest, TheMenuAndWhatItsRightClickTells) {
   EXPECT_TRUE(espace().fraCré.Visible());   // a right click changes nothing else
 }
 
+TEST_F(PourEnseignantTest, TheHelpOfTheComposingFrame) {
+  espace().imaInfoCré.Click();
+  EXPECT_EQ(titles(), QStringList{"PLUS D'INFOS"});
+  EXPECT_EQ(texts().back(),
+            QString::fromUtf8("> Fenêtre bleue :\n   - un click sélectionne l'exercice\n   - un double click, sélectionne "
+                              "l'exercice ET l'affiche entièrement.\n\n> Fenêtre blanche :\n   - un click supprime "
+                              "l'exercice sélectionné\n\n> Fenêtre jaune :\n   - écrivez-y le nom de la nouvelle "
+                              "révision et validez avec ENTREE.\n\n"));
+}
+
 TEST_F(PourEnseignantTest, TheEditorEntryHandsAnEmptyComposition) {
   état().ListeExercices = QStringList{"1£a£", "2£b£"};
   état().NbExercices = 2;
