@@ -85,6 +85,7 @@ void Paramètres::dessine() {
   imaQuitterImposer.setStretch(true);
   imaQuitterImposer.Move(3240, 4560, 480, 480);
   imaQuitterImposer.setPicture(image(Image::Retour));
+  BoutonImage(imaInfoImposer, Image::Info, 2760, 4620, 255);
 
   fraParam.setCaption(QStringLiteral("Autres paramètres"));
   fraParam.setBackColor(kRose);
@@ -108,6 +109,7 @@ void Paramètres::dessine() {
   txtLimiterRévFin.setText(QStringLiteral("No de fin + ENTREE"));
   commande(lblCmdLimiterNonRév, "  Ne pas limiter  ");
   lblCmdLimiterNonRév.Move(120, 2640);
+  BoutonImage(imaInfoParam, Image::Info, 4320, 2640, 255);
 
   fraPersonn.setCaption(QString::fromUtf8("Imposer des révisions de façon personnalisée"));
   fraPersonn.setBackColor(kRose);
@@ -189,6 +191,20 @@ void Paramètres::relie() {
                              "révision à 23 élèves et personnaliser le travail pour 2 d'entre eux.\n\nCommencez par "
                              "imposer à TOUS la révision pour les 23.\n\nEnsuite, personnalisez le travail des 2."),
            platform::vbInformation, QStringLiteral("ASTUCE"));
+  };
+  imaInfoImposer.Click = [] {
+    MsgBox(QString::fromUtf8("Pour imposer une autre <révision>\n\n- commencer par <Ne plus imposer> l'ancienne,\n\n"
+                             "- puis cliquez sur la nouvelle <révision> que vous voulez imposer.\n\n<Ne plus imposer> "
+                             "supprime TOUS les travaux imposés, y compris les travaux personnalisés.\nPour conserver "
+                             "ces derniers, cochez la case correspondante. Ils ne seront pas affectés par <Imposer> ni "
+                             "par <Ne plus imposer>."),
+           platform::vbInformation, QStringLiteral("UNE ASTUCE"));
+  };
+  imaInfoParam.Click = [] {
+    MsgBox(QString::fromUtf8("Si vous voulez isoler un exercice d'une révision, par exemple le 4ème, écrivez <4> dans "
+                             "No de début et <4> dans No de fin.\n\nSi vous voulez TOUS les exercices, cliquez sur "
+                             "<Ne pas limiter>."),
+           platform::vbInformation, QStringLiteral("Une astuce"));
   };
   lstImposer.Click = [this] { lstImposer_Click(); };
   lblImposerStop.Click = [this] { lblImposerStop_Click(); };

@@ -25,6 +25,7 @@ public:
   platform::Label lblImposerStop{this, "lblImposerStop", &fraImposer};
   platform::CheckBox chkConserver{this, "chkConserver", &fraImposer};
   platform::Image imaQuitterImposer{this, "imaQuitterImposer", &fraImposer};
+  platform::Image imaInfoImposer{this, "imaInfoImposer", &fraImposer};
 
   platform::Frame fraParam{this, "fraParam"};
   platform::ControlArray<platform::CheckBox> chkParam{this, "chkParam", &fraParam};
@@ -35,6 +36,7 @@ public:
   platform::TextBox txtLimiterRévDéb{this, "txtLimiterRévDéb", &fraLimiterRév};
   platform::TextBox txtLimiterRévFin{this, "txtLimiterRévFin", &fraLimiterRév};
   platform::Label lblCmdLimiterNonRév{this, "lblCmdLimiterNonRév", &fraLimiterRév};
+  platform::Image imaInfoParam{this, "imaInfoParam", &fraLimiterRév};
 
   // The personalised work per pupil.
   platform::Frame fraPersonn{this, "fraPersonn"};

@@ -345,6 +345,15 @@ void PourEnseignant::relie() {
     // The same line clicked again goes in again.
     lstExCré.setListIndex(-1);
   };
+  // The first click of a double click has put the line in the white list.
+  lstExCré.DblClick = [this] {
+    const int dernière = lstNewCré.ListCount() - 1;
+    if (dernière < 0)
+      return;
+    if (MsgBox(lstNewCré.List(dernière), platform::vbYesNo | platform::vbInformation,
+               QStringLiteral("Voulez-vous cet exercice?")) == platform::vbNo)
+      lstNewCré.RemoveItem(dernière);
+  };
   lstNewCré.Click = [this] {
     if (lstNewCré.ListIndex() < 0)
       return;

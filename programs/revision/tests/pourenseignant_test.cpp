@@ -86,6 +86,12 @@ TEST_F(PourEnseignantTest, ComposingRefusesTheUntouchedProposalThenWritesTheNewR
   espace().lstExCré.setListIndex(1);
   espace().lstExCré.setListIndex(1);
   ASSERT_EQ(espace().lstNewCré.ListCount(), 2);   // the same line twice
+  // A double click answered No takes back the line its first click added.
+  espace().lstExCré.setListIndex(0);
+  boxes().answer(platform::vbNo);
+  espace().lstExCré.DblClick();
+  EXPECT_EQ(titles().back(), "Voulez-vous cet exercice?");
+  ASSERT_EQ(espace().lstNewCré.ListCount(), 2);
   int entrée = 13;
   espace().txtNewCré.KeyPress(entrée);
   EXPECT_TRUE(texts().back().startsWith("Ce nom ne peut pas servir de nom de révision."));
