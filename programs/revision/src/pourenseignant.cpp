@@ -383,7 +383,13 @@ void PourEnseignant::Form_Load() {
     l.setVisible(true);
     const int index = i;
     l.MouseUp = [this, index](int button, int, double, double) { lblChoix_MouseUp(index, button); };
+    l.MouseMove = [&l](int, int, double, double) { l.setBorderStyle(1); };
   }
+  fraGénéral.MouseMove = [this](int, int, double, double) {
+    for (int i = 0; i < kEntrées; ++i)
+      lblChoix(i).setBorderStyle(0);
+  };
+  imaRetour.MouseMove = [this](int, int, double, double) { imaRetour.setBorderStyle(1); };
   const platform::Label& dernier = lblChoix(kEntrées - 1);
   fraGénéral.setHeight(dernier.Top() + dernier.Height() + premier.Top());
 }
@@ -430,6 +436,8 @@ void PourEnseignant::lblChoix_MouseUp(int index, int button) {
 }
 
 void PourEnseignant::imaRetour_Click() { Unload(); }
+
+void PourEnseignant::Form_MouseMove(int, int, double, double) { imaRetour.setBorderStyle(0); }
 
 void PourEnseignant::ouvre(platform::Frame& cadre, double hauteur, double largeur) {
   cadre.Move(fraGénéral.Left() + fraGénéral.Width(), 0, largeur, hauteur);

@@ -76,6 +76,7 @@ public:
   platform::Label lblCmdSuppRév{this, "lblCmdSuppRév", &fraSuppRév};
 
   void Form_Load() override;
+  void Form_MouseMove(int button, int shift, double x, double y) override;
   void lblChoix_MouseUp(int index, int button);
   void imaRetour_Click();
 

@@ -45,6 +45,11 @@ TEST_F(PourEnseignantTest, TheMenuAndWhatItsRightClickTells) {
                                           "d'accueil des logiciels.\n\nPour les avoir, cliquez sur <Résultats des élèves> "
                                           "avec le bouton gauche."));
   EXPECT_TRUE(espace().fraCré.Visible());   // a right click changes nothing else
+  // The entry under the mouse gets a border, which the menu's frame takes off.
+  espace().lblChoix(3).MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(espace().lblChoix(3).BorderStyle(), 1);
+  espace().fraGénéral.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(espace().lblChoix(3).BorderStyle(), 0);
 }
 
 TEST_F(PourEnseignantTest, TheHelpOfTheComposingFrame) {
