@@ -1,9 +1,11 @@
 // The revision builder's reader of a revision file, on any content: the
 // file is loaded as a revision and each of its lines goes through the
 // reader of its kind, which refuses a short line with LigneInvalide and
-// nothing else.
+// nothing else; the teacher's viewer tells the whole revision as text, or
+// refuses it with its message.
 #include "fuzzing.h"
 
+#include "afficherevision.h"
 #include "etat.h"
 #include "lignes.h"
 #include "routines.h"
@@ -55,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const platform::FileError&) {
     return 0;
   }
+  AfficheRévision(QStringLiteral("essai"), lignes.join(QString()));
   for (const QString& ligne : lignes) {
     try {
       lisLigne(ligne);

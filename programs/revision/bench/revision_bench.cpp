@@ -1,12 +1,15 @@
 // The revision builder's files at the size a class reaches: the class
 // statistics loaded at every start and rewritten after every exercise, the
 // work sheets log of a pupil who stopped 500 times, read on a resume, a
-// revision of 998 exercises loaded and its lines read, and a sheet of
-// 30,000 characters paged through.
+// revision of 998 exercises loaded, its lines read and told as text, a sheet
+// of 30,000 characters paged through, and the pupils of one revision found
+// among 30 pupils' 300 sheets.
+#include "afficherevision.h"
 #include "etat.h"
 #include "fautes.h"
 #include "lignes.h"
 #include "routines.h"
+#include "scores.h"
 #include "travail.h"
 #include "voirfiche.h"
 
@@ -151,5 +154,32 @@ void BM_AfficheFiche30000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AfficheFiche30000)->Unit(benchmark::kMillisecond);
+
+// 30 pupils with 300 sheets each, a tenth of them of the revision looked for.
+void BM_ElèvesDeLaRévision30x300(benchmark::State& state) {
+  QTemporaryDir dossier;
+  for (int e = 0; e < 30; ++e) {
+    QByteArray fiches;
+    for (int k = 0; k < 300; ++k)
+      fiches += "1    ELEVE  -  18/03/2024\xa3" "2  ZARURORA : " + QByteArray(k % 10 ? "Calcul" : "Verbes") +
+                "\xa3 " + QByteArray::number(k % 15) + "/ 15XXXXXXXX\xa3" + QByteArray(100, '-') + "\xa3" +
+                QByteArray("6 Tri :\xa3" "3mot : juste\xa3").repeated(20) + "\r\n";
+    QFile f(dossier.filePath(QStringLiteral("ELEVE%1.rrp").arg(e)));
+    f.open(QIODevice::WriteOnly);
+    f.write(fiches);
+  }
+  const QString classe = platform::suitePath(dossier.path());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ElèvesDeLaRévision(classe, QStringLiteral("Verbes")));
+}
+BENCHMARK(BM_ElèvesDeLaRévision30x300)->Unit(benchmark::kMillisecond);
+
+void BM_AfficheRévision998(benchmark::State& state) {
+  const ClassePleine classe;
+  const QString texte = LitRévision(QStringLiteral("Grande")).join(QString());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(AfficheRévision(QStringLiteral("Grande"), texte));
+}
+BENCHMARK(BM_AfficheRévision998)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "etat.h"
 
 #include "aiguille.h"
+#include "pourenseignant.h"
 
 #include "common/ecrans.h"
 
@@ -37,6 +38,8 @@ void passeLaMain(Suite suite) {
     état().passeLaMain(suite);
   else if (suite == Suite::Aiguille)
     common::montreModal<Aiguille>();
+  else if (suite == Suite::PourEnseignant)
+    OuvreEspaceEnseignant();
   else
     formeÀVenir(suite);
 }

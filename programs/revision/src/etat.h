@@ -28,11 +28,12 @@ inline constexpr char kPersonne[] = "£personne£";
 inline constexpr char kRévFusionnées[] = "RévFusionnées";
 
 // The forms that the start of work, the pupil's choice and the start form
-// hand over to, through Etat::passeLaMain (the teacher's area is still to
+// hand over to, through Etat::passeLaMain (the exercise editor is still to
 // come).
 enum class Suite {
   Aiguille,        // the sequencer of a revision's exercises
   PourEnseignant,  // the teacher's area
+  EntrExer,        // the exercise editor (still to come)
 };
 
 using GrilleNoms = std::array<std::array<QString, kPlacesParType>, kNbTypes>;

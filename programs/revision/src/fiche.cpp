@@ -123,6 +123,38 @@ void ImprimeFiche(QString& fiche) {
     platform::MsgBox(QStringLiteral("Impression en cours ..."), platform::vbOKOnly);
 }
 
+void ImprimeTableau(const QString& tableau) {
+  const QString coupures = QStringLiteral(", .;:?!");
+  constexpr int kLongueur = 50;
+  const common::Impression faite = common::DocumentImprimé::imprime([&](common::DocumentImprimé& d) {
+    platform::Printer& imprimante = d.imprimante();
+    d.Print();
+    QFont police(QStringLiteral("Courier New"));
+    police.setPointSizeF(14);
+    imprimante.Font = police;
+    double h = 0;
+    const auto imprime = [&](const QString& ligne) {
+      h += imprimante.TextHeight(ligne);
+      d.Print(QStringLiteral("  ") + ligne);
+      if (h > kHauteurAvantBlanc) {
+        d.Print();
+        h = 0;
+      }
+    };
+    for (const QString& ligne : tableau.split(QStringLiteral("\r\n"))) {
+      qsizetype s = 0;
+      while (s < ligne.size() && imprimante.TextWidth(QStringLiteral("  ") + ligne.mid(s)) >= imprimante.ScaleWidth()) {
+        const qsizetype n = morceau(ligne, s, kLongueur, coupures);
+        imprime(ligne.mid(s, n));
+        s += n;
+      }
+      imprime(ligne.mid(s));
+    }
+  });
+  if (faite == common::Impression::Faite)
+    platform::MsgBox(QStringLiteral("Impression en cours ..."), platform::vbOKOnly);
+}
+
 void ImprimeLignes(const QString& lignes) {
   if (platform::MsgBox(QStringLiteral("N'oubliez pas de brancher votre imprimante."),
                        platform::vbOKCancel | platform::vbExclamation,

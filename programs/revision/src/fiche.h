@@ -36,6 +36,10 @@ QString LigneRévision(const QString& nom);
 // "Impression en cours ...". The X left of the score place become blanks in
 // the caller's text. A document that fails is abandoned, never left open.
 void ImprimeFiche(QString& fiche);
+// The score table as the teacher edited it, in Courier New 14, each line
+// after two blanks, a line wider than the page cut within 50 characters at
+// its last break character; then "Impression en cours ...".
+void ImprimeTableau(const QString& tableau);
 // After "N'oubliez pas de brancher votre imprimante.", prints the lines
 // (each ended by a carriage return) in Courier New 10, a line of 90
 // characters or more in pieces cut at a blank, ".", "-" or ",", then

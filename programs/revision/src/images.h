@@ -18,6 +18,10 @@ enum class Image {
   FinDoc,     // imaFinDoc, its next page
   Imprime,    // imaImprime
   Fermer,     // imaFermer
+  DoubleFl,   // imaDoubleFl, the score table's name column
+  Ampoule,    // imaConseil, advice
+  Info,       // the "?" of information
+  Ok,         // imaOkCopier
 };
 
 // The picture; an empty one when the sheet cannot be read.

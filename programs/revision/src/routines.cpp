@@ -133,6 +133,14 @@ void ChargeRévision() {
   e.NbParties = int16_t(lignes.size());
 }
 
+QStringList LitLignes(const QString& chemin) {
+  platform::TextFile f(chemin, platform::TextFile::Mode::Input);
+  QStringList lignes;
+  while (!f.eof())
+    lignes << f.readLine();
+  return lignes;
+}
+
 void ChercheClasses() {
   Etat& e = état();
   e.Classes.clear();

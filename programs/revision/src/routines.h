@@ -37,6 +37,9 @@ void ChargeRévision();
 // The exercise lines of a revision file of the class. Throws as above.
 QStringList LitRévision(const QString& nom);
 
+// Every line of a text file, without their ends. Throws platform::FileError.
+QStringList LitLignes(const QString& chemin);
+
 // Classes and NbClasses: the folders of RacineRésultats, in listing order.
 void ChercheClasses();
 

@@ -157,3 +157,20 @@ TEST_F(FicheTest, ImprimeLignesWithoutLinesOrCancelled) {
 
 } // namespace
 } // namespace revision::test
+
+namespace revision::test {
+namespace {
+
+TEST_F(FicheTest, TheScoreTableInCourierNew14) {
+  ImprimeTableau(QString::fromUtf8("Verbes  Edité le 27/12/2026\r\nLEA                 20/12/2026 >  16 / 20"));
+  const QStringList l = lignes();
+  ASSERT_EQ(l.size(), 3) << l.join(u'|').toStdString();
+  EXPECT_EQ(l[1], QString::fromUtf8("  Verbes  Edité le 27/12/2026"));
+  EXPECT_EQ(l[2], "  LEA                 20/12/2026 >  16 / 20");
+  EXPECT_EQ(ligne(1).font.family().toLower(), "courier new");
+  EXPECT_EQ(ligne(1).font.pointSizeF(), 14);
+  EXPECT_EQ(texts(), QStringList{"Impression en cours ..."});
+}
+
+} // namespace
+} // namespace revision::test

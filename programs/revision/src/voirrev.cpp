@@ -1,0 +1,114 @@
+#include "voirrev.h"
+
+#include "afficherevision.h"
+#include "etat.h"
+#include "fiche.h"
+#include "gestion.h"
+#include "images.h"
+#include "routines.h"
+
+#include "common/scaling.h"
+
+#include "platform/appearance.h"
+#include "platform/files.h"
+#include "platform/messagebox.h"
+
+namespace revision {
+
+VoirRév::VoirRév() : platform::Form(QString::fromUtf8("VoirRév")) {
+  dessine();
+  lstTitresRév.Click = [this] { lstTitresRév_Click(); };
+  lstTitresRév.KeyDown = [](int& k, int) { k = 0; };
+  lstTitresRév.KeyPress = [](int& k) { k = 0; };
+  imaImprime.Click = [this] { imaImprime_Click(); };
+  imaRetour.Click = [this] { Unload(); };
+}
+
+void VoirRév::dessine() {
+  setCaption(QString::fromUtf8("Voir une révision existante"));
+  setWindowState(vbMaximized);
+  setBorderStyle(0);
+  setControlBox(false);
+  setBackColor(platform::RGB(0, 0, 128));
+  lstTitresRév.Move(0, 0, 2055, 5730);
+  platform::setFont(lstTitresRév, QStringLiteral("Arial"), 8.25);
+  txtAffRév.setMultiLine(true);
+  txtAffRév.setScrollBars(platform::TextBox::vbVertical);
+  txtAffRév.Move(2040, 0, 6255, 6855);
+  platform::setFont(txtAffRév, QStringLiteral("Arial"), 9.75, true);
+  txtAffRév.setVisible(false);
+  for (auto [image, quelle, gauche, largeur] :
+       {std::tuple{&imaImprime, Image::Imprime, 1440.0, 480.0}, std::tuple{&imaRetour, Image::Retour, 0.0, 855.0}}) {
+    image->setStretch(true);
+    image->Move(gauche, 6240, largeur, 480);
+    image->setPicture(revision::image(quelle));
+  }
+}
+
+void VoirRév::Form_Load() {
+  common::AdapteEcran(*this, 1);
+  afficherAuClic_ = true;
+  if (état().ModeSuite == 1 &&
+      platform::MsgBox(QString::fromUtf8("Vous avez souhaité continuer une révision?\n\nVous allez la choisir ou annulez."),
+                       platform::vbOKCancel | platform::vbQuestion) != platform::vbOK) {
+    Unload();
+    return;
+  }
+  const QStringList noms = NomsDeLaClasse(".rvt");
+  if (noms.isEmpty())
+    platform::MsgBox(QString::fromUtf8("Aucune révision n'a été créée dans cette classe."), platform::vbCritical);
+  for (const QString& nom : noms)
+    lstTitresRév.AddItem(nom);
+}
+
+void VoirRév::lstTitresRév_Click() {
+  const QString titre = lstTitresRév.Text();
+  if (titre.isEmpty())
+    return;
+  Etat& e = état();
+  if (e.ModeSuite == 1) {
+    e.RévisionÀContinuer = titre;
+    Unload();
+    revision::passeLaMain(Suite::EntrExer);
+    return;
+  }
+  if (!afficherAuClic_) {
+    txtAffRév.setVisible(false);
+    afficherAuClic_ = true;
+    return;
+  }
+  txtAffRév.setVisible(true);
+  afficherAuClic_ = false;
+  RévisionEnTexte rendu;
+  try {
+    rendu = AfficheRévision(titre, LitRévision(titre).join(QString()));
+  } catch (const platform::FileError&) {
+    rendu.refus = QString::fromUtf8("Le fichier de données est inutilisable.");
+    rendu.icône = platform::vbCritical;
+  }
+  if (rendu.montrée())
+    txtAffRév.setText(rendu.texte);
+  else
+    platform::MsgBox(rendu.refus, rendu.icône);
+}
+
+void VoirRév::imaImprime_Click() {
+  if (lstTitresRév.Text().isEmpty()) {
+    platform::MsgBox(QString::fromUtf8("Sélectionnez d'abord une révision."), platform::vbExclamation,
+                     QStringLiteral("ATTENTION"));
+    return;
+  }
+  ImprimeLignes(TexteÀImprimer(txtAffRév.Text()));
+}
+
+QString TexteÀImprimer(const QString& texte) {
+  QStringList lignes = texte.split(QStringLiteral("\r\n"));
+  if (!lignes.isEmpty())
+    lignes.removeFirst();
+  for (QString& l : lignes)
+    if (l.contains(QString(20, u'-')))
+      l = QString(89, u'-');
+  return lignes.join(QStringLiteral("\r\n"));
+}
+
+} // namespace revision

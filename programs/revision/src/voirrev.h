@@ -1,0 +1,30 @@
+#pragma once
+// VoirRév, the teacher's viewer of the class's revisions: the list of their
+// names, the one clicked shown as text (a second click hides it), its
+// printing; in continue mode a click hands the name to the exercise editor.
+#include "platform/controls.h"
+
+namespace revision {
+
+class VoirRév : public platform::Form {
+public:
+  VoirRév();
+
+  platform::ListBox lstTitresRév{this, "lstTitresRév"};
+  platform::TextBox txtAffRév{this, "txtAffRév"};
+  platform::Image imaImprime{this, "imaImprime"};
+  platform::Image imaRetour{this, "imaRetour"};
+
+  void Form_Load() override;
+  void lstTitresRév_Click();
+  void imaImprime_Click();
+
+private:
+  void dessine();
+  bool afficherAuClic_ = true;
+};
+
+// The text as printed: its first line left out, every dash line 89 dashes.
+QString TexteÀImprimer(const QString& texte);
+
+} // namespace revision
