@@ -268,6 +268,7 @@ void Zozodu::dessine() {
   lblBidon.setAutoSize(true);
   lblBidon.setVisible(false);
   dessineCartes();
+  dessineJeux();
 }
 
 void Zozodu::relieÉvénements() {
@@ -308,6 +309,7 @@ void Zozodu::relieÉvénements() {
       lblCalculetteExclus(k).setBorderStyle(k == i ? 0 : 1);
   };
   relieCartes();
+  relieJeux();
 }
 
 // ---- load and stage bar ---------------------------------------------------------
@@ -333,6 +335,7 @@ void Zozodu::créeTableaux() {
   for (int k = 1; k < kNbJeux; ++k)
     lblQuelJeu.Load(k);
   créeCartes();
+  créeJeux();
 }
 
 void Zozodu::AffProgramme() {
@@ -920,17 +923,25 @@ void Zozodu::ouvreJeuxCour() {
   lblQuelJeu(0).setEnabled(true);
   for (int j = 1; j <= item::jeuxOuverts(ChaîneProgrès_); ++j)
     lblQuelJeu(j).setEnabled(true);
+  // What the games before left: the family pictures, the grid headings.
+  for (int i = 0; i < 2; ++i)
+    picFam(i).setVisible(false);
+  lblFam.setVisible(false);
+  for (int i = 0; i < lblCLar.Count(); ++i) {
+    lblCLar(i).setVisible(false);
+    lblCHau(i).setVisible(false);
+  }
+  imaSuiteTrav.setVisible(true);
 }
 
 void Zozodu::lblQuelJeu_Click(int index) {
   NoJeu = int16_t(index);
-  if (!jeuDeDivision(index)) {
-    // The other court games come with the next part of the course.
-    platform::MsgBox(QString::fromUtf8("Ce jeu n'est pas encore prêt."), platform::vbInformation);
-    return;
-  }
   if (!cartesLisibles())
     return;
+  if (!jeuDeDivision(index)) {
+    ouvreJeuCour(index);
+    return;
+  }
   fraQuelJeu.setVisible(false);
   placeAutourDeLaFlèche(fraDiv, imaSuiteDiv);
   lblDiv.setLeft(240);
@@ -1033,11 +1044,13 @@ void Zozodu::FinJeuCour() {
   case item::FinJeu::Raté:
     platform::MsgBox(QStringLiteral("Tu n'as pas réussi ce jeu.") + LF + LF + QStringLiteral("Je te conseille de le refaire."),
                      platform::vbInformation);
+    rangeJeux();
     break;
   case item::FinJeu::Dernier:
     platform::MsgBox(QStringLiteral("Tu as fini tous les jeux.") + LF + LF +
                          QStringLiteral("Tu vas passer à la dernière partie, celle réservée aux professionnels."),
                      platform::vbInformation);
+    fraBonCase.setVisible(false);
     Rang = 0;
     SauveRésult();
     MajProgression();
@@ -1046,9 +1059,16 @@ void Zozodu::FinJeuCour() {
     return;
   case item::FinJeu::Suivant:
     platform::MsgBox(QStringLiteral("Tu vas pouvoir faire le jeu suivant."), platform::vbInformation);
+    for (int i = 0; i < 2; ++i)
+      picFam(i).setVisible(false);
+    lblFam.setVisible(false);
     SauveRésult();
     break;
   }
+  rangeJeux();
+  for (platform::Frame* cadre : {&fraFam, &fraBonCase, &fraClass, &fraTrav, &fraChuteN})
+    cadre->setVisible(false);
+  imaSuiteClass.setVisible(false);
   txtRépDiv.setText(QString());
   txtRépDiv.setVisible(false);
   lblDiv.setVisible(false);
