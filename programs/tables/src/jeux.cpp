@@ -132,13 +132,4 @@ SérieTrav sérieTraversée(int jeu) {
   return {};
 }
 
-int produitOp(const QString& op) {
-  const QStringList f = op.split(QLatin1Char('x'));
-  if (f.size() != 2)
-    return 0;
-  bool okA = false, okB = false;
-  const int a = f[0].trimmed().toInt(&okA), b = f[1].trimmed().toInt(&okB);
-  return okA && okB ? a * b : 0;
-}
-
 } // namespace tables

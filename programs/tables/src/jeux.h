@@ -81,8 +81,4 @@ struct SérieTrav {
 };
 SérieTrav sérieTraversée(int jeu);
 
-// The product of an operation "a x b" (blanks around it allowed); 0 when
-// the text is not one.
-int produitOp(const QString& op);
-
 } // namespace tables

@@ -1,5 +1,7 @@
 #include "zozodu.h"
 
+#include "style.h"
+
 #include "cartes.h"
 #include "divisions.h"
 #include "etapes.h"
@@ -24,9 +26,6 @@ namespace item = items::zozodu;
 
 const QString LF = QStringLiteral("\n");
 const QColor kOrange = platform::RGB(255, 128, 0);
-
-// The number-to-text conversion: a blank before a number that is not negative.
-QString signé(int n) { return n >= 0 ? QStringLiteral(" ") + QString::number(n) : QString::number(n); }
 
 // The 25 products the course teaches, numbers 0 to 81 tested.
 constexpr char kMasque[] =
@@ -93,20 +92,6 @@ constexpr std::array<OpérationExclue, 10> kExclus{{{" 14 = 2 x", 7},
                                                    {" 40 = 10 x", 4},
                                                    {" 20 = 2 x", 10},
                                                    {" 20 = 10 x", 2}}};
-
-void styleFlèche(platform::Label& flèche) {
-  flèche.setCaption(QStringLiteral(">>"));
-  flèche.setAlignment(platform::vbCenter);
-  flèche.setForeColor(platform::vbYellow);
-  flèche.setBackColor(platform::RGB(128, 0, 0));
-  platform::setFont(flèche, QStringLiteral("Arial"), 18, true);
-}
-
-void styleCadre(platform::Frame& cadre) {
-  cadre.setBackColor(platform::vbCyan);
-  platform::setFont(cadre, QStringLiteral("Arial"), 9.75, true);
-  cadre.setVisible(false);
-}
 
 void styleTexte(platform::Label& texte) {
   texte.setBackColor(platform::vbCyan);

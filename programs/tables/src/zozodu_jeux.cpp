@@ -4,6 +4,8 @@
 // starts it, paced by the busy wait; leaving the form stops it.
 #include "zozodu.h"
 
+#include "style.h"
+
 #include "jeux.h"
 
 #include "items/zozodu.h"
@@ -31,25 +33,9 @@ constexpr int kNbCases = 50;
 constexpr int kNbTrav = 16;
 constexpr int kPasGlisse = 10;   // twips a step of an ordering's slide
 
-QString signé(int n) { return n >= 0 ? QStringLiteral(" ") + QString::number(n) : QString::number(n); }
-
 // The letter `rang` (from 0) of a key as the index it names (A = 0).
 int indexClé(const QString& clé, int rang) {
   return rang < clé.size() ? clé[rang].unicode() - u'A' : -1;
-}
-
-void styleFlèche(platform::Label& flèche) {
-  flèche.setCaption(QStringLiteral(">>"));
-  flèche.setAlignment(platform::vbCenter);
-  flèche.setForeColor(platform::vbYellow);
-  flèche.setBackColor(platform::RGB(128, 0, 0));
-  platform::setFont(flèche, QStringLiteral("Arial"), 18, true);
-}
-
-void styleCadre(platform::Frame& cadre) {
-  cadre.setBackColor(platform::vbCyan);
-  platform::setFont(cadre, QStringLiteral("Arial"), 9.75, true);
-  cadre.setVisible(false);
 }
 
 void styleCase(platform::Label& l, double largeur, double hauteur) {
