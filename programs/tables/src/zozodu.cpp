@@ -253,6 +253,7 @@ void Zozodu::dessine() {
   lblBidon.setAutoSize(true);
   lblBidon.setVisible(false);
   dessineCartes();
+  dessineFamilles();
   dessineJeux();
 }
 
@@ -294,6 +295,7 @@ void Zozodu::relieÉvénements() {
       lblCalculetteExclus(k).setBorderStyle(k == i ? 0 : 1);
   };
   relieCartes();
+  relieFamilles();
   relieJeux();
 }
 
@@ -320,6 +322,7 @@ void Zozodu::créeTableaux() {
   for (int k = 1; k < kNbJeux; ++k)
     lblQuelJeu.Load(k);
   créeCartes();
+  créeFamilles();
   créeJeux();
 }
 
@@ -445,6 +448,10 @@ void Zozodu::ouvreEtape(int étape) {
     return;
   case 2:
     ouvreLaCour();
+    return;
+  case 3:
+  case 4:
+    ouvreFamille(étape);
     return;
   case 8:
     ouvreJeuxCour();

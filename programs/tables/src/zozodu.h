@@ -152,6 +152,10 @@ public:
   void picCartes1_MouseUp(int index, int button);
   void picFam_MouseUp(int index, int button);
   void picGrille_MouseUp(int index, int button);
+  void imaSuite1_Click();
+  void lstq1_Click();
+  void lblCalculette1_Click(int index);
+  void picCartes1_Click(int index);
   void imaSuiteChuteN_Click();
   void lblClassO_Click(int index);
   void imaSuiteClass_Click();
@@ -165,6 +169,11 @@ public:
   // The closing game of a family stage or a falling-numbers court game,
   // from its code ("26-3", "Jeu3").
   void PrépareJeu(const QString& code);
+  // The family stages: the text of a step code ("12-7") and its verdict,
+  // the question lists of a step, the answer pad.
+  void AffTextePhase(const QString& code);
+  void RemplitListes(const QString& code);
+  void PrépareCalculette();
   // The crossing: pass after pass until one ends without a miss.
   void ZovurazerSuivante();
 
@@ -211,6 +220,21 @@ private:
   void créeCartes();
   bool cartesLisibles();
   void placeCarteDiv();
+  void dessineFamilles();
+  void relieFamilles();
+  void créeFamilles();
+  void ouvreFamille(int étape);
+  void finFamilleInachevée();
+  void cacheCartes();
+  void étapeGardes(int phase);
+  void rangéeRecherche();
+  void éventail();
+  void listeQuestionsPad(const QString& code);
+  void nombreSérie(int rang, bool premier);
+  void verdictPad();
+  void verdictSérie();
+  void posePlanche(const char* planche, int carte, double x, double y, double largeur, double hauteur);
+  void dejàFournie();
   void dessineJeux();
   void relieJeux();
   void créeJeux();
@@ -242,7 +266,7 @@ private:
   int16_t NbErreurs = 0;
   int16_t NbTrouvés = 0;
   int16_t NoQuestion = -1;
-  std::array<int16_t, 10> RépAttendues{};
+  std::array<int16_t, 21> RépAttendues{};
   QImage imaBidon;   // the sheet last read: the court, or the cell of a card
   // Stage I and the division games.
   int16_t NoJeu = 0;
@@ -259,6 +283,11 @@ private:
   double LargeurMinuterie = 0;
   double largeurDivChargée_ = 0;       // lblDiv and the time bar as loaded:
   double largeurMinuterieChargée_ = 0; // each entry widens them from there
+  // The family stages.
+  int16_t HautImage = 0;
+  int16_t NbATrouver = 0;
+  int16_t NbPaires = 0;
+  QString Marques;   // the key of a card search or of the pairs of a series
   // The games of the stages' ends and of the court.
   int16_t EtapeJeu = 0;
   QString CodeRéponses;

@@ -3,6 +3,7 @@
 // they would on a real screen.
 #include "tables_fixture.h"
 #include "calcul.h"
+#include "pilotechute.h"
 
 #include "platform/keys.h"
 
@@ -21,10 +22,6 @@ protected:
     TablesTest::SetUp();
     installePlanche(QStringLiteral("imaIvrosaZozodu.ivr"));
   }
-  void TearDown() override {
-    pendant_.reset();
-    TablesTest::TearDown();
-  }
 
   // Stage I with game `jeu` reached, the game clicked in the menu.
   Zozodu& jeu(int jeu) {
@@ -33,47 +30,10 @@ protected:
     z.lblQuelJeu_Click(jeu);
     return z;
   }
-  QChar lettre9() const { return QString::fromLatin1(read("résultats/CM1/LEA.res")).split("\r\n")[5][8]; }
-
-  // `f` runs at each pause of the game, as long as the test lasts.
-  void pendantLesPauses(std::function<void()> f) {
-    pendant_ = std::make_unique<QTimer>();
-    pendant_->setInterval(0);
-    QObject::connect(pendant_.get(), &QTimer::timeout, std::move(f));
-    pendant_->start();
-  }
-
-  std::unique_ptr<QTimer> pendant_;
+  QChar lettre9() const { return lettreLEA(9); }
 };
 
 // ---- the falling numbers ------------------------------------------------------------
-
-// The pupil steers each number above its operation, except the numbers of
-// the ranks in `ratés`, which land one column aside the first time. The
-// counter tells the rank and the landings so far.
-struct Pilote {
-  Zozodu& z;
-  std::vector<int> ratés;
-
-  void opère() {
-    if (!z.lblLet.Visible() || z.lblLet.Caption() == "OUI")
-      return;
-    const int n = z.lblLet.Caption().toInt();
-    int cible = 0;
-    while (produit(z.lblCible(cible).Caption()) != n)
-      ++cible;
-    const QStringList compteur = z.lblCompteurChuteN.Caption().split('/');
-    const int rang = compteur[0].toInt();
-    const int fausses = compteur.size() == 2 ? compteur[1].toInt() - rang : 0;
-    const auto r = std::find(ratés.begin(), ratés.end(), rang);
-    if (r != ratés.end() && fausses == r - ratés.begin())
-      cible += cible == 7 ? -1 : 1;
-    const int colonne = int((z.lblLet.Left() - z.lblCible(0).Left()) / z.lblCible(0).Width() + 0.5);
-    int touche = cible > colonne ? platform::vbKeyRight : cible < colonne ? platform::vbKeyLeft : 0;
-    if (touche)
-      z.Form_KeyDown(touche, 0);
-  }
-};
 
 TEST_F(CourJeuxTest, FallingNumbersLandOnTheirOperationsAndTheGameEndsFlawless) {
   Zozodu& z = jeu(2);

@@ -1,0 +1,57 @@
+#pragma once
+// The data of the family stages' scripts: what each stage cuts from the
+// two picture sheets (cells in twips of the sheet unless said pixels), its
+// answer keys and its question lists.
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace tables {
+
+struct Cellule {
+  double x, y;
+};
+
+// A row of small cards cut side by side from the court sheet: card i
+// from (x0 + i × largeur, y).
+struct RangéeCartes {
+  int n;
+  double x0, y, largeur, hauteur;
+};
+
+// A number of a series: card 0 shows it, card 1 its coloured figure.
+struct NombreSérie {
+  int16_t nombre;
+  Cellule carte0, carte1;
+};
+
+// Stages D (3) and E (4), which run one script.
+struct EtapeGardes {
+  RangéeCartes recherche;
+  QString CléRecherche;
+  int16_t NbATrouver;
+  std::vector<Cellule> éventail;   // the members seen close up, 2925 × 4245
+  int nbLignesPaires;              // lines of the operations list of step 12
+  QString CléPaires;
+  // Step 12 cuts its two cards in pixels (195 × 283); the later ones
+  // repaint them from cells of 2925 × 4230 twips.
+  std::vector<NombreSérie> série;
+  QString codeChute;
+};
+
+// Stage 3 or 4; nothing for another stage.
+const EtapeGardes* étapeGardes(int étape);
+
+// The question list of a step code ("8-3"): its lines, how many blank
+// answer lines, and the expected numbers (empty: unchanged).
+struct ListeQuestions {
+  QStringList lignes;
+  int nbRéponses;
+  std::vector<int16_t> RépAttendues;
+};
+const ListeQuestions* listeQuestions(const QString& code);
+std::vector<QString> codesListes();
+
+} // namespace tables

@@ -1,0 +1,549 @@
+// The family stages of the course form, in the frame fra1: one step per
+// click on the arrow, the step named by its code ("12-3": step 12 of
+// stage D). Stages D and E, the guards of Five and the cousins of Nine,
+// run one script on their own data.
+#include "zozodu.h"
+
+#include "cartes.h"
+#include "familles.h"
+#include "style.h"
+
+#include "platform/appearance.h"
+#include "platform/files.h"
+#include "platform/messagebox.h"
+#include "platform/surface.h"
+
+#include <cmath>
+
+namespace tables {
+namespace {
+
+const QString LF = QStringLiteral("\n");
+constexpr int kPixel = 15;
+constexpr int kNbCartes = 21;
+constexpr int kNbTouches = 9;
+constexpr double kLargeurCarte = 2925, kHauteurCarte = 4245;
+
+QString code(int phase, int étape) { return QString::number(phase) + u'-' + QString::number(étape); }
+
+// The instructions of stages D and E: the code, its text.
+const std::vector<std::pair<const char*, const char*>> kConsignes{
+    {"1-3", "Pour faire partie de la garde du Cinq,\n\nil suffit d'avoir <0> ou <5> comme chiffre de l'unité."},
+    {"2-3", "Voilà donc la garde du Cinq :\n\nle chiffre de l'unité est bien <0> ou <5>."},
+    {"3-3", "\nClique sur TOUS les gardes du Cinq\n\net UNIQUEMENT sur eux."},
+    {"6-3", "\nVoyons ces gardes de plus près."},
+    {"7-3", "La cuirasse de ces gardes est ornée de 2 couleurs :\nla couleur du 5, bien sûr et une autre couleur.\n"
+            "Découvre cette deuxième couleur en cliquant sur les gardes."},
+    {"8-3", "Sélectionne une opération à compléter et clique sur la bonne réponse."},
+    {"10-3", "Retrouve les mêmes réponses, mais sans l'aide des gardes."},
+    {"12-3", "Trouve les 2 opérations qui correspondent au No du garde qui apparaît."},
+    {"1-4", "Comme la reine, les cousins sont 9.\n\nSi tu additionnes les 2 chiffres de leurs numéros, tu obtiens "
+            "toujours 9."},
+    {"2-4", "Voilà donc la reine et ses cousins 9 :\n\nla somme des chiffres de chacun est bien < 9 >."},
+    {"3-4", "\nClique sur TOUS les cousins 9\n\net UNIQUEMENT sur eux."},
+    {"6-4", "\nVoyons ces cousins de plus près."},
+    {"7-4", "Comme la cuirasse des gardes du 5, la tunique des cousins du 9 est ornée de 2 couleurs :\nla couleur du "
+            "9, bien sûr et une autre couleur.\nDécouvre cette deuxième couleur en cliquant sur les cousins."},
+    {"8-4", "Sélectionne une opération à compléter et clique sur la bonne réponse.\nAttention, deux gardes du 5 se "
+            "sont glissés parmi les cousins du 9.\nUne petite astuce : la réponse, c'est le chiffre des dizaines "
+            "+1.\nExemple : 72 . Le chiffre des dizaines est 7. La réponse est 8."},
+    {"10-4", "Retrouve les mêmes réponses, mais sans l'aide des cousins."},
+    {"12-4", "Trouve les 2 opérations qui correspondent au No qui apparaît."},
+};
+
+// The verdicts of the card searches: no error, 1 or 2, more.
+struct VerdictRecherche {
+  const char* code;
+  const char* textes[3];
+};
+const std::array<VerdictRecherche, 2> kVerdictsRecherche{{
+    {"4-3",
+     {"Voilà qui est parfait.", "Tu dois pouvoir faire mieux.\n\nRecommence cette recherche des gardes du Cinq.",
+      "Je crois que tu as fait n'importe quoi.\n\nRecommence l'étape de la garde du Cinq."}},
+    {"4-4",
+     {"Voilà qui est parfait.", "Tu dois pouvoir faire mieux.\n\nRecommence cette recherche des cousins du Neuf.",
+      "Je crois que tu as fait n'importe quoi.\n\nRecommence l'étape des cousins 9 de la reine."}},
+}};
+
+// The caption of each stage's frame and its introduction.
+struct Ouverture {
+  const char* légende;
+  const char* texte;
+};
+const Ouverture kOuvertures[] = {
+    {" La garde du cinq", "\nLa garde du Cinq a un secret,\n\nmais tout le monde est au courant!"},
+    {" Les cousins de la reine", "\nNouveau secret : la reine a des cousins\n\nqui lui sont très dévoués."},
+    {" Les petits cousins carrés de la reine",
+     "\nLa reine est carrée.\n\nElle a des petits cousins, carrés comme elle."},
+    {" Le roi et la reine", "\nTu connais déjà la reine. Elle est carrée.\n\nElle fait partie aussi de la famille des 9."},
+    {" Les courtisans", "\nIl reste 8 courtisans qui ne sont ni des gardes du 5,\nni des cousins du 9, ni des carrés.\n\n"
+                        "Ils ne sont ni roi, ni reine, bien sûr."},
+};
+
+const char* const kDéjàTrouvé[] = {"Ce garde du Cinq a déjà été trouvé.", "Ce cousin 9 a déjà été trouvé."};
+
+} // namespace
+
+// ---- design ---------------------------------------------------------------------------
+
+void Zozodu::dessineFamilles() {
+  lbl1.Move(360, 360, 7575, 1155);
+  lbl1.setBackColor(platform::QBColor(10));
+  lbl1.setForeColor(platform::vbBlue);
+  lbl1.setAlignment(platform::vbCenter);
+  lbl1.setWordWrap(true);
+  platform::setFont(lbl1, QStringLiteral("Arial"), 9, true);
+  lbl1.setFontItalic(true);
+  lstq1.Move(3600, 1440, 1695, 3870);
+  lstRép1.Move(5280, 1440, 1095, 3870);
+  for (platform::ListBox* l : {&lstq1, &lstRép1}) {
+    platform::setFont(*l, QStringLiteral("Arial"), 20.25, false);
+    l->setVisible(false);
+  }
+  fracalculette1.Move(6360, 1800, 1575, 1575);
+  fracalculette1.setCaption(QStringLiteral("Clique sur la réponse"));
+  fracalculette1.setBackColor(platform::vbCyan);
+  platform::setFont(fracalculette1, QStringLiteral("Arial"), 8.25, true);
+  fracalculette1.setVisible(false);
+  platform::Label& k0 = lblCalculette1(0);
+  k0.Move(240, 240, 375, 375);
+  k0.setAlignment(platform::vbCenter);
+  k0.setBackColor(platform::vbBlue);
+  k0.setForeColor(platform::vbYellow);
+  k0.setBorderStyle(1);
+  platform::setFont(k0, QStringLiteral("Arial"), 12, true);
+  lblAffCalculette1.Move(120, 1680, 855, 375);
+  lblAffCalculette1.setAlignment(platform::vbCenter);
+  lblAffCalculette1.setBackColor(platform::vbWhite);
+  platform::setFont(lblAffCalculette1, QStringLiteral("Arial"), 12, true);
+  lblScore1.Move(6240, 4920, 975, 375);
+  lblScore1.setBackColor(platform::vbCyan);
+  lblScore1.setVisible(false);
+  Label1.Move(6960, 4560, 1095, 375);
+  Label1.setBackColor(platform::vbCyan);
+  platform::setFont(Label1, QStringLiteral("Arial"), 6, false);
+  imaSuite1.Move(7680, 4920, 375, 375);
+  styleFlèche(imaSuite1);
+  platform::setFont(imaSuite1, QStringLiteral("Arial"), 9.75, true);
+}
+
+void Zozodu::relieFamilles() {
+  imaSuite1.Click = [this] { imaSuite1_Click(); };
+  imaSuite1.MouseMove = [this](int, int, double, double) { imaSuite1.setBorderStyle(1); };
+  fra1.MouseMove = [this](int, int, double, double) { imaSuite1.setBorderStyle(0); };
+  lstq1.Click = [this] { lstq1_Click(); };
+  lstq1.MouseUp = [this](int button, int, double, double) {
+    if (button == platform::vbRightButton)
+      lstq1.ZOrder(0);
+  };
+  lstRép1.MouseUp = [this](int button, int, double, double) {
+    if (button == platform::vbRightButton)
+      picCartes1(1).setVisible(false);
+  };
+  lblCalculette1.Click = [this](int i) { lblCalculette1_Click(i); };
+  picCartes1.Click = [this](int i) { picCartes1_Click(i); };
+  // A text partly hidden by the cards can still be read.
+  lbl1.MouseUp = [this](int button, int, double, double) {
+    if (button == platform::vbRightButton)
+      platform::MsgBox(lbl1.Caption());
+  };
+}
+
+void Zozodu::créeFamilles() {
+  for (int i = 1; i < kNbTouches; ++i)
+    lblCalculette1.Load(i);
+  HautImage = int16_t(std::lround(pic1.Top() / kPixel));
+}
+
+// ---- opening and ending --------------------------------------------------------------------
+
+void Zozodu::ouvreFamille(int étape) {
+  NoEtape = int16_t(étape);
+  NoPhase = NbErreurs = 0;
+  lettre(étape + 1, u'C');
+  fra1.setWidth(imaSuite1.Left() + 2 * imaSuite1.Width());
+  fra1.setHeight(imaSuite1.Top() + imaSuite1.Height() + 200);
+  fra1.setLeft((Width() - fra1.Width()) / 2);
+  fra1.setTop((imaretour.Top() - fra1.Height()) / 2);
+  fra1.setCaption(QString::fromUtf8(kOuvertures[étape - 3].légende));
+  cacheCartes();
+  pic1.setVisible(false);
+  lstq1.setEnabled(true);
+  lstq1.setVisible(false);
+  lstRép1.setVisible(false);
+  fracalculette1.setVisible(false);
+  lblScore1.setCaption(QString());
+  Label1.setCaption(QString());
+  lbl1.setCaption(QString::fromUtf8(kOuvertures[étape - 3].texte));
+  imaSuite1.setVisible(true);
+  fra1.setVisible(true);
+}
+
+// The stage left unfinished: its letter stays "C", to redo.
+void Zozodu::finFamilleInachevée() {
+  cacheCartes();
+  fra1.setVisible(false);
+  NoPhase = NbTrouvés = NbErreurs = NbATrouver = 0;
+  montreBarre();
+}
+
+void Zozodu::cacheCartes() {
+  for (int i = 0; i < kNbCartes; ++i)
+    picCartes1(i).setVisible(false);
+}
+
+// ---- the arrow -------------------------------------------------------------------------------
+
+void Zozodu::imaSuite1_Click() {
+  ++NoPhase;
+  Label1.setCaption(signé(NoPhase));
+  // Whatever a court game left, the stages paint their own cards.
+  CibleImage = 0;
+  if (NoEtape == 3 || NoEtape == 4)
+    étapeGardes(NoPhase);
+}
+
+void Zozodu::étapeGardes(int phase) {
+  const EtapeGardes& e = *tables::étapeGardes(NoEtape);
+  const QString c = code(phase, NoEtape);
+  switch (phase) {
+  case 1:
+    AffTextePhase(c);
+    return;
+  case 2:
+    AffTextePhase(c);
+    AffBandeau(c);
+    return;
+  case 3:
+    pic1.setVisible(false);
+    imaSuite1.setVisible(false);
+    NbTrouvés = 0;
+    AffTextePhase(c);
+    rangéeRecherche();
+    Marques = e.CléRecherche;
+    NbATrouver = e.NbATrouver;
+    NbErreurs = 0;
+    return;
+  case 4:
+    AffTextePhase(c);
+    return;
+  case 5:
+    finFamilleInachevée();
+    return;
+  case 6:
+    cacheCartes();
+    AffTextePhase(c);
+    return;
+  case 7:
+    éventail();
+    AffTextePhase(c);
+    return;
+  case 8:
+  case 10:
+    if (phase == 10) {
+      cacheCartes();
+      NbTrouvés = 0;
+      NbErreurs = 0;
+    }
+    listeQuestionsPad(c);
+    return;
+  case 12: {
+    AffTextePhase(c);
+    RemplitListes(c);
+    lstq1.setHeight(fra1.Height() - lstq1.Top());
+    lstq1.setVisible(true);
+    lstRép1.Clear();
+    for (int i = 0; i < e.nbLignesPaires; ++i)
+      lstRép1.AddItem(QString());
+    lstRép1.setHeight(lstq1.Height());
+    lstRép1.setVisible(true);
+    nombreSérie(0, true);
+    Marques = e.CléPaires;
+    fracalculette1.setVisible(false);
+    NbPaires = NbTrouvés = NbErreurs = 0;
+    imaSuite1.setVisible(false);
+    return;
+  }
+  case 25:
+    verdictSérie();
+    return;
+  case 26:
+    PrépareJeu(e.codeChute);
+    return;
+  default:
+    if (phase > 12 && phase < 12 + int(e.série.size())) {
+      NbTrouvés = int16_t(2 * (phase - 12));
+      NbPaires = 0;
+      nombreSérie(phase - 12, false);
+      imaSuite1.setVisible(false);
+      lstq1.setEnabled(true);
+      for (int i = 0; i < e.nbLignesPaires; ++i)
+        lstRép1.setList(i, QString());
+      if (phase == 11 + int(e.série.size()))
+        NoPhase = 24;
+    }
+    return;
+  }
+}
+
+// Step 8 or 10: the division questions on the pad.
+void Zozodu::listeQuestionsPad(const QString& c) {
+  lstRép1.Clear();
+  NoQuestion = -1;
+  RemplitListes(c);
+  lstq1.setHeight(lstRép1.Height());
+  lstq1.setVisible(true);
+  lstRép1.setVisible(true);
+  PrépareCalculette();
+  NbTrouvés = NbErreurs = 0;
+  AffTextePhase(c);
+  imaSuite1.setVisible(false);
+}
+
+// The small cards of the search, cut from the court sheet, side by side.
+void Zozodu::rangéeRecherche() {
+  const RangéeCartes& r = tables::étapeGardes(NoEtape)->recherche;
+  picCartes1(0).setTop(HautImage * kPixel);
+  picCartes1(0).setLeft(GaucheImage * kPixel);
+  for (int i = 0; i < r.n; ++i) {
+    posePlanche(kFichierCour, i, r.x0 + i * r.largeur, r.y, r.largeur, r.hauteur);
+    platform::PictureBox& carte = picCartes1(i);
+    carte.Move(picCartes1(0).Left() + i * (picCartes1(0).Width() + 200), picCartes1(0).Top());
+    carte.setVisible(true);
+  }
+}
+
+// The members close up, each covering the one before, 500 twips on.
+void Zozodu::éventail() {
+  const std::vector<Cellule>& membres = tables::étapeGardes(NoEtape)->éventail;
+  const double gauche = GaucheImage * kPixel, haut = HautImage * kPixel;
+  for (std::size_t i = 0; i < membres.size(); ++i) {
+    posePlanche(kFichierCartes, int(i), membres[i].x, membres[i].y, kLargeurCarte, kHauteurCarte);
+    picCartes1(int(i)).Move(gauche + 500 * double(i), haut + 500 * double(i));
+    picCartes1(int(i)).setVisible(true);
+    picCartes1(int(i)).ZOrder(0);
+  }
+  const platform::PictureBox& dernière = picCartes1(int(membres.size()) - 1);
+  if (dernière.Top() + dernière.Height() > fra1.Height())
+    for (std::size_t i = 0; i < membres.size(); ++i)
+      picCartes1(int(i)).setTop(500 * double(i));
+}
+
+// Card 0 shows the number of rank `rang`, card 1 its figure, hidden until
+// a wrong answer.
+void Zozodu::nombreSérie(int rang, bool premier) {
+  const NombreSérie& n = tables::étapeGardes(NoEtape)->série[std::size_t(rang)];
+  if (premier) {
+    DécoupeImage(0, int16_t(n.carte0.x), int16_t(n.carte0.y), 195, 283, GaucheImage, HautImage);
+    DécoupeImage(1, int16_t(n.carte1.x), int16_t(n.carte1.y), 195, 283, int16_t(GaucheImage + 195), HautImage);
+  } else {
+    posePlanche(kFichierCartes, 0, n.carte0.x, n.carte0.y, kLargeurCarte, 4230);
+    posePlanche(kFichierCartes, 1, n.carte1.x, n.carte1.y, kLargeurCarte, 4230);
+  }
+  picCartes1(0).setVisible(true);
+  picCartes1(1).setVisible(false);
+}
+
+// A cell of a sheet, in twips, painted into card `carte` at its own size.
+void Zozodu::posePlanche(const char* planche, int carte, double x, double y, double largeur, double hauteur) {
+  try {
+    imaBidon = platform::LoadPicturePart(QString::fromLatin1(planche), x, y, largeur, hauteur);
+  } catch (const platform::FileError&) {
+    return;
+  }
+  platform::PictureBox& c = picCartes1(carte);
+  c.setWidth(largeur);
+  c.setHeight(hauteur);
+  c.Cls();
+  c.PaintPicture(imaBidon, 0, 0, largeur, hauteur);
+}
+
+// ---- texts and verdicts ----------------------------------------------------------------------
+
+void Zozodu::AffTextePhase(const QString& c) {
+  QString texte;
+  for (const auto& [clé, t] : kConsignes)
+    if (c == QLatin1String(clé))
+      texte = QString::fromUtf8(t);
+  for (const VerdictRecherche& v : kVerdictsRecherche) {
+    if (c != QLatin1String(v.code))
+      continue;
+    texte = QString::fromUtf8(v.textes[NbErreurs == 0 ? 0 : NbErreurs <= 2 ? 1 : 2]);
+    if (NbErreurs == 0)
+      ++NoPhase;
+  }
+  lbl1.setCaption(LF + texte);
+  lbl1.setVisible(true);
+}
+
+void Zozodu::RemplitListes(const QString& c) {
+  lstq1.Clear();
+  lstRép1.Clear();
+  const ListeQuestions* l = listeQuestions(c);
+  if (!l)
+    return;
+  for (const QString& ligne : l->lignes)
+    lstq1.AddItem(ligne);
+  for (int i = 0; i < l->nbRéponses; ++i)
+    lstRép1.AddItem(QString());
+  for (std::size_t i = 0; i < l->RépAttendues.size(); ++i)
+    RépAttendues[i] = l->RépAttendues[i];
+  lblBidon.setCaption(QStringLiteral("Xg"));
+  lblBidon.setFontName(lstq1.FontName());
+  double taille = lstq1.FontSize();
+  lblBidon.setFontSize(taille);
+  while (taille > 1 && lstq1.ListCount() * lblBidon.Height() >= lstq1.Height())
+    lblBidon.setFontSize(--taille);
+  lstq1.setFontSize(taille);
+  lstRép1.setFontSize(taille);
+}
+
+void Zozodu::PrépareCalculette() {
+  const platform::Label& k0 = lblCalculette1(0);
+  for (int ligne = 0; ligne < 3; ++ligne)
+    for (int colonne = 0; colonne < 3; ++colonne) {
+      platform::Label& k = lblCalculette1(3 * ligne + colonne);
+      k.Move(k0.Left() + colonne * (k0.Width() + 100), k0.Top() + ligne * (k0.Height() + 100));
+      k.setCaption(QString::number(3 * ligne + colonne + 1));
+      k.setVisible(true);
+    }
+  fracalculette1.setHeight(lblAffCalculette1.Top() + lblAffCalculette1.Height() + 200);
+  fracalculette1.setVisible(true);
+}
+
+// ---- the list, the pad and the cards -------------------------------------------------------------
+
+void Zozodu::dejàFournie() {
+  platform::MsgBox(QString::fromUtf8("Réponse déjà fournie.") + LF + LF + QString::fromUtf8("Choisis une autre opération."));
+  lstq1.setListIndex(-1);
+  NoQuestion = -1;
+}
+
+void Zozodu::lstq1_Click() {
+  NoQuestion = int16_t(lstq1.ListIndex());
+  if (NoQuestion < 0 || (NoEtape != 3 && NoEtape != 4))
+    return;
+  const bool répondue = NoQuestion < lstRép1.ListCount() && lstRép1.List(NoQuestion) == QStringLiteral(" OUI");
+  // A line answered at step 10 is refused as at step 8, so that it cannot
+  // be scored twice.
+  if ((NoPhase == 8 || NoPhase == 10) && répondue) {
+    dejàFournie();
+    return;
+  }
+  if (NoPhase < 12 || NoPhase > 25)
+    return;
+  if (répondue) {
+    dejàFournie();
+    return;
+  }
+  const int k = NbTrouvés;
+  const int a = k;
+  const int b = k % 2 == 0 ? k + 1 : k - 1;
+  const auto ligneDe = [&](int position) { return position >= 0 && position < Marques.size() ? Marques[position].unicode() - u'A' : -1; };
+  if (NoQuestion == ligneDe(a) || NoQuestion == ligneDe(b)) {
+    lstRép1.setList(NoQuestion, QStringLiteral(" OUI"));
+    if (++NbPaires == 2) {
+      lstq1.setEnabled(false);
+      imaSuite1.setVisible(true);
+    }
+    return;
+  }
+  picCartes1(1).setVisible(true);
+  ++NbErreurs;
+}
+
+void Zozodu::lblCalculette1_Click(int index) {
+  if (NoQuestion == -1) {
+    platform::MsgBox(QString::fromUtf8("Sélectionne d'abord une opération."));
+    return;
+  }
+  if (NoEtape != 3 && NoEtape != 4)
+    return;
+  const QString touche = lblCalculette1(index).Caption();
+  const int attendu = RépAttendues[NoQuestion];
+  if (touche.trimmed().toInt() != attendu) {
+    lstRép1.setList(NoQuestion, QStringLiteral("Pas ") + touche);
+    ++NbErreurs;
+  } else {
+    lstq1.setList(NoQuestion, lstq1.List(NoQuestion) + signé(attendu));
+    lstRép1.setList(NoQuestion, QStringLiteral(" OUI"));
+    if (++NbTrouvés == (NoEtape == 3 ? 6 : 7))
+      verdictPad();
+  }
+  lstq1.setListIndex(-1);
+  NoQuestion = -1;
+}
+
+// The one-key exercises of steps 8 and 10 judge themselves.
+void Zozodu::verdictPad() {
+  fracalculette1.setVisible(false);
+  lstq1.setVisible(false);
+  lstRép1.setVisible(false);
+  if (NbErreurs == 0) {
+    lbl1.setCaption(LF + QStringLiteral("Tout cela est parfait."));
+    if (NoPhase == 8 || NoPhase == 10)
+      ++NoPhase;
+  } else if (NbErreurs <= 2) {
+    lbl1.setCaption(LF + QStringLiteral("Tu as fait 1 ou 2 erreurs.") + LF +
+                    QString::fromUtf8("Recommence cet exercice. Tu vas sûrement faire un sans faute."));
+    NbTrouvés = NbErreurs = 0;
+    if (NoPhase == 8 || NoPhase == 10)
+      --NoPhase;
+  } else {
+    lbl1.setCaption(LF + QStringLiteral("Tu as fait trop d'erreurs.") + LF + LF +
+                    QStringLiteral("Essaie d'en faire moins."));
+    NbTrouvés = NbErreurs = 0;
+    if (NoPhase == 8)
+      NoPhase = 7;
+    else if (NoPhase == 10)
+      NoPhase = 6;
+  }
+  lbl1.setVisible(true);
+  imaSuite1.setVisible(true);
+}
+
+// Step 25: the verdict of the number series.
+void Zozodu::verdictSérie() {
+  if (NbErreurs == 0) {
+    lbl1.setCaption(QString::fromUtf8("Voilà qui est parfait."));
+    return;
+  }
+  if (NbErreurs <= 2) {
+    lbl1.setCaption(QString::fromUtf8("Quelques petits réglages, et ce sera un sans faute."));
+    NoPhase = 11;
+    lstq1.setEnabled(true);
+    picCartes1(1).setVisible(false);
+  } else {
+    lbl1.setCaption(QStringLiteral("Je pense que tu as besoin de revenir un peu en arrière."));
+    lstq1.setEnabled(true);
+    lstq1.setVisible(false);
+    lstRép1.setVisible(false);
+    NoPhase = 6;
+  }
+  NbErreurs = NbTrouvés = NbPaires = 0;
+}
+
+void Zozodu::picCartes1_Click(int index) {
+  if (NoEtape != 3 && NoEtape != 4)
+    return;
+  if (NoPhase == 7 || NoPhase == 8) {
+    picCartes1(index).ZOrder(0);
+    return;
+  }
+  if (NoPhase != 3 || index >= Marques.size())
+    return;
+  const QChar l = Marques[index];
+  if (l == u'B') {
+    picCartes1(index).setTop(picCartes1(index).Top() - 500);
+    Marques[index] = u'C';
+    if (++NbTrouvés == NbATrouver)
+      imaSuite1.setVisible(true);
+  } else if (l == u'C') {
+    platform::MsgBox(QString::fromUtf8(kDéjàTrouvé[NoEtape - 3]));
+  } else if (l == u'A') {
+    ++NbErreurs;
+    picCartes1(index).setVisible(false);
+  }
+}
+
+} // namespace tables
