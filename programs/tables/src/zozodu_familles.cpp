@@ -100,7 +100,8 @@ void Zozodu::dessineFamilles() {
     platform::setFont(*l, QStringLiteral("Arial"), 20.25, false);
     l->setVisible(false);
   }
-  fracalculette1.Move(6360, 1800, 1575, 1575);
+  // Wide enough for its caption.
+  fracalculette1.Move(6360, 1800, 1935, 1575);
   fracalculette1.setCaption(QStringLiteral("Clique sur la réponse"));
   fracalculette1.setBackColor(platform::vbCyan);
   platform::setFont(fracalculette1, QStringLiteral("Arial"), 8.25, true);
@@ -298,17 +299,24 @@ void Zozodu::listeQuestionsPad(const QString& c) {
   NbTrouvés = NbErreurs = 0;
   AffTextePhase(c);
   imaSuite1.setVisible(false);
+  // The members seen close up stay as the help, behind the questions.
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&lstq1, &lstRép1, &fracalculette1})
+    c->ZOrder(0);
 }
 
 // The small cards of the search, cut from the court sheet, side by side.
+// A row wider than the frame goes on in a second row, so that every card
+// can be seen and clicked.
 void Zozodu::rangéeRecherche() {
   const RangéeCartes& r = tables::étapeGardes(NoEtape)->recherche;
   picCartes1(0).setTop(HautImage * kPixel);
   picCartes1(0).setLeft(GaucheImage * kPixel);
+  const double pas = r.largeur + 200;
+  const int parRangée = std::max(1, int((fra1.Width() - picCartes1(0).Left() + 200) / pas));
   for (int i = 0; i < r.n; ++i) {
     posePlanche(kFichierCour, i, r.x0 + i * r.largeur, r.y, r.largeur, r.hauteur);
     platform::PictureBox& carte = picCartes1(i);
-    carte.Move(picCartes1(0).Left() + i * (picCartes1(0).Width() + 200), picCartes1(0).Top());
+    carte.Move(picCartes1(0).Left() + (i % parRangée) * pas, picCartes1(0).Top() + (i / parRangée) * 2 * r.hauteur);
     carte.setVisible(true);
   }
 }

@@ -62,6 +62,7 @@ void Zozodu::dessineJeux() {
   lblLet.setVisible(false);
   platform::Label& c0 = lblCible(0);
   styleCase(c0, 615, 255);
+  c0.setBorderStyle(0);
   c0.Move(360, 3840);
   c0.setBackColor(platform::vbYellow);
   platform::setFont(c0, QStringLiteral("Times New Roman"), 9.75, true);
@@ -85,6 +86,7 @@ void Zozodu::dessineJeux() {
   platform::setFont(lblClass, QStringLiteral("Arial"), 9.75, true);
   for (platform::Label* l : {&lblClassO(0), &lblClassD(0)}) {
     styleCase(*l, 735, 255);
+    l->setBorderStyle(0);
     platform::setFont(*l, QStringLiteral("Times New Roman"), 9.75, true);
   }
   lblClassO(0).setBackColor(platform::vbYellow);
