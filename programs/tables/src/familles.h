@@ -31,7 +31,7 @@ struct NombreSérie {
 struct EtapeGardes {
   RangéeCartes recherche;
   QString CléRecherche;
-  int16_t NbATrouver;
+  int16_t NbCibles;
   std::vector<Cellule> éventail;   // the members seen close up, 2925 × 4245
   int nbLignesPaires;              // lines of the operations list of step 12
   QString CléPaires;
@@ -45,12 +45,25 @@ struct EtapeGardes {
 const EtapeGardes* étapeGardes(int étape);
 
 // The question list of a step code ("8-3"): its lines, how many blank
-// answer lines, and the expected numbers (empty: unchanged).
+// answer lines, the expected numbers, the key and the answers accepted
+// (empty: unchanged).
 struct ListeQuestions {
   QStringList lignes;
   int nbRéponses;
   std::vector<int16_t> RépAttendues;
+  QString CodeRéponses = {};
+  QStringList RéponsesA = {};
 };
+
+// A card of stage G's series: its number, its rank (the letter of its
+// operations in the list), how many operations give it, its two pixel
+// cells and their size, and the code of its instruction.
+struct CarteRoiReine {
+  int16_t nombre, rang, NbATrouver;
+  int16_t largeur, hauteur, y, x0, x1;
+  const char* consigne;
+};
+const std::vector<CarteRoiReine>& cartesRoiReine();
 const ListeQuestions* listeQuestions(const QString& code);
 std::vector<QString> codesListes();
 

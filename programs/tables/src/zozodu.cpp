@@ -451,6 +451,7 @@ void Zozodu::ouvreEtape(int étape) {
     return;
   case 3:
   case 4:
+  case 6:
     ouvreFamille(étape);
     return;
   case 8:

@@ -174,6 +174,9 @@ public:
   void AffTextePhase(const QString& code);
   void RemplitListes(const QString& code);
   void PrépareCalculette();
+  // A card of stage G's series ("40"): the card, its instruction, and for
+  // the first one the list of seventeen operations.
+  void AffCarteRoiReine(const QString& carte);
   // The crossing: pass after pass until one ends without a miss.
   void ZovurazerSuivante();
 
@@ -227,6 +230,12 @@ private:
   void finFamilleInachevée();
   void cacheCartes();
   void étapeGardes(int phase);
+  void étapeRoiReine(int phase);
+  void écritRoiReine(int phase);
+  void choisitRoiReine();
+  void choisitCarteRoiReine();
+  void écritOpération(int index);
+  void effetsVerdictRoi(const QString& code, int verdict);
   void rangéeRecherche();
   void éventail();
   void listeQuestionsPad(const QString& code);
@@ -285,9 +294,11 @@ private:
   double largeurMinuterieChargée_ = 0; // each entry widens them from there
   // The family stages.
   int16_t HautImage = 0;
-  int16_t NbATrouver = 0;
+  int16_t NbCibles = 0;     // the members or operations to find in a search
+  int16_t NbATrouver = 0;   // the operations of the number on show (stage G)
   int16_t NbPaires = 0;
-  QString Marques;   // the key of a card search or of the pairs of a series
+  int16_t NbTouches = 0;
+  int16_t NbJustes = 0;
   // The games of the stages' ends and of the court.
   int16_t EtapeJeu = 0;
   QString CodeRéponses;

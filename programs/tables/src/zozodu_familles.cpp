@@ -49,7 +49,23 @@ const std::vector<std::pair<const char*, const char*>> kConsignes{
             "+1.\nExemple : 72 . Le chiffre des dizaines est 7. La réponse est 8."},
     {"10-4", "Retrouve les mêmes réponses, mais sans l'aide des cousins."},
     {"12-4", "Trouve les 2 opérations qui correspondent au No qui apparaît."},
+    {"1-6", "Voici la reine : 3 couleurs donc 3 familles : 6, 4 et 9,\n\ndonc 3 opérations : (6x6)  (4x9) et (9x4)."},
+    {"2-6", "Voici le roi. C'est le plus beau avec 4 couleurs donc 4 familles : 8, 3, 4 et 6,\n\ndonc 4 "
+            "opérations :  (3x8)  (8x3)  (6x4)  (4x6)."},
+    {"3-6", "Clique sur les 7 opérations qui correspondent au roi et à la reine."},
+    {"4-6", "\nMême chose, mais sans les dessins.\n\nRappel : le roi 24 et la reine 36."},
+    {"7-6", "\nEcris les 3 opérations qui correspondent à la reine 36."},
+    {"8-6", "\nEcris les 4 opérations qui correspondent au roi 24."},
+    {"9-6", "Une petite révision ne fera pas de mal.\n\nTu écriras 2, 3 ou 4 opérations selon le nombre qui "
+            "s'affichera."},
+    {"10-6", "\nTrouve les 2 opérations qui correspondent à ce numéro."},
+    {"14-6", "\nTrouve les 2 opérations qui correspondent à ce numéro."},
+    {"11-6", "\nTrouve l'opération qui correspond à ce numéro."},
+    {"13-6", "\nTrouve l'opération qui correspond à ce numéro."},
+    {"12-6", "\nTrouve les 3 opérations qui correspondent à ce numéro."},
+    {"16-6", "\nTrouve les 4 opérations qui correspondent à ce numéro."},
 };
+
 
 // The verdicts of the card searches: no error, 1 or 2, more.
 struct VerdictRecherche {
@@ -78,6 +94,18 @@ const Ouverture kOuvertures[] = {
     {" Le roi et la reine", "\nTu connais déjà la reine. Elle est carrée.\n\nElle fait partie aussi de la famille des 9."},
     {" Les courtisans", "\nIl reste 8 courtisans qui ne sont ni des gardes du 5,\nni des cousins du 9, ni des carrés.\n\n"
                         "Ils ne sont ni roi, ni reine, bien sûr."},
+};
+
+// The verdicts of stage G's lists: no error, 1 or 2 (1 to 5 for the
+// series), more.
+const std::vector<VerdictRecherche> kVerdictsRoi{
+    {"5-6",
+     {"\nCe sans faute te permet de continuer.", "\n1 ou 2 erreurs : essaie de ne plus les faire.",
+      "\nTrop d'erreurs : \n\nmieux vaut revoir le roi et la reine depuis le début."}},
+    {"6-6", {"Clique sur la flèche de droite pour continuer.", "\nClique sur la flèche de droite pour revenir au début.", ""}},
+    {"18-6",
+     {"Voilà qui est parfait.", "Quelques petits réglages, et ce sera un sans faute.",
+      "Je pense que tu as besoin de revoir le roi et la reine depuis le début."}},
 };
 
 const char* const kDéjàTrouvé[] = {"Ce garde du Cinq a déjà été trouvé.", "Ce cousin 9 a déjà été trouvé."};
@@ -184,7 +212,7 @@ void Zozodu::ouvreFamille(int étape) {
 void Zozodu::finFamilleInachevée() {
   cacheCartes();
   fra1.setVisible(false);
-  NoPhase = NbTrouvés = NbErreurs = NbATrouver = 0;
+  NoPhase = Rang = NbErreurs = NbCibles = 0;
   montreBarre();
 }
 
@@ -202,6 +230,144 @@ void Zozodu::imaSuite1_Click() {
   CibleImage = 0;
   if (NoEtape == 3 || NoEtape == 4)
     étapeGardes(NoPhase);
+  else if (NoEtape == 6)
+    étapeRoiReine(NoPhase);
+}
+
+void Zozodu::étapeRoiReine(int phase) {
+  const QString c = code(phase, NoEtape);
+  switch (phase) {
+  case 1:
+    AffTextePhase(c);
+    DécoupeImage(0, 441, 1988, 220, 220, GaucheImage, int16_t(HautImage + 60));
+    picCartes1(0).setVisible(true);
+    return;
+  case 2: {
+    AffTextePhase(c);
+    // Its foot level with the queen's.
+    const int16_t pied = int16_t(std::lround(picCartes1(0).Height() / kPixel) + HautImage + 60 - 284);
+    DécoupeImage(1, 779, 283, 196, 284, int16_t(GaucheImage + 226), pied);
+    picCartes1(1).setVisible(true);
+    return;
+  }
+  case 3:
+    pic1.setVisible(false);
+    imaSuite1.setVisible(false);
+    Rang = NbErreurs = 0;
+    RemplitListes(c);
+    AffTextePhase(c);
+    return;
+  case 4:
+    cacheCartes();
+    imaSuite1.setVisible(false);
+    AffTextePhase(c);
+    Rang = NbErreurs = 0;
+    RemplitListes(c);
+    return;
+  case 5:
+    AffTextePhase(c);
+    return;
+  case 6:
+    cacheCartes();
+    AffTextePhase(c);
+    return;
+  case 7:
+  case 8:
+    écritRoiReine(phase);
+    return;
+  case 9:
+    AffTextePhase(c);
+    lblAffCalculette1.setCaption(QString());
+    lstRép1.setVisible(false);
+    lstq1.Clear();
+    return;
+  case 18:
+    AffTextePhase(c);
+    return;
+  case 19:
+    if (NbErreurs < 6) {
+      NbErreurs = Rang = NbJustes = NbEssais = 0;
+      PrépareJeu(QStringLiteral("19-6"));
+      return;
+    }
+    fra1.setVisible(false);
+    montreBarre();
+    NbErreurs = Rang = NbJustes = NbEssais = 0;
+    return;
+  default:
+    if (phase >= 10 && phase <= 17) {
+      cacheCartes();
+      NoQuestion = -1;
+      NbTrouvés = 0;
+      AffCarteRoiReine(QString::number(cartesRoiReine()[std::size_t(phase - 10)].nombre));
+    }
+    return;
+  }
+}
+
+// Steps 7 and 8: the queen's three operations, then the king's four,
+// written on the pad beside the card, its figure as the help.
+void Zozodu::écritRoiReine(int phase) {
+  const bool reine = phase == 7;
+  const int16_t haut = int16_t(std::lround(pic1.Top() / kPixel));
+  lstRép1.Clear();
+  lstq1.Clear();
+  if (reine) {
+    DécoupeImage(0, 661, 1988, 220, 220, GaucheImage, haut);
+    posePlanche(kFichierCartes, 1, 6615, 29820, 3300, 3300);
+    picCartes1(1).Move(picCartes1(0).Left() + 3300, picCartes1(0).Top());
+    RéponsesA = QStringList{"6x6", "4x9", "9x4"};
+  } else {
+    DécoupeImage(0, 975, 283, 196, 284, GaucheImage, haut);
+    DécoupeImage(1, 779, 283, 196, 284, int16_t(GaucheImage + 196), haut);
+    posePlanche(kFichierCartes, 1, 11685, 4245, 2940, 4260);
+    RéponsesA = QStringList{"4x6", "6x4", "8x3", "3x8"};
+  }
+  picCartes1(0).setVisible(true);
+  picCartes1(1).setVisible(false);
+  PrépareCalculette();
+  lblAffCalculette1.setCaption(QString());
+  lstq1.setVisible(true);
+  lstRép1.setVisible(true);
+  imaSuite1.setVisible(false);
+  NbTouches = Rang = 0;
+  if (reine)
+    NbErreurs = 0;
+  NbOpsJeu = int16_t(RéponsesA.size());
+  NoQuestion = 0;
+  AffTextePhase(code(phase, NoEtape));
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&lstq1, &lstRép1, &fracalculette1})
+    c->ZOrder(0);
+}
+
+// A card of the series: the number shown, its figure kept as the help.
+void Zozodu::AffCarteRoiReine(const QString& carte) {
+  for (const CarteRoiReine& c : cartesRoiReine()) {
+    if (carte != QString::number(c.nombre))
+      continue;
+    const int16_t haut = int16_t(std::lround(pic1.Top() / kPixel));
+    DécoupeImage(0, c.x0, c.y, c.largeur, c.hauteur, GaucheImage, haut);
+    DécoupeImage(1, c.x1, c.y, c.largeur, c.hauteur, int16_t(GaucheImage + c.largeur), haut);
+    AffTextePhase(QString::fromLatin1(c.consigne));
+    Rang = c.rang;
+    NbATrouver = c.NbATrouver;
+    if (c.nombre == 40) {
+      NbErreurs = NbJustes = 0;
+      RemplitListes(QStringLiteral("10-6"));
+      lstq1.setEnabled(true);
+      fracalculette1.setVisible(false);
+      lblScore1.setCaption(QStringLiteral("0/0"));
+      lblScore1.setVisible(true);
+    }
+  }
+  picCartes1(0).setVisible(true);
+  picCartes1(1).setVisible(false);
+  imaSuite1.setVisible(false);
+  while (lstRép1.ListCount() < 17)
+    lstRép1.AddItem(QString());
+  for (int i = 0; i < 17; ++i)
+    lstRép1.setList(i, QString());
+  NbTrouvés = 0;
 }
 
 void Zozodu::étapeGardes(int phase) {
@@ -218,11 +384,11 @@ void Zozodu::étapeGardes(int phase) {
   case 3:
     pic1.setVisible(false);
     imaSuite1.setVisible(false);
-    NbTrouvés = 0;
+    Rang = 0;
     AffTextePhase(c);
     rangéeRecherche();
-    Marques = e.CléRecherche;
-    NbATrouver = e.NbATrouver;
+    CodeRéponses = e.CléRecherche;
+    NbCibles = e.NbCibles;
     NbErreurs = 0;
     return;
   case 4:
@@ -243,7 +409,7 @@ void Zozodu::étapeGardes(int phase) {
   case 10:
     if (phase == 10) {
       cacheCartes();
-      NbTrouvés = 0;
+      Rang = 0;
       NbErreurs = 0;
     }
     listeQuestionsPad(c);
@@ -259,9 +425,9 @@ void Zozodu::étapeGardes(int phase) {
     lstRép1.setHeight(lstq1.Height());
     lstRép1.setVisible(true);
     nombreSérie(0, true);
-    Marques = e.CléPaires;
+    CodeRéponses = e.CléPaires;
     fracalculette1.setVisible(false);
-    NbPaires = NbTrouvés = NbErreurs = 0;
+    NbPaires = Rang = NbErreurs = 0;
     imaSuite1.setVisible(false);
     return;
   }
@@ -273,7 +439,7 @@ void Zozodu::étapeGardes(int phase) {
     return;
   default:
     if (phase > 12 && phase < 12 + int(e.série.size())) {
-      NbTrouvés = int16_t(2 * (phase - 12));
+      Rang = int16_t(2 * (phase - 12));
       NbPaires = 0;
       nombreSérie(phase - 12, false);
       imaSuite1.setVisible(false);
@@ -296,7 +462,7 @@ void Zozodu::listeQuestionsPad(const QString& c) {
   lstq1.setVisible(true);
   lstRép1.setVisible(true);
   PrépareCalculette();
-  NbTrouvés = NbErreurs = 0;
+  Rang = NbErreurs = 0;
   AffTextePhase(c);
   imaSuite1.setVisible(false);
   // The members seen close up stay as the help, behind the questions.
@@ -380,8 +546,42 @@ void Zozodu::AffTextePhase(const QString& c) {
     if (NbErreurs == 0)
       ++NoPhase;
   }
+  const int bande = c == QLatin1String("18-6") ? 5 : 2;
+  const int verdict = NbErreurs == 0 ? 0 : NbErreurs <= bande ? 1 : 2;
+  for (const VerdictRecherche& v : kVerdictsRoi)
+    if (c == QLatin1String(v.code)) {
+      texte = QString::fromUtf8(v.textes[verdict]);
+      effetsVerdictRoi(c, verdict);
+    }
   lbl1.setCaption(LF + texte);
   lbl1.setVisible(true);
+}
+
+// What the verdicts of stage G do besides their text.
+void Zozodu::effetsVerdictRoi(const QString& c, int verdict) {
+  if (c == QLatin1String("6-6")) {
+    lstq1.setVisible(false);
+    if (verdict == 1) {
+      lstq1.setEnabled(true);
+      Rang = NbErreurs = NoPhase = 0;
+    } else if (verdict == 2) {
+      fra1.setVisible(false);
+      montreBarre();
+    }
+  } else if (c == QLatin1String("18-6")) {
+    if (verdict == 1) {
+      NoPhase = 9;
+      NbTrouvés = NbJustes = NbEssais = NbErreurs = 0;
+      lblScore1.setCaption(QStringLiteral("0 / 0"));
+    } else if (verdict == 2) {
+      lstq1.setEnabled(true);
+      lstq1.setVisible(false);
+      lstRép1.setVisible(false);
+      picCartes1(0).setVisible(false);
+      picCartes1(1).setVisible(false);
+      lblScore1.setVisible(false);
+    }
+  }
 }
 
 void Zozodu::RemplitListes(const QString& c) {
@@ -396,6 +596,20 @@ void Zozodu::RemplitListes(const QString& c) {
     lstRép1.AddItem(QString());
   for (std::size_t i = 0; i < l->RépAttendues.size(); ++i)
     RépAttendues[i] = l->RépAttendues[i];
+  if (!l->CodeRéponses.isEmpty())
+    CodeRéponses = l->CodeRéponses;
+  if (!l->RéponsesA.isEmpty())
+    RéponsesA = l->RéponsesA;
+  if (c == QLatin1String("3-6")) {
+    Rang = NbErreurs = 0;
+    NbCibles = 7;
+  }
+  if (c.endsWith(QLatin1String("-6"))) {
+    lstq1.setVisible(true);
+    lstq1.setEnabled(true);
+  }
+  if (c == QLatin1String("10-6"))
+    lstRép1.setVisible(true);
   lblBidon.setCaption(QStringLiteral("Xg"));
   lblBidon.setFontName(lstq1.FontName());
   double taille = lstq1.FontSize();
@@ -429,7 +643,16 @@ void Zozodu::dejàFournie() {
 
 void Zozodu::lstq1_Click() {
   NoQuestion = int16_t(lstq1.ListIndex());
-  if (NoQuestion < 0 || (NoEtape != 3 && NoEtape != 4))
+  if (NoQuestion < 0)
+    return;
+  if (NoEtape == 6) {
+    if (NoPhase == 3 || NoPhase == 4)
+      choisitRoiReine();
+    else if (NoPhase >= 10 && NoPhase <= 17)
+      choisitCarteRoiReine();
+    return;
+  }
+  if (NoEtape != 3 && NoEtape != 4)
     return;
   const bool répondue = NoQuestion < lstRép1.ListCount() && lstRép1.List(NoQuestion) == QStringLiteral(" OUI");
   // A line answered at step 10 is refused as at step 8, so that it cannot
@@ -444,10 +667,10 @@ void Zozodu::lstq1_Click() {
     dejàFournie();
     return;
   }
-  const int k = NbTrouvés;
+  const int k = Rang;
   const int a = k;
   const int b = k % 2 == 0 ? k + 1 : k - 1;
-  const auto ligneDe = [&](int position) { return position >= 0 && position < Marques.size() ? Marques[position].unicode() - u'A' : -1; };
+  const auto ligneDe = [&](int position) { return position >= 0 && position < CodeRéponses.size() ? CodeRéponses[position].unicode() - u'A' : -1; };
   if (NoQuestion == ligneDe(a) || NoQuestion == ligneDe(b)) {
     lstRép1.setList(NoQuestion, QStringLiteral(" OUI"));
     if (++NbPaires == 2) {
@@ -460,9 +683,95 @@ void Zozodu::lstq1_Click() {
   ++NbErreurs;
 }
 
+// Steps 3 and 4 of stage G: the seven operations of the king and the queen.
+void Zozodu::choisitRoiReine() {
+  const QChar l = NoQuestion < CodeRéponses.size() ? CodeRéponses[NoQuestion] : QChar();
+  if (l == u'C') {
+    platform::MsgBox(QString::fromUtf8("Opération déjà choisie."));
+  } else if (l == u'B') {
+    lstq1.setList(NoQuestion, lstq1.List(NoQuestion) + QStringLiteral(" = ") + signé(RépAttendues[NoQuestion]));
+    CodeRéponses[NoQuestion] = u'C';
+    if (++Rang == NbCibles) {
+      lstq1.setEnabled(false);
+      imaSuite1.setVisible(true);
+      lbl1.setCaption(LF + LF + QString::fromUtf8("Les 7 ont été trouvées."));
+    }
+  } else {
+    ++NbErreurs;
+    platform::MsgBox(QStringLiteral("MAUVAIS CHOIX"), platform::vbOKOnly, QStringLiteral("Erreur No ") + signé(NbErreurs));
+  }
+}
+
+// Steps 10 to 17: the operations of the card on show, scored.
+void Zozodu::choisitCarteRoiReine() {
+  if (NoQuestion < lstRép1.ListCount() && !lstRép1.List(NoQuestion).isEmpty()) {
+    platform::MsgBox(QString::fromUtf8("Réponse déjà fournie."));
+    return;
+  }
+  ++NbEssais;
+  const bool juste = NoQuestion < CodeRéponses.size() && CodeRéponses[NoQuestion].unicode() - 64 == Rang;
+  if (juste) {
+    lstRép1.setList(NoQuestion, QStringLiteral(" = ") + RéponsesA.value(NoQuestion));
+    ++NbTrouvés;
+    ++NbJustes;
+  } else {
+    ++NbErreurs;
+    picCartes1(1).setVisible(true);
+  }
+  lblScore1.setCaption(signé(NbJustes) + QStringLiteral(" / ") + signé(NbEssais));
+  if (juste && NbTrouvés == NbATrouver)
+    imaSuite1.setVisible(true);
+}
+
+// Steps 7 and 8 of stage G: an operation written with two keys, "6x6".
+void Zozodu::écritOpération(int index) {
+  if (NbTouches >= 2) {
+    ++NbTouches;
+    return;
+  }
+  const QString chiffre = lblCalculette1(index).Caption().trimmed();
+  if (NbTouches++ == 0) {
+    lblAffCalculette1.setCaption(lblAffCalculette1.Caption() + chiffre + QStringLiteral("x"));
+    return;
+  }
+  const QString op = lblAffCalculette1.Caption() + chiffre;
+  lblAffCalculette1.setCaption(op);
+  for (int i = 0; i < lstq1.ListCount(); ++i)
+    if (lstq1.List(i) == op) {
+      platform::MsgBox(QString::fromUtf8("Opération déjà écrite."));
+      NbTouches = 0;
+      lblAffCalculette1.setCaption(QString());
+      return;
+    }
+  if (RéponsesA.mid(0, NbOpsJeu).contains(op)) {
+    lstq1.AddItem(op);
+    lstRép1.AddItem(QStringLiteral(" OUI"));
+    if (++Rang == NbOpsJeu) {
+      lbl1.setCaption(LF + (NoPhase == 7   ? QStringLiteral("La reine, c'est fait.")
+                            : NoPhase == 8 ? QStringLiteral("Le roi, c'est fait aussi.")
+                                           : QString()));
+      imaSuite1.setVisible(true);
+      return;
+    }
+    lblAffCalculette1.setCaption(QString());
+    NbTouches = 0;
+    return;
+  }
+  ++NbErreurs;
+  platform::MsgBox(QStringLiteral("MAUVAIS CHOIX"), platform::vbOKOnly, QStringLiteral("Erreur No ") + signé(NbErreurs));
+  lblAffCalculette1.setCaption(QString());
+  NbTouches = 0;
+  picCartes1(1).setVisible(true);
+}
+
 void Zozodu::lblCalculette1_Click(int index) {
   if (NoQuestion == -1) {
     platform::MsgBox(QString::fromUtf8("Sélectionne d'abord une opération."));
+    return;
+  }
+  if (NoEtape == 6) {
+    if (NoPhase == 7 || NoPhase == 8)
+      écritOpération(index);
     return;
   }
   if (NoEtape != 3 && NoEtape != 4)
@@ -475,7 +784,7 @@ void Zozodu::lblCalculette1_Click(int index) {
   } else {
     lstq1.setList(NoQuestion, lstq1.List(NoQuestion) + signé(attendu));
     lstRép1.setList(NoQuestion, QStringLiteral(" OUI"));
-    if (++NbTrouvés == (NoEtape == 3 ? 6 : 7))
+    if (++Rang == (NoEtape == 3 ? 6 : 7))
       verdictPad();
   }
   lstq1.setListIndex(-1);
@@ -494,13 +803,13 @@ void Zozodu::verdictPad() {
   } else if (NbErreurs <= 2) {
     lbl1.setCaption(LF + QStringLiteral("Tu as fait 1 ou 2 erreurs.") + LF +
                     QString::fromUtf8("Recommence cet exercice. Tu vas sûrement faire un sans faute."));
-    NbTrouvés = NbErreurs = 0;
+    Rang = NbErreurs = 0;
     if (NoPhase == 8 || NoPhase == 10)
       --NoPhase;
   } else {
     lbl1.setCaption(LF + QStringLiteral("Tu as fait trop d'erreurs.") + LF + LF +
                     QStringLiteral("Essaie d'en faire moins."));
-    NbTrouvés = NbErreurs = 0;
+    Rang = NbErreurs = 0;
     if (NoPhase == 8)
       NoPhase = 7;
     else if (NoPhase == 10)
@@ -528,7 +837,7 @@ void Zozodu::verdictSérie() {
     lstRép1.setVisible(false);
     NoPhase = 6;
   }
-  NbErreurs = NbTrouvés = NbPaires = 0;
+  NbErreurs = Rang = NbPaires = 0;
 }
 
 void Zozodu::picCartes1_Click(int index) {
@@ -538,13 +847,13 @@ void Zozodu::picCartes1_Click(int index) {
     picCartes1(index).ZOrder(0);
     return;
   }
-  if (NoPhase != 3 || index >= Marques.size())
+  if (NoPhase != 3 || index >= CodeRéponses.size())
     return;
-  const QChar l = Marques[index];
+  const QChar l = CodeRéponses[index];
   if (l == u'B') {
     picCartes1(index).setTop(picCartes1(index).Top() - 500);
-    Marques[index] = u'C';
-    if (++NbTrouvés == NbATrouver)
+    CodeRéponses[index] = u'C';
+    if (++Rang == NbCibles)
       imaSuite1.setVisible(true);
   } else if (l == u'C') {
     platform::MsgBox(QString::fromUtf8(kDéjàTrouvé[NoEtape - 3]));

@@ -24,6 +24,11 @@ protected:
     z.lblEtapes_Click(étape);
     return z;
   }
+  // The pupil's click on a line: the list's Click comes with the choice.
+  static void choisit(Zozodu& z, int ligne) {
+    z.lstq1.setListIndex(-1);
+    z.lstq1.setListIndex(ligne);
+  }
   static void suivant(Zozodu& z, int fois = 1) {
     for (int i = 0; i < fois; ++i)
       z.imaSuite1_Click();
@@ -46,12 +51,10 @@ protected:
       const QStringList t = z.lstq1.List(q).split(' ', Qt::SkipEmptyParts);
       const int réponse = t[0].toInt() / t[2].toInt();
       if (q < faux) {
-        z.lstq1.setListIndex(q);
-        z.lstq1_Click();
+        choisit(z, q);
         z.lblCalculette1_Click(réponse == 9 ? 0 : réponse);
       }
-      z.lstq1.setListIndex(q);
-      z.lstq1_Click();
+      choisit(z, q);
       z.lblCalculette1_Click(réponse - 1);
     }
   }
@@ -61,15 +64,12 @@ protected:
     if (faux)
       for (int l = 0; l < z.lstq1.ListCount(); ++l)
         if (produit(z.lstq1.List(l)) != nombre) {
-          z.lstq1.setListIndex(l);
-          z.lstq1_Click();
+          choisit(z, l);
           break;
         }
     for (int l = 0; l < z.lstq1.ListCount(); ++l)
-      if (produit(z.lstq1.List(l)) == nombre) {
-        z.lstq1.setListIndex(l);
-        z.lstq1_Click();
-      }
+      if (produit(z.lstq1.List(l)) == nombre)
+        choisit(z, l);
   }
   void série(Zozodu& z, const std::vector<int>& nombres, int fauxAuRang = -1) {
     for (std::size_t k = 0; k < nombres.size(); ++k) {
@@ -213,16 +213,13 @@ TEST_F(GardesTest, ThePadVerdictsReplayTheExerciseOrGoBackToTheMembers) {
 TEST_F(GardesTest, AWrongKeyLeavesTheLineOpenAndAnAnsweredLineIsRefusedAtStepTen) {
   Zozodu& z = ouvre(3);
   jusquÀLÉtape10(z, kCléD);   // 40 = 5 x first
-  z.lstq1.setListIndex(0);
-  z.lstq1_Click();
+  choisit(z, 0);
   z.lblCalculette1_Click(2);
   EXPECT_EQ(z.lstRép1.List(0), "Pas 3");
-  z.lstq1.setListIndex(0);
-  z.lstq1_Click();
+  choisit(z, 0);
   z.lblCalculette1_Click(7);
   EXPECT_EQ(z.lstq1.List(0), "40 = 5 x 8");
-  z.lstq1.setListIndex(0);
-  z.lstq1_Click();
+  choisit(z, 0);
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Réponse déjà fournie.\n\nChoisis une autre opération.")});
   z.lblCalculette1_Click(7);
   EXPECT_EQ(texts().back(), QString::fromUtf8("Sélectionne d'abord une opération."));
