@@ -64,6 +64,14 @@ struct CarteRoiReine {
   const char* consigne;
 };
 const std::vector<CarteRoiReine>& cartesRoiReine();
+
+// Stage H: the search row (14 cards of 600 × 900 twips to the right of the
+// band), its key, the four cards of the family of 7 (pixel cells, 194 ×
+// 283) and the numbers of the series from step 13.
+inline constexpr RangéeCartes kRechercheCourtisans{14, 5820, 16275, 600, 900};
+inline const QString kCléCourtisans = QStringLiteral("BAABABBABABABA");
+inline constexpr Cellule kFamilleDe7[] = {{389, 284}, {389, 567}, {0, 1135}, {389, 1419}};
+inline constexpr int16_t kSérieCourtisans[] = {32, 21, 48, 12, 56, 28, 18, 42};
 const ListeQuestions* listeQuestions(const QString& code);
 std::vector<QString> codesListes();
 

@@ -452,6 +452,7 @@ void Zozodu::ouvreEtape(int étape) {
   case 3:
   case 4:
   case 6:
+  case 7:
     ouvreFamille(étape);
     return;
   case 8:

@@ -236,7 +236,15 @@ private:
   void choisitCarteRoiReine();
   void écritOpération(int index);
   void effetsVerdictRoi(const QString& code, int verdict);
-  void rangéeRecherche();
+  void effetsVerdictCourtisans(const QString& code, int verdict);
+  void étapeCourtisans(int phase);
+  void familleDe7();
+  void écritCourtisan(int phase);
+  void choisitCourtisan();
+  void complèteCourtisan(int index);
+  bool paireJuste();
+  QString texteOpérationsÉcrites() const;
+  void rangéeRecherche(const struct RangéeCartes& rangée, double haut);
   void éventail();
   void listeQuestionsPad(const QString& code);
   void nombreSérie(int rang, bool premier);

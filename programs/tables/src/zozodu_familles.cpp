@@ -64,6 +64,17 @@ const std::vector<std::pair<const char*, const char*>> kConsignes{
     {"13-6", "\nTrouve l'opération qui correspond à ce numéro."},
     {"12-6", "\nTrouve les 3 opérations qui correspondent à ce numéro."},
     {"16-6", "\nTrouve les 4 opérations qui correspondent à ce numéro."},
+    {"1-7", "Les voici."},
+    {"2-7", "Clique sur les courtisans.\n\nRAPPEL : ils ne sont ni gardes du 5, ni cousins du 9."},
+    {"5-7", "Voici 4 courtisans qui appartiennent tous à la famille des 7.\nNote que 42 est le double de 21 et que "
+            "56 est le double de 28.\n\nTrouve les nombres qui permettent de compléter les 4 opérations."},
+    {"6-7", "Recommence, mais sans le secours des images."},
+    {"8-7", "Les 4 derniers courtisans sont 12, 18, 32 et 48.\nEcris les 2 opérations qui correspondent à 12.\n\n"
+            "Je te rappelle que le 2 ne fait pas partie de la cour du roi."},
+    {"9-7", "18, c'est < 2 x 9 > ou < 9 x 2 >.\n\nMais la famille 2 n'est pas à la cour du roi."},
+    {"10-7", "\nEcris les 2 opérations qui correspondent à 32."},
+    {"11-7", "\nEcris les 2 opérations qui correspondent à 48."},
+    {"13-7", "\nTrouve les 2 opérations qui correspondent à ce numéro."},
 };
 
 
@@ -106,6 +117,19 @@ const std::vector<VerdictRecherche> kVerdictsRoi{
     {"18-6",
      {"Voilà qui est parfait.", "Quelques petits réglages, et ce sera un sans faute.",
       "Je pense que tu as besoin de revoir le roi et la reine depuis le début."}},
+    {"3-7",
+     {"Tu as trouvé les courtisans.", "Tu dois pouvoir faire mieux.\n\nRecommence cette recherche des courtisans.",
+      "Je crois que tu as fait n'importe quoi.\n\nRecommence l'étape des courtisans."}},
+    {"7-7",
+     {"Parfait. Maintenant, tu vas voir les autres courtisans.", "1 petite erreur. Tu vas corriger cela bien vite.",
+      "Il n'y avait pourtant pas beaucoup de questions.\n\nTu vas revoir la famille du 7."}},
+    {"12-7",
+     {"\n\nVoilà un sans faute. C'est bien.", "\n\nEncore un petit coup, et ce sera parfait.",
+      "\nEncore trop d'erreurs.\n\nOn va revenir un peu en arrière."}},
+    {"21-7",
+     {"Voilà qui est parfait.\n\nTu en as fini avec les courtisans.",
+      "1 ou 2 erreurs, ce n'est pas grave.\n\nJe suis sûr que tu vas arranger cela.",
+      "Je pense que tu as besoin de revenir un peu en arrière."}},
 };
 
 const char* const kDéjàTrouvé[] = {"Ce garde du Cinq a déjà été trouvé.", "Ce cousin 9 a déjà été trouvé."};
@@ -232,6 +256,8 @@ void Zozodu::imaSuite1_Click() {
     étapeGardes(NoPhase);
   else if (NoEtape == 6)
     étapeRoiReine(NoPhase);
+  else if (NoEtape == 7)
+    étapeCourtisans(NoPhase);
 }
 
 void Zozodu::étapeRoiReine(int phase) {
@@ -303,6 +329,173 @@ void Zozodu::étapeRoiReine(int phase) {
     }
     return;
   }
+}
+
+void Zozodu::effetsVerdictCourtisans(const QString& c, int verdict) {
+  if (c == QLatin1String("3-7")) {
+    if (verdict == 0) {
+      imaSuite1.setVisible(true);
+      ++NoPhase;
+    } else if (verdict == 1) {
+      imaSuite1.setVisible(false);
+      NbErreurs = Rang = 0;
+      CodeRéponses = kCléCourtisans;
+      rangéeRecherche(kRechercheCourtisans, pic1.Top() + pic1.Height());
+      --NoPhase;
+    } else {
+      imaSuite1.setVisible(true);
+      NbErreurs = 0;
+      cacheCartes();
+    }
+  } else if (c == QLatin1String("7-7")) {
+    if (verdict > 0)
+      NoPhase = verdict == 1 ? 5 : 4;
+  } else if (c == QLatin1String("12-7")) {
+    if (verdict > 0) {
+      Rang = NbErreurs = NbTouches = NbPaires = 0;
+      NoPhase = 7;
+      lblAffCalculette1.setCaption(QString());
+    }
+    if (verdict == 2)
+      for (platform::Control* x : std::initializer_list<platform::Control*>{&fracalculette1, &lstq1, &lstRép1})
+        x->setVisible(false);
+  } else if (c == QLatin1String("21-7")) {
+    if (verdict == 1) {
+      NoPhase = 12;
+      NbErreurs = Rang = NbJustes = NbEssais = 0;
+      lblScore1.setCaption(QString());
+    } else if (verdict == 2) {
+      NoPhase = 7;
+      lblScore1.setCaption(QString());
+      lblAffCalculette1.setCaption(QString());
+    }
+  }
+}
+
+void Zozodu::étapeCourtisans(int phase) {
+  const QString c = code(phase, NoEtape);
+  switch (phase) {
+  case 1:
+    AffTextePhase(c);
+    AffBandeau(c);
+    return;
+  case 2:
+    AffTextePhase(c);
+    pic1.setVisible(false);
+    rangéeRecherche(kRechercheCourtisans, HautImage * kPixel);
+    CodeRéponses = kCléCourtisans;
+    NbCibles = 7;
+    Rang = 0;
+    imaSuite1.setVisible(false);
+    return;
+  case 3:
+    pic1.setVisible(false);
+    imaSuite1.setVisible(false);
+    Rang = 0;
+    AffTextePhase(c);
+    return;
+  case 4:
+    finFamilleInachevée();
+    return;
+  case 5:
+  case 6:
+    if (phase == 5)
+      AffTextePhase(c);
+    cacheCartes();
+    if (phase == 6)
+      AffTextePhase(c);
+    RemplitListes(c);
+    lstq1.setVisible(true);
+    lstRép1.setVisible(true);
+    if (phase == 5) {
+      PrépareCalculette();
+      familleDe7();
+    }
+    NbCibles = 4;
+    NbErreurs = Rang = 0;
+    NoQuestion = -1;
+    imaSuite1.setVisible(false);
+    return;
+  case 7:
+  case 12:
+  case 21:
+    AffTextePhase(c);
+    return;
+  case 8:
+  case 9:
+  case 10:
+  case 11:
+    écritCourtisan(phase);
+    return;
+  case 13:
+    fracalculette1.setVisible(false);
+    AffTextePhase(c);
+    RemplitListes(c);
+    NbCibles = 8;
+    lstq1.setVisible(true);
+    lstq1.setEnabled(true);
+    lstRép1.setVisible(true);
+    NbErreurs = 0;
+    Rang = 0;
+    [[fallthrough]];
+  default:
+    if (phase >= 13 && phase <= 20) {
+      const int16_t nombre = kSérieCourtisans[phase - 13];
+      AffCarteNombre(nombre, 1, 0, 1);
+      AffCarteNombre(nombre, 0, 1, 0);
+      imaSuite1.setVisible(false);
+      for (int i = 0; i < 16; ++i)
+        lstRép1.setList(i, QString());
+      lstq1.setEnabled(true);
+      NoQuestion = 0;
+      NbPaires = 0;
+    }
+    if (phase == 22)
+      PrépareJeu(QStringLiteral("22-7"));
+    return;
+  }
+}
+
+// The four courtiers of the family of 7, each 60 pixels right of and below
+// the one before; closed up towards the top left when they run out of the
+// frame.
+void Zozodu::familleDe7() {
+  for (int i = 0; i < 4; ++i) {
+    DécoupeImage(int16_t(i), int16_t(kFamilleDe7[i].x), int16_t(kFamilleDe7[i].y), 194, 283,
+                 int16_t(GaucheImage + 60 * i), int16_t(HautImage + 60 * i));
+    picCartes1(i).setVisible(true);
+  }
+  if (picCartes1(3).Top() + picCartes1(3).Height() > fra1.Height())
+    for (int i = 0; i < 4; ++i)
+      picCartes1(i).Move(picCartes1(i).Left() - 500 * i, picCartes1(i).Top() - 500 * i);
+}
+
+// Steps 8 to 11: the two operations of 12, 18, 32 and 48 on the pad.
+void Zozodu::écritCourtisan(int phase) {
+  const QString c = code(phase, NoEtape);
+  static const int16_t kNombres[] = {12, 18, 32, 48};
+  if (phase == 8 || phase == 10) {
+    lstRép1.Clear();
+    NoQuestion = -1;
+  }
+  if (phase == 10)
+    cacheCartes();
+  AffTextePhase(c);
+  RemplitListes(c);
+  if (phase == 8) {
+    lstq1.setVisible(true);
+    lstRép1.setVisible(true);
+    PrépareCalculette();
+    fracalculette1.setHeight(lblAffCalculette1.Top() + 2 * lblAffCalculette1.Height());
+    NbErreurs = 0;
+  }
+  imaSuite1.setVisible(false);
+  const int16_t nombre = kNombres[phase - 8];
+  AffCarteNombre(nombre, 1, 0, 1);
+  AffCarteNombre(nombre, 0, 1, 0);
+  NoQuestion = 0;
+  Rang = NbPaires = NbTouches = 0;
+  NbOpsJeu = 2;
 }
 
 // Steps 7 and 8: the queen's three operations, then the king's four,
@@ -386,7 +579,7 @@ void Zozodu::étapeGardes(int phase) {
     imaSuite1.setVisible(false);
     Rang = 0;
     AffTextePhase(c);
-    rangéeRecherche();
+    rangéeRecherche(e.recherche, HautImage * kPixel);
     CodeRéponses = e.CléRecherche;
     NbCibles = e.NbCibles;
     NbErreurs = 0;
@@ -473,9 +666,8 @@ void Zozodu::listeQuestionsPad(const QString& c) {
 // The small cards of the search, cut from the court sheet, side by side.
 // A row wider than the frame goes on in a second row, so that every card
 // can be seen and clicked.
-void Zozodu::rangéeRecherche() {
-  const RangéeCartes& r = tables::étapeGardes(NoEtape)->recherche;
-  picCartes1(0).setTop(HautImage * kPixel);
+void Zozodu::rangéeRecherche(const RangéeCartes& r, double haut) {
+  picCartes1(0).setTop(haut);
   picCartes1(0).setLeft(GaucheImage * kPixel);
   const double pas = r.largeur + 200;
   const int parRangée = std::max(1, int((fra1.Width() - picCartes1(0).Left() + 200) / pas));
@@ -546,19 +738,25 @@ void Zozodu::AffTextePhase(const QString& c) {
     if (NbErreurs == 0)
       ++NoPhase;
   }
-  const int bande = c == QLatin1String("18-6") ? 5 : 2;
+  const int bande = c == QLatin1String("18-6") || c == QLatin1String("21-7") ? 5 : c == QLatin1String("7-7") ? 1 : 2;
   const int verdict = NbErreurs == 0 ? 0 : NbErreurs <= bande ? 1 : 2;
   for (const VerdictRecherche& v : kVerdictsRoi)
     if (c == QLatin1String(v.code)) {
       texte = QString::fromUtf8(v.textes[verdict]);
       effetsVerdictRoi(c, verdict);
     }
+  if (c == QLatin1String("9-7") || c == QLatin1String("10-7") || c == QLatin1String("11-7"))
+    lblAffCalculette1.setCaption(QString());
   lbl1.setCaption(LF + texte);
   lbl1.setVisible(true);
 }
 
-// What the verdicts of stage G do besides their text.
+// What the verdicts of stages G and H do besides their text.
 void Zozodu::effetsVerdictRoi(const QString& c, int verdict) {
+  if (c.endsWith(QLatin1String("-7"))) {
+    effetsVerdictCourtisans(c, verdict);
+    return;
+  }
   if (c == QLatin1String("6-6")) {
     lstq1.setVisible(false);
     if (verdict == 1) {
@@ -652,6 +850,10 @@ void Zozodu::lstq1_Click() {
       choisitCarteRoiReine();
     return;
   }
+  if (NoEtape == 7) {
+    choisitCourtisan();
+    return;
+  }
   if (NoEtape != 3 && NoEtape != 4)
     return;
   const bool répondue = NoQuestion < lstRép1.ListCount() && lstRép1.List(NoQuestion) == QStringLiteral(" OUI");
@@ -667,20 +869,49 @@ void Zozodu::lstq1_Click() {
     dejàFournie();
     return;
   }
+  paireJuste();
+}
+
+// The pair test of the number series: the two lines of the number on show
+// are named by the letters at Rang and its twin's place in the key.
+bool Zozodu::paireJuste() {
   const int k = Rang;
-  const int a = k;
-  const int b = k % 2 == 0 ? k + 1 : k - 1;
-  const auto ligneDe = [&](int position) { return position >= 0 && position < CodeRéponses.size() ? CodeRéponses[position].unicode() - u'A' : -1; };
-  if (NoQuestion == ligneDe(a) || NoQuestion == ligneDe(b)) {
+  const int jumeau = k % 2 == 0 ? k + 1 : k - 1;
+  const auto ligneDe = [this](int position) {
+    return position >= 0 && position < CodeRéponses.size() ? CodeRéponses[position].unicode() - u'A' : -1;
+  };
+  if (NoQuestion == ligneDe(k) || NoQuestion == ligneDe(jumeau)) {
     lstRép1.setList(NoQuestion, QStringLiteral(" OUI"));
     if (++NbPaires == 2) {
       lstq1.setEnabled(false);
       imaSuite1.setVisible(true);
     }
-    return;
+    return true;
   }
   picCartes1(1).setVisible(true);
   ++NbErreurs;
+  return false;
+}
+
+// The list of stage H: the lines answered are refused; at steps 13 to 20
+// the pairs, counted over the whole series.
+void Zozodu::choisitCourtisan() {
+  const bool répondue = NoQuestion < lstRép1.ListCount() && lstRép1.List(NoQuestion) == QStringLiteral(" OUI");
+  const bool paires = NoPhase >= 13 && NoPhase <= 20;
+  if (!(NoPhase == 5 || NoPhase == 6 || NoPhase == 8 || paires))
+    return;
+  if (répondue) {
+    dejàFournie();
+    return;
+  }
+  if (!paires || !paireJuste())
+    return;
+  if (++Rang < 16)
+    return;
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&lstq1, &lstRép1, &picCartes1(0), &picCartes1(1)})
+    c->setVisible(false);
+  lbl1.setCaption(LF + LF + QString::fromUtf8("Tu as terminé la liste d'opérations."));
+  imaSuite1.setVisible(true);
 }
 
 // Steps 3 and 4 of stage G: the seven operations of the king and the queen.
@@ -723,7 +954,21 @@ void Zozodu::choisitCarteRoiReine() {
     imaSuite1.setVisible(true);
 }
 
-// Steps 7 and 8 of stage G: an operation written with two keys, "6x6".
+// What the pad says once the operations of a card are all written.
+QString Zozodu::texteOpérationsÉcrites() const {
+  if (NoEtape == 6 && NoPhase == 7)
+    return QStringLiteral("La reine, c'est fait.");
+  if (NoEtape == 6 && NoPhase == 8)
+    return QStringLiteral("Le roi, c'est fait aussi.");
+  if (NoEtape == 7 && NoPhase == 8)
+    return QStringLiteral("12, c'est fait.") + LF + LF + QStringLiteral("Voyons 18.");
+  if (NoEtape == 7 && NoPhase == 9)
+    return QStringLiteral("18, c'est fait.") + LF + LF + QStringLiteral("Voyons 32.");
+  return QString();
+}
+
+// Steps 7 and 8 of stage G, 8 to 11 of stage H: an operation written with
+// two keys, "6x6".
 void Zozodu::écritOpération(int index) {
   if (NbTouches >= 2) {
     ++NbTouches;
@@ -747,9 +992,7 @@ void Zozodu::écritOpération(int index) {
     lstq1.AddItem(op);
     lstRép1.AddItem(QStringLiteral(" OUI"));
     if (++Rang == NbOpsJeu) {
-      lbl1.setCaption(LF + (NoPhase == 7   ? QStringLiteral("La reine, c'est fait.")
-                            : NoPhase == 8 ? QStringLiteral("Le roi, c'est fait aussi.")
-                                           : QString()));
+      lbl1.setCaption(LF + texteOpérationsÉcrites());
       imaSuite1.setVisible(true);
       return;
     }
@@ -774,6 +1017,13 @@ void Zozodu::lblCalculette1_Click(int index) {
       écritOpération(index);
     return;
   }
+  if (NoEtape == 7) {
+    if (NoPhase == 5 || NoPhase == 6)
+      complèteCourtisan(index);
+    else if (NoPhase >= 8 && NoPhase <= 11)
+      écritOpération(index);
+    return;
+  }
   if (NoEtape != 3 && NoEtape != 4)
     return;
   const QString touche = lblCalculette1(index).Caption();
@@ -789,6 +1039,25 @@ void Zozodu::lblCalculette1_Click(int index) {
   }
   lstq1.setListIndex(-1);
   NoQuestion = -1;
+}
+
+// Steps 5 and 6 of stage H: "28 = 7 x" completed with one key.
+void Zozodu::complèteCourtisan(int index) {
+  const int attendu = RépAttendues[NoQuestion];
+  if (index + 1 != attendu) {
+    ++NbErreurs;
+    if (NoPhase == 5)
+      platform::MsgBox(QStringLiteral("Clique sur l'image de gauche pour avoir une aide."), platform::vbOKOnly,
+                       QStringLiteral("ERREUR"));
+    else
+      platform::MsgBox(QStringLiteral("Et non..."), platform::vbOKOnly, QStringLiteral("ERREUR No ") + signé(NbErreurs));
+    return;
+  }
+  lstRép1.setList(NoQuestion, QStringLiteral(" OUI"));
+  lstq1.setList(NoQuestion, lstq1.List(NoQuestion) + signé(attendu));
+  NoQuestion = -1;
+  if (++Rang == 4)
+    imaSuite1.setVisible(true);
 }
 
 // The one-key exercises of steps 8 and 10 judge themselves.
@@ -841,13 +1110,13 @@ void Zozodu::verdictSérie() {
 }
 
 void Zozodu::picCartes1_Click(int index) {
-  if (NoEtape != 3 && NoEtape != 4)
-    return;
-  if (NoPhase == 7 || NoPhase == 8) {
+  const bool gardes = NoEtape == 3 || NoEtape == 4, courtisans = NoEtape == 7;
+  if ((gardes && (NoPhase == 7 || NoPhase == 8)) || (courtisans && NoPhase == 5)) {
     picCartes1(index).ZOrder(0);
     return;
   }
-  if (NoPhase != 3 || index >= CodeRéponses.size())
+  const bool recherche = (gardes && NoPhase == 3) || (courtisans && NoPhase == 2);
+  if (!recherche || index >= CodeRéponses.size())
     return;
   const QChar l = CodeRéponses[index];
   if (l == u'B') {
@@ -856,7 +1125,14 @@ void Zozodu::picCartes1_Click(int index) {
     if (++Rang == NbCibles)
       imaSuite1.setVisible(true);
   } else if (l == u'C') {
-    platform::MsgBox(QString::fromUtf8(kDéjàTrouvé[NoEtape - 3]));
+    platform::MsgBox(QString::fromUtf8(courtisans ? "Ce courtisan a déjà été trouvé." : kDéjàTrouvé[NoEtape - 3]));
+  } else if (l == u'A' && courtisans) {
+    // The intruder stays, turned over: what is drawn under its number shows.
+    ++NbErreurs;
+    const RangéeCartes& r = kRechercheCourtisans;
+    const double haut = picCartes1(index).Top(), gauche = picCartes1(index).Left();
+    posePlanche(kFichierCour, index, r.x0 + index * r.largeur, r.y, r.largeur, 1305);
+    picCartes1(index).Move(gauche, haut);
   } else if (l == u'A') {
     ++NbErreurs;
     picCartes1(index).setVisible(false);
