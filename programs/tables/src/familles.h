@@ -53,6 +53,7 @@ struct ListeQuestions {
   std::vector<int16_t> RépAttendues;
   QString CodeRéponses = {};
   QStringList RéponsesA = {};
+  QStringList RéponsesB = {};
 };
 
 // A card of stage G's series: its number, its rank (the letter of its
@@ -72,6 +73,20 @@ inline constexpr RangéeCartes kRechercheCourtisans{14, 5820, 16275, 600, 900};
 inline const QString kCléCourtisans = QStringLiteral("BAABABBABABABA");
 inline constexpr Cellule kFamilleDe7[] = {{389, 284}, {389, 567}, {0, 1135}, {389, 1419}};
 inline constexpr int16_t kSérieCourtisans[] = {32, 21, 48, 12, 56, 28, 18, 42};
+
+// Stage F: the search among small cards, the same with the numbers alone
+// (each card turns over to show its square), the five squares close up
+// (3300 × 3300), and the series of steps 15 to 18 (cells of 3300 × 3300;
+// step 14 cuts 25 in pixels).
+inline constexpr RangéeCartes kRechercheCarrés{11, 5070, 9465, 675, 930};
+inline const QString kCléCarrés = QStringLiteral("BBABAABABAA");
+inline constexpr RangéeCartes kNumérosCarrés{11, 0, 10800, 1020, 930};
+inline const QString kCléNumérosCarrés = QStringLiteral("BABBAABBAAA");
+inline const std::vector<Cellule> kÉventailCarrés{{5850, 25560}, {0, 29805}, {0, 33120}, {6615, 33120}, {0, 36435}};
+inline const std::vector<NombreSérie> kSérieCarrés{{64, {9915, 33120}, {6615, 33120}},
+                                                   {16, {9150, 25560}, {5850, 25560}},
+                                                   {81, {3300, 36435}, {0, 36435}},
+                                                   {49, {3300, 33120}, {0, 33120}}};
 const ListeQuestions* listeQuestions(const QString& code);
 std::vector<QString> codesListes();
 

@@ -451,6 +451,7 @@ void Zozodu::ouvreEtape(int étape) {
     return;
   case 3:
   case 4:
+  case 5:
   case 6:
   case 7:
     ouvreFamille(étape);
@@ -461,19 +462,13 @@ void Zozodu::ouvreEtape(int étape) {
   case 9:
     ouvreDivisions();
     return;
-  case kNbEtapes - 1:
+  default:   // K, the end
     platform::MsgBox(QStringLiteral("Tu as tout fait.") + LF + LF +
                          QString::fromUtf8("Mais tu peux refaire l'étape que tu veux."),
                      platform::vbInformation, QStringLiteral("TOUT EST FAIT."));
     montreBarre();
     lettre(11, u'D');
     lblEtapes(kNbEtapes - 1).setBackColor(platform::QBColor(10));
-    return;
-  default:
-    // The stages of the court and the divisions come with the next part
-    // of the course.
-    platform::MsgBox(QString::fromUtf8("Cette étape n'est pas encore prête."), platform::vbInformation);
-    montreBarre();
     return;
   }
 }

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tables {
@@ -243,9 +244,17 @@ private:
   void choisitCourtisan();
   void complèteCourtisan(int index);
   bool paireJuste();
+  int indexLettre(int position) const;
+  void étapeCarrés(int phase);
+  void effetsVerdictCarrés(const QString& code, int verdict);
+  void choisitCarré();
+  void écritCarré(int index);
+  void retourneNuméro(int index);
+  void commenceRecherche(const QString& code, const struct RangéeCartes& rangée, const QString& clé, int16_t nbCibles);
+  std::optional<QString> opérationTapée(int index);
   QString texteOpérationsÉcrites() const;
   void rangéeRecherche(const struct RangéeCartes& rangée, double haut);
-  void éventail();
+  void éventail(const std::vector<struct Cellule>& membres, double largeur, double hauteur);
   void listeQuestionsPad(const QString& code);
   void nombreSérie(int rang, bool premier);
   void verdictPad();

@@ -64,6 +64,18 @@ const std::vector<std::pair<const char*, const char*>> kConsignes{
     {"13-6", "\nTrouve l'opération qui correspond à ce numéro."},
     {"12-6", "\nTrouve les 3 opérations qui correspondent à ce numéro."},
     {"16-6", "\nTrouve les 4 opérations qui correspondent à ce numéro."},
+    {"1-5", "Les voici :\n\nTu vas essayer de t'en souvenir."},
+    {"2-5", "Pourquoi carrés?\n\nParce qu'on peut les représenter par des carrés, alors que les gardes, par "
+            "exemple, sont représentés par des rectangles."},
+    {"3-5", "\nClique sur TOUS les carrés.\n\nCe n'est guère difficile!!"},
+    {"6-5", "\nVoyons ces carrés de plus près."},
+    {"7-5", "La tunique des carrés n'a qu'une seule couleur :\n"},
+    {"8-5", "Sélectionne un nombre et écris la multiplication qui lui correspond.\n\nAttention, il y a des carrés "
+            "et des non carrés."},
+    {"12-5", "Sélectionne un nombre et écris la multiplication qui lui correspond.\n\nAttention, il y a des carrés "
+             "et des non carrés."},
+    {"10-5", "\nMême chose, mais sans le secours des images."},
+    {"14-5", "\nClique sur l'opération qui correspond au nombre rouge."},
     {"1-7", "Les voici."},
     {"2-7", "Clique sur les courtisans.\n\nRAPPEL : ils ne sont ni gardes du 5, ni cousins du 9."},
     {"5-7", "Voici 4 courtisans qui appartiennent tous à la famille des 7.\nNote que 42 est le double de 21 et que "
@@ -117,6 +129,18 @@ const std::vector<VerdictRecherche> kVerdictsRoi{
     {"18-6",
      {"Voilà qui est parfait.", "Quelques petits réglages, et ce sera un sans faute.",
       "Je pense que tu as besoin de revoir le roi et la reine depuis le début."}},
+    {"4-5",
+     {"Voilà qui est parfait.\n\n", "Tu dois pouvoir faire mieux.\n\n",
+      "Je crois que tu as fait n'importe quoi.\n\nRecommence l'étape des carrés."}},
+    {"9-5",
+     {"\n\nTout est juste.", "\n\nUne ou deux erreurs, ça peut s'arranger.",
+      "\n\nTu as sans doute besoin de revoir les carrés."}},
+    {"13-5",
+     {"\n\nVoilà un sans faute.", "\n\nEncore un petit coup, et ce sera parfait.",
+      "\nEncore trop d'erreurs.\n\nOn va revenir un peu en arrière."}},
+    {"25-5",
+     {"Voilà qui est parfait.", "Quelques petits réglages, et ce sera un sans faute.",
+      "Je pense que tu as besoin de revoir les cousins carrés depuis le début."}},
     {"3-7",
      {"Tu as trouvé les courtisans.", "Tu dois pouvoir faire mieux.\n\nRecommence cette recherche des courtisans.",
       "Je crois que tu as fait n'importe quoi.\n\nRecommence l'étape des courtisans."}},
@@ -132,7 +156,8 @@ const std::vector<VerdictRecherche> kVerdictsRoi{
       "Je pense que tu as besoin de revenir un peu en arrière."}},
 };
 
-const char* const kDéjàTrouvé[] = {"Ce garde du Cinq a déjà été trouvé.", "Ce cousin 9 a déjà été trouvé."};
+const char* const kDéjàTrouvé[] = {"Ce garde du Cinq a déjà été trouvé.", "Ce cousin 9 a déjà été trouvé.",
+                                   "Ce carré a déjà été trouvé.", "", "Ce courtisan a déjà été trouvé."};
 
 } // namespace
 
@@ -258,6 +283,8 @@ void Zozodu::imaSuite1_Click() {
     étapeRoiReine(NoPhase);
   else if (NoEtape == 7)
     étapeCourtisans(NoPhase);
+  else if (NoEtape == 5)
+    étapeCarrés(NoPhase);
 }
 
 void Zozodu::étapeRoiReine(int phase) {
@@ -329,6 +356,202 @@ void Zozodu::étapeRoiReine(int phase) {
     }
     return;
   }
+}
+
+void Zozodu::effetsVerdictCarrés(const QString& c, int verdict) {
+  const auto cacheExercice = [this] {
+    for (platform::Control* x : std::initializer_list<platform::Control*>{&fracalculette1, &lstq1, &lstRép1})
+      x->setVisible(false);
+  };
+  if (c == QLatin1String("9-5")) {
+    if (verdict == 0)
+      cacheExercice();
+    else if (verdict == 1) {
+      NoPhase = 7;
+      Rang = NbErreurs = NbTouches = 0;
+    }
+  } else if (c == QLatin1String("13-5")) {
+    if (verdict > 0) {
+      NoPhase = verdict == 1 ? 11 : 6;
+      Rang = NbErreurs = NbTouches = 0;
+    }
+    if (verdict == 2)
+      cacheExercice();
+  } else if (c == QLatin1String("25-5")) {
+    if (verdict == 1) {
+      NoPhase = 13;
+      lstq1.setEnabled(true);
+      picCartes1(1).setVisible(false);
+      NbErreurs = Rang = NbPaires = 0;
+    } else if (verdict == 2) {
+      lstq1.setEnabled(true);
+      lstq1.setVisible(false);
+      lstRép1.setVisible(false);
+      Rang = 0;
+    }
+  }
+}
+
+void Zozodu::étapeCarrés(int phase) {
+  const QString c = code(phase, NoEtape);
+  switch (phase) {
+  case 1:
+  case 2:
+    AffTextePhase(c);
+    AffBandeau(c);
+    return;
+  case 3:
+    commenceRecherche(c, kRechercheCarrés, kCléCarrés, 5);
+    return;
+  case 4:
+    AffTextePhase(c);
+    return;
+  case 5:
+    if (NbErreurs == 0) {
+      lbl1.setCaption(LF + LF + QString::fromUtf8("Refais la même chose, mais juste avec les numéros."));
+      imaSuite1.setVisible(false);
+      cacheCartes();
+      rangéeRecherche(kNumérosCarrés, HautImage * kPixel);
+      CodeRéponses = kCléNumérosCarrés;
+      NbCibles = 5;
+      NbErreurs = Rang = 0;
+    } else if (NbErreurs <= 2) {
+      lbl1.setCaption(LF + LF + QString::fromUtf8("Recommence la recherche des carrés."));
+      cacheCartes();
+      NoPhase = 2;
+      Rang = NbErreurs = NbCibles = 0;
+    } else {
+      finFamilleInachevée();
+    }
+    return;
+  case 6:
+    cacheCartes();
+    AffTextePhase(c);
+    return;
+  case 7:
+    éventail(kÉventailCarrés, 3300, 3300);
+    AffTextePhase(c);
+    return;
+  case 8:
+  case 12:
+    if (phase == 8) {
+      lstRép1.Clear();
+      NoQuestion = -1;
+      Rang = NbErreurs = 0;
+    }
+    lblAffCalculette1.setCaption(QString());
+    NbTouches = 0;
+    RemplitListes(c);
+    lstq1.setVisible(true);
+    lstRép1.setVisible(true);
+    PrépareCalculette();
+    AffTextePhase(c);
+    imaSuite1.setVisible(false);
+    for (platform::Control* x : std::initializer_list<platform::Control*>{&lstq1, &lstRép1, &fracalculette1})
+      x->ZOrder(0);
+    return;
+  case 9:
+  case 13:
+  case 25:
+    AffTextePhase(c);
+    return;
+  case 10:
+    cacheCartes();
+    NoQuestion = -1;
+    Rang = 0;
+    lstRép1.Clear();
+    if (NbErreurs < 3) {
+      AffTextePhase(c);
+      NoPhase = 11;
+      return;
+    }
+    NbErreurs = NbTouches = 0;
+    for (platform::Control* x : std::initializer_list<platform::Control*>{&lstq1, &lstRép1, &fracalculette1})
+      x->setVisible(false);
+    finFamilleInachevée();
+    return;
+  case 14: {
+    AffTextePhase(c);
+    lstq1.setVisible(true);
+    lstRép1.setVisible(true);
+    fracalculette1.setVisible(false);
+    Rang = NbPaires = 0;
+    const int16_t haut = int16_t(std::lround(pic1.Top() / kPixel));
+    DécoupeImage(0, 220, 1987, 220, 220, GaucheImage, haut);
+    DécoupeImage(1, 0, 1987, 220, 220, int16_t(GaucheImage + 220), haut);
+    picCartes1(0).setVisible(true);
+    picCartes1(1).setVisible(false);
+    imaSuite1.setVisible(false);
+    RemplitListes(c);
+    CodeRéponses = QStringLiteral("DHAFC");
+    return;
+  }
+  case 26:
+    if (NbErreurs > 2) {
+      fraChuteN.setVisible(false);
+      finFamilleInachevée();
+      return;
+    }
+    PrépareJeu(QStringLiteral("26-5"));
+    return;
+  default:
+    if (phase >= 15 && phase <= 18) {
+      const NombreSérie& n = kSérieCarrés[std::size_t(phase - 15)];
+      posePlanche(kFichierCartes, 0, n.carte0.x, n.carte0.y, 3300, 3300);
+      posePlanche(kFichierCartes, 1, n.carte1.x, n.carte1.y, 3300, 3300);
+      picCartes1(0).setVisible(true);
+      picCartes1(1).setVisible(false);
+      imaSuite1.setVisible(false);
+      for (int i = 0; i < lstRép1.ListCount(); ++i)
+        lstRép1.setList(i, QString());
+    }
+    return;
+  }
+}
+
+// Stage F's list: the lines answered are refused; from step 14 the
+// operation of the red number.
+void Zozodu::choisitCarré() {
+  const bool répondue = NoQuestion < lstRép1.ListCount() && lstRép1.List(NoQuestion) == QStringLiteral(" OUI");
+  if (NoPhase == 8 || (NoPhase >= 12 && NoPhase <= 25)) {
+    if (répondue) {
+      dejàFournie();
+      return;
+    }
+  }
+  if (NoPhase < 14 || NoPhase > 25)
+    return;
+  if (NoQuestion == indexLettre(Rang)) {
+    lstRép1.setList(NoQuestion, QStringLiteral(" OUI"));
+    imaSuite1.setVisible(true);
+    if (++Rang == 5)
+      NoPhase = 24;
+    return;
+  }
+  picCartes1(1).setVisible(true);
+  ++NbErreurs;
+  platform::MsgBox(QStringLiteral("MAUVAIS CHOIX"), platform::vbOKOnly, QStringLiteral("Erreur No ") + signé(NbErreurs));
+}
+
+// Steps 8 and 12 of stage F: the multiplication of the number chosen, in
+// either order, shown in the list's order.
+void Zozodu::écritCarré(int index) {
+  const std::optional<QString> op = opérationTapée(index);
+  if (!op)
+    return;
+  NbTouches = 0;
+  lblAffCalculette1.setCaption(QString());
+  if (*op != RéponsesB.value(NoQuestion) && *op != RéponsesA.value(NoQuestion)) {
+    ++NbErreurs;
+    platform::MsgBox(QStringLiteral("MAUVAIS CHOIX"), platform::vbOKOnly, QStringLiteral("Erreur No ") + signé(NbErreurs));
+    return;
+  }
+  lstRép1.setList(NoQuestion, QStringLiteral(" OUI"));
+  lstq1.setList(NoQuestion, lstq1.List(NoQuestion) + RéponsesB.value(NoQuestion));
+  NoQuestion = -1;
+  lstq1.setListIndex(-1);
+  if (++Rang == 8)
+    imaSuite1.setVisible(true);
 }
 
 void Zozodu::effetsVerdictCourtisans(const QString& c, int verdict) {
@@ -575,14 +798,7 @@ void Zozodu::étapeGardes(int phase) {
     AffBandeau(c);
     return;
   case 3:
-    pic1.setVisible(false);
-    imaSuite1.setVisible(false);
-    Rang = 0;
-    AffTextePhase(c);
-    rangéeRecherche(e.recherche, HautImage * kPixel);
-    CodeRéponses = e.CléRecherche;
-    NbCibles = e.NbCibles;
-    NbErreurs = 0;
+    commenceRecherche(c, e.recherche, e.CléRecherche, e.NbCibles);
     return;
   case 4:
     AffTextePhase(c);
@@ -595,7 +811,7 @@ void Zozodu::étapeGardes(int phase) {
     AffTextePhase(c);
     return;
   case 7:
-    éventail();
+    éventail(e.éventail, kLargeurCarte, kHauteurCarte);
     AffTextePhase(c);
     return;
   case 8:
@@ -646,6 +862,18 @@ void Zozodu::étapeGardes(int phase) {
   }
 }
 
+// A search among the small cards of the court sheet.
+void Zozodu::commenceRecherche(const QString& c, const RangéeCartes& rangée, const QString& clé, int16_t nbCibles) {
+  pic1.setVisible(false);
+  imaSuite1.setVisible(false);
+  Rang = 0;
+  AffTextePhase(c);
+  rangéeRecherche(rangée, HautImage * kPixel);
+  CodeRéponses = clé;
+  NbCibles = nbCibles;
+  NbErreurs = 0;
+}
+
 // Step 8 or 10: the division questions on the pad.
 void Zozodu::listeQuestionsPad(const QString& c) {
   lstRép1.Clear();
@@ -680,11 +908,10 @@ void Zozodu::rangéeRecherche(const RangéeCartes& r, double haut) {
 }
 
 // The members close up, each covering the one before, 500 twips on.
-void Zozodu::éventail() {
-  const std::vector<Cellule>& membres = tables::étapeGardes(NoEtape)->éventail;
+void Zozodu::éventail(const std::vector<Cellule>& membres, double largeur, double hauteur) {
   const double gauche = GaucheImage * kPixel, haut = HautImage * kPixel;
   for (std::size_t i = 0; i < membres.size(); ++i) {
-    posePlanche(kFichierCartes, int(i), membres[i].x, membres[i].y, kLargeurCarte, kHauteurCarte);
+    posePlanche(kFichierCartes, int(i), membres[i].x, membres[i].y, largeur, hauteur);
     picCartes1(int(i)).Move(gauche + 500 * double(i), haut + 500 * double(i));
     picCartes1(int(i)).setVisible(true);
     picCartes1(int(i)).ZOrder(0);
@@ -753,6 +980,10 @@ void Zozodu::AffTextePhase(const QString& c) {
 
 // What the verdicts of stages G and H do besides their text.
 void Zozodu::effetsVerdictRoi(const QString& c, int verdict) {
+  if (c.endsWith(QLatin1String("-5"))) {
+    effetsVerdictCarrés(c, verdict);
+    return;
+  }
   if (c.endsWith(QLatin1String("-7"))) {
     effetsVerdictCourtisans(c, verdict);
     return;
@@ -798,6 +1029,8 @@ void Zozodu::RemplitListes(const QString& c) {
     CodeRéponses = l->CodeRéponses;
   if (!l->RéponsesA.isEmpty())
     RéponsesA = l->RéponsesA;
+  if (!l->RéponsesB.isEmpty())
+    RéponsesB = l->RéponsesB;
   if (c == QLatin1String("3-6")) {
     Rang = NbErreurs = 0;
     NbCibles = 7;
@@ -854,6 +1087,10 @@ void Zozodu::lstq1_Click() {
     choisitCourtisan();
     return;
   }
+  if (NoEtape == 5) {
+    choisitCarré();
+    return;
+  }
   if (NoEtape != 3 && NoEtape != 4)
     return;
   const bool répondue = NoQuestion < lstRép1.ListCount() && lstRép1.List(NoQuestion) == QStringLiteral(" OUI");
@@ -877,10 +1114,7 @@ void Zozodu::lstq1_Click() {
 bool Zozodu::paireJuste() {
   const int k = Rang;
   const int jumeau = k % 2 == 0 ? k + 1 : k - 1;
-  const auto ligneDe = [this](int position) {
-    return position >= 0 && position < CodeRéponses.size() ? CodeRéponses[position].unicode() - u'A' : -1;
-  };
-  if (NoQuestion == ligneDe(k) || NoQuestion == ligneDe(jumeau)) {
+  if (NoQuestion == indexLettre(k) || NoQuestion == indexLettre(jumeau)) {
     lstRép1.setList(NoQuestion, QStringLiteral(" OUI"));
     if (++NbPaires == 2) {
       lstq1.setEnabled(false);
@@ -891,6 +1125,12 @@ bool Zozodu::paireJuste() {
   picCartes1(1).setVisible(true);
   ++NbErreurs;
   return false;
+}
+
+// The line named by the letter at `position` (from 0) of the key, "A"
+// naming line 0; -1 beyond the key.
+int Zozodu::indexLettre(int position) const {
+  return position >= 0 && position < CodeRéponses.size() ? CodeRéponses[position].unicode() - u'A' : -1;
 }
 
 // The list of stage H: the lines answered are refused; at steps 13 to 20
@@ -954,6 +1194,23 @@ void Zozodu::choisitCarteRoiReine() {
     imaSuite1.setVisible(true);
 }
 
+// A key of the pad while an operation is written: the first gives "9x",
+// the second completes it ("9x3"), shown in the display; keys after an
+// operation complete are counted and ignored.
+std::optional<QString> Zozodu::opérationTapée(int index) {
+  const QString chiffre = lblCalculette1(index).Caption().trimmed();
+  if (NbTouches >= 2) {
+    ++NbTouches;
+    return std::nullopt;
+  }
+  if (NbTouches++ == 0) {
+    lblAffCalculette1.setCaption(lblAffCalculette1.Caption() + chiffre + QStringLiteral("x"));
+    return std::nullopt;
+  }
+  lblAffCalculette1.setCaption(lblAffCalculette1.Caption() + chiffre);
+  return lblAffCalculette1.Caption();
+}
+
 // What the pad says once the operations of a card are all written.
 QString Zozodu::texteOpérationsÉcrites() const {
   if (NoEtape == 6 && NoPhase == 7)
@@ -970,17 +1227,10 @@ QString Zozodu::texteOpérationsÉcrites() const {
 // Steps 7 and 8 of stage G, 8 to 11 of stage H: an operation written with
 // two keys, "6x6".
 void Zozodu::écritOpération(int index) {
-  if (NbTouches >= 2) {
-    ++NbTouches;
+  const std::optional<QString> tapée = opérationTapée(index);
+  if (!tapée)
     return;
-  }
-  const QString chiffre = lblCalculette1(index).Caption().trimmed();
-  if (NbTouches++ == 0) {
-    lblAffCalculette1.setCaption(lblAffCalculette1.Caption() + chiffre + QStringLiteral("x"));
-    return;
-  }
-  const QString op = lblAffCalculette1.Caption() + chiffre;
-  lblAffCalculette1.setCaption(op);
+  const QString& op = *tapée;
   for (int i = 0; i < lstq1.ListCount(); ++i)
     if (lstq1.List(i) == op) {
       platform::MsgBox(QString::fromUtf8("Opération déjà écrite."));
@@ -1015,6 +1265,11 @@ void Zozodu::lblCalculette1_Click(int index) {
   if (NoEtape == 6) {
     if (NoPhase == 7 || NoPhase == 8)
       écritOpération(index);
+    return;
+  }
+  if (NoEtape == 5) {
+    if (NoPhase == 8 || NoPhase == 12)
+      écritCarré(index);
     return;
   }
   if (NoEtape == 7) {
@@ -1109,13 +1364,41 @@ void Zozodu::verdictSérie() {
   NbErreurs = Rang = NbPaires = 0;
 }
 
+// Step 5 of stage F: a number card turns over to show what it is.
+void Zozodu::retourneNuméro(int index) {
+  if (index >= CodeRéponses.size())
+    return;
+  const QChar l = CodeRéponses[index];
+  if (l == u'C') {
+    platform::MsgBox(QString::fromUtf8("Ce carré a déjà été trouvé."));
+    return;
+  }
+  if (l != u'A' && l != u'B')
+    return;
+  const double haut = picCartes1(index).Top(), gauche = picCartes1(index).Left();
+  posePlanche(kFichierCour, index, kNumérosCarrés.x0 + index * kNumérosCarrés.largeur, kNumérosCarrés.y,
+              kNumérosCarrés.largeur, 1350);
+  picCartes1(index).Move(gauche, haut);
+  if (l == u'A') {
+    ++NbErreurs;
+    return;
+  }
+  CodeRéponses[index] = u'C';
+  if (++Rang == NbCibles)
+    imaSuite1.setVisible(true);
+}
+
 void Zozodu::picCartes1_Click(int index) {
-  const bool gardes = NoEtape == 3 || NoEtape == 4, courtisans = NoEtape == 7;
+  const bool gardes = NoEtape == 3 || NoEtape == 4 || NoEtape == 5, courtisans = NoEtape == 7;
   if ((gardes && (NoPhase == 7 || NoPhase == 8)) || (courtisans && NoPhase == 5)) {
     picCartes1(index).ZOrder(0);
     return;
   }
-  const bool recherche = (gardes && NoPhase == 3) || (courtisans && NoPhase == 2);
+  if (NoEtape == 5 && NoPhase == 5) {
+    retourneNuméro(index);
+    return;
+  }
+  const bool recherche = (gardes && NoPhase == 3) || (courtisans && NoPhase == 2) || (NoEtape == 5 && NoPhase == 3);
   if (!recherche || index >= CodeRéponses.size())
     return;
   const QChar l = CodeRéponses[index];
@@ -1125,7 +1408,7 @@ void Zozodu::picCartes1_Click(int index) {
     if (++Rang == NbCibles)
       imaSuite1.setVisible(true);
   } else if (l == u'C') {
-    platform::MsgBox(QString::fromUtf8(courtisans ? "Ce courtisan a déjà été trouvé." : kDéjàTrouvé[NoEtape - 3]));
+    platform::MsgBox(QString::fromUtf8(kDéjàTrouvé[NoEtape - 3]));
   } else if (l == u'A' && courtisans) {
     // The intruder stays, turned over: what is drawn under its number shows.
     ++NbErreurs;

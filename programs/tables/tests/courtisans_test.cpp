@@ -1,7 +1,7 @@
 // Stage H, the courtiers, played through its script on the fake clock:
 // the search whose intruders turn over, the family of 7 on the pad, the
 // last four courtiers written, the series of pairs, and the ordering.
-#include "tables_fixture.h"
+#include "familletest.h"
 #include "calcul.h"
 
 #include <numeric>
@@ -11,36 +11,9 @@ namespace {
 
 const QString kClé = QStringLiteral("BAABABBABABABA");
 
-class CourtisansTest : public TablesTest {
+class CourtisansTest : public FamilleTest {
 protected:
-  void SetUp() override {
-    TablesTest::SetUp();
-    installePlanche(QStringLiteral("imaIvrosaZozodu.ivr"));
-    installePlanche(QStringLiteral("imaIvrosaZozoduLaCour.ivr"));
-  }
-  Zozodu& ouvre() {
-    Zozodu& z = cours(QString(7, u'D') + "B" + A(12));
-    z.lblEtapes_Click(7);
-    return z;
-  }
-  static void suivant(Zozodu& z, int fois = 1) {
-    for (int i = 0; i < fois; ++i)
-      z.imaSuite1_Click();
-  }
-  static void choisit(Zozodu& z, int ligne) {
-    z.lstq1.setListIndex(-1);
-    z.lstq1.setListIndex(ligne);
-  }
-  static void cherche(Zozodu& z, int intrus = 0) {
-    for (int i = 0; i < kClé.size() && intrus > 0; ++i)
-      if (kClé[i] == u'A') {
-        z.picCartes1_Click(i);
-        --intrus;
-      }
-    for (int i = 0; i < kClé.size(); ++i)
-      if (kClé[i] == u'B')
-        z.picCartes1_Click(i);
-  }
+  Zozodu& ouvre() { return FamilleTest::ouvre(7); }
   // "28 = 7 x": the missing factor from the pad; `faux` a wrong key first.
   static void complète(Zozodu& z, int faux = 0) {
     for (int q = 0; q < z.lstq1.ListCount(); ++q) {
@@ -57,7 +30,7 @@ protected:
   }
   static void jusquÀLaSérie(Zozodu& z) {
     suivant(z, 2);
-    cherche(z);
+    cherche(z, kClé);
     suivant(z, 2);   // the verdict, then step 5
     complète(z);
     suivant(z);
@@ -79,7 +52,7 @@ TEST_F(CourtisansTest, StageHPlayedRightEndsInTheOrderingAndIsDone) {
   suivant(z);
   EXPECT_EQ(z.picCartes1(13).Height(), 900);
   EXPECT_TRUE(z.picCartes1(13).Visible());
-  cherche(z);
+  cherche(z, kClé);
   suivant(z);
   EXPECT_EQ(z.lbl1.Caption(), "\nTu as trouvé les courtisans.");
   suivant(z);
@@ -143,7 +116,7 @@ TEST_F(CourtisansTest, AnIntruderTurnsOverAndCountsAtEachClickAndTheSearchIsLaid
   z.picCartes1_Click(1);
   EXPECT_EQ(z.picCartes1(1).Height(), 1305);
   EXPECT_TRUE(z.picCartes1(1).Visible());
-  cherche(z);
+  cherche(z, kClé);
   EXPECT_TRUE(z.imaSuite1.Visible());
   z.picCartes1_Click(0);
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Ce courtisan a déjà été trouvé.")});
@@ -152,7 +125,7 @@ TEST_F(CourtisansTest, AnIntruderTurnsOverAndCountsAtEachClickAndTheSearchIsLaid
   EXPECT_FALSE(z.imaSuite1.Visible());
   EXPECT_EQ(z.picCartes1(1).Height(), 900);
   EXPECT_EQ(z.picCartes1(0).Top(), z.pic1.Top() + z.pic1.Height());
-  cherche(z);
+  cherche(z, kClé);
   suivant(z);
   EXPECT_EQ(z.lbl1.Caption(), "\nTu as trouvé les courtisans.");
   suivant(z);
@@ -162,7 +135,7 @@ TEST_F(CourtisansTest, AnIntruderTurnsOverAndCountsAtEachClickAndTheSearchIsLaid
 TEST_F(CourtisansTest, OneErrorOnTheFamilyOfSevenReplaysOnlyTheExerciseWithoutPictures) {
   Zozodu& z = ouvre();
   suivant(z, 2);
-  cherche(z);
+  cherche(z, kClé);
   suivant(z, 2);
   complète(z, 1);
   EXPECT_EQ(texts(), QStringList{"Clique sur l'image de gauche pour avoir une aide."});

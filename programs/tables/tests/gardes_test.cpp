@@ -1,7 +1,7 @@
 // Stages D and E, the guards of Five and the cousins of Nine, played
 // through their scripts on the fake clock: the right road to the falling
 // numbers and the stage done, and each verdict's way back.
-#include "tables_fixture.h"
+#include "familletest.h"
 #include "calcul.h"
 #include "pilotechute.h"
 
@@ -10,40 +10,8 @@
 namespace tables::test {
 namespace {
 
-class GardesTest : public TablesTest {
+class GardesTest : public FamilleTest {
 protected:
-  void SetUp() override {
-    TablesTest::SetUp();
-    installePlanche(QStringLiteral("imaIvrosaZozodu.ivr"));
-    installePlanche(QStringLiteral("imaIvrosaZozoduLaCour.ivr"));
-  }
-
-  // LEA opens stage D (3) or E (4), with the stages before it done.
-  Zozodu& ouvre(int étape) {
-    Zozodu& z = cours(QString(étape, u'D') + "B" + A(19 - étape));
-    z.lblEtapes_Click(étape);
-    return z;
-  }
-  // The pupil's click on a line: the list's Click comes with the choice.
-  static void choisit(Zozodu& z, int ligne) {
-    z.lstq1.setListIndex(-1);
-    z.lstq1.setListIndex(ligne);
-  }
-  static void suivant(Zozodu& z, int fois = 1) {
-    for (int i = 0; i < fois; ++i)
-      z.imaSuite1_Click();
-  }
-  // The members of the search: the cards the key marks "B".
-  static void cherche(Zozodu& z, const QString& clé, int intrus = 0) {
-    for (int i = 0; i < clé.size() && intrus > 0; ++i)
-      if (clé[i] == u'A' && z.picCartes1(i).Visible()) {
-        z.picCartes1_Click(i);
-        --intrus;
-      }
-    for (int i = 0; i < clé.size(); ++i)
-      if (clé[i] == u'B' && z.picCartes1(i).Visible())
-        z.picCartes1_Click(i);
-  }
   // Answers each division question "40 = 5 x" on the pad; `faux` lines
   // get a wrong key first.
   static void répondsPad(Zozodu& z, int faux = 0) {

@@ -1,38 +1,21 @@
 // Stage G, the king and the queen, played through its script on the fake
 // clock: the picking of their operations, the writing on the pad, the
 // series of eight cards, and the falling numbers.
-#include "tables_fixture.h"
+#include "familletest.h"
 #include "calcul.h"
 #include "pilotechute.h"
 
 namespace tables::test {
 namespace {
 
-class RoiReineTest : public TablesTest {
+class RoiReineTest : public FamilleTest {
 protected:
-  void SetUp() override {
-    TablesTest::SetUp();
-    installePlanche(QStringLiteral("imaIvrosaZozodu.ivr"));
-  }
-  Zozodu& ouvre() {
-    Zozodu& z = cours(QString(6, u'D') + "B" + A(13));
-    z.lblEtapes_Click(6);
-    return z;
-  }
-  static void suivant(Zozodu& z, int fois = 1) {
-    for (int i = 0; i < fois; ++i)
-      z.imaSuite1_Click();
-  }
-  // The pupil's click on a line: the list's Click comes with the choice.
-  static void clique(Zozodu& z, int ligne) {
-    z.lstq1.setListIndex(-1);
-    z.lstq1.setListIndex(ligne);
-  }
+  Zozodu& ouvre() { return FamilleTest::ouvre(6); }
   // Picks the lines whose product is one of `nombres`.
-  static void choisit(Zozodu& z, std::initializer_list<int> nombres) {
+  static void choisitProduits(Zozodu& z, std::initializer_list<int> nombres) {
     for (int l = 0; l < z.lstq1.ListCount(); ++l)
       if (std::find(nombres.begin(), nombres.end(), produit(z.lstq1.List(l))) != nombres.end())
-        clique(z, l);
+        choisit(z, l);
   }
   static void écrit(Zozodu& z, const QString& op) {
     z.lblCalculette1_Click(op[0].digitValue() - 1);
@@ -41,9 +24,9 @@ protected:
   // From the opening to the series of cards, without an error.
   static void jusquÀLaSérie(Zozodu& z) {
     suivant(z, 3);
-    choisit(z, {24, 36});
+    choisitProduits(z, {24, 36});
     suivant(z);
-    choisit(z, {24, 36});
+    choisitProduits(z, {24, 36});
     suivant(z, 3);
     for (const char* op : {"6x6", "4x9", "9x4"})
       écrit(z, op);
@@ -57,8 +40,8 @@ protected:
     for (int nombre : {40, 16, 36, 64, 54, 30, 24, 27}) {
       suivant(z);
       if (rang++ == fauxAuRang)
-        clique(z, 0);   // "3 x 9", the wrong card
-      choisit(z, {nombre});
+        choisit(z, 0);   // "3 x 9", the wrong card
+      choisitProduits(z, {nombre});
       ASSERT_TRUE(z.imaSuite1.Visible()) << nombre;
     }
   }
@@ -73,13 +56,13 @@ TEST_F(RoiReineTest, StageGPlayedRightEndsInTheFallingNumbersAndIsDone) {
   EXPECT_EQ(z.picCartes1(1).Top() + z.picCartes1(1).Height(), z.picCartes1(0).Top() + z.picCartes1(0).Height());
   suivant(z);
   EXPECT_EQ(z.lstq1.List(0), "6 x 5 ");
-  choisit(z, {24, 36});
+  choisitProduits(z, {24, 36});
   EXPECT_EQ(z.lstq1.List(5), "6 x 6 =  36");
   EXPECT_EQ(z.lbl1.Caption(), QString::fromUtf8("\n\nLes 7 ont été trouvées."));
-  clique(z, 5);
+  choisit(z, 5);
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Opération déjà choisie.")});
   suivant(z);
-  choisit(z, {24, 36});
+  choisitProduits(z, {24, 36});
   suivant(z);
   EXPECT_EQ(z.lbl1.Caption(), "\n\nCe sans faute te permet de continuer.");
   suivant(z);
@@ -110,9 +93,9 @@ TEST_F(RoiReineTest, StageGPlayedRightEndsInTheFallingNumbersAndIsDone) {
 TEST_F(RoiReineTest, ThePadRefusesAnOperationWrittenTwiceAndCountsAWrongOne) {
   Zozodu& y = ouvre();
   suivant(y, 3);
-  choisit(y, {24, 36});
+  choisitProduits(y, {24, 36});
   suivant(y);
-  choisit(y, {24, 36});
+  choisitProduits(y, {24, 36});
   suivant(y, 3);
   écrit(y, "6x6");
   écrit(y, "6x6");
@@ -128,15 +111,15 @@ TEST_F(RoiReineTest, ASeriesWithAnErrorIsReplayedAndAPickedLineIsRefused) {
   Zozodu& z = ouvre();
   jusquÀLaSérie(z);
   suivant(z);   // 40
-  choisit(z, {40});
-  clique(z, 4);
+  choisitProduits(z, {40});
+  choisit(z, 4);
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Réponse déjà fournie.")});
-  clique(z, 0);
+  choisit(z, 0);
   EXPECT_TRUE(z.picCartes1(1).Visible());
   EXPECT_EQ(z.lblScore1.Caption(), " 2 /  3");
   for (int nombre : {16, 36, 64, 54, 30, 24, 27}) {
     suivant(z);
-    choisit(z, {nombre});
+    choisitProduits(z, {nombre});
   }
   suivant(z);
   EXPECT_EQ(z.lbl1.Caption(), QString::fromUtf8("\nQuelques petits réglages, et ce sera un sans faute."));
