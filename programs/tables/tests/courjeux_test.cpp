@@ -61,6 +61,23 @@ TEST_F(CourJeuxTest, FallingNumbersLandOnTheirOperationsAndTheGameEndsFlawless) 
   EXPECT_TRUE(z.fraDuBas.Visible());
 }
 
+// The arrow clicked again while the numbers fall starts no second series.
+TEST_F(CourJeuxTest, AClickDuringTheSeriesStartsNoSecondOne) {
+  Zozodu& z = jeu(2);
+  Pilote p{z, {}};
+  int pauses = 0;
+  pendantLesPauses([&] {
+    if (++pauses == 5)
+      z.imaSuiteChuteN_Click();
+    p.opère();
+  });
+  z.imaSuiteChuteN_Click();
+  EXPECT_EQ(texts().size(), 1u);
+  EXPECT_EQ(z.lblCompteurChuteN.Caption(), " 10 /  10");
+  z.imaSuiteChuteN_Click();
+  EXPECT_EQ(texts().back(), "Tu vas pouvoir faire le jeu suivant.");
+}
+
 TEST_F(CourJeuxTest, AWrongLandingRisesAndTheCourtSeriesIsReplayedUntilFlawless) {
   Zozodu& z = jeu(11);
   Pilote p{z, {0, 3, 5}};
