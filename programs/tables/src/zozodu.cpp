@@ -76,6 +76,15 @@ constexpr std::array<RégionCour, 6> kCour{{
      "seule couleur, les pauvres!"}}};
 
 bool jeuDeDivision(int jeu) { return jeu == 7 || jeu == 8 || jeu == 13; }
+// The falling numbers, the orderings and the crossing show no card.
+bool montreCartes(int jeu) {
+  switch (jeu) {
+  case 2: case 4: case 6: case 9: case 11: case 12: case 14:
+    return false;
+  default:
+    return true;
+  }
+}
 constexpr int kNbTouches = 9;
 
 struct OpérationExclue {
@@ -925,7 +934,8 @@ void Zozodu::ouvreJeuxCour() {
 
 void Zozodu::lblQuelJeu_Click(int index) {
   NoJeu = int16_t(index);
-  if (!cartesLisibles())
+  // The games that show the cards of their products need the card sheet.
+  if (montreCartes(index) && !cartesLisibles())
     return;
   if (!jeuDeDivision(index)) {
     ouvreJeuCour(index);

@@ -223,6 +223,8 @@ private:
   void relieCartes();
   void créeCartes();
   bool cartesLisibles();
+  bool planchesEtapeLisibles();
+  static bool plancheLisible(const char* planche);
   void placeCarteDiv();
   void dessineFamilles();
   void relieFamilles();

@@ -236,6 +236,10 @@ void Zozodu::créeFamilles() {
 // ---- opening and ending --------------------------------------------------------------------
 
 void Zozodu::ouvreFamille(int étape) {
+  if (!planchesEtapeLisibles()) {
+    montreBarre();
+    return;
+  }
   NoEtape = int16_t(étape);
   NoPhase = NbErreurs = 0;
   lettre(étape + 1, u'C');

@@ -117,6 +117,13 @@ TEST_F(CourJeuxTest, TheArrowKeysStopAtTheEndColumnsAndAreSwallowedOnlyDuringThe
   EXPECT_EQ(touche, platform::vbKeyNumpad0 + 3);
 }
 
+TEST_F(CourJeuxTest, AGameWithoutCardsOpensWithoutTheCardSheet) {
+  QFile::remove(path("imaIvrosaZozodu.ivr"));
+  Zozodu& z = jeu(4);
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_TRUE(z.fraClass.Visible());
+}
+
 // ---- the right cell ---------------------------------------------------------------------
 
 TEST_F(CourJeuxTest, TheRightCellGameCountsWrongCellsButNotBlackOnes) {

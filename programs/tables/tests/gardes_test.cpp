@@ -228,5 +228,15 @@ TEST_F(GardesTest, AFallingSeriesWithThreeErrorsTakesThePupilBackIntoTheStage) {
   EXPECT_EQ(lettreLEA(4), u'C');
 }
 
+TEST_F(GardesTest, WithoutTheCourtSheetTheStageStaysClosed) {
+  QFile::remove(path("imaIvrosaZozoduLaCour.ivr"));
+  Zozodu& z = ouvre(3);
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8(
+                         "Les images de cette étape sont introuvables : cette étape ne peut pas s'ouvrir.")});
+  EXPECT_FALSE(z.fra1.Visible());
+  EXPECT_TRUE(z.fraDuBas.Visible());
+  EXPECT_EQ(lettreLEA(4), u'B');
+}
+
 } // namespace
 } // namespace tables::test
