@@ -28,7 +28,7 @@ protected:
     z.lblCalculette1_Click(op[0].digitValue() - 1);
     z.lblCalculette1_Click(op[2].digitValue() - 1);
   }
-  static void jusquÀLaSérie(Zozodu& z) {
+  void jusquÀLaSérie(Zozodu& z) {
     suivant(z, 2);
     cherche(z, kClé);
     suivant(z, 2);   // the verdict, then step 5
@@ -107,6 +107,7 @@ TEST_F(CourtisansTest, StageHPlayedRightEndsInTheOrderingAndIsDone) {
   z.imaSuiteClass_Click();
   EXPECT_EQ(lettreLEA(8), u'D');
   EXPECT_TRUE(z.fraDuBas.Visible());
+  vérifieOrthographe();
 }
 
 TEST_F(CourtisansTest, AnIntruderTurnsOverAndCountsAtEachClickAndTheSearchIsLaidOutAgain) {

@@ -4,6 +4,8 @@
 // clicks on the arrow, the list and the cards.
 #include "tables_fixture.h"
 
+#include "spelling.h"
+
 namespace tables::test {
 
 class FamilleTest : public TablesTest {
@@ -20,9 +22,24 @@ protected:
     z.lblEtapes_Click(étape);
     return z;
   }
-  static void suivant(Zozodu& z, int fois = 1) {
-    for (int i = 0; i < fois; ++i)
+  // The arrow clicked; the texts of the steps are kept for the spelling.
+  void suivant(Zozodu& z, int fois = 1) {
+    for (int i = 0; i < fois; ++i) {
       z.imaSuite1_Click();
+      textes_ << z.lbl1.Caption();
+    }
+  }
+  // Every word of the steps' texts seen is French: but for the operations
+  // written as the pad writes them ("6x6") and the capital left without its
+  // accent, as the course writes it.
+  void vérifieOrthographe() const {
+    if (!testing_support::frenchSpellingAvailable())
+      return;
+    QStringList exceptions{QStringLiteral("Ecris")};
+    for (int a = 3; a <= 9; ++a)
+      for (int b = 3; b <= 9; ++b)
+        exceptions << QString::number(a) + u'x' + QString::number(b);
+    EXPECT_EQ(testing_support::misspeltFrenchWords(textes_ + texts(), exceptions), QStringList{});
   }
   // The pupil's click on a line: the list's Click comes with the choice.
   static void choisit(Zozodu& z, int ligne) {
@@ -41,6 +58,8 @@ protected:
       if (clé[i] == u'B' && z.picCartes1(i).Visible())
         z.picCartes1_Click(i);
   }
+
+  QStringList textes_;
 };
 
 } // namespace tables::test

@@ -47,7 +47,7 @@ protected:
     }
   }
   // From the opening to the questions of step 10, without an error.
-  static void jusquÀLÉtape10(Zozodu& z, const QString& clé) {
+  void jusquÀLÉtape10(Zozodu& z, const QString& clé) {
     suivant(z, 3);
     cherche(z, clé);
     suivant(z, 3);   // the verdict, then steps 6 and 7 (4 skipped 5)
@@ -130,6 +130,7 @@ TEST_F(GardesTest, StageDPlayedRightEndsInTheFallingNumbersAndIsDone) {
   EXPECT_EQ(lettreLEA(5), u'B');
   EXPECT_TRUE(z.fraDuBas.Visible());
   EXPECT_FALSE(z.fraChuteN.Visible());
+  vérifieOrthographe();
 }
 
 TEST_F(GardesTest, StageEPlayedRightIsDone) {
@@ -142,6 +143,7 @@ TEST_F(GardesTest, StageEPlayedRightIsDone) {
   z.imaSuiteChuteN_Click();
   z.imaSuiteChuteN_Click();
   EXPECT_EQ(lettreLEA(5), u'D');
+  vérifieOrthographe();
 }
 
 TEST_F(GardesTest, ASearchWithAnErrorIsJudgedThenEndsTheStageUnfinished) {

@@ -22,7 +22,7 @@ protected:
     z.lblCalculette1_Click(op[2].digitValue() - 1);
   }
   // From the opening to the series of cards, without an error.
-  static void jusquÀLaSérie(Zozodu& z) {
+  void jusquÀLaSérie(Zozodu& z) {
     suivant(z, 3);
     choisitProduits(z, {24, 36});
     suivant(z);
@@ -35,7 +35,7 @@ protected:
       écrit(z, op);
     suivant(z);
   }
-  static void série(Zozodu& z, int fauxAuRang = -1) {
+  void série(Zozodu& z, int fauxAuRang = -1) {
     int rang = 0;
     for (int nombre : {40, 16, 36, 64, 54, 30, 24, 27}) {
       suivant(z);
@@ -88,6 +88,7 @@ TEST_F(RoiReineTest, StageGPlayedRightEndsInTheFallingNumbersAndIsDone) {
   EXPECT_EQ(z.lblInfoChuteN.Caption(), QString::fromUtf8("\nVoilà qui est parfait.\n\n"));
   z.imaSuiteChuteN_Click();
   EXPECT_EQ(lettreLEA(7), u'D');
+  vérifieOrthographe();
 }
 
 TEST_F(RoiReineTest, ThePadRefusesAnOperationWrittenTwiceAndCountsAWrongOne) {
