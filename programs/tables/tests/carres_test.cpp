@@ -81,7 +81,6 @@ TEST_F(CarrésTest, StageFPlayedRightEndsInTheOrderingAndIsDone) {
     z.lblClassO_Click(i);
   z.imaSuiteClass_Click();
   EXPECT_EQ(lettreLEA(6), u'D');
-  vérifieOrthographe();
 }
 
 TEST_F(CarrésTest, ASearchWithOneErrorIsPlayedAgainAndWithThreeTheStageEnds) {

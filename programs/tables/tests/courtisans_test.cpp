@@ -107,7 +107,6 @@ TEST_F(CourtisansTest, StageHPlayedRightEndsInTheOrderingAndIsDone) {
   z.imaSuiteClass_Click();
   EXPECT_EQ(lettreLEA(8), u'D');
   EXPECT_TRUE(z.fraDuBas.Visible());
-  vérifieOrthographe();
 }
 
 TEST_F(CourtisansTest, AnIntruderTurnsOverAndCountsAtEachClickAndTheSearchIsLaidOutAgain) {

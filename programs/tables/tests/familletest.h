@@ -15,6 +15,10 @@ protected:
     installePlanche(QStringLiteral("imaIvrosaZozodu.ivr"));
     installePlanche(QStringLiteral("imaIvrosaZozoduLaCour.ivr"));
   }
+  void TearDown() override {
+    vérifieOrthographe();
+    TablesTest::TearDown();
+  }
 
   // Stage D (3) to H (7).
   Zozodu& ouvre(int étape) {

@@ -130,7 +130,6 @@ TEST_F(GardesTest, StageDPlayedRightEndsInTheFallingNumbersAndIsDone) {
   EXPECT_EQ(lettreLEA(5), u'B');
   EXPECT_TRUE(z.fraDuBas.Visible());
   EXPECT_FALSE(z.fraChuteN.Visible());
-  vérifieOrthographe();
 }
 
 TEST_F(GardesTest, StageEPlayedRightIsDone) {
@@ -143,7 +142,6 @@ TEST_F(GardesTest, StageEPlayedRightIsDone) {
   z.imaSuiteChuteN_Click();
   z.imaSuiteChuteN_Click();
   EXPECT_EQ(lettreLEA(5), u'D');
-  vérifieOrthographe();
 }
 
 TEST_F(GardesTest, ASearchWithAnErrorIsJudgedThenEndsTheStageUnfinished) {

@@ -88,7 +88,6 @@ TEST_F(RoiReineTest, StageGPlayedRightEndsInTheFallingNumbersAndIsDone) {
   EXPECT_EQ(z.lblInfoChuteN.Caption(), QString::fromUtf8("\nVoilà qui est parfait.\n\n"));
   z.imaSuiteChuteN_Click();
   EXPECT_EQ(lettreLEA(7), u'D');
-  vérifieOrthographe();
 }
 
 TEST_F(RoiReineTest, ThePadRefusesAnOperationWrittenTwiceAndCountsAWrongOne) {
