@@ -5,6 +5,10 @@
 #include "calcul.h"
 #include "pilotechute.h"
 
+#include "formaudit.h"
+
+#include "platform/screen.h"
+
 #include "platform/keys.h"
 
 #include <QTimer>
@@ -365,6 +369,27 @@ TEST_F(CourJeuxTest, LeavingTheFormStopsARunningCrossing) {
   EXPECT_FALSE(z.isLoaded());
   EXPECT_TRUE(texts().isEmpty());
   EXPECT_EQ(lettre9(), u'M');
+}
+
+// The frames of the court games, shown on a class's screen, cut no text
+// and hide no control.
+TEST_F(CourJeuxTest, TheGamesFramesPassTheFormAudit) {
+  for (auto [largeur, hauteur] : {std::pair{15360, 11520}, std::pair{19200, 15360}}) {
+    for (int j : {0, 3, 9, 11}) {
+      platform::Screen::set(largeur, hauteur, 15);
+      Zozodu& z = jeu(j);
+      z.Show();
+      if (j == 0)
+        z.ImaSuiteFam_Click();
+      else if (j == 3)
+        z.imaSuiteBonCase_Click();
+      else if (j == 9)
+        z.imaSuiteTrav_Click();
+      EXPECT_EQ(testing_support::auditForm(z), testing_support::AuditFindings{}) << j << " " << largeur;
+      z.Unload();
+      platform::Screen::reset();
+    }
+  }
 }
 
 } // namespace
