@@ -1,5 +1,7 @@
 #include "zozodu.h"
 
+#include "style.h"
+
 #include "cartes.h"
 #include "divisions.h"
 #include "etapes.h"
@@ -24,9 +26,6 @@ namespace item = items::zozodu;
 
 const QString LF = QStringLiteral("\n");
 const QColor kOrange = platform::RGB(255, 128, 0);
-
-// The number-to-text conversion: a blank before a number that is not negative.
-QString signé(int n) { return n >= 0 ? QStringLiteral(" ") + QString::number(n) : QString::number(n); }
 
 // The 25 products the course teaches, numbers 0 to 81 tested.
 constexpr char kMasque[] =
@@ -77,6 +76,15 @@ constexpr std::array<RégionCour, 6> kCour{{
      "seule couleur, les pauvres!"}}};
 
 bool jeuDeDivision(int jeu) { return jeu == 7 || jeu == 8 || jeu == 13; }
+// The falling numbers, the orderings and the crossing show no card.
+bool montreCartes(int jeu) {
+  switch (jeu) {
+  case 2: case 4: case 6: case 9: case 11: case 12: case 14:
+    return false;
+  default:
+    return true;
+  }
+}
 constexpr int kNbTouches = 9;
 
 struct OpérationExclue {
@@ -93,20 +101,6 @@ constexpr std::array<OpérationExclue, 10> kExclus{{{" 14 = 2 x", 7},
                                                    {" 40 = 10 x", 4},
                                                    {" 20 = 2 x", 10},
                                                    {" 20 = 10 x", 2}}};
-
-void styleFlèche(platform::Label& flèche) {
-  flèche.setCaption(QStringLiteral(">>"));
-  flèche.setAlignment(platform::vbCenter);
-  flèche.setForeColor(platform::vbYellow);
-  flèche.setBackColor(platform::RGB(128, 0, 0));
-  platform::setFont(flèche, QStringLiteral("Arial"), 18, true);
-}
-
-void styleCadre(platform::Frame& cadre) {
-  cadre.setBackColor(platform::vbCyan);
-  platform::setFont(cadre, QStringLiteral("Arial"), 9.75, true);
-  cadre.setVisible(false);
-}
 
 void styleTexte(platform::Label& texte) {
   texte.setBackColor(platform::vbCyan);
@@ -268,6 +262,8 @@ void Zozodu::dessine() {
   lblBidon.setAutoSize(true);
   lblBidon.setVisible(false);
   dessineCartes();
+  dessineFamilles();
+  dessineJeux();
 }
 
 void Zozodu::relieÉvénements() {
@@ -308,6 +304,8 @@ void Zozodu::relieÉvénements() {
       lblCalculetteExclus(k).setBorderStyle(k == i ? 0 : 1);
   };
   relieCartes();
+  relieFamilles();
+  relieJeux();
 }
 
 // ---- load and stage bar ---------------------------------------------------------
@@ -333,6 +331,8 @@ void Zozodu::créeTableaux() {
   for (int k = 1; k < kNbJeux; ++k)
     lblQuelJeu.Load(k);
   créeCartes();
+  créeFamilles();
+  créeJeux();
 }
 
 void Zozodu::AffProgramme() {
@@ -458,25 +458,26 @@ void Zozodu::ouvreEtape(int étape) {
   case 2:
     ouvreLaCour();
     return;
+  case 3:
+  case 4:
+  case 5:
+  case 6:
+  case 7:
+    ouvreFamille(étape);
+    return;
   case 8:
     ouvreJeuxCour();
     return;
   case 9:
     ouvreDivisions();
     return;
-  case kNbEtapes - 1:
+  default:   // K, the end
     platform::MsgBox(QStringLiteral("Tu as tout fait.") + LF + LF +
                          QString::fromUtf8("Mais tu peux refaire l'étape que tu veux."),
                      platform::vbInformation, QStringLiteral("TOUT EST FAIT."));
     montreBarre();
     lettre(11, u'D');
     lblEtapes(kNbEtapes - 1).setBackColor(platform::QBColor(10));
-    return;
-  default:
-    // The stages of the court and the divisions come with the next part
-    // of the course.
-    platform::MsgBox(QString::fromUtf8("Cette étape n'est pas encore prête."), platform::vbInformation);
-    montreBarre();
     return;
   }
 }
@@ -920,17 +921,26 @@ void Zozodu::ouvreJeuxCour() {
   lblQuelJeu(0).setEnabled(true);
   for (int j = 1; j <= item::jeuxOuverts(ChaîneProgrès_); ++j)
     lblQuelJeu(j).setEnabled(true);
+  // What the games before left: the family pictures, the grid headings.
+  for (int i = 0; i < 2; ++i)
+    picFam(i).setVisible(false);
+  lblFam.setVisible(false);
+  for (int i = 0; i < lblCLar.Count(); ++i) {
+    lblCLar(i).setVisible(false);
+    lblCHau(i).setVisible(false);
+  }
+  imaSuiteTrav.setVisible(true);
 }
 
 void Zozodu::lblQuelJeu_Click(int index) {
   NoJeu = int16_t(index);
+  // The games that show the cards of their products need the card sheet.
+  if (montreCartes(index) && !cartesLisibles())
+    return;
   if (!jeuDeDivision(index)) {
-    // The other court games come with the next part of the course.
-    platform::MsgBox(QString::fromUtf8("Ce jeu n'est pas encore prêt."), platform::vbInformation);
+    ouvreJeuCour(index);
     return;
   }
-  if (!cartesLisibles())
-    return;
   fraQuelJeu.setVisible(false);
   placeAutourDeLaFlèche(fraDiv, imaSuiteDiv);
   lblDiv.setLeft(240);
@@ -1033,11 +1043,13 @@ void Zozodu::FinJeuCour() {
   case item::FinJeu::Raté:
     platform::MsgBox(QStringLiteral("Tu n'as pas réussi ce jeu.") + LF + LF + QStringLiteral("Je te conseille de le refaire."),
                      platform::vbInformation);
+    rangeJeux();
     break;
   case item::FinJeu::Dernier:
     platform::MsgBox(QStringLiteral("Tu as fini tous les jeux.") + LF + LF +
                          QStringLiteral("Tu vas passer à la dernière partie, celle réservée aux professionnels."),
                      platform::vbInformation);
+    fraBonCase.setVisible(false);
     Rang = 0;
     SauveRésult();
     MajProgression();
@@ -1046,9 +1058,16 @@ void Zozodu::FinJeuCour() {
     return;
   case item::FinJeu::Suivant:
     platform::MsgBox(QStringLiteral("Tu vas pouvoir faire le jeu suivant."), platform::vbInformation);
+    for (int i = 0; i < 2; ++i)
+      picFam(i).setVisible(false);
+    lblFam.setVisible(false);
     SauveRésult();
     break;
   }
+  rangeJeux();
+  for (platform::Frame* cadre : {&fraFam, &fraBonCase, &fraClass, &fraTrav, &fraChuteN})
+    cadre->setVisible(false);
+  imaSuiteClass.setVisible(false);
   txtRépDiv.setText(QString());
   txtRépDiv.setVisible(false);
   lblDiv.setVisible(false);

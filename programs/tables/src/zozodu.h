@@ -14,6 +14,8 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace tables {
 
@@ -80,18 +82,59 @@ public:
   // The card boxes of the family stages and of the court games "Quelle
   // famille?" and "La bonne case", which the card routines paint.
   platform::Frame fra1{this, "fra1"};
+  platform::Label lbl1{this, "lbl1", &fra1};
   platform::PictureBox pic1{this, "pic1", &fra1};
+  platform::ListBox lstq1{this, "lstq1", &fra1};
+  platform::ListBox lstRép1{this, "lstRép1", &fra1};
+  platform::Frame fracalculette1{this, "fracalculette1", &fra1};
+  platform::ControlArray<platform::Label> lblCalculette1{this, "lblCalculette1", &fracalculette1};
+  platform::Label lblAffCalculette1{this, "lblAffCalculette1", &fracalculette1};
+  platform::Label lblScore1{this, "lblScore1", &fra1};
+  platform::Label Label1{this, "Label1", &fra1};
+  platform::Label imaSuite1{this, "imaSuite1", &fra1};
   platform::ControlArray<platform::PictureBox> picCartes1{this, "picCartes1", &fra1};
   platform::Frame fraFam{this, "fraFam"};
+  platform::ListBox lstFam{this, "lstFam", &fraFam};
+  platform::Label lblFam{this, "lblFam", &fraFam};
+  platform::Label ImaSuiteFam{this, "ImaSuiteFam", &fraFam};
   platform::ControlArray<platform::PictureBox> picFam{this, "picFam", &fraFam, 2};
   platform::Frame fraBonCase{this, "fraBonCase"};
+  platform::ControlArray<platform::Label> lblCLar{this, "lblCLar", &fraBonCase};
+  platform::ControlArray<platform::Label> lblCHau{this, "lblCHau", &fraBonCase};
+  platform::ControlArray<platform::Label> lblCGrille{this, "lblCGrille", &fraBonCase};
+  platform::Label imaOuiGrille{this, "imaOuiGrille", &fraBonCase};
+  platform::Label imaSuiteBonCase{this, "imaSuiteBonCase", &fraBonCase};
   platform::ControlArray<platform::PictureBox> picGrille{this, "picGrille", &fraBonCase, 2};
+
+  // The falling numbers.
+  platform::Frame fraChuteN{this, "fraChuteN"};
+  platform::Label lblLet{this, "lblLet", &fraChuteN};
+  platform::ControlArray<platform::Label> lblCible{this, "lblCible", &fraChuteN};
+  platform::Label lblInfoChuteN{this, "lblInfoChuteN", &fraChuteN};
+  platform::Label lblCompteurChuteN{this, "lblCompteurChuteN", &fraChuteN};
+  platform::Label imaSuiteChuteN{this, "imaSuiteChuteN", &fraChuteN};
+
+  // The orderings.
+  platform::Frame fraClass{this, "fraClass"};
+  platform::Label lblClass{this, "lblClass", &fraClass};
+  platform::ControlArray<platform::Label> lblClassO{this, "lblClassO", &fraClass};
+  platform::ControlArray<platform::Label> lblClassD{this, "lblClassD", &fraClass};
+  platform::Label lblClassFaux{this, "lblClassFaux", &fraClass};
+  platform::Label imaSuiteClass{this, "imaSuiteClass", &fraClass};
+
+  // The crossing.
+  platform::Frame fraTrav{this, "fraTrav"};
+  platform::ControlArray<platform::Label> lblTrav{this, "lblTrav", &fraTrav};
+  platform::TextBox txtTrav{this, "txtTrav", &fraTrav};
+  platform::LineControl lineTrav{this, "lineTrav", &fraTrav};
+  platform::Label imaSuiteTrav{this, "imaSuiteTrav", &fraTrav};
 
   platform::Label imaretour{this, "imaretour"};
   platform::Label lblBidon{this, "lblBidon"};
 
   void Form_Load() override;
   void Form_MouseMove(int button, int shift, double x, double y) override;
+  void Form_KeyDown(int& KeyCode, int Shift) override;
 
   void lblEtapes_Click(int index);
   void lblEtapes_MouseMove(int index);
@@ -110,6 +153,33 @@ public:
   void picCartes1_MouseUp(int index, int button);
   void picFam_MouseUp(int index, int button);
   void picGrille_MouseUp(int index, int button);
+  void imaSuite1_Click();
+  void lstq1_Click();
+  void lblCalculette1_Click(int index);
+  void picCartes1_Click(int index);
+  void imaSuiteChuteN_Click();
+  void lblClassO_Click(int index);
+  void imaSuiteClass_Click();
+  void ImaSuiteFam_Click();
+  void lstFam_Click();
+  void imaSuiteBonCase_Click();
+  void lblCGrille_Click(int index);
+  void imaSuiteTrav_Click();
+  void txtTrav_KeyPress(int& KeyAscii);
+
+  // The closing game of a family stage or a falling-numbers court game,
+  // from its code ("26-3", "Jeu3").
+  void PrépareJeu(const QString& code);
+  // The family stages: the text of a step code ("12-7") and its verdict,
+  // the question lists of a step, the answer pad.
+  void AffTextePhase(const QString& code);
+  void RemplitListes(const QString& code);
+  void PrépareCalculette();
+  // A card of stage G's series ("40"): the card, its instruction, and for
+  // the first one the list of seventeen operations.
+  void AffCarteRoiReine(const QString& carte);
+  // The crossing: pass after pass until one ends without a miss.
+  void ZovurazerSuivante();
 
   // The routines the stages share.
   void AffProgramme();
@@ -153,7 +223,68 @@ private:
   void relieCartes();
   void créeCartes();
   bool cartesLisibles();
+  bool planchesEtapeLisibles();
+  static bool plancheLisible(const char* planche);
   void placeCarteDiv();
+  void dessineFamilles();
+  void relieFamilles();
+  void créeFamilles();
+  void ouvreFamille(int étape);
+  void finFamilleInachevée();
+  void cacheCartes();
+  void étapeGardes(int phase);
+  void étapeRoiReine(int phase);
+  void écritRoiReine(int phase);
+  void choisitRoiReine();
+  void choisitCarteRoiReine();
+  void écritOpération(int index);
+  void effetsVerdictRoi(const QString& code, int verdict);
+  void effetsVerdictCourtisans(const QString& code, int verdict);
+  void étapeCourtisans(int phase);
+  void familleDe7();
+  void écritCourtisan(int phase);
+  void choisitCourtisan();
+  void complèteCourtisan(int index);
+  bool paireJuste();
+  int indexLettre(int position) const;
+  void étapeCarrés(int phase);
+  void effetsVerdictCarrés(const QString& code, int verdict);
+  void choisitCarré();
+  void écritCarré(int index);
+  void retourneNuméro(int index);
+  void commenceRecherche(const QString& code, const struct RangéeCartes& rangée, const QString& clé, int16_t nbCibles);
+  std::optional<QString> opérationTapée(int index);
+  QString texteOpérationsÉcrites() const;
+  void rangéeRecherche(const struct RangéeCartes& rangée, double haut);
+  void éventail(const std::vector<struct Cellule>& membres, double largeur, double hauteur);
+  void listeQuestionsPad(const QString& code);
+  void nombreSérie(int rang, bool premier);
+  void verdictPad();
+  void verdictSérie();
+  void posePlanche(const char* planche, int carte, double x, double y, double largeur, double hauteur);
+  void dejàFournie();
+  void dessineJeux();
+  void relieJeux();
+  void créeJeux();
+  void placeCadreJeu(platform::Frame& cadre, const platform::Control& flèche);
+  void ouvreJeuCour(int jeu);
+  void LâcheNombre();
+  void JugeChute();
+  void commenceChute();
+  void finChute();
+  QString verdictChute() const;
+  void disposeClassement();
+  void glisseClassement(int op);
+  void jugeClassement();
+  void afficheNombreFam();
+  void glisseFam();
+  void chargeGrille();
+  void montreProduitGrille();
+  void disposeTraversée();
+  bool traverse();
+  bool jeuEnCours() const;
+  void retourEtapeAprèsChute();
+  void rangeJeux();
 
   HôteCours hôte_;
   QString ChaîneProgrès_;
@@ -163,7 +294,7 @@ private:
   int16_t NbErreurs = 0;
   int16_t NbTrouvés = 0;
   int16_t NoQuestion = -1;
-  std::array<int16_t, 10> RépAttendues{};
+  std::array<int16_t, 21> RépAttendues{};
   QImage imaBidon;   // the sheet last read: the court, or the cell of a card
   // Stage I and the division games.
   int16_t NoJeu = 0;
@@ -180,6 +311,41 @@ private:
   double LargeurMinuterie = 0;
   double largeurDivChargée_ = 0;       // lblDiv and the time bar as loaded:
   double largeurMinuterieChargée_ = 0; // each entry widens them from there
+  // The family stages.
+  int16_t HautImage = 0;
+  int16_t NbCibles = 0;     // the members or operations to find in a search
+  int16_t NbATrouver = 0;   // the operations of the number on show (stage G)
+  int16_t NbPaires = 0;
+  int16_t NbTouches = 0;
+  int16_t NbJustes = 0;
+  // The games of the stages' ends and of the court.
+  int16_t EtapeJeu = 0;
+  QString CodeRéponses;
+  int16_t NbColonnes = 8;
+  QStringList OpsCibles, NombresChute;
+  int16_t NbChutes = 0;
+  int16_t ColChute = 0;
+  float DélaiBase = 0.5f;
+  float DélaiChute = 0.5f;
+  int16_t NbPas = 0;
+  int16_t NbEssais = 0;
+  int16_t NbOpsJeu = 0;
+  int16_t ClicsBloqués = 0;
+  double GaucheClass = 0, HautClass = 0;
+  int16_t NbNombresFam = 8;
+  std::vector<int16_t> NombresFam;
+  int16_t NbColonnesGrille = 0, NbLignesGrille = 0;
+  std::vector<int16_t> NombresGrille, CasesJustes;
+  std::vector<int16_t> OpFaite;
+  QStringList RéponsesA, RéponsesB;
+  int16_t NoOp = 0;
+  int16_t Trouvé = 0;
+  double DépartTrav = 0;
+  double PasTrav = 50;
+  // A series or a slide runs inside the click that starts it: no second
+  // one starts from a key or click handled during its pauses.
+  bool jeuEnCours_ = false;
+  QImage aideFam_;   // the figure of the number shown, which slides over it
 };
 
 } // namespace tables

@@ -161,12 +161,27 @@ void Zozodu::picGrille_MouseUp(int, int button) {
 // The division games show the card of each product found: without the
 // card sheet they stay closed, with a word to say why.
 bool Zozodu::cartesLisibles() {
+  if (plancheLisible(kFichierCartes))
+    return true;
+  platform::MsgBox(QString::fromUtf8("Les cartes des nombres sont introuvables : ce jeu ne peut pas s'ouvrir."),
+                   platform::vbExclamation, QStringLiteral("ERREUR"));
+  return false;
+}
+
+// The family stages cut both sheets: without either they stay closed.
+bool Zozodu::planchesEtapeLisibles() {
+  if (plancheLisible(kFichierCartes) && plancheLisible(kFichierCour))
+    return true;
+  platform::MsgBox(QString::fromUtf8("Les images de cette étape sont introuvables : cette étape ne peut pas s'ouvrir."),
+                   platform::vbExclamation, QStringLiteral("ERREUR"));
+  return false;
+}
+
+bool Zozodu::plancheLisible(const char* planche) {
   try {
-    platform::LoadPicturePart(QString::fromLatin1(kFichierCartes), 0, 0, kPixel, kPixel);
+    platform::LoadPicturePart(QString::fromLatin1(planche), 0, 0, kPixel, kPixel);
     return true;
   } catch (const platform::FileError&) {
-    platform::MsgBox(QString::fromUtf8("Les cartes des nombres sont introuvables : ce jeu ne peut pas s'ouvrir."),
-                     platform::vbExclamation, QStringLiteral("ERREUR"));
     return false;
   }
 }

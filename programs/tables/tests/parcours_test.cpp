@@ -7,6 +7,8 @@
 // game, whose cards come with each division found. The forms shown pass
 // the form audit on the classes' two screen sizes.
 #include "tables_fixture.h"
+#include "calcul.h"
+#include "pilotechute.h"
 
 #include "formaudit.h"
 #include "roadpilot.h"
@@ -16,6 +18,7 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -87,17 +90,30 @@ protected:
     EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/" + élève + "/1234/1/" + classe() + "/bidon/bidon/");
   }
 
+  // The pupil's results file holds `item`; the start record names the pupil.
+  void prépareVisite(const QString& élève, const QString& item) {
+    état().reset();
+    write("résultats/CM1/" + élève + ".res", section(item));
+    platform::Clipboard::SetText(record(élève));
+    platform::resetEndRequest();
+    starts_.started.clear();
+  }
+
+  // Back on the start form, the pupil leaves for the list of exercises.
+  static void quitte(Pilote& pilote, Zozodu1& accueil) {
+    pilote.quand([] { return !testing_support::formeMontrée("zozodu"); },
+                 [&accueil] { clique(accueil.leave.picRetourEx); });
+    pilote.quand([&accueil] { return accueil.leave.FraConfirme.Visible(); },
+                 [&accueil] { clique(accueil.leave.cmdQuitOui); });
+  }
+
   // A pupil at the division game 7 of the court plays it with the keypad:
   // each division found shows its card for a moment, which the pupil
   // right-clicks (nothing comes of it: the card goes away with the pause);
   // the game won opens the next one.
   void jeuDeDivisions(const QString& élève, const QString& item, const QString& après) {
-    état().reset();
     installePlanche(QStringLiteral("imaIvrosaZozodu.ivr"));
-    write("résultats/CM1/" + élève + ".res", section(item));
-    platform::Clipboard::SetText(record(élève));
-    platform::resetEndRequest();
-    starts_.started.clear();
+    prépareVisite(élève, item);
     const int boîtes = int(boxes().shown().size());
 
     Zozodu1 accueil;
@@ -132,10 +148,7 @@ protected:
       EXPECT_TRUE(z.fraDuBas.Visible());
       clique(z.imaretour);
     });
-    pilote.quand([] { return !testing_support::formeMontrée("zozodu"); },
-                 [&accueil] { clique(accueil.leave.picRetourEx); });
-    pilote.quand([&accueil] { return accueil.leave.FraConfirme.Visible(); },
-                 [&accueil] { clique(accueil.leave.cmdQuitOui); });
+    quitte(pilote, accueil);
     ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
 
     EXPECT_EQ(read("résultats/CM1/" + élève + ".res"), section(après));
@@ -144,6 +157,127 @@ protected:
     EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   }
 };
+
+// A pupil plays stage D from its rule to the falling numbers, steered with
+// the arrow keys, and the stage is done; then the court's ordering "Classement
+// de 20 à 30" by clicks on the operations.
+class ParcoursFamilleTest : public ParcoursTest {
+protected:
+  static void cliqueLigne(platform::ListBox& liste, int index) {
+    auto* vue = qobject_cast<QListWidget*>(liste.widget());
+    if (!vue)
+      vue = liste.widget()->findChild<QListWidget*>();
+    ASSERT_NE(vue, nullptr);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->item(index)).center());
+  }
+
+  // The pupil at the falling numbers: a real key for each move.
+  void guideLesChutes(Zozodu& z) {
+    pendantLesPauses([&z] {
+      if (!z.fraChuteN.Visible() || !z.lblLet.Visible() || z.lblLet.Caption() == "OUI")
+        return;
+      int cible = 0;
+      while (cible < 8 && produit(z.lblCible(cible).Caption()) != z.lblLet.Caption().toInt())
+        ++cible;
+      const int colonne = int((z.lblLet.Left() - z.lblCible(0).Left()) / z.lblCible(0).Width() + 0.5);
+      if (cible != colonne)
+        QTest::keyClick(&z, cible > colonne ? Qt::Key_Right : Qt::Key_Left);
+    });
+  }
+
+  void répondsPad(Zozodu& z) {
+    for (int q = 0; q < z.lstq1.ListCount(); ++q) {
+      const QStringList t = z.lstq1.List(q).split(' ', Qt::SkipEmptyParts);
+      cliqueLigne(z.lstq1, q);
+      clique(z.lblCalculette1(t[0].toInt() / t[2].toInt() - 1));
+    }
+  }
+
+  void étapeD(const QString& élève) {
+    prépareVisite(élève, "DDDB" + A(16));
+    Zozodu1 accueil;
+    accueil.Show();
+    Pilote pilote;
+    pilote.quand([] { return true; }, [&accueil] { clique(accueil.picVersTravail); });
+    pilote.quandMontrée("zozodu", [this](platform::Form& f) {
+      auto& z = dynamic_cast<Zozodu&>(f);
+      clique(z.lblEtapes(3));
+      ASSERT_TRUE(z.fra1.Visible());
+      EXPECT_EQ(auditForm(z), AuditFindings{});
+      for (int k = 0; k < 3; ++k)
+        clique(z.imaSuite1);
+      const QString clé = QStringLiteral("BAABBAABBAB");
+      for (int i = 0; i < clé.size(); ++i)
+        if (clé[i] == u'B')
+          clique(z.picCartes1(i));
+      for (int k = 0; k < 4; ++k)
+        clique(z.imaSuite1);   // the verdict, steps 6 to 8
+      répondsPad(z);
+      clique(z.imaSuite1);
+      répondsPad(z);
+      for (int nombre : {30, 15, 45, 35, 20, 40}) {
+        clique(z.imaSuite1);
+        if (nombre == 30)
+          EXPECT_EQ(auditForm(z), AuditFindings{});
+        for (int l = 0; l < z.lstq1.ListCount(); ++l)
+          if (produit(z.lstq1.List(l)) == nombre)
+            cliqueLigne(z.lstq1, l);
+      }
+      clique(z.imaSuite1);
+      EXPECT_EQ(z.lbl1.Caption(), QString::fromUtf8("Voilà qui est parfait."));
+      clique(z.imaSuite1);
+      ASSERT_TRUE(z.fraChuteN.Visible());
+      EXPECT_EQ(auditForm(z), AuditFindings{});
+      guideLesChutes(z);
+      clique(z.imaSuiteChuteN);
+      EXPECT_EQ(z.lblCompteurChuteN.Caption(), " 12 /  12");
+      clique(z.imaSuiteChuteN);
+      EXPECT_TRUE(z.fraDuBas.Visible());
+      pendant_.reset();
+      clique(z.imaretour);
+    });
+    quitte(pilote, accueil);
+    ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
+    EXPECT_EQ(read("résultats/CM1/" + élève + ".res"), section("DDDDB" + A(15)));
+  }
+
+  void classement(const QString& élève) {
+    prépareVisite(élève, QString(8, u'D') + "H" + A(11));
+    Zozodu1 accueil;
+    accueil.Show();
+    Pilote pilote;
+    pilote.quand([] { return true; }, [&accueil] { clique(accueil.picVersTravail); });
+    pilote.quandMontrée("zozodu", [](platform::Form& f) {
+      auto& z = dynamic_cast<Zozodu&>(f);
+      clique(z.lblEtapes(8));
+      clique(z.lblQuelJeu(4));
+      ASSERT_TRUE(z.fraClass.Visible());
+      EXPECT_EQ(auditForm(z), AuditFindings{});
+      std::vector<int> ordre{0, 1, 2, 3, 4, 5, 6};
+      std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        return produit(z.lblClassO(a).Caption()) < produit(z.lblClassO(b).Caption());
+      });
+      for (int i : ordre)
+        clique(z.lblClassO(i));
+      clique(z.imaSuiteClass);
+      EXPECT_TRUE(z.fraDuBas.Visible());
+      clique(z.imaretour);
+    });
+    quitte(pilote, accueil);
+    ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
+    EXPECT_EQ(read("résultats/CM1/" + élève + ".res"), section(QString(8, u'D') + "I" + A(11)));
+    EXPECT_EQ(boxes().shown().back().text, "Tu vas pouvoir faire le jeu suivant.");
+  }
+};
+
+TEST_P(ParcoursFamilleTest, TwoPupilsPlayStageDThenACourtOrdering) {
+  installePlanche(QStringLiteral("imaIvrosaZozodu.ivr"));
+  installePlanche(QStringLiteral("imaIvrosaZozoduLaCour.ivr"));
+  étapeD(QStringLiteral("LEA"));
+  classement(QStringLiteral("LEA"));
+  étapeD(QStringLiteral("MAX"));
+  classement(QStringLiteral("MAX"));
+}
 
 TEST_P(ParcoursTest, TwoPupilsPlayTheFirstDivisionGameWithItsCards) {
   jeuDeDivisions(QStringLiteral("LEA"), QString(8, u'D') + "K" + A(11), QString(8, u'D') + "L" + A(11));
@@ -155,6 +289,11 @@ TEST_P(ParcoursTest, TwoPupilsPlayStageAOneAfterTheOther) {
   visite(QStringLiteral("MAX"), "DDB" + A(17), "DBB" + A(17));
   EXPECT_TRUE(boxes().shown().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Écrans, ParcoursFamilleTest,
+                         testing::Values(Écran{"Ecran1024x768", 15360, 11520},
+                                         Écran{"Ecran1280x1024", 19200, 15360}),
+                         testing_support::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(Écrans, ParcoursTest,
                          testing::Values(Écran{"Ecran1024x768", 15360, 11520},

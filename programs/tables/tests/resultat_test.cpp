@@ -1,5 +1,6 @@
 // The course's section as the launcher's viewer reads it.
 #include "tables_fixture.h"
+#include "pilotechute.h"
 
 #include "results/decoders/duzaze.h"
 #include "results/resultvt2.h"
@@ -44,6 +45,25 @@ TEST_F(ResultatTest, ThePupilsFormReadsWhatTheCourseSaved) {
   EXPECT_TRUE(pupille(fichierLEA()).contains(QString::fromUtf8("Présentation           fait")));
   progrès(A(20));
   EXPECT_TRUE(pupille(fichierLEA()).contains(QString::fromUtf8("Tu n'as pas encore travaillé")));
+}
+
+// The letters the closing game of stage D and a court game write, read
+// back by the pupil's form: stage D done, the court at its fourth game.
+TEST_F(ResultatTest, ThePupilsFormReadsTheLettersOfTheFallingNumbers) {
+  installePlanche(QStringLiteral("imaIvrosaZozodu.ivr"));
+  Zozodu& z = cours("DDDC" + A(4) + "F" + A(11));
+  Pilote p{z, {}};
+  pendantLesPauses([&] { p.opère(); });
+  z.PrépareJeu(QStringLiteral("26-3"));
+  z.imaSuiteChuteN_Click();
+  z.imaSuiteChuteN_Click();
+  z.lblEtapes_Click(8);
+  z.lblQuelJeu_Click(2);
+  z.imaSuiteChuteN_Click();
+  z.imaSuiteChuteN_Click();
+  const QString lu = pupille(fichierLEA());
+  EXPECT_TRUE(lu.contains(QString::fromUtf8("Les gardes du 5        fait"))) << lu.toStdString();
+  EXPECT_TRUE(lu.contains(QString::fromUtf8("Jeu No 4/16"))) << lu.toStdString();
 }
 
 } // namespace

@@ -17,8 +17,10 @@
 #include "platform/form.h"
 
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,6 +48,7 @@ protected:
   }
 
   void TearDown() override {
+    pendant_.reset();
     common::oublieÉcranNommé();
     cours_.reset();
     accueil_.reset();
@@ -89,12 +92,27 @@ protected:
     return *cours_;
   }
 
+  // Letter `position` (from 1) of LEA's stored progress.
+  QChar lettreLEA(int position) const {
+    return QString::fromLatin1(read("résultats/CM1/LEA.res")).split(QStringLiteral("\r\n"))[5][position - 1];
+  }
+
+  // `f` runs at each pause of a running series, as long as the test lasts:
+  // the pupil's keys and clicks arrive there.
+  void pendantLesPauses(std::function<void()> f) {
+    pendant_ = std::make_unique<QTimer>();
+    pendant_->setInterval(0);
+    QObject::connect(pendant_.get(), &QTimer::timeout, std::move(f));
+    pendant_->start();
+  }
+
   platform::ModalScript& modals() {
     if (!modals_)
       modals_.emplace();
     return *modals_;
   }
 
+  std::unique_ptr<QTimer> pendant_;
   std::optional<platform::ModalScript> modals_;
   std::unique_ptr<Zozodu1> accueil_;
   std::unique_ptr<Zozodu> cours_;
