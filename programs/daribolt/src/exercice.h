@@ -1,0 +1,86 @@
+#pragma once
+// What the number-sense exercise forms of Daribolt share: their message
+// frame fraBox with its two answer labels, placed on the form's two hidden
+// markers; the picture buttons cut from the suite's "iconesfl.bmp"; the
+// reading and writing of the numbers the pupil types and reads; the score
+// line; and the end of an exercise through the results form.
+#include "classement.h"   // troichif
+
+#include "common/leavebuttons.h"
+#include "platform/controls.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace daribolt {
+
+// Cells of the button sheet "iconesfl.bmp".
+namespace cellules {
+inline constexpr common::SheetCell kRetour{3270, 2520, 1800, 900};
+inline constexpr common::SheetCell kSuite{1755, 3570, 1830, 990};
+inline constexpr common::SheetCell kStop{4815, 0, 1095, 1185};
+inline constexpr common::SheetCell kStopJeu{5955, 0, 1095, 1185};
+inline constexpr common::SheetCell kAide{4830, 1230, 645, 795};
+} // namespace cellules
+
+// Where the message frame stands: at the left edge or centred, its bottom
+// on the bottom marker; or centred both ways.
+enum class PlaceBoîte { Gauche, Centrée, CentréeDeuxSens };
+
+// The message frame of an exercise form, with the markers that place it.
+class CadreMessage {
+public:
+  explicit CadreMessage(platform::Form* form);
+
+  platform::Frame fraBox;
+  platform::Label lblBox;
+  platform::Label lblCmdBoxOui;
+  platform::Label lblCmdBoxNon;
+  platform::Label lblBorneBas;
+  platform::Label lblBorneDroite;
+
+  // Design places of the two markers on the form.
+  void placeBornes(double basX, double basY, double droiteX, double droiteY);
+  // The text, caption and colour, "OUI"/"NON" or one answer alone (an empty
+  // `non` hides the second label), at its place, in front.
+  void montre(const QString& légende, const QString& texte, const QColor& fond, const QString& oui,
+              const QString& non, PlaceBoîte place);
+  void cache() { fraBox.setVisible(false); }
+  bool visible() const { return fraBox.Visible(); }
+};
+
+// The controls an open message frame disables, and enables again after.
+void bloque(std::initializer_list<platform::Control*> commandes, bool bloqué);
+
+// A picture button: its cell painted at each paint, a single border under
+// the mouse (the form's or frame's own move takes it away).
+void relieBouton(platform::PictureBox& bouton, const common::SheetCell& cellule);
+
+// A list that answers the mouse only: every key dropped, the arrows on release too.
+void listeSourisSeule(platform::ListBox& liste);
+
+// The lenient reading of a typed number: blanks are skipped wherever they
+// stand, a point is the decimal separator, the reading stops at the first
+// character that cannot go on with the number; nothing readable is 0.
+double valeurLue(const QString& texte);
+// True when the text holds at least one digit and reads to its end: digits,
+// at most one separator `séparateur` and, where `blancs`, blanks between
+// digit groups.
+bool nombreLisible(const QString& texte, QChar séparateur, bool blancs);
+
+// The number as Daribolt shows it: its shortest text at the given precision
+// (7 digits for single precision), a comma for the decimal point and a 0
+// before the comma below 1 (0,5; 45; 2,125).
+QString texteDécimal(double valeur, int chiffres = 7);
+// The first "." made "," / the first "," made ".", in place.
+void point_virg(QString& texte);
+void virg_point(QString& texte);
+
+// NomElève + "  -  " + TitreExercice + `entreTitres` + TitreNiveau +
+// `avantComptes` + "Coups réussis : " and "Coups joués : " with their counts.
+QString ligneScore(const QString& entreTitres, const QString& avantComptes);
+
+// The form unloads and the results form comes next.
+void finExercice(platform::Form& exercice);
+
+} // namespace daribolt
