@@ -68,6 +68,51 @@ void CadreMessage::montre(const QString& légende, const QString& texte, const Q
   fraBox.ZOrder(0);
 }
 
+void CadreMessage::montreArrêt() {
+  montre(QStringLiteral("Arrêter?"), QStringLiteral("\n\nEs-tu sûr(e) de vouloir arrêter?"), QBColor(9),
+         QStringLiteral("OUI"), QStringLiteral("NON"), PlaceBoîte::Gauche);
+}
+
+void pleinÉcran(platform::Form& forme, const QString& titre, const QColor& fond) {
+  forme.setCaption(titre);
+  forme.setWindowState(platform::Form::vbMaximized);
+  forme.setBorderStyle(0);
+  forme.setControlBox(false);
+  forme.setBackColor(fond);
+}
+
+void cadre(platform::Frame& f, const QString& légende, const QColor& fond) {
+  f.setCaption(légende);
+  f.setBackColor(fond);
+  f.setForeColor(platform::vbWhite);
+}
+
+void dessineÉchelle(const Échelle& é, const QString& légendeZone, double haut, double hauteur, double hautBornes,
+                    const QString& policeBornes) {
+  é.tropPetit.Move(300, haut, 2700, hauteur);
+  é.zone.Move(3000, haut, 3000, hauteur);
+  é.tropGrand.Move(6000, haut, 2700, hauteur);
+  é.tropPetit.setCaption(QStringLiteral("TROP  PETIT"));
+  é.zone.setCaption(légendeZone);
+  é.tropGrand.setCaption(QStringLiteral("TROP GRAND"));
+  for (platform::Label* l : {&é.tropPetit, &é.zone, &é.tropGrand}) {
+    const bool zone = l == &é.zone;
+    l->setAlignment(platform::vbCenter);
+    l->setWordWrap(true);
+    l->setBackColor(zone ? platform::vbGreen : platform::vbRed);
+    l->setForeColor(zone ? platform::vbBlue : platform::vbYellow);
+    platform::setFont(*l, QStringLiteral("Times New Roman"), 24, true);
+  }
+  é.borneMin.Move(2520, hautBornes, 1095, 375);
+  é.borneMax.Move(5400, hautBornes, 1095, 375);
+  for (platform::Label* l : {&é.borneMin, &é.borneMax}) {
+    l->setAlignment(platform::vbCenter);
+    l->setBackColor(platform::vbBlack);
+    l->setForeColor(platform::vbYellow);
+    platform::setFont(*l, policeBornes, 12, true);
+  }
+}
+
 void bloque(std::initializer_list<platform::Control*> commandes, bool bloqué) {
   for (platform::Control* c : commandes)
     c->setEnabled(!bloqué);

@@ -45,9 +45,30 @@ public:
   // `non` hides the second label), at its place, in front.
   void montre(const QString& légende, const QString& texte, const QColor& fond, const QString& oui,
               const QString& non, PlaceBoîte place);
+  // "Es-tu sûr(e) de vouloir arrêter?" at the left edge, "OUI" and "NON".
+  void montreArrêt();
   void cache() { fraBox.setVisible(false); }
   bool visible() const { return fraBox.Visible(); }
 };
+
+// An exercise form: its caption, maximised, without border or title buttons, on its colour.
+void pleinÉcran(platform::Form& forme, const QString& titre, const QColor& fond);
+// A frame of the form on its colour, with its caption in white.
+void cadre(platform::Frame& f, const QString& légende, const QColor& fond);
+
+// The coloured scale of the bounds' exercises: "TROP  PETIT" and
+// "TROP GRAND" yellow on red either side of the zone in blue on green,
+// from x 300 at 2700, 3000 and 2700 twips wide; and the two bound labels
+// above it at x 2520 and 5400, yellow on black.
+struct Échelle {
+  platform::Label& tropPetit;
+  platform::Label& zone;
+  platform::Label& tropGrand;
+  platform::Label& borneMin;
+  platform::Label& borneMax;
+};
+void dessineÉchelle(const Échelle& é, const QString& légendeZone, double haut, double hauteur, double hautBornes,
+                    const QString& policeBornes);
 
 // The controls an open message frame disables, and enables again after.
 void bloque(std::initializer_list<platform::Control*> commandes, bool bloqué);

@@ -54,16 +54,10 @@ Teba7::Teba7() : platform::Form(QStringLiteral("Teba7")) {
 }
 
 void Teba7::dessine() {
-  setCaption(QStringLiteral("Daribolt - 7 - Trouver un nombre choisi par l'ordinateur"));
-  setWindowState(vbMaximized);
-  setBorderStyle(0);
-  setControlBox(false);
-  setBackColor(kNavy);
+  pleinÉcran(*this, QStringLiteral("Daribolt - 7 - Trouver un nombre choisi par l'ordinateur"), kNavy);
 
   fraExplic.Move(120, 0, 9375, 5295);
-  fraExplic.setCaption(QStringLiteral("Trouver un nombre : explications"));
-  fraExplic.setBackColor(kNavy);
-  fraExplic.setForeColor(vbWhite);
+  cadre(fraExplic, QStringLiteral("Trouver un nombre : explications"), kNavy);
   platform::setFont(fraExplic, QStringLiteral("Arial"), 9.75, true);
   lblExplic.Move(600, 240, 8295, 3255);
   lblExplic.setWordWrap(true);
@@ -88,14 +82,6 @@ void Teba7::dessine() {
   txtRép.setAlignment(platform::vbCenter);
   txtRép.setBackColor(vbCyan);
   platform::setFont(txtRép, QStringLiteral("Times New Roman"), 20.25, true);
-  lblBorneMin.Move(2520, 1440, 1095, 375);
-  lblBorneMax.Move(5400, 1440, 1095, 375);
-  for (platform::Label* l : {&lblBorneMin, &lblBorneMax}) {
-    l->setAlignment(platform::vbCenter);
-    l->setBackColor(vbBlack);
-    l->setForeColor(vbYellow);
-    platform::setFont(*l, QStringLiteral("Times New Roman"), 12, true);
-  }
   lblNbreTropP.Move(1080, 1440, 975, 375);
   lblNbretropG.Move(6960, 1440, 855, 375);
   for (platform::Label* l : {&lblNbreTropP, &lblNbretropG}) {
@@ -105,19 +91,8 @@ void Teba7::dessine() {
     platform::setFont(*l, QStringLiteral("Times New Roman"), 14.25, true);
     l->setVisible(false);
   }
-  lblTropP.Move(300, 1920, 2700, 1605);
-  lblZoneOk.Move(3000, 1920, 3000, 1605);
-  lblTropG.Move(6000, 1920, 2700, 1605);
-  lblTropP.setCaption(QStringLiteral("TROP  PETIT"));
-  lblZoneOk.setCaption(QStringLiteral("ZONE  DE RECHERCHE"));
-  lblTropG.setCaption(QStringLiteral("TROP GRAND"));
-  for (platform::Label* l : {&lblTropP, &lblZoneOk, &lblTropG}) {
-    l->setAlignment(platform::vbCenter);
-    l->setWordWrap(true);
-    l->setBackColor(l == &lblZoneOk ? vbGreen : vbRed);
-    l->setForeColor(l == &lblZoneOk ? vbBlue : vbYellow);
-    platform::setFont(*l, QStringLiteral("Times New Roman"), 24, true);
-  }
+  dessineÉchelle({lblTropP, lblZoneOk, lblTropG, lblBorneMin, lblBorneMax}, QStringLiteral("ZONE  DE RECHERCHE"),
+                 1920, 1605, 1440, QStringLiteral("Times New Roman"));
   picStop.Move(600, 5400, cellules::kStopJeu.width, cellules::kStopJeu.height);
   picStop.setBackColor(vbBlack);
   lblScore.Move(1920, 5760, 7455, 615);
@@ -300,8 +275,7 @@ void Teba7::glisse(double jusquà) {
 }
 
 void Teba7::picStop_Click() {
-  boîte.montre(QStringLiteral("Arrêter?"), QStringLiteral("\n\nEs-tu sûr(e) de vouloir arrêter?"), QBColor(9),
-               QStringLiteral("OUI"), QStringLiteral("NON"), PlaceBoîte::Gauche);
+  boîte.montreArrêt();
   bloqueCommandes(true);
   ModeBoîte = 1;
 }
