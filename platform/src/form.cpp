@@ -371,6 +371,7 @@ QFont Control::font() const {
   f.setBold(bold_);
   f.setItalic(italic_);
   f.setUnderline(underline_);
+  f.setStrikeOut(strikethru_);
   return f;
 }
 
@@ -412,6 +413,11 @@ void Control::setFont(const QString& name, double points, bool bold, bool italic
 
 void Control::setFontUnderline(bool b) {
   underline_ = b;
+  applyFont();
+}
+
+void Control::setFontStrikethru(bool b) {
+  strikethru_ = b;
   applyFont();
 }
 
@@ -503,6 +509,7 @@ void Control::copyFrom(const Control& e) {
   bold_ = e.bold_;
   italic_ = e.italic_;
   underline_ = e.underline_;
+  strikethru_ = e.strikethru_;
   backColor_ = e.backColor_;
   foreColor_ = e.foreColor_;
   borderStyle_ = e.borderStyle_;

@@ -1,3 +1,4 @@
+#include "platform/appearance.h"
 #include "platform/controlarray.h"
 #include "platform/controls.h"
 #include "platform/files.h"
@@ -107,6 +108,16 @@ TEST_F(ControlsTest, FontSizesStayExactAndMsSansSerifIsASansFont) {
   EXPECT_EQ(lbl.widget()->font().family(), "Liberation Sans");
   lbl.setFontSize(-2);
   EXPECT_DOUBLE_EQ(lbl.FontSize(), 14.25 * 1.125 * 1.125);
+}
+
+TEST_F(ControlsTest, AStruckThroughFontStaysStruckThroughAcrossOtherFontChanges) {
+  Label lbl(&form, "lblCase");
+  lbl.setFontStrikethru(true);
+  platform::setFont(lbl, "Times New Roman", 24, true);
+  EXPECT_TRUE(lbl.FontStrikethru());
+  EXPECT_TRUE(lbl.widget()->font().strikeOut());
+  lbl.setFontStrikethru(false);
+  EXPECT_FALSE(lbl.widget()->font().strikeOut());
 }
 
 TEST_F(ControlsTest, AnAutoSizedLabelMeasuresItsCaption) {

@@ -103,6 +103,8 @@ public:
   void setFontItalic(bool b);
   bool FontUnderline() const { return underline_; }
   void setFontUnderline(bool b);
+  bool FontStrikethru() const { return strikethru_; }
+  void setFontStrikethru(bool b);
   // Name, size, bold and italic at once: the control takes the font once,
   // instead of a font for each property on the way.
   void setFont(const QString& name, double points, bool bold, bool italic);
@@ -197,7 +199,7 @@ private:
   double left_ = 0, top_ = 0, width_ = 1200, height_ = 495;   // twips, kept exact
   QString fontName_ = QStringLiteral("MS Sans Serif");
   double fontSize_ = 8.25;
-  bool bold_ = false, italic_ = false, underline_ = false;
+  bool bold_ = false, italic_ = false, underline_ = false, strikethru_ = false;
   bool visible_ = true, enabled_ = true;
   QColor backColor_{240, 240, 240}, foreColor_{Qt::black};
   int borderStyle_ = 0, appearance_ = 1, mousePointer_ = 0;

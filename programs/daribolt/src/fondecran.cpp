@@ -5,6 +5,7 @@
 #include "resultats.h"
 #include "teba2.h"
 #include "teba4.h"
+#include "teba6.h"
 #include "teba7.h"
 
 #include "common/ecrans.h"
@@ -18,6 +19,7 @@ namespace {
 // naming none shows it again, as does a code outside the table.
 const common::ÉcransParCode kÉcrans{{kExercice1, common::montreModal<Teba2>},
                                    {kExercice1 + 2, common::montreModal<Teba4>},
+                                   {kExercice1 + 4, common::montreModal<Teba6>},
                                    {kExercice1 + 5, common::montreModal<Teba7>},
                                    {kRésultats, common::montreModal<Résultats>},
                                    {kChoixExer, common::montreModal<ChoixExer>}};

@@ -13,6 +13,8 @@ inline constexpr common::SheetCell kRetourParam{0, 0, 1215, 615};
 inline constexpr common::SheetCell kInfo{1260, 0, 495, 495};
 inline constexpr common::SheetCell kAnnuler{1800, 0, 495, 495};
 inline constexpr common::SheetCell kOk{2340, 0, 495, 495};
+// The button that runs the next step of exercise 5's explanation.
+inline constexpr common::SheetCell kÉtapeSuivante{2880, 0, 480, 480};
 
 // The cell, or a null picture when the sheet is missing or unreadable (the
 // control then stays blank).
