@@ -66,6 +66,7 @@ void CadreMessage::montre(const QString& légende, const QString& texte, const Q
   lblCmdBoxNon.setVisible(!non.isEmpty());
   fraBox.setVisible(true);
   fraBox.ZOrder(0);
+  bloque(true);
 }
 
 void CadreMessage::montreArrêt() {
@@ -113,9 +114,21 @@ void dessineÉchelle(const Échelle& é, const QString& légendeZone, double hau
   }
 }
 
-void bloque(std::initializer_list<platform::Control*> commandes, bool bloqué) {
-  for (platform::Control* c : commandes)
+void CadreMessage::relieCommandes(std::initializer_list<platform::Control*> commandes, platform::TextBox& réponse) {
+  commandes_.assign(commandes);
+  réponse_ = &réponse;
+}
+
+void CadreMessage::bloque(bool bloqué) {
+  for (platform::Control* c : commandes_)
     c->setEnabled(!bloqué);
+}
+
+void CadreMessage::ferme() {
+  bloque(false);
+  cache();
+  if (réponse_ && réponse_->Visible())
+    réponse_->SetFocus();
 }
 
 void relieBouton(platform::PictureBox& bouton, const common::SheetCell& cellule) {
@@ -203,6 +216,17 @@ QString ligneScore(const QString& entreTitres, const QString& avantComptes) {
 void finExercice(platform::Form& exercice) {
   exercice.Unload();
   montreÉcran(kRésultats);
+}
+
+} // namespace daribolt
+
+namespace daribolt {
+
+void réponseNon(CadreMessage& boîte, int16_t mode, int16_t modeFin, platform::Form& exercice) {
+  if (mode == 1)
+    boîte.ferme();
+  else if (mode == modeFin)
+    finExercice(exercice);
 }
 
 } // namespace daribolt

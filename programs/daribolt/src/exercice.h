@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace daribolt {
 
@@ -39,16 +40,27 @@ public:
   platform::Label lblBorneBas;
   platform::Label lblBorneDroite;
 
+  // The controls the open frame disables (the form's answer box among
+  // them), and the answer box that takes the focus back when it closes.
+  void relieCommandes(std::initializer_list<platform::Control*> commandes, platform::TextBox& réponse);
+  void bloque(bool bloqué);
+
   // Design places of the two markers on the form.
   void placeBornes(double basX, double basY, double droiteX, double droiteY);
   // The text, caption and colour, "OUI"/"NON" or one answer alone (an empty
-  // `non` hides the second label), at its place, in front.
+  // `non` hides the second label), at its place, in front; the commands disabled.
   void montre(const QString& légende, const QString& texte, const QColor& fond, const QString& oui,
               const QString& non, PlaceBoîte place);
   // "Es-tu sûr(e) de vouloir arrêter?" at the left edge, "OUI" and "NON".
   void montreArrêt();
   void cache() { fraBox.setVisible(false); }
+  // Hidden, the commands enabled again, the focus to the answer box when it shows.
+  void ferme();
   bool visible() const { return fraBox.Visible(); }
+
+private:
+  std::vector<platform::Control*> commandes_;
+  platform::TextBox* réponse_ = nullptr;
 };
 
 // An exercise form: its caption, maximised, without border or title buttons, on its colour.
@@ -69,9 +81,6 @@ struct Échelle {
 };
 void dessineÉchelle(const Échelle& é, const QString& légendeZone, double haut, double hauteur, double hautBornes,
                     const QString& policeBornes);
-
-// The controls an open message frame disables, and enables again after.
-void bloque(std::initializer_list<platform::Control*> commandes, bool bloqué);
 
 // A picture button: its cell painted at each paint, a single border under
 // the mouse (the form's or frame's own move takes it away).
@@ -103,5 +112,8 @@ QString ligneScore(const QString& entreTitres, const QString& avantComptes);
 
 // The form unloads and the results form comes next.
 void finExercice(platform::Form& exercice);
+// "NON" in the frame: to "Arrêter?" (mode 1) the exercise goes on; to the
+// question of mode `modeFin` it ends.
+void réponseNon(CadreMessage& boîte, int16_t mode, int16_t modeFin, platform::Form& exercice);
 
 } // namespace daribolt

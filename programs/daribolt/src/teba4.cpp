@@ -162,6 +162,7 @@ void Teba4::relieÉvénements() {
   };
   fraEncadre.MouseMove = [this](int, int, double, double) { picStop.setBorderStyle(0); };
   txtRép.KeyPress = [this](int& k) { txtRép_KeyPress(k); };
+  boîte.relieCommandes({&picStop, &txtRép}, txtRép);
   boîte.lblCmdBoxOui.Click = [this] { lblCmdBoxOui_Click(); };
   boîte.lblCmdBoxNon.Click = [this] { lblCmdBoxNon_Click(); };
 }
@@ -343,7 +344,6 @@ void Teba4::juge(const QString& réponse) {
   lblNbreJuste.setVisible(true);
   boîte.montre(QStringLiteral("Réponse juste"), QStringLiteral("\n\n Veux-tu trouver un autre nombre?"), QBColor(10),
                QStringLiteral("OUI"), QStringLiteral("NON"), PlaceBoîte::Centrée);
-  bloqueCommandes(true);
   ModeBoîte = 3;
 }
 
@@ -352,7 +352,6 @@ void Teba4::marque(double x, int couleur) { picEncadre.Line(x, 1400, x, 800, QBC
 void Teba4::attention(const QString& message) {
   boîte.montre(QStringLiteral("Attention"), QStringLiteral("\n\n") + message, QBColor(12), QStringLiteral("Suite"),
                QString(), PlaceBoîte::Centrée);
-  bloqueCommandes(true);
   ModeBoîte = 2;
 }
 
@@ -361,17 +360,13 @@ void Teba4::NbresPossibles() {
                QStringLiteral("\n\n") + cinqRéponses(BorneMin, module().Niveau) +
                    QStringLiteral("\n\nChoisis-en une, et écris-la."),
                QBColor(12), QStringLiteral("Suite"), QString(), PlaceBoîte::Centrée);
-  bloqueCommandes(true);
   ModeBoîte = 2;
 }
 
 void Teba4::picStop_Click() {
   boîte.montreArrêt();
-  bloqueCommandes(true);
   ModeBoîte = 1;
 }
-
-void Teba4::bloqueCommandes(bool bloqué) { bloque({&picStop, &txtRép}, bloqué); }
 
 void Teba4::lblCmdBoxOui_Click() {
   switch (ModeBoîte) {
@@ -379,13 +374,10 @@ void Teba4::lblCmdBoxOui_Click() {
     finExercice(*this);
     return;
   case 2:
-    bloqueCommandes(false);
-    boîte.cache();
-    if (txtRép.Visible())
-      txtRép.SetFocus();
+    boîte.ferme();
     return;
   case 3:
-    bloqueCommandes(false);
+    boîte.bloque(false);
     boîte.cache();
     picEncadre.Cls();
     txtRép.setText(QString());
@@ -399,15 +391,6 @@ void Teba4::lblCmdBoxOui_Click() {
   }
 }
 
-void Teba4::lblCmdBoxNon_Click() {
-  if (ModeBoîte == 1) {
-    bloqueCommandes(false);
-    boîte.cache();
-    if (txtRép.Visible())
-      txtRép.SetFocus();
-  } else if (ModeBoîte == 3) {
-    finExercice(*this);
-  }
-}
+void Teba4::lblCmdBoxNon_Click() { réponseNon(boîte, ModeBoîte, 3, *this); }
 
 } // namespace daribolt

@@ -76,7 +76,6 @@ private:
   void juge(const QString& réponse);
   void attention(const QString& message);
   void marque(double x, int couleur);
-  void bloqueCommandes(bool bloqué);
 
   bool préparé_ = false;
 };

@@ -151,6 +151,7 @@ void Teba6::relieÉvénements() {
     common::attente(0.1f);
     imaBouton.setBorderStyle(0);
   };
+  boîte.relieCommandes({&txtRép, &picAide, &picStop}, txtRép);
   boîte.lblCmdBoxOui.Click = [this] { lblCmdBoxOui_Click(); };
   boîte.lblCmdBoxNon.Click = [this] { lblCmdBoxNon_Click(); };
 }
@@ -243,7 +244,6 @@ void Teba6::AnalyseRép() {
     boîte.montre(QStringLiteral("Erreur dans les chiffres"),
                  QStringLiteral("\n\nJe crois que tu as fait une erreur en recopiant les chiffres."), QBColor(12),
                  QStringLiteral("Fermer"), QString(), PlaceBoîte::Centrée);
-    bloqueCommandes(true);
     ModeBoîte = 3;
     return;
   }
@@ -255,7 +255,6 @@ void Teba6::AnalyseRép() {
       lblRègle.setVisible(false);
       boîte.montre(QStringLiteral("Deuxième erreur"), QStringLiteral("\n\nJe vais t'expliquer comment faire."),
                    QBColor(12), QStringLiteral("Suite"), QString(), PlaceBoîte::Centrée);
-      bloqueCommandes(true);
       ModeBoîte = 5;
     } else {
       AfficheRègle();
@@ -269,7 +268,7 @@ void Teba6::AnalyseRép() {
   lblOui.setVisible(true);
   txtRép.setVisible(false);
   // Nothing the pupil clicks during the praise may act on the operation.
-  bloqueCommandes(true);
+  boîte.bloque(true);
   common::attente(0.5f);
   if (!isLoaded())
     return;
@@ -278,7 +277,7 @@ void Teba6::AnalyseRép() {
 }
 
 void Teba6::nouvelleOpération() {
-  bloqueCommandes(false);
+  boîte.bloque(false);
   lblOui.setVisible(false);
   boîte.cache();
   txtRép.setText(QString());
@@ -339,11 +338,8 @@ void Teba6::montreCases() {
 
 void Teba6::picStop_Click() {
   boîte.montreArrêt();
-  bloqueCommandes(true);
   ModeBoîte = 1;
 }
-
-void Teba6::bloqueCommandes(bool bloqué) { bloque({&txtRép, &picAide, &picStop}, bloqué); }
 
 void Teba6::lblCmdBoxOui_Click() {
   switch (ModeBoîte) {
@@ -355,12 +351,7 @@ void Teba6::lblCmdBoxOui_Click() {
     TirNbre();
     return;
   case 3:
-    bloqueCommandes(false);
-    boîte.cache();
-    if (txtRép.Visible()) {
-      txtRép.setEnabled(true);
-      txtRép.SetFocus();
-    }
+    boîte.ferme();
     return;
   case 5:
     boîte.cache();
@@ -371,15 +362,6 @@ void Teba6::lblCmdBoxOui_Click() {
   }
 }
 
-void Teba6::lblCmdBoxNon_Click() {
-  if (ModeBoîte == 1) {
-    bloqueCommandes(false);
-    boîte.cache();
-    if (txtRép.Visible())
-      txtRép.SetFocus();
-  } else if (ModeBoîte == 2) {
-    finExercice(*this);
-  }
-}
+void Teba6::lblCmdBoxNon_Click() { réponseNon(boîte, ModeBoîte, 2, *this); }
 
 } // namespace daribolt

@@ -63,7 +63,6 @@ private:
   void relieÉvénements();
   void nouvelleOpération();
   void montreCases();
-  void bloqueCommandes(bool bloqué);
 
   bool préparé_ = false;
 };

@@ -116,6 +116,7 @@ void Teba7::relieÉvénements() {
   fraExplic.MouseMove = [this](int, int, double, double) { picRetour.setBorderStyle(0); };
   fraTrouvNbr.MouseMove = [this](int, int, double, double) { picStop.setBorderStyle(0); };
   txtRép.KeyPress = [this](int& k) { txtRép_KeyPress(k); };
+  boîte.relieCommandes({&picStop, &txtRép}, txtRép);
   boîte.lblCmdBoxOui.Click = [this] { lblCmdBoxOui_Click(); };
   boîte.lblCmdBoxNon.Click = [this] { lblCmdBoxNon_Click(); };
 }
@@ -220,7 +221,6 @@ void Teba7::juge(const QString& proposition) {
   if (std::fabs(valeur - BorneMin) < 0.0001f || std::fabs(valeur - BorneMax) < 0.0001f) {
     boîte.montre(QStringLiteral("Mauvais choix"), QStringLiteral("\n\nTu ne peux choisir un nombre écrit."), QBColor(9),
                  QStringLiteral("Fermer"), QString(), PlaceBoîte::Centrée);
-    bloqueCommandes(true);
     ModeBoîte = 3;
     return;
   }
@@ -258,7 +258,6 @@ void Teba7::juge(const QString& proposition) {
     txtRép.setWidth(3200 * common::RapportX);
     boîte.montre(QStringLiteral("Bravo !!"), QStringLiteral("\n\nTu as trouvé."), QBColor(10), QStringLiteral("Suite"),
                  QString(), PlaceBoîte::Centrée);
-    bloqueCommandes(true);
     ModeBoîte = 4;
   }
 }
@@ -276,11 +275,8 @@ void Teba7::glisse(double jusquà) {
 
 void Teba7::picStop_Click() {
   boîte.montreArrêt();
-  bloqueCommandes(true);
   ModeBoîte = 1;
 }
-
-void Teba7::bloqueCommandes(bool bloqué) { bloque({&picStop, &txtRép}, bloqué); }
 
 void Teba7::lblCmdBoxOui_Click() {
   switch (ModeBoîte) {
@@ -289,21 +285,13 @@ void Teba7::lblCmdBoxOui_Click() {
     finExercice(*this);
     break;
   case 3:
-    boîte.cache();
-    bloqueCommandes(false);
+    boîte.ferme();
     break;
   default:
     break;
   }
 }
 
-void Teba7::lblCmdBoxNon_Click() {
-  if (ModeBoîte != 1)
-    return;
-  boîte.cache();
-  bloqueCommandes(false);
-  if (txtRép.Visible())
-    txtRép.SetFocus();
-}
+void Teba7::lblCmdBoxNon_Click() { réponseNon(boîte, ModeBoîte, -1, *this); }
 
 } // namespace daribolt

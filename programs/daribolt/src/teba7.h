@@ -56,7 +56,6 @@ private:
   void relieÉvénements();
   void juge(const QString& proposition);
   void glisse(double jusquà);
-  void bloqueCommandes(bool bloqué);
 
   bool préparé_ = false;
 };
