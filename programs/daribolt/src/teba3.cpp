@@ -71,7 +71,7 @@ void Teba3::dessine() {
   lblAide.setBackColor(kBleuFoncé);
   lblAide.setForeColor(vbWhite);
   platform::setFont(lblAide, QStringLiteral("Arial"), 12, true);
-  lblScore.Move(1440, 5640, 7695, 615);
+  lblScore.Move(1440, 5640, 7695, 855);   // the exercise's long title on two lines
   lblScore.setAlignment(platform::vbCenter);
   lblScore.setBorderStyle(1);
   lblScore.setWordWrap(true);

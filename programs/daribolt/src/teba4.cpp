@@ -139,7 +139,9 @@ void Teba4::dessine() {
   }
   picStop.Move(240, 4920, cellules::kStop.width, cellules::kStop.height);
   picStop.setBackColor(kNavy);
-  lblScore.Move(120, 5760, 9015, 375);
+  // Beside the stop picture, on two lines: the titles and the counts do not hold on one.
+  lblScore.Move(1440, 5040, 7815, 615);
+  lblScore.setWordWrap(true);
   lblScore.setAlignment(platform::vbCenter);
   lblScore.setBorderStyle(1);
   lblScore.setBackColor(kNavy);

@@ -77,7 +77,7 @@ void Teba6::dessine() {
   lblOui.setForeColor(vbYellow);
   platform::setFont(lblOui, QStringLiteral("Arial"), 20.25, true);
   lblOui.setVisible(false);
-  lblScore.Move(1440, 6000, 6615, 615);
+  lblScore.Move(1440, 6000, 6855, 855);   // the exercise's long title on two lines
   lblScore.setCaption(QStringLiteral(" "));
   lblScore.setAlignment(platform::vbCenter);
   lblScore.setBorderStyle(1);

@@ -93,6 +93,7 @@ void Teba7::dessine() {
   }
   dessineÉchelle({lblTropP, lblZoneOk, lblTropG, lblBorneMin, lblBorneMax}, QStringLiteral("ZONE  DE RECHERCHE"),
                  1920, 1605, 1440, QStringLiteral("Times New Roman"));
+  lblZoneOk.setFontSize(21.75);   // "RECHERCHE" holds on its line
   picStop.Move(600, 5400, cellules::kStopJeu.width, cellules::kStopJeu.height);
   picStop.setBackColor(vbBlack);
   lblScore.Move(1920, 5760, 7455, 615);
