@@ -16,6 +16,13 @@ inline constexpr common::SheetCell kOk{2340, 0, 495, 495};
 // The button that runs the next step of exercise 5's explanation.
 inline constexpr common::SheetCell kÉtapeSuivante{2880, 0, 480, 480};
 
+// The exchanges and the check of exercise 2's counters help.
+inline constexpr common::SheetCell k10d{0, 660, 480, 480};
+inline constexpr common::SheetCell k1c{540, 660, 480, 480};
+inline constexpr common::SheetCell k10u{1080, 660, 600, 480};
+inline constexpr common::SheetCell k1d{1740, 660, 480, 480};
+inline constexpr common::SheetCell kAideOK{2280, 660, 480, 480};
+
 // The cell, or a null picture when the sheet is missing or unreadable (the
 // control then stays blank).
 QImage cellule(const common::SheetCell& c);

@@ -2,10 +2,14 @@
 // Teba3, exercise 2: adding or removing one unit, ten, hundred... to a
 // number. The pupil chooses the operations, then types the result of each
 // question; a wrong answer gets the help's reminder (level 1), then the
-// caret under the digit to change with a diagnosis, then the answer.
+// caret under the digit to change with a diagnosis, then the answer. At
+// level 1, after the reminder, the help picture opens the counters help:
+// the number built with tokens, then the operation done on them.
 #include "exercice.h"
+#include "jetons.h"
 #include "unites.h"
 
+#include "platform/controlarray.h"
 #include "platform/controls.h"
 
 #include <cstdint>
@@ -30,6 +34,35 @@ public:
   platform::PictureBox picAide{this, "picAide", &fraAddSous};
   CadreMessage boîte{this};
 
+  // The counters help.
+  platform::Frame fraAide{this, "fraAide", &fraAddSous};
+  platform::Label lblConsigne{this, "lblConsigne", &fraAide};
+  platform::Label lblCentaines{this, "lblCentaines", &fraAide};
+  platform::Label lblDizaines{this, "lblDizaines", &fraAide};
+  platform::Label lblUnité{this, "lblUnité", &fraAide};
+  platform::Label lblCPlus{this, "lblCPlus", &fraAide};
+  platform::Label lblCMoins{this, "lblCMoins", &fraAide};
+  platform::Label lblDPLus{this, "lblDPLus", &fraAide};
+  platform::Label lblDMoins{this, "lblDMoins", &fraAide};
+  platform::Label lblUPlus{this, "lblUPlus", &fraAide};
+  platform::Label lblUMoins{this, "lblUMoins", &fraAide};
+  platform::ControlArray<platform::Label> lblC{this, "lblC", &fraAide};
+  platform::ControlArray<platform::Label> lblD{this, "lblD", &fraAide};
+  platform::ControlArray<platform::Label> lblU{this, "lblU", &fraAide};
+  platform::Image ima10d{this, "ima10d", &fraAide};
+  platform::Image ima1c{this, "ima1c", &fraAide};
+  platform::Image ima10U{this, "ima10U", &fraAide};
+  platform::Image ima1D{this, "ima1D", &fraAide};
+  platform::Label lblNbreTrouvé{this, "lblNbreTrouvé", &fraAide};
+  platform::Image imaAideOK{this, "imaAideOK", &fraAide};
+  platform::Label lblComm{this, "lblComm", &fraAide};
+  platform::Label lblInfoBulle{this, "lblInfoBulle", &fraAide};
+
+  Jetons jetons;
+  Colonne colonne = kAucune;
+  int16_t ValeurJetons = 0;
+  int16_t Etape = 1;
+
   int16_t ChoixOp = 1;
   QuestionAddSous q;
   int16_t PremièreErreur = 0;
@@ -45,10 +78,21 @@ public:
   void picAide_Click();
   void lblCmdBoxOui_Click();
   void lblCmdBoxNon_Click();
+  void Form_KeyUp(int& KeyCode, int shift) override;
+  void colonne_Click(Colonne c);
+  void plus_Click(Colonne c);
+  void moins_Click(Colonne c);
+  void ima10U_Click();
+  void ima1D_Click();
+  void ima10d_Click();
+  void ima1c_Click();
+  void imaAideOK_Click();
 
   void TirNbre();
   void AffQuestion();
   void Score();
+  void AffAideJetons();
+  void AffEchanges();
 
 private:
   void dessine();
@@ -59,7 +103,17 @@ private:
   void imprime(double x, double y, double taille, const QString& texte);
   void attention(const QString& texte);
 
+  void dessineAide();
+  void relieAide();
+  platform::ControlArray<platform::Label>& pile(Colonne c);
+  void montrePile(Colonne c);
+  // Ten tokens of `source` become one of `cible`, or one becomes ten.
+  void dixPourUn(Colonne source, Colonne cible);
+  void unPourDix(Colonne source, Colonne cible);
+  void fermeAide();
+
   bool préparé_ = false;
+  bool échange_ = false;   // an exchange is pausing: other changes wait for it
 };
 
 } // namespace daribolt

@@ -70,6 +70,36 @@ protected:
       auto& t = dynamic_cast<Teba3&>(f);
       audite(t);
       cliqueEntrée(t.lstChoixOp, 0);
+      if (niveau == 1) {
+        // A wrong answer, the reminder, and the counters help: the question's
+        // number in tokens, then the operation on them.
+        tape(t.txtRép, QStringLiteral("1"));
+        clique(t.picAide);
+        ASSERT_TRUE(t.fraAide.Visible());
+        const int n = int(t.q.Nombre), attendu = int(t.q.NbreAttendu);
+        auto pose = [&t](int h, int d, int u) {
+          for (int i = 0; i < h; ++i)
+            clique(t.lblCPlus);
+          for (int i = 0; i < d; ++i)
+            clique(t.lblDPLus);
+          for (int i = 0; i < u; ++i)
+            clique(t.lblUPlus);
+        };
+        pose(n / 100, n / 10 % 10, n % 10);
+        clique(t.imaAideOK);
+        EXPECT_EQ(t.Etape, 2);
+        audite(t);
+        while (t.jetons.JetonsC > 0)
+          clique(t.lblCMoins);
+        while (t.jetons.JetonsD > 0)
+          clique(t.lblDMoins);
+        while (t.jetons.JetonsU > 0)
+          clique(t.lblUMoins);
+        pose(attendu / 100, attendu / 10 % 10, attendu % 10);
+        clique(t.imaAideOK);
+        EXPECT_FALSE(t.fraAide.Visible());
+        t.txtRép.setText(QString());
+      }
       if (niveau > 1) {
         tape(t.txtRép, troichif(t.q.Nombre));
         ASSERT_TRUE(t.boîte.visible());
@@ -157,7 +187,7 @@ TEST_F(ParcoursExercicesTest, APupilPlaysTheFourExercisesTwiceAndEachIsRecorded)
   for (int tour = 1; tour <= 2; ++tour) {
     choisit(pilote, accueil, 1, tour);
     exercice2(pilote, tour);
-    résultats(pilote, 5, tour == 1 ? 5 : 6);
+    résultats(pilote, 5, 6);
     choisit(pilote, accueil, 2, tour);
     exercice3(pilote, tour);
     résultats(pilote, 5, 6);
@@ -170,7 +200,7 @@ TEST_F(ParcoursExercicesTest, APupilPlaysTheFourExercisesTwiceAndEachIsRecorded)
   }
   ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
   EXPECT_EQ(constats, QStringList{}) << constats.join("\n").toStdString();
-  EXPECT_TRUE(boxes().shown().empty());
+  EXPECT_EQ(texts(), (QStringList{"Utilise l'aide.", "Retiens bien ce nombre.\n\nTu vas devoir le récrire."}));
 
   // The eight records in the launcher's viewer, and in the pupil's list by exercise.
   const QString fichier = classe() + "\\LEA.res";
