@@ -97,6 +97,7 @@ void Teba3::dessine() {
 
   boîte.placeBornes(120, 6600, 9600, 480);
   dessineAide();
+  dessineAnimation();
 }
 
 void Teba3::dessineAide() {
@@ -197,6 +198,7 @@ void Teba3::relieÉvénements() {
   };
   txtRép.KeyPress = [this](int& k) { txtRép_KeyPress(k); };
   relieAide();
+  relieAnimation();
   boîte.relieCommandes({&picStop, &picAide, &txtRép}, txtRép);
   boîte.lblCmdBoxOui.Click = [this] { lblCmdBoxOui_Click(); };
   boîte.lblCmdBoxNon.Click = [this] { lblCmdBoxNon_Click(); };
@@ -279,6 +281,7 @@ void Teba3::Form_MouseMove(int, int, double, double) {
 }
 
 void Teba3::lstChoixOp_Click() {
+  imaProf.setVisible(module().Niveau == 1);
   const int index = lstChoixOp.ListIndex();
   if (index < 0 || index > 2)
     return;
@@ -481,6 +484,9 @@ void Teba3::AffAideJetons() {
     lblD(i).setCaption(QString());
   }
   picAide.setVisible(false);
+  imaProf.setVisible(false);
+  lblCmdRaz.setVisible(false);
+  StopAnim = false;
   fraAide.Move(picNbre.Left(), txtRép.Top(), picNbre.Width(), lblScore.Top() + lblScore.Height() - txtRép.Top());
   fraAide.setVisible(true);
   fraAide.ZOrder(0);
@@ -517,6 +523,7 @@ void Teba3::plus_Click(Colonne c) {
   if (échange_ || !jetons.ajoute(c))
     return;
   montrePile(c);
+  suitLaMain(c, 1);
   AffEchanges();
 }
 
@@ -524,7 +531,16 @@ void Teba3::moins_Click(Colonne c) {
   if (échange_ || !jetons.enlève(c))
     return;
   montrePile(c);
+  suitLaMain(c, -1);
   AffEchanges();
+}
+
+// In the manual animation the number shown follows each token added or removed.
+void Teba3::suitLaMain(Colonne c, int sens) {
+  if (!fraCommandesAnim.Visible() || TypeAnim != 1)
+    return;
+  ValeurJetons = int16_t(ValeurJetons + sens * (c == kCentaines ? 100 : c == kDizaines ? 10 : 1));
+  lblNbreTrouvé.setCaption(QString::number(ValeurJetons));
 }
 
 void Teba3::Form_KeyUp(int& KeyCode, int) {
@@ -614,6 +630,7 @@ void Teba3::fermeAide() {
   picAide.setVisible(true);
   for (platform::Label* l : {&lblCentaines, &lblDizaines, &lblUnité})
     l->setBackColor(QBColor(4));
+  imaProf.setVisible(module().Niveau == 1);
   txtRép.setVisible(true);
   txtRép.SetFocus();
 }

@@ -58,6 +58,38 @@ public:
   platform::Label lblComm{this, "lblComm", &fraAide};
   platform::Label lblInfoBulle{this, "lblInfoBulle", &fraAide};
 
+  // The teacher's counting animation (level 1).
+  platform::Image imaProf{this, "imaProf", &fraAddSous};
+  platform::Frame fraParamAnim{this, "fraParamAnim", &fraAddSous};
+  platform::TextBox txtCodeSecret{this, "txtCodeSecret", &fraParamAnim};
+  platform::Label lblInfoAnim{this, "lblInfoAnim", &fraParamAnim};
+  platform::TextBox txtAPartirDe{this, "txtAPartirDe", &fraParamAnim};
+  platform::Frame fraOrdreAnim{this, "fraOrdreAnim", &fraParamAnim};
+  platform::ControlArray<platform::OptionButton> optOrdreAnim{this, "optOrdreAnim", &fraOrdreAnim, 2};
+  platform::Frame fraVitesseAnim{this, "fraVitesseAnim", &fraParamAnim};
+  platform::ControlArray<platform::OptionButton> optVitesseAnim{this, "optVitesseAnim", &fraVitesseAnim, 3};
+  platform::Frame fraTypeAnim{this, "fraTypeAnim", &fraParamAnim};
+  platform::ControlArray<platform::OptionButton> optAnim{this, "optAnim", &fraTypeAnim, 2};
+  platform::Image imaAnimOK{this, "imaAnimOK", &fraParamAnim};
+  platform::Frame fraCommandesAnim{this, "fraCommandesAnim", &fraAide};
+  platform::Image imaLancerAnim{this, "imaLancerAnim", &fraCommandesAnim};
+  platform::Image imaStopAnim{this, "imaStopAnim", &fraCommandesAnim};
+  platform::Image imaAccélerAnim{this, "imaAccélerAnim", &fraCommandesAnim};
+  platform::Image imaRalentirAnim{this, "imaRalentirAnim", &fraCommandesAnim};
+  platform::Image imaInfoPasAPas{this, "imaInfoPasAPas", &fraCommandesAnim};
+  platform::Image imaPasAPas{this, "imaPasAPas", &fraCommandesAnim};
+  platform::Image imaQuitterAnim{this, "imaQuitterAnim", &fraCommandesAnim};
+  platform::Label lblUnDePlus{this, "lblUnDePlus", &fraAide};
+  platform::Label lblCmdRaz{this, "lblCmdRaz", &fraAide};
+
+  int16_t NbreAnim = 0;
+  int16_t OrdreAnim = 0;     // 0 ascending, 1 descending
+  int16_t Lenteur = 0;       // 0 fast, 1 medium, 2 slow, and more
+  int16_t TypeAnim = 0;      // 0 automatic, 1 manual
+  bool StopAnim = false;
+  bool PasAPas = false;
+  bool FinAnim = false;      // the end box shown: nothing counts until a new start
+
   Jetons jetons;
   Colonne colonne = kAucune;
   int16_t ValeurJetons = 0;
@@ -87,6 +119,17 @@ public:
   void ima10d_Click();
   void ima1c_Click();
   void imaAideOK_Click();
+  void imaProf_MouseUp(int button);
+  void txtCodeSecret_KeyPress(int& KeyAscii);
+  void txtAPartirDe_KeyPress(int& KeyAscii);
+  void imaAnimOK_Click();
+  void imaLancerAnim_Click();
+  void imaStopAnim_Click();
+  void imaPasAPas_MouseUp(int button);
+  void imaAccélerAnim_Click();
+  void imaRalentirAnim_Click();
+  void imaQuitterAnim_Click();
+  void lblCmdRaz_Click();
 
   void TirNbre();
   void AffQuestion();
@@ -111,6 +154,17 @@ private:
   void dixPourUn(Colonne source, Colonne cible);
   void unPourDix(Colonne source, Colonne cible);
   void fermeAide();
+  void suitLaMain(Colonne c, int sens);
+  void dessineAnimation();
+  void relieAnimation();
+  // One counted unit: the number shown with its tokens; true when the count must stop there.
+  bool unitéComptée();
+  void compteCroissant();
+  void compteDécroissant();
+  // "1 dizaine" or "1 centaine" moves from one column to the next.
+  void déplace(const QString& texte, Colonne de, Colonne vers, double haut);
+  void finAnimation();
+  float pause(float base) const { return base + 0.1f * Lenteur; }
 
   bool préparé_ = false;
   bool échange_ = false;   // an exchange is pausing: other changes wait for it

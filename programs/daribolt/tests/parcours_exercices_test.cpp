@@ -1,7 +1,9 @@
 // The road of the number-sense exercises on the real event loop, with real
 // modal loops, real clicks and real keys: from the launcher's start record
 // the pupil plays exercises 2, 3, 5 and 6 one after the other, at least
-// five answers each, to the results form, and goes on with Daribolt; then
+// five answers each, to the results form (at level 1 of exercise 2 the
+// teacher first opens the counting animation, and the pupil uses the
+// counters help), and goes on with Daribolt; then
 // the whole road a second time, as a class does all day. The pupil's
 // DARIBOLT item then holds the eight exercises: the launcher's viewer
 // counts them and the pupil's list of results shows each exercise. Every
@@ -71,6 +73,17 @@ protected:
       audite(t);
       cliqueEntrée(t.lstChoixOp, 0);
       if (niveau == 1) {
+        // The teacher opens the counting animation, looks at it and leaves.
+        ASSERT_TRUE(t.imaProf.Visible());
+        clique(t.imaProf);
+        ASSERT_TRUE(t.fraParamAnim.Visible());
+        tape(t.txtCodeSecret, QStringLiteral("prof"));
+        ASSERT_TRUE(t.imaAnimOK.Visible());
+        audite(t);
+        clique(t.imaAnimOK);
+        ASSERT_TRUE(t.fraCommandesAnim.Visible());
+        audite(t);
+        clique(t.imaQuitterAnim);
         // A wrong answer, the reminder, and the counters help: the question's
         // number in tokens, then the operation on them.
         tape(t.txtRép, QStringLiteral("1"));
