@@ -195,6 +195,7 @@ void Teba3::relieÉvénements() {
   fraAddSous.MouseMove = [this](int, int, double, double) {
     picAide.setBorderStyle(0);
     picStop.setBorderStyle(0);
+    imaProf.setBorderStyle(0);
   };
   txtRép.KeyPress = [this](int& k) { txtRép_KeyPress(k); };
   relieAide();

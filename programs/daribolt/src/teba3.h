@@ -79,6 +79,7 @@ public:
   platform::Image imaInfoPasAPas{this, "imaInfoPasAPas", &fraCommandesAnim};
   platform::Image imaPasAPas{this, "imaPasAPas", &fraCommandesAnim};
   platform::Image imaQuitterAnim{this, "imaQuitterAnim", &fraCommandesAnim};
+  platform::Label lblInfoBoutonsAnim{this, "lblInfoBoutonsAnim", &fraAide};
   platform::Label lblUnDePlus{this, "lblUnDePlus", &fraAide};
   platform::Label lblCmdRaz{this, "lblCmdRaz", &fraAide};
 

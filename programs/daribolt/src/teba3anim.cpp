@@ -91,6 +91,12 @@ void Teba3::dessineAnimation() {
   image(imaInfoPasAPas, 120, 2760, images::kInfoPasAPas, false);
   image(imaPasAPas, 600, 2760, images::kPasAPas, false);
   image(imaQuitterAnim, 360, 3240, images::kQuitter);
+  lblInfoBoutonsAnim.setAutoSize(true);
+  lblInfoBoutonsAnim.setAlignment(platform::vbCenter);
+  lblInfoBoutonsAnim.setBackColor(vbYellow);
+  lblInfoBoutonsAnim.setForeColor(vbBlue);
+  platform::setFont(lblInfoBoutonsAnim, QStringLiteral("Arial"), 6);
+  lblInfoBoutonsAnim.setVisible(false);
   lblUnDePlus.Move(0, 0, 600, 135);
   lblUnDePlus.setAlignment(platform::vbCenter);
   lblUnDePlus.setBackColor(vbRed);
@@ -129,6 +135,35 @@ void Teba3::relieAnimation() {
   imaRalentirAnim.Click = [this] { imaRalentirAnim_Click(); };
   imaQuitterAnim.Click = [this] { imaQuitterAnim_Click(); };
   lblCmdRaz.Click = [this] { lblCmdRaz_Click(); };
+
+  // Under the mouse: a border, and for the counting commands their hint just under them.
+  struct Indice {
+    platform::Image& image;
+    const char* texte;
+  };
+  for (const Indice& i : {Indice{imaLancerAnim, " Lancer/relancer l'animation"}, Indice{imaStopAnim, " Stopper l'animation"},
+                          Indice{imaAccélerAnim, " Accélérer l'animation"}, Indice{imaRalentirAnim, " Ralentir l'animation"},
+                          Indice{imaQuitterAnim, " Quitter "}}) {
+    platform::Image* image = &i.image;
+    const QString texte = platform::u(i.texte);
+    image->MouseMove = [this, image, texte](int, int, double, double) {
+      image->setBorderStyle(1);
+      lblInfoBoutonsAnim.setCaption(texte);
+      lblInfoBoutonsAnim.Move(fraCommandesAnim.Left(),
+                              fraCommandesAnim.Top() + image->Top() + image->Height());
+      lblInfoBoutonsAnim.setVisible(true);
+      lblInfoBoutonsAnim.ZOrder(0);
+    };
+  }
+  for (platform::Image* i : {&imaProf, &imaAnimOK, &imaPasAPas, &imaInfoPasAPas})
+    i->MouseMove = [i](int, int, double, double) { i->setBorderStyle(1); };
+  fraCommandesAnim.MouseMove = [this](int, int, double, double) {
+    for (platform::Image* i : {&imaLancerAnim, &imaStopAnim, &imaAccélerAnim, &imaRalentirAnim, &imaInfoPasAPas,
+                               &imaPasAPas, &imaQuitterAnim})
+      i->setBorderStyle(0);
+    lblInfoBoutonsAnim.setVisible(false);
+  };
+  fraParamAnim.MouseMove = [this](int, int, double, double) { imaAnimOK.setBorderStyle(0); };
 }
 
 void Teba3::imaProf_MouseUp(int bouton) {

@@ -142,6 +142,17 @@ TEST_F(AnimationTest, SlowThenFasterTwiceIsFastAgain) {
   EXPECT_EQ(t.Lenteur, 1);
 }
 
+TEST_F(AnimationTest, TheCommandsGiveTheirHintUnderTheMouse) {
+  Teba3& t = prête("10", 0);
+  t.imaLancerAnim.MouseMove(0, 0, 10, 10);
+  EXPECT_TRUE(t.lblInfoBoutonsAnim.Visible());
+  EXPECT_EQ(t.lblInfoBoutonsAnim.Caption(), " Lancer/relancer l'animation");
+  EXPECT_EQ(t.imaLancerAnim.BorderStyle(), 1);
+  t.fraCommandesAnim.MouseMove(0, 0, 10, 10);
+  EXPECT_FALSE(t.lblInfoBoutonsAnim.Visible());
+  EXPECT_EQ(t.imaLancerAnim.BorderStyle(), 0);
+}
+
 TEST_F(AnimationTest, TheManualModeFollowsTheTokens) {
   Teba3& t = prête("347", 0, 1);
   EXPECT_TRUE(t.lblCmdRaz.Visible());
