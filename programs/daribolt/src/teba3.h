@@ -169,6 +169,7 @@ private:
 
   bool préparé_ = false;
   bool échange_ = false;   // an exchange is pausing: other changes wait for it
+  bool comptage_ = false;  // a count is running: a second one never starts inside its pauses
 };
 
 } // namespace daribolt

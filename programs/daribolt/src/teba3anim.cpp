@@ -416,18 +416,20 @@ void Teba3::finAnimation() {
 }
 
 void Teba3::imaLancerAnim_Click() {
-  if (FinAnim)
+  // A launch while a stopped count still pauses waits for it to stop.
+  if (FinAnim || comptage_)
     return;
+  comptage_ = true;
   imaLancerAnim.setVisible(false);
   imaStopAnim.setVisible(true);
   imaPasAPas.setVisible(false);
   if (OrdreAnim == 1) {
-    if (!PasAPas && unitéComptée())
-      return;
-    compteDécroissant();
+    if (PasAPas || !unitéComptée())
+      compteDécroissant();
   } else {
     compteCroissant();
   }
+  comptage_ = false;
 }
 
 void Teba3::imaStopAnim_Click() {
@@ -439,7 +441,7 @@ void Teba3::imaStopAnim_Click() {
 }
 
 void Teba3::imaPasAPas_MouseUp(int bouton) {
-  if (FinAnim)
+  if (FinAnim || comptage_)
     return;
   if (bouton == platform::vbRightButton) {
     PasAPas = false;

@@ -5,6 +5,8 @@
 #include "exercice_fixture.h"
 #include "teba3.h"
 
+#include <QTimer>
+
 namespace daribolt::test {
 namespace {
 
@@ -90,6 +92,17 @@ TEST_F(AnimationTest, CountingDownEndsAtZeroAndFromZeroStartsAt999) {
   t.imaAnimOK_Click();
   EXPECT_EQ(t.NbreAnim, 999);
   EXPECT_EQ(t.lblConsigne.Caption(), "\nOrdre décroissant");
+}
+
+TEST_F(AnimationTest, ALaunchDuringAPauseStartsNoSecondCount) {
+  Teba3& t = prête("995", 0);
+  QTimer::singleShot(0, [&t] {
+    t.imaLancerAnim_Click();
+    t.imaPasAPas_MouseUp(platform::vbLeftButton);
+  });
+  t.imaLancerAnim_Click();
+  EXPECT_EQ(t.NbreAnim, 1000);
+  EXPECT_EQ(titles(), QStringList{"Terminé"});
 }
 
 TEST_F(AnimationTest, TheStepButtonCountsOneUnitAtATime) {

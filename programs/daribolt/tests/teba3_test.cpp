@@ -6,6 +6,8 @@
 #include "paramname.h"
 #include "teba3.h"
 
+#include <QTimer>
+
 #include <cmath>
 
 namespace daribolt::test {
@@ -202,6 +204,23 @@ TEST_F(Teba3Test, ARightAnswerAfterTheCaretCountsAndTheNextQuestionComes) {
   EXPECT_TRUE(t.txtRép.Enabled());
   EXPECT_FALSE(t.lblOui.Visible());
   EXPECT_EQ(t.lblAide.Caption(), "Ecris ta réponse dans le cadre bleu et presse ENTREE.");
+}
+
+TEST_F(Teba3Test, DuringThePraiseThePupilCanActOnNothing) {
+  Teba3& t = joue(1);
+  pose(t, 446, 1);
+  bool vérifié = false;
+  QTimer::singleShot(0, [&t, &vérifié] {
+    EXPECT_TRUE(t.lblOui.Visible());
+    EXPECT_FALSE(t.txtRép.Visible());
+    EXPECT_FALSE(t.picStop.Enabled());
+    EXPECT_FALSE(t.picAide.Enabled());
+    vérifié = true;
+  });
+  répond(t, "456");
+  EXPECT_TRUE(vérifié);
+  EXPECT_TRUE(t.picStop.Enabled());
+  EXPECT_EQ(module().CoupsRéussis, 1);
 }
 
 TEST_F(Teba3Test, TheSpaceWarningIsNotARightAnswer) {
