@@ -159,7 +159,7 @@ bool Explication::ExpliqueEtape(const OpérationMultDiv& op) {
     if (n == 0)
       return QStringLiteral("Je n'ai repéré aucun zéro inutile.");
     return n == 1 ? QStringLiteral("J'ai barré le zéro inutile qui était à ") + QLatin1String(côté) + u'.'
-                  : QStringLiteral("J 'ai barré les zéros inutiles qui étaient à ") + QLatin1String(côté) + u'.';
+                  : QStringLiteral("J'ai barré les zéros inutiles qui étaient à ") + QLatin1String(côté) + u'.';
   };
 
   switch (NoEtape) {

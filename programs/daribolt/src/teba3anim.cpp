@@ -128,7 +128,7 @@ void Teba3::relieAnimation() {
   imaStopAnim.Click = [this] { imaStopAnim_Click(); };
   imaPasAPas.MouseUp = [this](int bouton, int, double, double) { imaPasAPas_MouseUp(bouton); };
   imaInfoPasAPas.Click = [] {
-    platform::MsgBox(QStringLiteral("Pas à pas :\n\nClick gauche : 1 pas\n\nClick droit : arrêt du pas à pas"),
+    platform::MsgBox(QStringLiteral("Pas à pas :\n\nClic gauche : 1 pas\n\nClic droit : arrêt du pas à pas"),
                      platform::vbInformation, QStringLiteral("PLUS D'INFOS"));
   };
   imaAccélerAnim.Click = [this] { imaAccélerAnim_Click(); };

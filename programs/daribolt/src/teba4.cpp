@@ -358,7 +358,7 @@ void Teba4::attention(const QString& message) {
 }
 
 void Teba4::NbresPossibles() {
-  boîte.montre(QStringLiteral("VOICI 5 REPONSES POSSIBLES et il y en a beaucoup d 'autres..."),
+  boîte.montre(QStringLiteral("VOICI 5 REPONSES POSSIBLES et il y en a beaucoup d'autres..."),
                QStringLiteral("\n\n") + cinqRéponses(BorneMin, module().Niveau) +
                    QStringLiteral("\n\nChoisis-en une, et écris-la."),
                QBColor(12), QStringLiteral("Suite"), QString(), PlaceBoîte::Centrée);

@@ -166,6 +166,20 @@ TEST_F(AnimationTest, TheCommandsGiveTheirHintUnderTheMouse) {
   EXPECT_EQ(t.imaLancerAnim.BorderStyle(), 0);
 }
 
+TEST_F(AnimationTest, TheInformationBoxesOfThePictureAndOfTheStep) {
+  Teba3& t = exercice(1, "ADDITION");
+  t.lstChoixOp.setListIndex(0);
+  t.lstChoixOp_Click();
+  t.imaProf_MouseUp(platform::vbRightButton);
+  EXPECT_FALSE(t.fraParamAnim.Visible());
+  t.imaInfoPasAPas.Click();
+  EXPECT_EQ(titles(), (QStringList{"PLUS D'INFOS", "PLUS D'INFOS"}));
+  EXPECT_EQ(texts(), (QStringList{"L'enseignant(e) peut présenter à l'élève une petite animation qui montre comment les "
+                                  "paquets de 10 unités deviennent des dizaines et les paquets de 10 dizaines deviennent "
+                                  "des centaines.\nSens croissant ou décroissant au choix.",
+                                  "Pas à pas :\n\nClic gauche : 1 pas\n\nClic droit : arrêt du pas à pas"}));
+}
+
 TEST_F(AnimationTest, TheManualModeFollowsTheTokens) {
   Teba3& t = prête("347", 0, 1);
   EXPECT_TRUE(t.lblCmdRaz.Visible());

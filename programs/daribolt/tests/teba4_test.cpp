@@ -165,7 +165,7 @@ TEST_F(Teba4Test, MarksBelowAndAboveAndFiveAnswersAfterTheThirdMiss) {
   EXPECT_FALSE(t.boîte.visible());
   répond(t, "1 251");
   ASSERT_TRUE(t.boîte.visible());
-  EXPECT_EQ(t.boîte.fraBox.Caption(), "VOICI 5 REPONSES POSSIBLES et il y en a beaucoup d 'autres...");
+  EXPECT_EQ(t.boîte.fraBox.Caption(), "VOICI 5 REPONSES POSSIBLES et il y en a beaucoup d'autres...");
   EXPECT_EQ(t.boîte.lblBox.Caption(),
             "\n\n1 201    1 202    1 203    1 204    1 205  etc...\n\nChoisis-en une, et écris-la.");
   EXPECT_EQ(t.boîte.fraBox.BackColor(), platform::QBColor(12));

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasExplication{"hundredthsTimes100", "0000,050", 14, 2, {0, 2, 3, 5, 6},
                        {"", "", "", "0", "0", "5", ""}, {_, _, _, X, X, _, _},
-                       "J 'ai barré les zéros inutiles qui étaient à gauche."},
+                       "J'ai barré les zéros inutiles qui étaient à gauche."},
         CasExplication{"twelveTimes100", "0012,000", 2, 2, {0, 1, 2, 3, 5},
                        {"", "", "1", "2", "0", "0", ""}, {}, "J'ai effacé la virgule, car elle était inutile."},
         CasExplication{"fourBy1000", "0004,000", 3, 6, {0, 1, 2, 3, 4, 7},
