@@ -1,3 +1,4 @@
+#include "platform/appearance.h"
 #include "platform/controlarray.h"
 #include "platform/controls.h"
 #include "platform/files.h"
@@ -122,6 +123,16 @@ TEST_F(ControlsTest, AStruckThroughCaptionIsDrawnCrossedOutAndCopiedToNewElement
   lblCases(0).setFontStrikethru(false);
   EXPECT_FALSE(lblCases(0).widget()->font().strikeOut());
   EXPECT_TRUE(copie.FontStrikethru());
+}
+
+TEST_F(ControlsTest, AStruckThroughFontStaysStruckThroughAcrossOtherFontChanges) {
+  Label lbl(&form, "lblCase");
+  lbl.setFontStrikethru(true);
+  platform::setFont(lbl, "Times New Roman", 24, true);
+  EXPECT_TRUE(lbl.FontStrikethru());
+  EXPECT_TRUE(lbl.widget()->font().strikeOut());
+  lbl.setFontStrikethru(false);
+  EXPECT_FALSE(lbl.widget()->font().strikeOut());
 }
 
 TEST_F(ControlsTest, AnAutoSizedLabelMeasuresItsCaption) {

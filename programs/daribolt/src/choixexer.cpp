@@ -83,7 +83,7 @@ float tauxDe(const QString& texte) {
   return 0.8f;
 }
 
-bool exerciceDisponible(int16_t index) { return index == 0; }
+bool exerciceDisponible(int16_t index) { return index >= 0 && index <= 5 && index != 3; }
 
 ChoixExer::ChoixExer() : platform::Form(QStringLiteral("ChoixExer")) {
   dessine();

@@ -4,6 +4,10 @@
 #include "module.h"
 #include "resultats.h"
 #include "teba2.h"
+#include "teba3.h"
+#include "teba4.h"
+#include "teba6.h"
+#include "teba7.h"
 
 #include "common/ecrans.h"
 #include "common/scaling.h"
@@ -15,6 +19,10 @@ namespace {
 // The screens by their code. The start form (0) stays beneath every screen:
 // naming none shows it again, as does a code outside the table.
 const common::ÉcransParCode kÉcrans{{kExercice1, common::montreModal<Teba2>},
+                                   {kExercice1 + 1, common::montreModal<Teba3>},
+                                   {kExercice1 + 2, common::montreModal<Teba4>},
+                                   {kExercice1 + 4, common::montreModal<Teba6>},
+                                   {kExercice1 + 5, common::montreModal<Teba7>},
                                    {kRésultats, common::montreModal<Résultats>},
                                    {kChoixExer, common::montreModal<ChoixExer>}};
 

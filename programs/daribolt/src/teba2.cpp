@@ -1,5 +1,6 @@
 #include "teba2.h"
 
+#include "exercice.h"
 #include "module.h"
 
 #include "common/leavebuttons.h"
@@ -108,12 +109,7 @@ void Teba2::dessine() {
 void Teba2::relieÉvénements() {
   lstNombres.Click = [this] { lstNombres_Click(); };
   // The keyboard cannot choose a number.
-  lstNombres.KeyDown = [](int& touche, int) { touche = 0; };
-  lstNombres.KeyPress = [](int& touche) { touche = 0; };
-  lstNombres.KeyUp = [](int& touche, int) {
-    if (touche >= 37 && touche <= 40)
-      touche = 0;
-  };
+  listeSourisSeule(lstNombres);
   picStop.Paint = [this] { common::paintButtonCell(picStop, kStop); };
   picAide.Paint = [this] { common::paintButtonCell(picAide, kAide); };
   picStop.Click = [this] { picStop_Click(); };

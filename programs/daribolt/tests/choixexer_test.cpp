@@ -85,8 +85,8 @@ TEST_F(ChoixExerTest, AnExerciseToComeSaysSoAndKeepsTheChoice) {
   module().ExerciceImposé = 0;
   ChoixExer libre;
   libre.Show();
-  choisit(libre.lstChoixEx, 1);
-  choisit(libre.lstChoixNiv, 0);
+  choisit(libre.lstChoixEx, 3);
+  choisit(libre.lstChoixNiv, 1);
   EXPECT_EQ(titles(), QStringList{"EXERCICE NON DISPONIBLE"});
   EXPECT_TRUE(libre.isLoaded());
 }

@@ -10,14 +10,12 @@
 #include "daribolt_fixture.h"
 #include "formaudit.h"
 #include "param.h"
+#include "parcours.h"
 #include "resultats.h"
 #include "roadpilot.h"
 #include "teba2.h"
 
 #include "items/daribolt.h"
-
-#include <QListWidget>
-#include <QTest>
 
 namespace daribolt::test {
 namespace {
@@ -26,25 +24,6 @@ using testing_support::auditForm;
 using testing_support::AuditFindings;
 using testing_support::clique;
 using testing_support::Pilote;
-
-// A click on an entry of a list, where the list shows it.
-void cliqueEntrée(const platform::ListBox& l, int index) {
-  auto* liste = qobject_cast<QListWidget*>(l.widget());
-  if (!liste)
-    liste = l.widget()->findChild<QListWidget*>();
-  ASSERT_TRUE(liste && index >= 0 && index < liste->count()) << l.Name().toStdString() << " " << index;
-  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(index)).center());
-}
-
-void tape(platform::TextBox& boîte, const QString& texte) {
-  QWidget* w = boîte.widget();
-  for (const QChar c : texte) {
-    const Qt::Key touche = Qt::Key(c.toUpper().unicode());
-    QTest::sendKeyEvent(QTest::Press, w, touche, QString(c), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, w, touche, QString(c), Qt::NoModifier);
-  }
-  QTest::keyClick(w, Qt::Key_Return);
-}
 
 // The list line (from 0) of the number that comes k-th.
 int ligneDuRang(const Teba2& t, int k) {

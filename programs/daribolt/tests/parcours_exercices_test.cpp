@@ -1,0 +1,235 @@
+// The road of the number-sense exercises on the real event loop, with real
+// modal loops, real clicks and real keys: from the launcher's start record
+// the pupil plays exercises 2, 3, 5 and 6 one after the other, at least
+// five answers each, to the results form (at level 1 of exercise 2 the
+// teacher first opens the counting animation, and the pupil uses the
+// counters help), and goes on with Daribolt; then
+// the whole road a second time, as a class does all day. The pupil's
+// DARIBOLT item then holds the eight exercises: the launcher's viewer
+// counts them and the pupil's list of results shows each exercise. Every
+// form the road shows passes the form audit.
+#include "choixexer.h"
+#include "daribolt_fixture.h"
+#include "formaudit.h"
+#include "parcours.h"
+#include "resultats.h"
+#include "roadpilot.h"
+#include "teba3.h"
+#include "teba4.h"
+#include "teba6.h"
+#include "teba7.h"
+#include "tousresult.h"
+
+#include "results/visionneur.h"
+
+namespace daribolt::test {
+namespace {
+
+using testing_support::auditForm;
+using testing_support::clique;
+using testing_support::Pilote;
+
+class ParcoursExercicesTest : public DariboltTest {
+protected:
+  QStringList constats;
+  void audite(const platform::Form& f) {
+    for (const QString& ligne : auditForm(f).lines)
+      constats << f.Name() + QStringLiteral(": ") + ligne;
+  }
+
+  // From the start form to the exercise of the index, at the level when it has a list.
+  void choisit(Pilote& pilote, Teba1& accueil, int index, int niveau) {
+    pilote.quand([&accueil] { return accueil.isVisible() && accueil.picVersTravail.Visible(); },
+                 [&accueil] { clique(accueil.picVersTravail); });
+    pilote.quandMontrée("ChoixExer", [this, index, niveau](platform::Form& f) {
+      auto& c = dynamic_cast<ChoixExer&>(f);
+      cliqueEntrée(c.lstChoixEx, index);
+      if (niveau > 0) {
+        ASSERT_TRUE(c.lstChoixNiv.Visible());
+        audite(c);
+        cliqueEntrée(c.lstChoixNiv, niveau - 1);
+      }
+    });
+  }
+
+  // The results of `réussis` out of `joués`, then Daribolt again.
+  void résultats(Pilote& pilote, int réussis, int joués) {
+    pilote.quandMontrée(QString::fromUtf8("Résultats"), [this, réussis, joués](platform::Form& f) {
+      auto& r = dynamic_cast<Résultats&>(f);
+      audite(r);
+      EXPECT_TRUE(r.lblRésult.Caption().contains(QStringLiteral("Coups réussis   : ") +
+                                                 platform::numberText(réussis)))
+          << r.lblRésult.Caption().toStdString();
+      EXPECT_TRUE(r.lblRésult.Caption().contains(QStringLiteral("Coups joués     : ") + platform::numberText(joués)))
+          << r.lblRésult.Caption().toStdString();
+      clique(r.lblCmdAutrTxt);
+    });
+  }
+
+  // Exercise 2: additions, a wrong answer (diagnosed from level 2 on), then five right ones; stop.
+  void exercice2(Pilote& pilote, int niveau) {
+    pilote.quandMontrée("Teba3", [this, niveau](platform::Form& f) {
+      auto& t = dynamic_cast<Teba3&>(f);
+      audite(t);
+      cliqueEntrée(t.lstChoixOp, 0);
+      if (niveau == 1) {
+        // The teacher opens the counting animation, looks at it and leaves.
+        ASSERT_TRUE(t.imaProf.Visible());
+        clique(t.imaProf);
+        ASSERT_TRUE(t.fraParamAnim.Visible());
+        tape(t.txtCodeSecret, QStringLiteral("prof"));
+        ASSERT_TRUE(t.imaAnimOK.Visible());
+        audite(t);
+        clique(t.imaAnimOK);
+        ASSERT_TRUE(t.fraCommandesAnim.Visible());
+        audite(t);
+        clique(t.imaQuitterAnim);
+        // A wrong answer, the reminder, and the counters help: the question's
+        // number in tokens, then the operation on them.
+        tape(t.txtRép, QStringLiteral("1"));
+        clique(t.picAide);
+        ASSERT_TRUE(t.fraAide.Visible());
+        const int n = int(t.q.Nombre), attendu = int(t.q.NbreAttendu);
+        auto pose = [&t](int h, int d, int u) {
+          for (int i = 0; i < h; ++i)
+            clique(t.lblCPlus);
+          for (int i = 0; i < d; ++i)
+            clique(t.lblDPLus);
+          for (int i = 0; i < u; ++i)
+            clique(t.lblUPlus);
+        };
+        pose(n / 100, n / 10 % 10, n % 10);
+        clique(t.imaAideOK);
+        EXPECT_EQ(t.Etape, 2);
+        audite(t);
+        while (t.jetons.JetonsC > 0)
+          clique(t.lblCMoins);
+        while (t.jetons.JetonsD > 0)
+          clique(t.lblDMoins);
+        while (t.jetons.JetonsU > 0)
+          clique(t.lblUMoins);
+        pose(attendu / 100, attendu / 10 % 10, attendu % 10);
+        clique(t.imaAideOK);
+        EXPECT_FALSE(t.fraAide.Visible());
+        t.txtRép.setText(QString());
+      }
+      if (niveau > 1) {
+        tape(t.txtRép, troichif(t.q.Nombre));
+        ASSERT_TRUE(t.boîte.visible());
+        EXPECT_EQ(t.boîte.lblBox.Caption(), "\nNe recopie pas le nombre, mais fais le calcul demandé.");
+        audite(t);
+        clique(t.boîte.lblCmdBoxOui);
+      }
+      for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(t.txtRép.Visible() && t.txtRép.Enabled());
+        t.txtRép.setText(QString());
+        tape(t.txtRép, texteRéponse(t.q, int16_t(niveau)));
+      }
+      audite(t);
+      clique(t.picStop);
+      clique(t.boîte.lblCmdBoxOui);
+    });
+  }
+
+  // Exercise 3: the explanation, one answer too small, then five pairs found.
+  void exercice3(Pilote& pilote, int niveau) {
+    pilote.quandMontrée("Teba4", [this, niveau](platform::Form& f) {
+      auto& t = dynamic_cast<Teba4&>(f);
+      audite(t);
+      clique(t.picSuite);
+      clique(t.picSuite);
+      audite(t);
+      tape(t.txtRép, troichif(t.BorneMin - 1));
+      EXPECT_TRUE(t.lblNbreTropP.Visible());
+      for (int paire = 1; paire <= 5; ++paire) {
+        t.txtRép.setText(QString());
+        tape(t.txtRép, texteNiveau(t.BorneMin + 1, int16_t(niveau)));
+        ASSERT_EQ(t.boîte.fraBox.Caption(), "Réponse juste");
+        audite(t);
+        clique(paire < 5 ? t.boîte.lblCmdBoxOui : t.boîte.lblCmdBoxNon);
+      }
+    });
+  }
+
+  // Exercise 5: the chosen operations, a wrong answer (the rule), five right ones; stop.
+  void exercice5(Pilote& pilote, int choix) {
+    pilote.quandMontrée("Teba6", [this, choix](platform::Form& f) {
+      auto& t = dynamic_cast<Teba6&>(f);
+      audite(t);
+      cliqueEntrée(t.lstChoixOp, choix - 1);
+      QString faux = t.op.RépAttendue + u'0';
+      if (t.op.RépAttendue.contains(u','))
+        faux = QString(t.op.RépAttendue).remove(u',');
+      tape(t.txtRép, faux);
+      EXPECT_TRUE(t.lblRègle.Visible());
+      audite(t);
+      for (int i = 0; i < 5; ++i) {
+        t.txtRép.setText(QString());
+        tape(t.txtRép, t.op.RépAttendue);
+      }
+      clique(t.picStop);
+      clique(t.boîte.lblCmdBoxOui);
+    });
+  }
+
+  // Exercise 6: numbers 0 to 100; four proposals that narrow the zone, then the number.
+  void exercice6(Pilote& pilote) {
+    pilote.quandMontrée("Teba7", [this](platform::Form& f) {
+      auto& t = dynamic_cast<Teba7&>(f);
+      audite(t);
+      cliqueEntrée(t.lstChoixNbre, 0);
+      audite(t);
+      for (int i = 0; i < 4; ++i) {
+        const int proposition = t.BorneMin + 1 < t.NbreSecret ? int(t.BorneMin) + 1 : int(t.BorneMax) - 1;
+        tape(t.txtRép, QString::number(proposition));
+      }
+      tape(t.txtRép, QString::number(int(t.NbreSecret)));
+      ASSERT_EQ(t.boîte.fraBox.Caption(), "Bravo !!");
+      audite(t);
+      clique(t.boîte.lblCmdBoxOui);
+    });
+  }
+};
+
+TEST_F(ParcoursExercicesTest, APupilPlaysTheFourExercisesTwiceAndEachIsRecorded) {
+  platform::Clipboard::SetText(record());
+  Teba1 accueil;
+  accueil.Show();
+
+  Pilote pilote;
+  for (int tour = 1; tour <= 2; ++tour) {
+    choisit(pilote, accueil, 1, tour);
+    exercice2(pilote, tour);
+    résultats(pilote, 5, 6);
+    choisit(pilote, accueil, 2, tour);
+    exercice3(pilote, tour);
+    résultats(pilote, 5, 6);
+    choisit(pilote, accueil, 4, 0);
+    exercice5(pilote, tour);
+    résultats(pilote, 5, 6);
+    choisit(pilote, accueil, 5, 0);
+    exercice6(pilote);
+    résultats(pilote, 5, 5);
+  }
+  ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
+  EXPECT_EQ(constats, QStringList{}) << constats.join("\n").toStdString();
+  EXPECT_EQ(texts(), (QStringList{"Utilise l'aide.", "Retiens bien ce nombre.\n\nTu vas devoir le récrire."}));
+
+  // The eight records in the launcher's viewer, and in the pupil's list by exercise.
+  const QString fichier = classe() + "\\LEA.res";
+  vantelo::resultats::Visionneur viewer;
+  viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
+  ASSERT_EQ(viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier), vantelo::resultats::Visionneur::Lecture::Lue);
+  EXPECT_TRUE(viewer.travail.BlocEx.contains("\tNombre d'exercices faits :  8")) << viewer.travail.BlocEx.toStdString();
+  const QByteArray contenu = read("CM1/LEA.res");
+  ASSERT_TRUE(contenu.startsWith(kAutreSection));
+  const QString item = QString::fromLatin1(contenu.mid(kAutreSection.size()).split('\n').value(2)).trimmed();
+  for (const int exercice : {1, 2, 4, 5}) {
+    const auto r = AffRésultExercice(item, exercice);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->texte.count(QStringLiteral("Coups réussis :  5")), 2) << exercice << " " << r->texte.toStdString();
+  }
+}
+
+} // namespace
+} // namespace daribolt::test
