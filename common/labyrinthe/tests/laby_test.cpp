@@ -3,6 +3,7 @@
 // and a stop leaving the file byte for byte.
 #include "labyrinthe/laby.h"
 
+#include "couloir.h"
 #include "suitetest.h"
 
 #include "common/ecrans.h"
@@ -17,20 +18,10 @@ QString u8(const char* t) { return QString::fromUtf8(t); }
 
 class FormeLaby : public testing_support::SuiteFolderTest {
 protected:
-  // A 3 × 3 maze whose start (0, 1) has hidden walls above and below.
+  // The corridor maze at level 4: hidden walls above and below the start.
   void SetUp() override {
     SuiteFolderTest::SetUp();
-    Labyrinthe l;
-    l.NewLab = 0;
-    l.NivLab = 4;
-    l.dimensionne(3, 3);
-    for (int x = 0; x < 3; ++x)
-      l.MurHaut(x, 0) = l.MurHaut(x, 3) = kBord;
-    for (int y = 0; y < 3; ++y)
-      l.MurGauche(0, y) = l.MurGauche(3, y) = kBord;
-    l.MurGauche(1, 1) = l.MurGauche(2, 1) = l.MurGauche(3, 1) = kOuvert;
-    l.SortieX = 4, l.SortieY = 2, l.DépartX = 0, l.DépartY = 1;
-    SauveLaby("laby.srn", l);
+    SauveLaby("laby.srn", Couloir(4));
   }
   std::unique_ptr<Laby> ouvre(int16_t jokers) {
     auto f = std::make_unique<Laby>(RéglagesLaby{QStringLiteral("laby.srn"), jokers, {}, [this] { ++fins_; }});

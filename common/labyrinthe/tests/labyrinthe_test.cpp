@@ -3,6 +3,7 @@
 // jokers of a game, and what each end of a game leaves for the next.
 #include "labyrinthe/labyrinthe.h"
 
+#include "couloir.h"
 #include "suitetest.h"
 
 #include "platform/clock.h"
@@ -113,23 +114,6 @@ TEST_F(Labyrinthes, UnNouveauLabyrintheTientLaSortieCommeLaCaseDehorsPlusUn) {
     const bool ligneDehors = l.SortieY == 0 || l.SortieY == l.NbLig + 1;
     EXPECT_NE(colonneDehors, ligneDehors) << l.SortieX << "," << l.SortieY;
   }
-}
-
-// A 3 × 3 maze drawn by hand: the exit on the right of row 1, a corridor
-// from the start (0, 1) to it, the other walls hidden.
-Labyrinthe Couloir() {
-  Labyrinthe l;
-  l.NewLab = 0;
-  l.NivLab = 2;
-  l.dimensionne(3, 3);
-  for (int x = 0; x < 3; ++x)
-    l.MurHaut(x, 0) = l.MurHaut(x, 3) = kBord;
-  for (int y = 0; y < 3; ++y)
-    l.MurGauche(0, y) = l.MurGauche(3, y) = kBord;
-  l.MurGauche(1, 1) = l.MurGauche(2, 1) = l.MurGauche(3, 1) = kOuvert;
-  l.SortieX = 4, l.SortieY = 2;
-  l.DépartX = 0, l.DépartY = 1;
-  return l;
 }
 
 TEST_F(Labyrinthes, LesCoupsCognentAvancentEtSortent) {
