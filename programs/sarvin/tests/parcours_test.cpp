@@ -191,6 +191,9 @@ TEST_F(Parcours, LeaSolvesTwoProblemsPlaysTheMazeAndGoesBackToHerList) {
   ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
 
   EXPECT_EQ(read("CM1/LEA.res"), kAutreSection + section("SARVIN", "EAAAAAAAAAA0"));
+  // The launcher's viewer reads the automatic mode moved on by two problems.
+  const QString bloc = blocDuVisionneur(path("CM1/LEA.res"));
+  EXPECT_TRUE(bloc.contains(QStringLiteral("MODE  AUTOMATIQUE : ADDI5"))) << bloc.toStdString();
   EXPECT_EQ(read("laby.srn"), labyAvant);
   EXPECT_TRUE(labyAvant.startsWith(" 1 \r\n 2 \r\n")) << labyAvant.left(12).toStdString();
   EXPECT_TRUE(platform::endRequested());
