@@ -1,10 +1,11 @@
 // The pupil's road through Sarvin on the real event loop, with real modal
-// loops and real mouse clicks, twice in one run as a class does: the start
-// record greets the pupil; the greeting proposes the problem of the work
-// mode, whose statement comes with its numbers drawn; back on the start
-// form the pupil takes the next problem, then leaves with the list-of-
-// exercises button and the return record. The forms shown pass the form
-// audit, the options form frame by frame and the information screen too.
+// loops, clicks and keys, twice in one run as a class does: the greeting
+// proposes the problem of the work mode; LEA solves it on the solving form
+// (the first time with a mistake in each phase), plays the reward maze (out
+// of it the first time, stopped the second), reads the results page, then
+// takes the next problem and at last goes back to her list of exercises.
+// Every form shown passes the form audit, the options form frame by frame
+// and the information screen too.
 #include "infos.h"
 #include "lignes_justes.h"
 #include "resultats.h"
@@ -78,9 +79,9 @@ std::vector<Qt::Key> CheminDeSortie(const labyrinthe::Labyrinthe& l) {
 
 Sarvin4& solveur() { return dynamic_cast<Sarvin4&>(*testing_support::formeMontrée("Sarvin4")); }
 
-// One problem from the solving form to the results page: the needed data
-// (after a useless one when `fautes`), the steps of the last way, each
-// calculation (after a wrong operation when `fautes`), the end boxes.
+// One problem from the solving form to the results page: the needed data,
+// the steps of the last way, each calculation, the end boxes; with `fautes`
+// a wrong datum, a wrong step and a wrong operation come first.
 void résous(Pilote& pilote, bool fautes) {
   pilote.quandMontrée("Sarvin4", [fautes](platform::Form&) {
     Sarvin4& s = solveur();
@@ -103,10 +104,18 @@ void résous(Pilote& pilote, bool fautes) {
     EXPECT_EQ(auditForm(solveur()), AuditFindings{});
     clique(solveur().lblCmdBoxOui);
   });
-  pilote.quand([] { return solveur().fraEtap.Visible(); }, [] {
+  pilote.quand([] { return solveur().fraEtap.Visible(); }, [fautes] {
     Sarvin4& s = solveur();
     EXPECT_EQ(auditForm(s), AuditFindings{});
     const Problème& p = module().problème;
+    if (fautes) {
+      const auto faux = std::find_if(p.TypeEtape.begin(), p.TypeEtape.end(),
+                                     [](int16_t t) { return t == kEtapeInutile || t == kEtapeDonnée || t == kEtapeAbsurde; });
+      ASSERT_NE(faux, p.TypeEtape.end());
+      cliqueLigne(s.lstEtapEtap, int(faux - p.TypeEtape.begin()));
+      EXPECT_EQ(s.lblEtapConsignes.BackColor(), platform::QBColor(12));
+      EXPECT_EQ(s.résolution().CoupsPhase, 1);
+    }
     const std::vector<int16_t>& façon = p.EtapeFaçon.back();
     for (int k = 0; k + 1 < p.LongFaçon.back(); ++k)
       cliqueLigne(s.lstEtapEtap, façon[std::size_t(k)] - 1);
@@ -146,6 +155,8 @@ void résous(Pilote& pilote, bool fautes) {
 }
 
 TEST_F(Parcours, LeaSolvesTwoProblemsPlaysTheMazeAndGoesBackToHerList) {
+  // Four errors allowed: a mistake in each phase still moves her on.
+  choixProf({{4, " 4"}});
   write("CM1/LEA.res", kAutreSection + section("SARVIN", "CAAAAAAAAAA0"));
   platform::Clipboard::SetText(recordDuLanceur());
   Sarvin1 accueil;
@@ -166,7 +177,7 @@ TEST_F(Parcours, LeaSolvesTwoProblemsPlaysTheMazeAndGoesBackToHerList) {
       ASSERT_TRUE(laby.partie());
       if (tour == 0) {
         EXPECT_EQ(laby.lblJok.Caption(), QStringLiteral("\nJokers\n") + TexteNombre(module().NbJokers));
-        EXPECT_LT(module().NbJokers, 10);
+        EXPECT_EQ(module().NbJokers, 7);
         for (Qt::Key k : CheminDeSortie(laby.partie()->labyrinthe()))
           QTest::keyClick(laby.picL.widget(), k);
         ASSERT_EQ(laby.EtatBox, 2);
