@@ -1,6 +1,8 @@
-// The load of one problem, as the pupil's choice and the teacher's lists
-// make it eight times at each module click, and the content validator's
-// draws over the 80 problems of series A.
+// The examination of a long typed line with a group; the load of one
+// problem, as the pupil's choice and the teacher's lists make it eight
+// times at each module click; and the content validator's draws over the
+// 80 problems of series A.
+#include "calcul.h"
 #include "probleme.h"
 #include "reglages.h"
 #include "validateur.h"
@@ -39,5 +41,16 @@ void BM_ValidationDeLaSérieA(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ValidationDeLaSérieA)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The examination of a long line: a group opening it, then nine signs.
+void BM_ExamenDUneLigneLongueAvecGroupe(benchmark::State& state) {
+  const sarvin::CalculEnCours calcul{5, 132.5f, {12.5f, 30, 40}, {82.5f, 132.5f}};
+  const QString ligne = QStringLiteral("(12,5+30+40)+10+10+10+10+10");
+  for (auto _ : state) {
+    sarvin::Examen e = sarvin::AnalyseCalcul(ligne, calcul);
+    benchmark::DoNotOptimize(e);
+  }
+}
+BENCHMARK(BM_ExamenDUneLigneLongueAvecGroupe);
 
 } // namespace

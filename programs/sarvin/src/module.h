@@ -28,6 +28,8 @@ struct Module {
   QString CodePb;
   int16_t RangPb = 0;
   int16_t PbArrêté = 0;
+  int16_t CoupsJoués = 0;       // the moves of the problem's finished phases
+  int16_t NbJokers = 0;         // the reward maze's jokers
   int16_t EnoncéSeul = 0;
   QString CléSérie;             // "SARVIN" or "SARVIN2"
 

@@ -1,5 +1,6 @@
 #include "probleme.h"
 
+#include "calcul.h"
 #include "reglages.h"
 
 #include "common/textroutines.h"
@@ -214,13 +215,7 @@ Problème ChargeDonnées(const QString& codePb, const Réglages& r) {
   return p;
 }
 
-QString TexteValeur(float v) {
-  QString t = platform::numberText(double(v), 7);
-  const qsizetype point = t.indexOf(u'.');
-  if (point >= 0 && (point == 0 || !t.at(point - 1).isDigit()))
-    t.insert(point, u'0');
-  return t.replace(u'.', u',');
-}
+QString TexteValeur(float v) { return TexteValeurCalcul(v).replace(u'.', u','); }
 
 Tirage CréEnoncé(Problème& p) {
   Tirage t;

@@ -3,6 +3,7 @@
 #include "infos.h"
 #include "module.h"
 #include "sarvin3.h"
+#include "sarvin4.h"
 
 #include "items/sarvin.h"
 
@@ -301,23 +302,10 @@ bool Sarvin1::ChargeDonnées() {
   return true;
 }
 
-// The solving of a problem step by step comes with the solving form; until
-// then the pupil reads the statement with its numbers drawn.
+// The problem opens on the solving form, over the start form.
 void Sarvin1::lanceProblème() {
-  Module& m = module();
-  try {
-    CréEnoncé(m.problème);
-  } catch (const ProblèmeIllisible& e) {
-    platform::MsgBox(e.texte(), platform::vbExclamation, u("PROBLEME INUTILISABLE"));
-    return;
-  }
-  QStringList lignes;
-  for (const QString& l : m.problème.Enoncé)
-    lignes << l.trimmed();
-  platform::MsgBox(lignes.join(u'\n') +
-                       u("\n\nLa résolution pas à pas de ce problème (les données, les étapes et les calculs) "
-                         "n'est pas encore disponible dans cette version de Sarvin."),
-                   platform::vbInformation, u("Problème ") + m.CodePb);
+  common::ensuiteMontre<Sarvin4>();
+  common::enchaîne();
 }
 
 // ---- greeting --------------------------------------------------------------------

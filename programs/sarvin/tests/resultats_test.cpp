@@ -2,11 +2,10 @@
 // module names of the shipped settings, and the texts of the information
 // screens.
 #include "infos.h"
+#include "resultats.h"
 #include "sarvin_fixture.h"
 
 #include "paramname.h"
-
-#include "results/visionneur.h"
 
 #include "items/sarvin.h"
 
@@ -14,15 +13,6 @@ namespace sarvin::test {
 namespace {
 
 class Résultats : public SarvinTest {};
-
-// The block the viewer shows for the pupil's last section.
-QString blocDuVisionneur(const QString& fichier) {
-  vantelo::resultats::Visionneur viewer;
-  viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
-  if (viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier) != vantelo::resultats::Visionneur::Lecture::Lue)
-    return QStringLiteral("<illisible>");
-  return viewer.travail.BlocEx;
-}
 
 TEST_F(Résultats, TheViewerNamesTheShippedModulesOfBothSeries) {
   Sarvin1& s = démarre(recordDuLanceur());
@@ -83,6 +73,51 @@ TEST_F(Résultats, TheModuleLinesLineUpTheirCodes) {
   EXPECT_TRUE(t.contains(QString::fromUtf8("\tPérimètres\tPERI\r\n\tAires\t\tAIRE\r\n")));
   EXPECT_TRUE(t.contains(QString::fromUtf8("\tÉchelles\t\tECHE\r\n\tFractions\t\tFRAC\r\n\tPourcentages\tPOUR\r\n\r\n")));
   EXPECT_TRUE(texteInfos(6, r).isEmpty());
+}
+
+} // namespace
+} // namespace sarvin::test
+
+namespace sarvin::test {
+namespace {
+
+class PageRésultats : public SarvinTest {
+protected:
+  // LEA on ADDI3 in the automatic mode, the problem done in `coups` moves.
+  void finit(int coups) {
+    Sarvin1& s = démarre(recordDuLanceur());
+    s.picVersTravail_Click();
+    module().ChaîneRésult() = QStringLiteral("CAAAAAAAAAA0");
+    s.SauveRésult();
+    module().CodePb = QStringLiteral("ADDI3");
+    module().RangPb = 3;
+    ASSERT_TRUE(ChargeÉnoncé(module().CodePb));
+    module().CoupsJoués = int16_t(coups);
+  }
+};
+
+TEST_F(PageRésultats, UnEnregistrementManquéLeDitEtGardeLeProgrès) {
+  finit(0);
+  module().CoupsJoués = module().problème.CoupsPb[0];
+  QFile::remove(path("CM1/LEA.res"));
+  write("CM1/LEA.res", kAutreSection);  // the item's key is gone
+  sarvin::Résultats page;
+  page.Show();
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8(
+                         "Tes résultats n'ont pas pu être enregistrés. Préviens ton enseignant(e).")});
+  EXPECT_EQ(module().ChaîneRésult(), QStringLiteral("DAAAAAAAAAA0"));
+  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection);
+}
+
+TEST_F(PageRésultats, UnProblèmeArrêtéNeMontreQueLesTroisChoix) {
+  finit(3);
+  module().PbArrêté = 1;
+  sarvin::Résultats page;
+  page.Show();
+  EXPECT_FALSE(page.lblAffRésult.Visible());
+  EXPECT_FALSE(page.lbltousrésult.Visible());
+  EXPECT_TRUE(page.FraFinTrav.Visible());
+  EXPECT_EQ(module().ChaîneRésult(), QStringLiteral("CAAAAAAAAAA0"));
 }
 
 } // namespace

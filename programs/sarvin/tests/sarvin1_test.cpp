@@ -207,11 +207,12 @@ TEST_F(Accueil, ThePupilChoosesAModuleThenAProblemBeginning) {
   EXPECT_EQ(s.fraBox.Caption(), "Ton choix est...");
   EXPECT_FALSE(s.lblCmdBoxNon.Visible());
   EXPECT_EQ(module().CodePb, "MULT3");
-  boxes().clearShown();
+  modals();
   s.lblCmdBoxOui_Click();
   EXPECT_FALSE(s.FraChoixElv.Visible());
-  ASSERT_EQ(titles(), QStringList{QString::fromUtf8("Problème MULT3")});
-  EXPECT_TRUE(texts().first().startsWith(QString::fromUtf8("Dans la cour de la ferme, il y a ")));
+  // The solving form opens on the problem chosen.
+  EXPECT_EQ(modals().shownModal.first(), "Sarvin4");
+  EXPECT_TRUE(module().problème.EnoncéDonn.join(u' ').startsWith(QString::fromUtf8("Dans la cour de la ferme, il y a ")));
   // The list keeps its rows for the next problem; the return empties it.
   EXPECT_EQ(s.lstChoixElvModule.ListCount(), 10);
   s.imaRetour_Click();

@@ -10,6 +10,8 @@
 
 #include "suitetest.h"
 
+#include "results/visionneur.h"
+
 #include "common/scaling.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -79,6 +81,15 @@ protected:
     accueil_ = std::make_unique<Sarvin1>();
     accueil_->Load();
     return *accueil_;
+  }
+
+  // The block the launcher's results viewer shows for LEA's last section.
+  static QString blocDuVisionneur(const QString& fichier) {
+    vantelo::resultats::Visionneur viewer;
+    viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
+    if (viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier) != vantelo::resultats::Visionneur::Lecture::Lue)
+      return QStringLiteral("<illisible>");
+    return viewer.travail.BlocEx;
   }
 
   platform::ModalScript& modals() {

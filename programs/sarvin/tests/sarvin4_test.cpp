@@ -1,0 +1,147 @@
+// The solving form's own rules: the key filter of the entry box, each Enter
+// a move, the commands a box locks coming back as they were (no steps OK
+// button during the calculations), the problem help's marker cleared at each
+// problem, the stop boxes, the conversion table and its missing table.
+#include "sarvin4.h"
+#include "sarvin_fixture.h"
+
+#include "platform/surface.h"
+
+namespace sarvin::test {
+namespace {
+
+QString u8(const char* t) { return QString::fromUtf8(t); }
+
+class Solveur : public SarvinTest {
+protected:
+  // ADDI3 loaded, the form shown and past its data and steps.
+  Sarvin4& ouvre() {
+    démarre(recordDuLanceur());
+    module().CodePb = QStringLiteral("ADDI3");
+    EXPECT_TRUE(ChargeÉnoncé(module().CodePb));
+    s_ = std::make_unique<Sarvin4>();
+    s_->Show();
+    return *s_;
+  }
+  void jusquAuxCalculs(Sarvin4& s) {
+    const Problème& p = module().problème;
+    for (int i = 0; i < p.NbDonnées(); ++i)
+      if (p.TypeDonnée[std::size_t(i)] == kNécessaire)
+        s.lstChDDonn.setListIndex(i);
+    s.picDonnéesOK_Click();
+    s.lblCmdBoxOui_Click();
+    for (int k = 0; k + 1 < p.LongFaçon.back(); ++k)
+      s.lstEtapEtap.setListIndex(p.EtapeFaçon.back()[std::size_t(k)] - 1);
+    s.picEtapesOK_Click();
+    s.lblCmdBoxOui_Click();
+    s.picEtapesOK_Click();
+    ASSERT_TRUE(s.txtCalcul.Visible());
+  }
+  void TearDown() override {
+    s_.reset();
+    SarvinTest::TearDown();
+  }
+  std::unique_ptr<Sarvin4> s_;
+};
+
+TEST_F(Solveur, LEntréeNePrendQueLesSignesEtLesChiffres) {
+  Sarvin4& s = ouvre();
+  for (int touche : std::initializer_list<int>{'a', 'X', ' ', '=', 'x', '(', ':', ',', '.', '7', 8}) {
+    int k = touche;
+    s.txtCalcul_KeyPress(k);
+    const bool admise = touche == 'x' || touche == 8 || (touche >= 40 && touche <= 58);
+    EXPECT_EQ(k != 0, admise) << char(touche);
+  }
+}
+
+TEST_F(Solveur, UnEntréeCompteUnCoupEtLaBoîteRendLesCommandesCommeAvant) {
+  Sarvin4& s = ouvre();
+  jusquAuxCalculs(s);
+  EXPECT_FALSE(s.picEtapesOK.Visible());
+  EXPECT_TRUE(s.picAideOp.Visible() || s.picAideConv.Visible());
+  const bool aideOp = s.picAideOp.Visible();
+  s.txtCalcul.setText(QStringLiteral("1:7"));
+  int entrée = 13;
+  s.txtCalcul_KeyPress(entrée);
+  EXPECT_EQ(s.résolution().CoupsPhase, 1);
+  ASSERT_EQ(s.EtatBox, 5);
+  EXPECT_FALSE(s.txtCalcul.Enabled());
+  EXPECT_FALSE(s.picAideOp.Visible());
+  s.lblCmdBoxOui_Click();
+  // Nothing that a click could restart the calculations with comes back.
+  EXPECT_FALSE(s.picEtapesOK.Visible());
+  EXPECT_EQ(s.picAideOp.Visible(), aideOp);
+  EXPECT_TRUE(s.txtCalcul.Enabled());
+  EXPECT_EQ(s.txtCalcul.Text(), "1:7");
+  // The result typed alone is praised and costs nothing.
+  s.txtCalcul.setText(TexteNombre(s.calculEnCours().Attendu));
+  entrée = 13;
+  s.txtCalcul_KeyPress(entrée);
+  EXPECT_EQ(s.lblBox.Caption(),
+            u8("\nTu as écrit le résultat de l'opération. Bravo!\nMais je veux que tu écrives une opération."));
+  EXPECT_EQ(s.résolution().CoupsPhase, 1);
+}
+
+TEST_F(Solveur, LesHelpsDuProblèmeRevoientLesListesEtLeMarqueurRepartÀZéro) {
+  Sarvin4& s = ouvre();
+  s.picAidePb_Click(1);
+  EXPECT_EQ(s.AidePbOuverte, 1);
+  EXPECT_FALSE(s.lstChDDonn.Visible());
+  // A box and its answer leave the help open and the help button as it was.
+  const bool aideVisible = s.picAidePb1.Visible();
+  s.picDonnéesOK_Click();
+  EXPECT_TRUE(s.lstChDDonn.Visible());
+  s.lblCmdBoxOui_Click();
+  EXPECT_EQ(s.picAidePb1.Visible(), aideVisible);
+  EXPECT_EQ(s.AidePbOuverte, 1);
+  s_.reset();
+  // The next problem starts with the marker cleared.
+  Sarvin4& suivant = ouvre();
+  EXPECT_EQ(suivant.AidePbOuverte, 0);
+}
+
+TEST_F(Solveur, LArrêtDesDonnéesLaisseLesCommandesEtCeluiDesEtapesLesBloque) {
+  Sarvin4& s = ouvre();
+  s.picstop1_Click();
+  EXPECT_EQ(s.EtatBox, 1);
+  EXPECT_EQ(s.fraBox.Caption(), u8("Arrêter ?"));
+  EXPECT_EQ(s.lblBox.Caption(), u8("\nEs-tu sûr(e) de vouloir arrêter?"));
+  EXPECT_TRUE(s.lstChDDonn.Enabled());
+  EXPECT_TRUE(s.lblCmdBoxNon.Visible());
+  s.lblCmdBoxNon_Click();
+  EXPECT_FALSE(s.fraBox.Visible());
+  jusquAuxCalculs(s);
+  s.picStop2_Click();
+  EXPECT_EQ(s.EtatBox, 3);
+  EXPECT_FALSE(s.txtCalcul.Enabled());
+  s.lblCmdBoxNon_Click();
+  EXPECT_TRUE(s.txtCalcul.Enabled());
+  modals();
+  s.picStop2_Click();
+  s.lblCmdBoxOui_Click();
+  EXPECT_EQ(module().PbArrêté, 1);
+  EXPECT_FALSE(s.isLoaded());
+}
+
+TEST_F(Solveur, LeTableauDeConversionSeDessineOuDitQuIlManque) {
+  Sarvin4& s = ouvre();
+  jusquAuxCalculs(s);
+  module().problème.NoTabConv = 1;
+  s.picAideConv_Click();
+  ASSERT_TRUE(s.picEtap.Visible());
+  EXPECT_EQ(s.picEtap.Width(), 8895);
+  // The closing line of the table stands after its last unit.
+  const int unités = int(LitTablesConversion()[0].unités.size());
+  EXPECT_EQ(s.picEtap.Point(1800 + 600 * (unités + 1), 700), platform::QBColor(14));
+  int entrée = 13;
+  s.txtCalcul_KeyPress(entrée);
+  EXPECT_FALSE(s.picEtap.Visible());
+  for (int16_t n : {int16_t(0), int16_t(99)}) {
+    module().problème.NoTabConv = n;
+    s.picAideConv_Click();
+    EXPECT_EQ(s.lblEtapConsignes.Caption(), u8("\nCe problème n'a pas de tableau de conversion.")) << n;
+  }
+}
+
+} // namespace
+} // namespace sarvin::test
