@@ -67,11 +67,11 @@ void PourEnseign::dessine() {
   fraSommaire.setWidth(5400);
   LblChoix(0).Move(360, 360, 4680, 435);
   boutonTexte(LblChoix(0), QString(), QColor(255, 255, 192), platform::vbBlue);
-  imaSortie.Move(240, 9600, 1095, 495);
+  imaSortie.Move(240, 6480, 1095, 495);
   boutonTexte(imaSortie, QStringLiteral("Sortie"), platform::vbYellow, platform::vbBlue);
 
   cadre(fraParam, QString(), QColor(255, 192, 255));
-  lblInfoGén.Move(240, 360, 9000, 300);
+  lblInfoGén.Move(240, 360, 8760, 300);
   lblInfoGén.setBackColor(QColor(255, 192, 255));
   lblInfoGén.setForeColor(platform::vbBlue);
   platform::setFont(lblInfoGén, QStringLiteral("Arial"), 8.25, false, true);
@@ -85,12 +85,12 @@ void PourEnseign::dessine() {
   chkTempsImposé.setCaption(QStringLiteral("Imposer un temps"));
   lstTempsFournis.Move(240, 720, 2400, 1500);
   lstTempsFournis.setVisible(false);
-  chkExImposé.Move(2880, 360, 2400, 300);
+  chkExImposé.Move(2760, 360, 2400, 300);
   chkExImposé.setCaption(QStringLiteral("Imposer un exercice"));
   chkExImposé.setEnabled(false);
-  lstExImposé.Move(2880, 720, 3600, 3000);
+  lstExImposé.Move(2760, 720, 3000, 2280);
   lstExImposé.setVisible(false);
-  imaInfoFournis.Move(6720, 360, 375, 375);
+  imaInfoFournis.Move(240, 2400, 375, 375);
   boutonTexte(imaInfoFournis, QStringLiteral("?"), platform::vbYellow, platform::vbBlue);
 
   cadre(fraParamPerso, QStringLiteral("Paramètres pour les exercices créés"), QColor(128, 0, 0));
@@ -99,16 +99,16 @@ void PourEnseign::dessine() {
   chkImposéPerso.setCaption(QStringLiteral("Imposer un exercice"));
   chkImposéPerso.setBackColor(QColor(128, 0, 0));
   chkImposéPerso.setForeColor(platform::vbWhite);
-  lstImposéPerso.Move(240, 720, 3600, 3000);
+  lstImposéPerso.Move(240, 720, 3600, 2160);
   lstImposéPerso.setVisible(false);
   imaInfoPerso.Move(4080, 360, 375, 375);
   boutonTexte(imaInfoPerso, QStringLiteral("?"), platform::vbYellow, platform::vbBlue);
-  lblBorne1.Move(4680, 3840, 120, 120);
+  lblBorne1.Move(4680, 3000, 120, 120);
   lblBorne1.setVisible(false);
 
   cadre(fraAléa, QStringLiteral("Ordre d'affichage des phrases"), platform::vbRed);
   fraAléa.setForeColor(platform::vbWhite);
-  fraAléa.Move(7440, 1500, 2400, 1680);
+  fraAléa.Move(6240, 1500, 3120, 1680);
   optAléa(0).Move(240, 360, 1800, 300);
   optAléa(0).setBackColor(platform::vbRed);
   optAléa(0).setForeColor(platform::vbWhite);
@@ -118,19 +118,21 @@ void PourEnseign::dessine() {
   chkRefaireImposé.setCaption(QStringLiteral("Autoriser de refaire un exercice déjà fait"));
   chkRefaireImposé.setVisible(false);
   chkRefaireImposé.setEnabled(false);
-  lblCmdSauver.Move(7440, 5760, 2400, 375);
+  lblCmdSauver.Move(6240, 4800, 3120, 375);
   boutonTexte(lblCmdSauver, QStringLiteral("   Enregistrer   "), QColor(128, 0, 0), platform::vbWhite);
-  imaRetourParam.Move(240, 5760, 1095, 375);
+  imaRetourParam.Move(240, 4800, 1095, 375);
   boutonTexte(imaRetourParam, QStringLiteral("Retour"), platform::vbYellow, platform::vbBlue);
 
   cadre(fraTsRés, QStringLiteral("Résultats des élèves"), QColor(192, 255, 255));
+  // Its caption tells the two clicks at length: a lighter font keeps it whole.
+  platform::setFont(fraTsRés, QStringLiteral("Arial"), 8.25);
   lstElvRés.Move(240, 360, 1695, 3840);
-  txtTsRés.Move(2040, 360, 4935, 3855);
+  txtTsRés.Move(2040, 360, 7100, 3855);
   txtTsRés.setMultiLine(true);
   txtTsRés.setScrollBars(2);
   platform::setFont(txtTsRés, QStringLiteral("Courier New"), 8.25);
   txtTsRés.setVisible(false);
-  lblCmdImpRés.Move(5520, 4560, 1455, 330);
+  lblCmdImpRés.Move(7745, 4560, 1455, 330);
   boutonTexte(lblCmdImpRés, QStringLiteral("   Imprimer  "), QColor(128, 255, 255), platform::vbBlue);
   imaInfoRés.Move(4320, 4440, 375, 375);
   boutonTexte(imaInfoRés, QStringLiteral("?"), platform::vbYellow, platform::vbBlue);

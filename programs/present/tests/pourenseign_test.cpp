@@ -6,6 +6,7 @@
 #include "pourenseign.h"
 #include "resultatsperso.h"
 
+#include "formaudit.h"
 #include "items/vaziruv.h"
 #include "platform/messagebox.h"
 
@@ -124,6 +125,22 @@ TEST_F(PourEnseignTest, TheResultsPanelShowsAPupilAndDeletesHisResults) {
   EXPECT_EQ(boxes().last().text, QString::fromUtf8("Résultats de < lea > supprimés"));
   EXPECT_FALSE(exists("CM1/LEA.prr"));
   EXPECT_FALSE(zone_->txtTsRés.Visible());
+}
+
+TEST_F(PourEnseignTest, TheHubAndItsPanelsPassTheAudit) {
+  PourEnseign& z = *zone_;
+  z.Show();
+  z.Form_Activate();
+  EXPECT_EQ(testing_support::auditForm(z), testing_support::AuditFindings{});
+  imposeUneSérie(1, 1);
+  EXPECT_EQ(testing_support::auditForm(z), testing_support::AuditFindings{});
+  z.optFourniPerso(1).setValue(true);
+  EXPECT_EQ(testing_support::auditForm(z), testing_support::AuditFindings{});
+  z.imaRetourParam_Click();
+  z.LblChoix_Click(3);
+  z.lstElvRés.setListIndex(0);
+  z.lstElvRés_MouseUp(platform::vbLeftButton);
+  EXPECT_EQ(testing_support::auditForm(z), testing_support::AuditFindings{});
 }
 
 } // namespace
