@@ -11,6 +11,7 @@
 #include "platform/textcodec.h"
 
 #include <cmath>
+#include <vector>
 
 namespace present {
 namespace {
@@ -40,6 +41,17 @@ QStringList champsPerso(const QString& ligne) {
   QStringList champs = ligne.split(u'£');
   champs.removeLast();
   return champs;
+}
+
+QString LignePrr(const QString& ligneRésultPerso) {
+  const QStringList c = champsPerso(ligneRésultPerso);
+  const bool arrêté = c.value(2) == QStringLiteral("Inachevé");
+  static const std::vector<int> kArrêté{0, 1, 2, 3, 5, 6}, kFini{0, 1, 2, 3, 5, 7, 11, 9};
+  const std::vector<int>& gardés = arrêté ? kArrêté : kFini;
+  QString ligne;
+  for (int k : gardés)
+    ligne += c.value(k) + u'£';
+  return ligne;
 }
 
 QStringList lignesPerso(const QString& dossierClasse, const QString& élève) {

@@ -22,6 +22,12 @@ QStringList champsPerso(const QString& ligne);
 // The lines of the pupil's record; empty when the pupil has none.
 QStringList lignesPerso(const QString& dossierClasse, const QString& élève);
 
+// The record's line for the player's results line (its labels dropped):
+// date, name, status, then right answers, sentences, helps, letters typed
+// and letters to find; or, stopped, sentences done, sentences and right
+// answers.
+QString LignePrr(const QString& ligneRésultPerso);
+
 // Adds the results line of an exercise played to the pupil's record, under
 // its lock. Throws platform::FileError.
 void ajouteLignePerso(const QString& dossierClasse, const QString& élève, const QString& ligne);
