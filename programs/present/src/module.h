@@ -65,6 +65,8 @@ struct Module {
   int16_t ExAbandonné = 0;
   int16_t FinTravail = 0;        // 1 abandoned, 4 finished
   int16_t SujetInfos = 0;
+  QString ExPersoChoisi;         // the teacher's exercise the pupil picked
+  QString LigneRésultPerso;      // the results line of a teacher's exercise played
 
   common::ÉtatConcours concours;
 
