@@ -122,6 +122,12 @@ FormeExercice::FormeExercice(const QString& nom, const QString& titre) : platfor
   boutonCadre(lblCmdBoxOui, 720);
   boutonCadre(lblCmdBoxNon, 3240);
 
+  txtRép2.KeyPress = [this](int& k) { txtRép2_KeyPress(k); };
+  picAide.Click = [this] { picAide_Click(); };
+  picVoirConj.Click = [this] { picVoirConj_Click(); };
+  picRetour.Click = [this] { picRetour_Click(); };
+  lblCmdBoxOui.Click = [this] { lblCmdBoxOui_Click(); };
+  lblCmdBoxNon.Click = [this] { lblCmdBoxNon_Click(); };
   txtRép2.KeyDown = [this](int& k, int s) { txtRép2_KeyDown(k, s); };
   picAide.MouseMove = [this](int, int, double, double) { picAide.setBorderStyle(1); };
   picRetour.MouseMove = [this](int, int, double, double) { picRetour.setBorderStyle(1); };
@@ -214,6 +220,23 @@ void FormeExercice::montreCadre(int rôle, const QString& titre, int couleur, co
 void FormeExercice::BloqueCommandes(bool bloque) {
   for (platform::Control* c : std::initializer_list<platform::Control*>{&picRetour, &picVoirConj, &picAide, &txtRép2})
     c->setEnabled(!bloque);
+}
+
+void FormeExercice::picRetour_Click() {
+  if (RôleCadre_ != 0)
+    return;
+  montreCadre(1, QStringLiteral("Arrêter ?"), 9, u("\n\nEs-tu sûr(e) de vouloir arrêter ?"), QStringLiteral("OUI"),
+              QStringLiteral("NON"));
+}
+
+void FormeExercice::lblCmdBoxNon_Click() {
+  if (RôleCadre_ != 1 && RôleCadre_ != 2)
+    return;
+  RôleCadre_ = 0;
+  BloqueCommandes(false);
+  fraBox.setVisible(false);
+  if (txtRép2.Visible())
+    txtRép2.SetFocus();
 }
 
 } // namespace present

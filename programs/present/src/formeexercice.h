@@ -37,6 +37,15 @@ public:
   platform::Label lblCmdBoxNon{this, "lblCmdBoxNon", &fraBox};
 
   void Form_MouseMove(int button, int shift, double x, double y) override;
+  // What each exercise does with the keys, the help and the conjugation,
+  // and with "OUI" in the question box.
+  virtual void txtRép2_KeyPress(int& keyAscii) = 0;
+  virtual void picAide_Click() = 0;
+  virtual void picVoirConj_Click() = 0;
+  virtual void lblCmdBoxOui_Click() = 0;
+  // The stop question, and "NON" that closes a question box.
+  void picRetour_Click();
+  void lblCmdBoxNon_Click();
   // The circumflex dead key: a second press in a row says how to type "ê".
   void txtRép2_KeyDown(int& keyCode, int shift);
 

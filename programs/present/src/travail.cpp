@@ -27,14 +27,7 @@ QString EnTête(const QString& temps, const QString& verbe) {
   return QStringLiteral("Verbe ") + verbe + QStringLiteral(" au ") + temps;
 }
 
-Travail::Travail() : FormeExercice(QStringLiteral("Travail"), u("VAZIRUV - 3 - Travail de l'élève")) {
-  txtRép2.KeyPress = [this](int& k) { txtRép2_KeyPress(k); };
-  picAide.Click = [this] { picAide_Click(); };
-  picVoirConj.Click = [this] { picVoirConj_Click(); };
-  picRetour.Click = [this] { picRetour_Click(); };
-  lblCmdBoxOui.Click = [this] { lblCmdBoxOui_Click(); };
-  lblCmdBoxNon.Click = [this] { lblCmdBoxNon_Click(); };
-}
+Travail::Travail() : FormeExercice(QStringLiteral("Travail"), u("VAZIRUV - 3 - Travail de l'élève")) {}
 
 
 void Travail::Form_Activate() {
@@ -214,12 +207,6 @@ void Travail::picVoirConj_Click() {
   txtRép2.SetFocus();
 }
 
-void Travail::picRetour_Click() {
-  if (RôleCadre_ != 0)
-    return;
-  montreCadre(1, QStringLiteral("Arrêter ?"), 9, u("\n\nEs-tu sûr(e) de vouloir arrêter ?"), QStringLiteral("OUI"),
-              QStringLiteral("NON"));
-}
 
 
 
@@ -242,14 +229,5 @@ void Travail::lblCmdBoxOui_Click() {
   }
 }
 
-void Travail::lblCmdBoxNon_Click() {
-  if (RôleCadre_ != 1 && RôleCadre_ != 2)
-    return;
-  RôleCadre_ = 0;
-  BloqueCommandes(false);
-  fraBox.setVisible(false);
-  if (txtRép2.Visible())
-    txtRép2.SetFocus();
-}
 
 } // namespace present

@@ -26,12 +26,10 @@ public:
   void Form_Activate() override;
 
   // The keys of the answer box.
-  void txtRép2_KeyPress(int& keyAscii);
-  void picAide_Click();
-  void picVoirConj_Click();
-  void picRetour_Click();
-  void lblCmdBoxOui_Click();
-  void lblCmdBoxNon_Click();
+  void txtRép2_KeyPress(int& keyAscii) override;
+  void picAide_Click() override;
+  void picVoirConj_Click() override;
+  void lblCmdBoxOui_Click() override;
 
   // What the road and the tests read.
   const LignePhrase& phrase() const { return ligne_; }

@@ -37,15 +37,9 @@ TravailPerso::TravailPerso() : FormeExercice(QStringLiteral("TravailPerso"), QSt
   imaConsigneGénOk.setForeColor(platform::vbBlue);
   platform::setFont(imaConsigneGénOk, QStringLiteral("Arial"), 12, true);
 
-  txtRép2.KeyPress = [this](int& k) { txtRép2_KeyPress(k); };
   imaConsigneGénOk.Click = [this] { imaConsigneGénOk_Click(); };
   imaConsigneGénOk.MouseMove = [this](int, int, double, double) { imaConsigneGénOk.setBorderStyle(1); };
   fraConsigneGén.MouseMove = [this](int, int, double, double) { imaConsigneGénOk.setBorderStyle(0); };
-  picAide.Click = [this] { picAide_Click(); };
-  picVoirConj.Click = [this] { picVoirConj_Click(); };
-  picRetour.Click = [this] { picRetour_Click(); };
-  lblCmdBoxOui.Click = [this] { lblCmdBoxOui_Click(); };
-  lblCmdBoxNon.Click = [this] { lblCmdBoxNon_Click(); };
 }
 
 void TravailPerso::Form_Activate() {
@@ -174,27 +168,12 @@ void TravailPerso::picVoirConj_Click() {
   txtRép2.SetFocus();
 }
 
-void TravailPerso::picRetour_Click() {
-  if (RôleCadre_ != 0)
-    return;
-  montreCadre(1, QStringLiteral("Arrêter ?"), 9, QStringLiteral("\n\nEs-tu sûr(e) de vouloir arrêter ?"),
-              QStringLiteral("OUI"), QStringLiteral("NON"));
-}
 
 void TravailPerso::lblCmdBoxOui_Click() {
   if (RôleCadre_ == 1)
     versRésultats(false);
 }
 
-void TravailPerso::lblCmdBoxNon_Click() {
-  if (RôleCadre_ != 1)
-    return;
-  RôleCadre_ = 0;
-  BloqueCommandes(false);
-  fraBox.setVisible(false);
-  if (txtRép2.Visible())
-    txtRép2.SetFocus();
-}
 
 void TravailPerso::versRésultats(bool fini) {
   Module& m = module();

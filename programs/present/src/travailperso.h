@@ -21,13 +21,11 @@ public:
   platform::Label imaConsigneGénOk{this, "imaConsigneGénOk", &fraConsigneGén};
 
   void Form_Activate() override;
-  void txtRép2_KeyPress(int& keyAscii);
+  void txtRép2_KeyPress(int& keyAscii) override;
   void imaConsigneGénOk_Click();
-  void picAide_Click();
-  void picVoirConj_Click();
-  void picRetour_Click();
-  void lblCmdBoxOui_Click();
-  void lblCmdBoxNon_Click();
+  void picAide_Click() override;
+  void picVoirConj_Click() override;
+  void lblCmdBoxOui_Click() override;
 
   const PartiePerso* partie() const { return partie_.get(); }
 
