@@ -96,7 +96,7 @@ void Vazuriz1::dessine() {
 
   shpRectangle.Move(120, 0, 9375, 2775);
   shpRectangle.setVisible(false);
-  lblTypeTravail.Move(1800, 120, 6015, 495);
+  lblTypeTravail.Move(800, 120, 8015, 495);
   lblTitre.Move(1800, 600, 6015, 1455);
   lblSousTitre.Move(1800, 2040, 6015, 615);
   for (platform::Label* l : {&lblTypeTravail, &lblTitre, &lblSousTitre}) {
