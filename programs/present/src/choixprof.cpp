@@ -62,6 +62,13 @@ QStringList LignesChoixProf(const ChoixProfVazuriz& choix) {
   return lignes;
 }
 
+void ÉcritChoixProf(const QString& dossierClasse, const ChoixProfVazuriz& choix) {
+  const QString chemin = platform::joinPath(dossierClasse, kFichierChoixProf);
+  platform::FileLock verrou(chemin, true);
+  platform::replaceFile(chemin, platform::toCp1252(LignesChoixProf(choix).join(QStringLiteral("\r\n")) +
+                                                   QStringLiteral("\r\n")));
+}
+
 void ChargeChoixProf(const QString& dossierClasse, ChoixProfVazuriz& choix) {
   const QString chemin = platform::joinPath(dossierClasse, kFichierChoixProf);
   ChoixProfVazuriz lu;   // the defaults, where the file says nothing
@@ -80,9 +87,7 @@ void ChargeChoixProf(const QString& dossierClasse, ChoixProfVazuriz& choix) {
     return;
   // Completed with the defaults and written back whole.
   try {
-    platform::FileLock verrou(chemin, true);
-    platform::replaceFile(chemin, platform::toCp1252(LignesChoixProf(choix).join(QStringLiteral("\r\n")) +
-                                                     QStringLiteral("\r\n")));
+    ÉcritChoixProf(dossierClasse, choix);
   } catch (const platform::FileError&) {
   }
 }

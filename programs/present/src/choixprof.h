@@ -11,6 +11,9 @@ inline constexpr int kNbItemsChoixProf = 23;
 // The 23 lines of the settings.
 QStringList LignesChoixProf(const ChoixProfVazuriz& choix);
 
+// Writes the 23 lines under the file's lock. Throws platform::FileError.
+void ÉcritChoixProf(const QString& dossierClasse, const ChoixProfVazuriz& choix);
+
 // Reads the class's settings into `choix`. The items read keep their
 // values; a file that is missing, short or damaged gets the items it lacks
 // from the defaults, and is written back whole (under its lock), so that

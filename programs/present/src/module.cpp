@@ -4,6 +4,7 @@
 
 #include "common/ecrans.h"
 #include "common/sauvegarde.h"
+#include "platform/files.h"
 
 namespace present {
 
@@ -17,6 +18,8 @@ int numéroTemps(const QString& temps) {
       return i + 1;
   return 0;
 }
+
+QString Module::NomDeLaClasse() const { return platform::fileNameOf(CheminClasse()); }
 
 void Module::reset() {
   *this = Module{};

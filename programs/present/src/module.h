@@ -47,7 +47,12 @@ struct Module {
   common::StartState départ;
   QString& ProgrèsVazuriz() { return départ.ChaîneProgrès; }
   const QString& NomElève() const { return départ.record.pupilName; }
-  const QString& CheminClasse() const { return départ.record.classFolder; }
+  // The class worked on: the pupil's, or that of the settings record.
+  const QString& CheminClasse() const {
+    return départ.teacherMode == 1 ? départ.teacherClassFolder : départ.record.classFolder;
+  }
+  // The last part of the class folder's path.
+  QString NomDeLaClasse() const;
 
   ChoixProfVazuriz choix;
 
@@ -60,6 +65,8 @@ struct Module {
   int16_t ExAbandonné = 0;
   int16_t FinTravail = 0;        // 1 abandoned, 4 finished
   int16_t SujetInfos = 0;
+  QString ExPersoChoisi;         // the teacher's exercise the pupil picked
+  QString LigneRésultPerso;      // the results line of a teacher's exercise played
 
   common::ÉtatConcours concours;
 

@@ -1,11 +1,105 @@
 #pragma once
-// The teacher's area. Until it is built, opening it leaves for the launcher
-// as a results screen's "stop" does: the return record with the flag "0",
-// and the launcher shows its home page.
+// PourEnseign, the teacher's area of the conjugation program: the hub
+// "Votre choix...", the class settings panel (the kind of exercises, the
+// imposed tense, series or teacher-made exercise, the order of the
+// sentences) saved into choixprof.pre, and the pupils' results panel (the
+// document of a pupil, its print, the delete of a pupil's results).
+#include "module.h"
+
+#include "platform/controlarray.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
 namespace present {
 
-struct PourEnseign {
+class PourEnseign : public platform::Form {
+public:
+  PourEnseign();
+  ~PourEnseign() override;
+
+  // Shows the area modally over the start form: from the code box, or at
+  // once for a start by the settings record.
   static void ouvre();
+
+  // Writes the 23 lines of the class settings under the file's lock and
+  // says so; a class folder that cannot be written is said too.
+  static void SauveParam();
+
+  platform::Frame fraSommaire{this, "fraSommaire"};
+  platform::ControlArray<platform::Label> LblChoix{this, "LblChoix", &fraSommaire};
+  platform::Label imaSortie{this, "imaSortie"};
+
+  platform::Frame fraParam{this, "fraParam"};
+  platform::Label lblInfoGén{this, "lblInfoGén", &fraParam};
+  platform::ControlArray<platform::OptionButton> optFourniPerso{this, "optFourniPerso", &fraParam};
+  platform::Frame fraExFournis{this, "fraExFournis", &fraParam};
+  platform::CheckBox chkTempsImposé{this, "chkTempsImposé", &fraExFournis};
+  platform::ListBox lstTempsFournis{this, "lstTempsFournis", &fraExFournis};
+  platform::CheckBox chkExImposé{this, "chkExImposé", &fraExFournis};
+  platform::ListBox lstExImposé{this, "lstExImposé", &fraExFournis};
+  platform::Label imaInfoFournis{this, "imaInfoFournis", &fraExFournis};
+  platform::Frame fraParamPerso{this, "fraParamPerso", &fraParam};
+  platform::CheckBox chkImposéPerso{this, "chkImposéPerso", &fraParamPerso};
+  platform::ListBox lstImposéPerso{this, "lstImposéPerso", &fraParamPerso};
+  platform::Label imaInfoPerso{this, "imaInfoPerso", &fraParamPerso};
+  platform::Label lblBorne1{this, "lblBorne1", &fraParamPerso};
+  platform::Frame fraAléa{this, "fraAléa", &fraParam};
+  platform::ControlArray<platform::OptionButton> optAléa{this, "optAléa", &fraAléa};
+  platform::Label imaAléa{this, "imaAléa", &fraAléa};
+  platform::CheckBox chkRefaireImposé{this, "chkRefaireImposé", &fraParam};
+  platform::Label lblCmdSauver{this, "lblCmdSauver", &fraParam};
+  platform::Label imaRetourParam{this, "imaRetourParam", &fraParam};
+
+  platform::Frame fraTsRés{this, "fraTsRés"};
+  platform::ListBox lstElvRés{this, "lstElvRés", &fraTsRés};
+  platform::TextBox txtTsRés{this, "txtTsRés", &fraTsRés};
+  platform::Label lblCmdImpRés{this, "lblCmdImpRés", &fraTsRés};
+  platform::Label imaInfoRés{this, "imaInfoRés", &fraTsRés};
+  platform::Label imaRetourRés{this, "imaRetourRés", &fraTsRés};
+
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_MouseMove(int button, int shift, double x, double y) override;
+
+  void LblChoix_Click(int index);
+  void optFourniPerso_Click(int index);
+  void chkTempsImposé_Click();
+  void lstTempsFournis_Click();
+  void chkExImposé_Click();
+  void lstExImposé_Click();
+  void chkImposéPerso_Click();
+  void lstImposéPerso_Click();
+  void lblCmdSauver_Click();
+  void imaRetourParam_Click();
+  void imaAléa_Click();
+  void imaInfoFournis_Click();
+  void imaInfoPerso_Click();
+  void imaSortie_Click();
+
+  void lstElvRés_MouseUp(int button);
+  void lblCmdImpRés_Click();
+  void imaInfoRés_Click();
+  void imaRetourRés_Click();
+
+private:
+  void dessine();
+  void relieÉvénements();
+  void ouvreParamètres();
+  void ouvreRésultats();
+  void montrePanneau(platform::Frame& panneau, const platform::Control& bord);
+  void retourAuSommaire(platform::Frame& panneau);
+  QString résumé();
+  void appliqueLesChoix();
+
+  // The choices of the panel, kept for the life of the form.
+  int16_t tempsChoisi_ = 0;       // 1 to 5, 0 none
+  int16_t sérieChoisie_ = 0;      // row of the series list from 1, 0 none
+  int16_t persoChoisi_ = 0;       // a teacher-made exercise is chosen
+  QString nomPersoChoisi_;
+  // The settings as they were when the panel opened: a cancelled save
+  // gives them back.
+  ChoixProfVazuriz avant_;
+  QString élève_;                 // the pupil selected in the results list
 };
 
 } // namespace present

@@ -1,5 +1,7 @@
 #include "resultats.h"
 
+#include "resultatsperso.h"
+
 #include "module.h"
 #include "vazuriz1.h"
 
@@ -8,6 +10,7 @@
 #include "items/vaziruv.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
+#include "platform/messagebox.h"
 
 namespace present {
 namespace {
@@ -118,12 +121,40 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")), conc
   };
 }
 
+QString SauveRésultPerso(const Module& m) {
+  const QStringList c = champsPerso(LignePrr(m.LigneRésultPerso));
+  const QString LF = QStringLiteral("\n");
+  const QString texte =
+      c.value(2) == QStringLiteral("Inachevé")
+          ? LF + QStringLiteral("Exercice : ") + c.value(1) + LF + c.value(2) + LF + LF +
+                QStringLiteral("Nombre de mots écrits : ") + c.value(3) + QStringLiteral(" sur ") + c.value(4) + LF +
+                LF + QStringLiteral("Nombre de mots justes : ") + c.value(5)
+          : LF + QStringLiteral("Exercice : ") + c.value(1) + LF + c.value(2) + LF + LF +
+                QStringLiteral("Nombre de mots justes : ") + c.value(3) + QStringLiteral(" sur ") + c.value(4) + LF +
+                LF + QStringLiteral("Nombre d'aides demandées : ") + c.value(5) + LF + LF +
+                QStringLiteral(" Nombre de lettres tapées : ") + c.value(6) + QStringLiteral(" pour ") + c.value(7) +
+                QStringLiteral(" à trouver");
+  try {
+    ajouteLignePerso(m.CheminClasse(), m.NomElève(), LignePrr(m.LigneRésultPerso));
+  } catch (const platform::FileError&) {
+    platform::MsgBox(QStringLiteral("Ton résultat n'a pas pu être enregistré : le dossier de la classe "
+                                    "ne répond pas."),
+                     platform::vbExclamation);
+  }
+  return texte;
+}
+
 void Résultats::Form_Activate() {
   if (fait_)
     return;
   fait_ = true;
   common::AdapteEcran(*this, 1);
   Module& m = module();
+  if (m.choix.ModeExercices == 1 && !m.LigneRésultPerso.isEmpty()) {
+    m.ExAbandonné = 0;
+    lbltousrésult.setCaption(SauveRésultPerso(m));
+    return;
+  }
   if (m.ExAbandonné == 1) {
     lblTitre.setVisible(false);
     lbltousrésult.setVisible(false);

@@ -20,6 +20,10 @@ QString NoteLaSérie(Module& m);
 // standing.
 QString TextePointsConcours(int n);
 
+// The teacher's exercise played: its summary for the screen, and its line
+// added to the pupil's record of teacher-made work.
+QString SauveRésultPerso(const Module& m);
+
 class Résultats : public platform::Form {
 public:
   Résultats();

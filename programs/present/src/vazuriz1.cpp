@@ -1,5 +1,9 @@
 #include "vazuriz1.h"
 
+#include "exercicecree.h"
+#include "resultatsperso.h"
+#include "travailperso.h"
+
 #include "choixex.h"
 #include "choixprof.h"
 #include "donnees.h"
@@ -92,7 +96,7 @@ void Vazuriz1::dessine() {
 
   shpRectangle.Move(120, 0, 9375, 2775);
   shpRectangle.setVisible(false);
-  lblTypeTravail.Move(1800, 120, 6015, 495);
+  lblTypeTravail.Move(800, 120, 8015, 495);
   lblTitre.Move(1800, 600, 6015, 1455);
   lblSousTitre.Move(1800, 2040, 6015, 615);
   for (platform::Label* l : {&lblTypeTravail, &lblTitre, &lblSousTitre}) {
@@ -135,6 +139,10 @@ void Vazuriz1::dessine() {
   fraOstrevi.Move(2280, 5280, 5055, 735);
   fraOstrevi.setCaption(QStringLiteral("Nouveau"));
   fraOstrevi.setVisible(false);
+  fraChoixExPerso.setVisible(false);
+  platform::setFont(fraChoixExPerso, QStringLiteral("Arial"), 9.75, true);
+  platform::setFont(lstChoixExPerso, QStringLiteral("Arial"), 8.25);
+  lstChoixExPerso.setColumns(3);
   lblOstrevi.Move(240, 240, 3015, 375);
   lblOstrevi.setCaption(QStringLiteral("Ostrevi"));
   imaInfoOstrevi.Move(3480, 240, 375, 375);
@@ -173,6 +181,8 @@ void Vazuriz1::relieÉvénements() {
   lstChoiTemp.MouseMove = [this](int, int, double, double) { fraChoiTemp.setBackColor(QBColor(12)); };
   fraChoiTemp.MouseMove = [this](int, int, double, double) { fraChoiTemp.setBackColor(QBColor(12)); };
   lblCmdVersTravail.Click = [this] { lblCmdVersTravail_Click(); };
+  lstChoixExPerso.Click = [this] { lstChoixExPerso_Click(); };
+  fraChoixExPerso.Click = [this] { fraChoixExPerso.setVisible(false); };
   lblCmdVersTravail.MouseMove = [this](int, int, double, double) {
     lblCmdVersTravail.setBorderStyle(1);
     lblCmdVersTravail.setForeColor(QBColor(10));
@@ -325,10 +335,12 @@ void Vazuriz1::lstChoiTemp_Click() {
 void Vazuriz1::lblCmdVersTravail_Click() {
   Module& m = module();
   const ChoixProfVazuriz& c = m.choix;
-  if (c.ModeExercices != 0 || c.TempsImposé < 1 || c.TempsImposé > kNbTemps) {
-    platform::MsgBox(u("Les exercices créés par l'enseignant ne sont pas encore proposés."), platform::vbInformation);
+  if (c.ModeExercices != 0) {
+    choixExPerso();
     return;
   }
+  if (c.TempsImposé < 1 || c.TempsImposé > kNbTemps)
+    return;
   m.TempsChoisi = kTemps[std::size_t(c.TempsImposé - 1)];
   if (!ouvreSection())
     return;
@@ -349,6 +361,52 @@ void Vazuriz1::lblCmdVersTravail_Click() {
   m.NumSérie = c.SérieImposée;
   m.DébutBloc = int16_t(items::vaziruv::kDébutsTemps[std::size_t(c.TempsImposé - 1)]);
   common::ensuiteMontre<Travail>();
+  enchaîneLesÉcrans();
+}
+
+// The teacher's exercises: the one imposed, unless the pupil finished it
+// and may not redo it, or the list of the class's exercises.
+void Vazuriz1::choixExPerso() {
+  Module& m = module();
+  const ChoixProfVazuriz& c = m.choix;
+  if (c.ExCrééImposé == 1) {
+    if (!platform::fileExists(cheminExercice(m.CheminClasse(), c.NomExCrééImposé))) {
+      platform::MsgBox(u("Impossible de trouver l'exercice < ") + c.NomExCrééImposé + QStringLiteral(" >."),
+                       platform::vbExclamation);
+      return;
+    }
+    if (c.DroitRefaire != 1 && exerciceTerminé(lignesPerso(m.CheminClasse(), m.NomElève()), c.NomExCrééImposé)) {
+      platform::MsgBox(u("Tu as déjà fait cet exercice.\n\nInutile de le refaire."), platform::vbInformation,
+                       QStringLiteral("EXERCICE DEJA FAIT"));
+      return;
+    }
+    common::ensuiteMontre<TravailPerso>();
+    enchaîneLesÉcrans();
+    return;
+  }
+  lstChoixExPerso.Clear();
+  const QStringList noms = exercicesDeLaClasse(m.CheminClasse());
+  if (noms.isEmpty()) {
+    platform::MsgBox(u("Aucun exercice n'a été créé dans cette classe."), platform::vbExclamation);
+    return;
+  }
+  for (const QString& n : noms)
+    lstChoixExPerso.AddItem(n);
+  const double marge = lblTitre.Left();
+  fraChoixExPerso.Move(marge, lblCmdVersTravail.Top() + lblCmdVersTravail.Height(), ScaleWidth() - 2 * marge,
+                       ScaleHeight() - lblCmdVersTravail.Top() - lblCmdVersTravail.Height() - 1000);
+  fraChoixExPerso.setCaption(u("Choisis l'exercice que tu veux faire.") + QString(16, u' ') + u'X');
+  lstChoixExPerso.Move(240, 360, fraChoixExPerso.Width() - 480, fraChoixExPerso.Height() - 720);
+  fraChoixExPerso.setVisible(true);
+  fraChoixExPerso.ZOrder(0);
+}
+
+void Vazuriz1::lstChoixExPerso_Click() {
+  if (lstChoixExPerso.ListIndex() < 0)
+    return;
+  module().ExPersoChoisi = lstChoixExPerso.Text();
+  fraChoixExPerso.setVisible(false);
+  common::ensuiteMontre<TravailPerso>();
   enchaîneLesÉcrans();
 }
 

@@ -34,6 +34,8 @@ public:
   platform::Frame fraChoiTemp{this, "fraChoiTemp"};
   platform::ListBox lstChoiTemp{this, "lstChoiTemp", &fraChoiTemp};
   platform::Label lblCmdVersTravail{this, "lblCmdVersTravail"};
+  platform::Frame fraChoixExPerso{this, "fraChoixExPerso"};
+  platform::ListBox lstChoixExPerso{this, "lstChoixExPerso", &fraChoixExPerso};
   platform::Frame fraOstrevi{this, "fraOstrevi"};
   platform::Label lblOstrevi{this, "lblOstrevi", &fraOstrevi};
   platform::PictureBox imaInfoOstrevi{this, "imaInfoOstrevi", &fraOstrevi};
@@ -53,6 +55,7 @@ public:
 
   void lstChoiTemp_Click();
   void lblCmdVersTravail_Click();
+  void lstChoixExPerso_Click();
   void lblOstrevi_Click();
   void mnuSujet_Click(int16_t sujet);
   void mnuPourEnseign_Click();
@@ -71,6 +74,7 @@ private:
   void entreAuConcours();
   bool ouvreSection();
   void enchaîneLesÉcrans();
+  void choixExPerso();
 
   common::ProgramStart start_;
   int codesFaux_ = 0;   // wrong teacher's codes since the program started

@@ -16,22 +16,12 @@
 #include "roadpilot.h"
 #include "items/vaziruv.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QTimer>
 
 namespace present::test {
 namespace {
 
 using testing_support::posteClic;
 using testing_support::posteClicEntrée;
-
-// A key typed as the keyboard gives it: its key code and its text.
-void tape(QWidget* w, QChar c) {
-  const int touche = c == u'\r' ? int(Qt::Key_Return) : c == u' ' ? int(Qt::Key_Space) : int(c.toUpper().unicode());
-  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, touche, Qt::NoModifier, QString(c)));
-  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c)));
-}
 
 // The road of one day: the tense and the series row of each exercise.
 struct Étape {
@@ -44,17 +34,12 @@ class Élève {
 public:
   int étape = 0;          // exercises reached
   int résultats = 0;      // results screens passed
-  QStringList vus;
-  QStringList constats;
+  Témoin témoin;
 
   bool agit(platform::Form* f) {
     if (!f || !f->isLoaded() || !f->isVisible())
       return false;
-    for (const QString& ligne : testing_support::auditForm(*f).lines)
-      if (!constats.contains(f->Name() + QStringLiteral(": ") + ligne))
-        constats << f->Name() + QStringLiteral(": ") + ligne;
-    if (vus.isEmpty() || vus.last() != f->Name())
-      vus << f->Name();
+    témoin.regarde(*f);
     if (auto* v = dynamic_cast<Vazuriz1*>(f)) {
       if (étape >= int(std::size(kRoute)) || !v->fraChoiTemp.Visible())
         return false;
@@ -81,8 +66,8 @@ public:
         return false;
       // The rest of the answer, then Enter.
       for (QChar c : t->phrase().Réponse.mid(t->Position() - 1))
-        tape(t->txtRép2.widget(), c);
-      tape(t->txtRép2.widget(), u'\r');
+        tapeTouche(t->txtRép2.widget(), c);
+      tapeTouche(t->txtRép2.widget(), u'\r');
       return true;
     }
     if (auto* r = dynamic_cast<Résultats*>(f)) {
@@ -101,35 +86,15 @@ class Route : public PresentTest {};
 TEST_F(Route, TheStartTestAPresentAndAFutureSeriesTwiceThenAnotherProgram) {
   platform::Clipboard::SetText(recordDuLanceur());
   Élève élève;
-  int ticks = 0, pause = 0;
-  QTimer pilote;
-  QObject::connect(&pilote, &QTimer::timeout, [&] {
-    if (pause > 0) {
-      --pause;
-      return;
-    }
-    if (++ticks > 3000) {
-      ADD_FAILURE() << "the road does not end; screens: " << élève.vus.join(", ").toStdString();
-      if (platform::Form* f = platform::Form::ActiveForm())
-        f->Unload();
-    } else if (élève.agit(platform::Form::ActiveForm())) {
-      pause = 2;
-    }
-  });
-  pilote.start(15);
-  {
-    Vazuriz1 accueil;
-    accueil.ShowModal();
-  }
-  pilote.stop();
+  rouleLeProgramme([&](platform::Form* f) { return élève.agit(f); }, [&] { return élève.témoin.vus.join(", "); });
 
   EXPECT_EQ(élève.résultats, 5);
-  EXPECT_EQ(élève.constats, QStringList{}) << élève.constats.join("\n").toStdString();
+  EXPECT_EQ(élève.témoin.constats, QStringList{}) << élève.témoin.constats.join("\n").toStdString();
   const QString r = QString::fromUtf8("Résultats");
-  EXPECT_EQ(élève.vus, (QStringList{"vazuriz1", "ChoixEx", "Travail", r, "vazuriz1", "ChoixEx", "Travail", r,
+  EXPECT_EQ(élève.témoin.vus, (QStringList{"vazuriz1", "ChoixEx", "Travail", r, "vazuriz1", "ChoixEx", "Travail", r,
                                     "vazuriz1", "ChoixEx", "Travail", r, "vazuriz1", "ChoixEx", "Travail", r,
                                     "vazuriz1", "ChoixEx", "Travail", r}))
-      << élève.vus.join(", ").toStdString();
+      << élève.témoin.vus.join(", ").toStdString();
   // Every sentence right: the test done and no series marked, then 20 out
   // of 20 ("W") for present series 2 and 3 and future series 1 and 2.
   QString attendu = items::vaziruv::nouveau();

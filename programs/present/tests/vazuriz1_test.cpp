@@ -2,6 +2,8 @@
 // the class settings, and a start without the program's files.
 #include "present_fixture.h"
 
+#include "pourenseign.h"
+
 #include "choixex.h"
 #include "choixprof.h"
 
@@ -97,9 +99,12 @@ TEST_F(Départ, WithoutItsCatalogueTheProgramSaysSoAndEnds) {
   EXPECT_TRUE(platform::endRequested());
 }
 
-TEST_F(Départ, ASettingsRecordLeavesForTheLauncherUntilTheTeachersAreaIsThere) {
+TEST_F(Départ, ASettingsRecordOpensTheTeachersAreaWhoseLeaveGivesTheLauncherTheClass) {
+  platform::ModalScript modales;
+  modales.on(QStringLiteral("PourEnseign"), [](platform::Form& f) { static_cast<PourEnseign&>(f).imaSortie_Click(); });
   démarre(QStringLiteral("PARAMVT$") + classe());
-  EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Vantelo///0//bidon/bidon/"));
+  EXPECT_EQ(modales.shownModal, QStringList{"PourEnseign"});
+  EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Vantelo///0/") + classe() + QStringLiteral("/bidon/bidon/"));
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   EXPECT_TRUE(platform::endRequested());
 }
