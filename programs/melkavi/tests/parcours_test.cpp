@@ -36,7 +36,7 @@ protected:
   void SetUp() override {
     MelkaviTest::SetUp();
     for (const char* nom : {"systeme.mlk", "titres.mlk", "data01.mlk", "lexique1.mlk", "lexique2.mlk",
-                            "lexique3.mlk", "lexique4.mlk"})
+                            "lexique3.mlk", "lexique4.mlk", "image02.mlk"})
       copieLivré(QString::fromLatin1(nom));
   }
 
