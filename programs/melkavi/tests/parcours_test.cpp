@@ -36,7 +36,7 @@ protected:
   void SetUp() override {
     MelkaviTest::SetUp();
     for (const char* nom : {"systeme.mlk", "titres.mlk", "data01.mlk", "lexique1.mlk", "lexique2.mlk",
-                            "lexique3.mlk", "lexique4.mlk"})
+                            "lexique3.mlk", "lexique4.mlk", "image02.mlk"})
       copieLivré(QString::fromLatin1(nom));
   }
 
@@ -77,6 +77,7 @@ protected:
       auto& p = dynamic_cast<PrésenteMots&>(f);
       EXPECT_EQ(p.lblConsigne.Caption(), "La rentrée des classes");
       EXPECT_EQ(p.lstMots.ListCount(), 32);
+      EXPECT_TRUE(p.picDessin.Visible());   // the module's cell of image02.mlk
       cliqueEntrée(p.lstMots, 0);
       EXPECT_EQ(p.lblDéf.Caption(), "petite plaque sur laquelle on écrit à la craie ou au feutre.\n"
                                     "Le maître nous demande d'écrire la réponse sur notre ardoise.");

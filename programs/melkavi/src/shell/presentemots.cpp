@@ -88,8 +88,13 @@ void PrésenteMots::afficheDessin() {
   const Etat& e = état();
   if (e.DessinModule.isEmpty() || e.DessinModule == QLatin1String("pas de dessin"))
     return;
-  const QImage dessin = platform::LoadPicturePart(e.DessinModule, e.XDessin * 15.0, e.YDessin * 15.0,
-                                                  kLargeurDessin * 15.0, kHauteurDessin * 15.0);
+  QImage dessin;
+  try {
+    dessin = platform::LoadPicturePart(e.DessinModule, e.XDessin * 15.0, e.YDessin * 15.0, kLargeurDessin * 15.0,
+                                       kHauteurDessin * 15.0);
+  } catch (const platform::FileError&) {
+    return;   // a sheet missing or damaged leaves the text and the words, without a picture
+  }
   if (dessin.isNull())
     return;
   picDessin.setPicture(dessin);

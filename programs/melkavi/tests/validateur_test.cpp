@@ -1,0 +1,125 @@
+// The content validator refuses what would break the course's readers:
+// each case breaks one rule in a copy of the shipped files.
+#include "melkavi_fixture.h"
+#include "paramname.h"
+#include "validateur.h"
+
+#include <functional>
+
+namespace melkavi::test {
+namespace {
+
+// Changes the lines of one file.
+using Casse = std::function<void(QStringList&)>;
+
+// The first line equal to `ancienne` (or beginning with it, when `début`)
+// becomes `nouvelle`.
+Casse remplace(const QString& ancienne, const QString& nouvelle, bool début = false) {
+  return [=](QStringList& l) {
+    for (QString& ligne : l)
+      if (début ? ligne.startsWith(ancienne) : ligne == ancienne) {
+        ligne = nouvelle;
+        return;
+      }
+    ADD_FAILURE() << "no line " << ancienne.toStdString();
+  };
+}
+// The line `j` (0 to 3) of a lexicon entry.
+Casse entrée(const QString& mot, int j, const QString& nouvelle) {
+  return [=](QStringList& l) {
+    const qsizetype i = l.indexOf(u'$' + mot);
+    ASSERT_GE(i, 0) << mot.toStdString();
+    l[i + j] = nouvelle;
+  };
+}
+Casse ajoute(const QStringList& fin) {
+  return [=](QStringList& l) { l << fin; };
+}
+
+// The last line of the first improved text.
+Casse finDuPremierTexte(const QString& nouvelle) {
+  return [=](QStringList& l) {
+    ASSERT_GE(l.size(), 3);
+    l[1 + l[1].trimmed().toInt()] = nouvelle;
+  };
+}
+
+struct Cas {
+  const char* nom;
+  QString fichier;
+  Casse casse;
+  QString refus;   // part of the fault the validator must report
+};
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+
+const QStringList kLivrés = {"titres.mlk",   "data01.mlk",   "data02.mlk",   "lexique1.mlk", "lexique2.mlk",
+                             "lexique3.mlk", "lexique4.mlk", QString::fromUtf8("txt_améliorés.mlk")};
+
+class LeValidateurRefuse : public MelkaviTest, public testing::WithParamInterface<Cas> {};
+
+TEST_P(LeValidateurRefuse, LeFichierCassé) {
+  for (const QString& nom : kLivrés)
+    copieLivré(nom);
+  ASSERT_EQ(validateur::défauts(dir_.path()), QStringList());
+  QStringList l = texte(GetParam().fichier).split(QStringLiteral("\r\n"));
+  l.removeLast();
+  GetParam().casse(l);
+  écris(GetParam().fichier, l);
+  const QStringList fautes = validateur::défauts(dir_.path());
+  EXPECT_TRUE(fautes.join(u'\n').contains(GetParam().refus)) << fautes.join(u'\n').toStdString();
+}
+
+const QString kAméliorés = QString::fromUtf8("txt_améliorés.mlk");
+
+INSTANTIATE_TEST_SUITE_P(
+    Contenu, LeValidateurRefuse,
+    testing::Values(
+        Cas{"un mot vert dans un mot plus long", "data01.mlk", remplace("matin", "mat"), "would make a hole of matin"},
+        Cas{"un mot vert sans trou", "data01.mlk", remplace(QString::fromUtf8("récréation"), "ardoise"),
+            "the green word ardoise gives no hole"},
+        Cas{"un mot vert hors du module", "data01.mlk", remplace("craie", "craies"), "craies is no module word"},
+        Cas{"un mot absent du lexique", "data01.mlk", remplace("ardoise,0", "ardoize,0"),
+            "ardoize is not in its lexicon file lexique1.mlk"},
+        Cas{"un mot en capitales", "lexique1.mlk", remplace("$ardoise", "$Ardoise"),
+            "no lexicon file for its first character"},
+        Cas{"un mot qui commence par un chiffre", "lexique1.mlk", remplace("$ardoise", "$2ardoise"),
+            "no lexicon file for its first character"},
+        Cas{"une virgule dans une définition", "lexique1.mlk",
+            entrée("ardoise", 2, QString::fromUtf8("£ardoise : petite plaque, pour écrire.")), "a comma or a double quote"},
+        Cas{"un guillemet dans un exemple", "lexique1.mlk",
+            entrée("ardoise", 3, QString::fromUtf8("#Le maître dit \"Prenez votre ardoise\" à la classe.")),
+            "a comma or a double quote"},
+        Cas{"un exemple où le mot est dans un autre", "lexique1.mlk",
+            entrée("ardoise", 3, "#Les ardoises de la classe sont sales et mon ardoise aussi."), "inside another word"},
+        Cas{"un exemple où le mot a une capitale", "lexique1.mlk",
+            entrée("ardoise", 3, QString::fromUtf8("#Ardoise et craie sont rangées dans la classe.")), "with a capital"},
+        Cas{"un exemple trop court", "lexique1.mlk", entrée("ardoise", 3, "#Mon ardoise est propre."), "not 6 to 15"},
+        Cas{"un exemple sans point final", "lexique1.mlk",
+            entrée("ardoise", 3, QString::fromUtf8("#J'écris la réponse sur mon ardoise blanche")), "does not end"},
+        Cas{"une entrée du fichier 1 après cyclone", "lexique1.mlk",
+            ajoute({"$cygne", "1/", QString::fromUtf8("£cygne : grand oiseau blanc au long cou."),
+                    "#Le cygne glisse sur le lac du parc."}),
+            "sorts after cyclone"},
+        Cas{"une ligne de texte lue comme un bloc", "data01.mlk", remplace("@@@ ", "$jeu3"),
+            "reads as a block's line: $jeu3"},
+        Cas{"une ligne de texte lue comme une étiquette", "data01.mlk", remplace("@@@ ", "CASCADE"),
+            "reads as a block's line: CASCADE"},
+        Cas{"un titre de section différent", "titres.mlk",
+            remplace(QString::fromUtf8("La rentrée des classes"), QString::fromUtf8("La rentrée")),
+            "module 1: its title differs from line 1 of titres.mlk"},
+        Cas{"un titre de texte amélioré différent", kAméliorés,
+            remplace(QString::fromUtf8("$La rentrée des classes"), QString::fromUtf8("$La rentrée")),
+            QString::fromUtf8("module 1: 0 records of its title in txt_améliorés.mlk")},
+        Cas{"un texte amélioré sans fin de paragraphe", kAméliorés, finDuPremierTexte(QString::fromUtf8("Fin.")),
+            "ending with \"@@@\""}),
+    testing_support::ParamName());
+
+TEST(Contenu, LaDécoupeDuTexte) {
+  EXPECT_EQ(validateur::découpePh("Le chat, le chien. "), QStringList({"Le ", "chat, ", "le ", "chien. "}));
+  EXPECT_EQ(validateur::découpePh(QString::fromUtf8("l'arbre est là ?")),
+            QStringList({"l'", "arbre ", "est ", QString::fromUtf8("là ")}));
+  EXPECT_EQ(validateur::découpePh("fin. @@@ Puis"), QStringList({"fin. ", "@@@ "}));
+}
+
+} // namespace
+} // namespace melkavi::test

@@ -1,0 +1,358 @@
+#include "validateur.h"
+
+#include "common/lexique.h"
+#include "common/modulesmlk.h"
+#include "platform/files.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <map>
+#include <optional>
+
+namespace melkavi::validateur {
+namespace {
+
+const QStringList kÉtiquettes = {"CASCADE",   "CHERCHE MOTS", "CONFETTI",   "CORRECTO",   "DE PH EN PH",
+                                 "MOT COMMUN", "PHONETIC",     "CHUTE MOTS", "MOT EXPLOSE"};
+const QSet<int16_t> kIsolables = {5, 8, 16, 20, 21, 24, 27, 30, 31};
+constexpr int16_t kRécapitulation = 10, kÉcritLeMot = 2;
+
+// The revision builder reads the lexicon files between these headwords.
+struct Bornes {
+  QString première, dernière;
+};
+const Bornes kBornes[4] = {{{}, "cyclone"}, {"daigner", "ivresse"}, {"jadis", "pyramide"}, {"quai", {}}};
+
+QString sansAccents(const QString& mot) {
+  QString r;
+  for (QChar c : mot.normalized(QString::NormalizationForm_D))
+    if (c.category() != QChar::Mark_NonSpacing)
+      r += c;
+  return r;
+}
+
+// Accents folded first, then character codes.
+std::pair<QString, QString> clé(const QString& mot) { return {sansAccents(mot), mot}; }
+
+bool estSéparateur(QChar c) { return QStringLiteral("'. ,:;?!").contains(c); }
+
+// The words of a sentence, from blank to blank, leaving out lone marks.
+qsizetype nombreDeMots(const QString& phrase) {
+  qsizetype n = 0;
+  for (const QString& mot : phrase.split(u' ', Qt::SkipEmptyParts))
+    n += std::any_of(mot.begin(), mot.end(), [](QChar c) { return c.isLetterOrNumber(); });
+  return n;
+}
+
+struct EntréeLue {
+  int fichier;
+  int module;
+};
+
+class Validation {
+public:
+  explicit Validation(const QString& dossier) : dossier_(dossier) {}
+
+  QStringList faits() {
+    titres_ = lignes(QStringLiteral("titres.mlk"));
+    vérifieTitres();
+    for (int n = 1; n <= 4; ++n)
+      vérifieLexique(n);
+    for (int16_t f = 1; f <= 4; ++f)
+      vérifieFichierDeModules(f);
+    vérifieTextesAméliorés();
+    return fautes_;
+  }
+
+private:
+  QString chemin(const QString& nom) const { return dossier_ + u'/' + nom; }
+  void faute(const QString& où, const QString& quoi) { fautes_ << où + QStringLiteral(": ") + quoi; }
+
+  std::optional<QStringList> lignesSiPrésent(const QString& nom) const {
+    if (!QFile::exists(chemin(nom)))
+      return std::nullopt;
+    platform::TextFile f(chemin(nom), platform::TextFile::Mode::Input);
+    QStringList l;
+    while (!f.eof())
+      l << f.readLine();
+    return l;
+  }
+  QStringList lignes(const QString& nom) {
+    auto l = lignesSiPrésent(nom);
+    if (!l)
+      faute(nom, QStringLiteral("missing"));
+    return l.value_or(QStringList());
+  }
+
+  void vérifieTitres() {
+    if (titres_.size() != 130)
+      faute("titres.mlk", QStringLiteral("%1 lines, not 130").arg(titres_.size()));
+    for (qsizetype i = 0; i < titres_.size(); ++i) {
+      const QString& t = titres_[i];
+      const QString où = QStringLiteral("title %1").arg(i + 1);
+      if (t.isEmpty() || t.trimmed() != t || t.contains(u',') || t.contains(u'"'))
+        faute(où, QStringLiteral("empty, blank at an end, comma or double quote"));
+      if (t.startsWith(QString::fromUtf8("Révis")) != estRévision(int(i + 1)))
+        faute(où, QString::fromUtf8("\"Révis\" begins the titles of the revision modules only"));
+    }
+  }
+
+  void vérifieLexique(int n) {
+    const QString nom = common::lexique::nomFichier(n);
+    const QStringList l = lignes(nom);
+    if (l.isEmpty())
+      return;
+    if (l.first() != QStringLiteral("LEXIQUE%1").arg(n))
+      faute(nom, QStringLiteral("its first line is not LEXIQUE%1").arg(n));
+    if ((l.size() - 1) % 4 != 0)
+      faute(nom, QStringLiteral("not entries of four lines"));
+    QString avant;
+    for (qsizetype i = 1; i + 3 < l.size(); i += 4) {
+      const QString mot = l[i].mid(1);
+      const QString où = nom + u' ' + mot;
+      for (int j = 0; j < 4; ++j)
+        if (l[i + j].contains(u',') || l[i + j].contains(u'"'))
+          faute(où, QStringLiteral("a comma or a double quote in line %1 of the entry").arg(j + 1));
+      if (!l[i].startsWith(u'$') || mot.isEmpty())
+        faute(où, QStringLiteral("the entry does not begin with \"$\" and its word"));
+      if (mot != mot.toLower())
+        faute(où, QStringLiteral("a headword in capitals"));
+      const int fichier = common::lexique::numéroFichier(mot, 0);
+      if (fichier == 0)
+        faute(où, QStringLiteral("no lexicon file for its first character"));
+      else if (fichier != n)
+        faute(où, QStringLiteral("its first character belongs to lexique%1.mlk").arg(fichier));
+      vérifieBornes(n, mot, où);
+      if (!QRegularExpression("^\\d+/$").match(l[i + 1]).hasMatch())
+        faute(où, QStringLiteral("its module line is not digits then \"/\""));
+      const QString tête = QStringLiteral("£") + mot + QStringLiteral(" : ");
+      if (!l[i + 2].startsWith(tête) || l[i + 2].size() == tête.size())
+        faute(où, QStringLiteral("its definition line is not \"£\", the word, \" : \", a definition"));
+      vérifieExemple(mot, l[i + 3], où);
+      if (!avant.isEmpty() && !(clé(avant) < clé(mot)))
+        faute(où, QStringLiteral("out of order after ") + avant);
+      avant = mot;
+      if (!entrées_.emplace(mot, EntréeLue{n, l[i + 1].chopped(1).toInt()}).second)
+        faute(où, QStringLiteral("twice in the lexicon"));
+    }
+  }
+
+  void vérifieBornes(int n, const QString& mot, const QString& où) {
+    const Bornes& b = kBornes[n - 1];
+    if (!b.première.isEmpty() && clé(mot) < clé(b.première))
+      faute(où, QStringLiteral("sorts before ") + b.première);
+    if (!b.dernière.isEmpty() && clé(b.dernière) < clé(mot))
+      faute(où, QStringLiteral("sorts after ") + b.dernière);
+  }
+
+  // The games blank the word at its first occurrence of those letters:
+  // there it must stand whole, in lower case.
+  void vérifieExemple(const QString& mot, const QString& ligne, const QString& où) {
+    const QString phrase = ligne.mid(1);
+    if (!ligne.startsWith(u'#'))
+      faute(où, QStringLiteral("its example does not begin with \"#\""));
+    if (!(phrase.endsWith(u'.') || phrase.endsWith(u'!') || phrase.endsWith(u'?')))
+      faute(où, QStringLiteral("its example does not end with \".\", \"!\" or \"?\""));
+    const qsizetype mots = nombreDeMots(phrase);
+    if (mots < 6 || mots > 15)
+      faute(où, QStringLiteral("its example has %1 words, not 6 to 15").arg(mots));
+    const qsizetype à = phrase.indexOf(mot, 0, Qt::CaseInsensitive);
+    if (à < 0) {
+      faute(où, QStringLiteral("its example lacks the word"));
+      return;
+    }
+    const qsizetype après = à + mot.size();
+    if (phrase.mid(à, mot.size()) != mot)
+      faute(où, QStringLiteral("its example first holds the word with a capital"));
+    if ((à > 0 && phrase[à - 1].isLetter()) || (après < phrase.size() && phrase[après].isLetter()))
+      faute(où, QStringLiteral("its example first holds the word inside another word"));
+  }
+
+  void vérifieFichierDeModules(int16_t f) {
+    const QString nom = common::modules::nomFichier(f);
+    const auto l = lignesSiPrésent(nom);
+    if (!l)
+      return;
+    for (const QString& ligne : *l) {
+      if (!ligne.startsWith(QLatin1String("$Modul")))
+        continue;
+      const int n = ligne.mid(6).toInt();
+      const QString où = QStringLiteral("module %1").arg(n);
+      if (n <= dernierModule_)
+        faute(où, QStringLiteral("out of order"));
+      dernierModule_ = n;
+      if (common::modules::numéroFichier(n) != f)
+        faute(où, QStringLiteral("in the wrong file"));
+      const auto s = common::modules::litSection(chemin(nom), ligne);
+      if (!s) {
+        faute(où, QStringLiteral("its head is cut short"));
+        continue;
+      }
+      if (modules_.empty() && n != 0)
+        faute(où, QStringLiteral("the demonstration module 0 must come first"));
+      modules_[n] = s->TitreModule;
+      vérifieModule(n, *s, où);
+    }
+  }
+
+  void vérifieModule(int n, const common::modules::Section& s, const QString& où) {
+    const bool révision = estRévision(n);
+    if (n >= 1 && s.TitreModule != titres_.value(n - 1))
+      faute(où, QStringLiteral("its title differs from line %1 of titres.mlk").arg(n));
+    if (s.TypeModule != (révision ? 1 : 0))
+      faute(où, QStringLiteral("TypeModule %1").arg(s.TypeModule));
+    vérifieMots(n, s, où);
+    vérifieÉtapes(n, s, où);
+    for (const QString& ligne : s.lignesTexte)
+      if (ligne.startsWith(QLatin1String("$jeu")) || ligne.startsWith(QLatin1String("$Modul")) ||
+          kÉtiquettes.contains(ligne))
+        faute(où, QStringLiteral("a line of its text reads as a block's line: ") + ligne);
+    if (révision) {
+      if (!s.lignesTexte.isEmpty() || !s.MotsVerts.isEmpty() || s.DessinModule != QLatin1String("pas de dessin"))
+        faute(où, QStringLiteral("a revision module with a text, green words or a picture"));
+      return;
+    }
+    vérifieTrous(s, où);
+    if (n == 0)
+      return;
+    if (!QRegularExpression("^image\\d\\d\\.mlk$").match(s.DessinModule).hasMatch() || s.DessinModule == "image01.mlk")
+      faute(où, QStringLiteral("no picture sheet of its own: ") + s.DessinModule);
+    const qsizetype longueur = s.lignesTexte.join(QString()).remove(QStringLiteral("@@@")).simplified().size();
+    if (longueur < 400 || longueur > 1100)
+      faute(où, QStringLiteral("a text of %1 characters, not 400 to 1100").arg(longueur));
+    if (s.MotsVerts.size() < 15 || s.MotsVerts.size() > 30)
+      faute(où, QStringLiteral("%1 green words, not 15 to 30").arg(s.MotsVerts.size()));
+  }
+
+  void vérifieMots(int n, const common::modules::Section& s, const QString& où) {
+    if (n >= 1 && (s.MotsModule.size() < 30 || s.MotsModule.size() > 40))
+      faute(où, QStringLiteral("%1 words, not 30 to 40").arg(s.MotsModule.size()));
+    if (QSet<QString>(s.MotsModule.begin(), s.MotsModule.end()).size() != s.MotsModule.size())
+      faute(où, QStringLiteral("a word twice"));
+    for (const QString& mot : s.MotsModule) {
+      const auto e = entrées_.find(mot);
+      const int voulu = common::lexique::numéroFichier(mot, 0);
+      if (e == entrées_.end() || e->second.fichier != voulu) {
+        faute(où, mot + QStringLiteral(" is not in its lexicon file ") + common::lexique::nomFichier(voulu));
+        continue;
+      }
+      const int étudié = e->second.module;
+      if (estRévision(n) ? (étudié >= n || étudié < n - 9 || estRévision(étudié)) : (n >= 1 && étudié != n))
+        faute(où, mot + QStringLiteral(" is studied in module %1").arg(étudié));
+    }
+  }
+
+  void vérifieÉtapes(int n, const common::modules::Section& s, const QString& où) {
+    const auto& jeux = s.ListeJeux;
+    if (jeux.isEmpty() || jeux.size() > 30)
+      faute(où, QStringLiteral("%1 steps").arg(jeux.size()));
+    QSet<int16_t> isolés;
+    for (qsizetype i = 0; i < jeux.size(); ++i) {
+      const int16_t k = jeux[i];
+      if (k < 1 || k > 31)
+        faute(où, QStringLiteral("no exercise of kind %1").arg(k));
+      if (n != 0 && k == kRécapitulation && (estRévision(n) || i != jeux.size() - 1))
+        faute(où, QStringLiteral("the recapitulation elsewhere than at the last step of an ordinary module"));
+      if (n != 0 && kIsolables.contains(k) && isolés.contains(k))
+        faute(où, QStringLiteral("the isolatable kind %1 twice").arg(k));
+      isolés.insert(k);
+    }
+    if (n == 0 || estRévision(n))
+      return;
+    if (jeux.size() < 10 || jeux.size() > 16)
+      faute(où, QStringLiteral("%1 steps, not 10 to 16").arg(jeux.size()));
+    if (!jeux.contains(kÉcritLeMot) || jeux.value(jeux.size() - 1) != kRécapitulation)
+      faute(où, QStringLiteral("without a step of kind 2, or not ending with the recapitulation"));
+  }
+
+  // The recapitulation replayed: the k-th hole is the first token after the
+  // previous hole that holds the k-th green word; that token, less its
+  // separator, must be the green word itself.
+  void vérifieTrous(const common::modules::Section& s, const QString& où) {
+    const QStringList jetons = découpePh(s.lignesTexte.join(QString()));
+    qsizetype t = 0;
+    for (const QString& vert : s.MotsVerts) {
+      if (!s.MotsModule.contains(vert))
+        faute(où, QStringLiteral("the green word %1 is no module word").arg(vert));
+      while (t < jetons.size() && !jetons[t].contains(vert))
+        ++t;
+      if (t == jetons.size()) {
+        faute(où, QStringLiteral("the green word %1 gives no hole").arg(vert));
+        return;
+      }
+      QString jeton = jetons[t++].trimmed();
+      if (!jeton.isEmpty() && estSéparateur(jeton.back()))
+        jeton.chop(1);
+      if (jeton != vert)
+        faute(où, QStringLiteral("the green word %1 would make a hole of %2").arg(vert, jeton));
+    }
+  }
+
+  void vérifieTextesAméliorés() {
+    const QString nom = QString::fromUtf8("txt_améliorés.mlk");
+    const QStringList l = lignes(nom);
+    std::map<QString, int> vus;
+    for (qsizetype i = 0; i < l.size();) {
+      if (!l[i].startsWith(u'$')) {
+        faute(nom, QStringLiteral("a line outside the records: ") + l[i]);
+        ++i;
+        continue;
+      }
+      const QString titre = l[i].mid(1);
+      bool nombre = false;
+      const int lignesTexte = l.value(i + 1).trimmed().toInt(&nombre);
+      const QString texte = l.mid(i + 2, lignesTexte).join(QString());
+      if (!nombre || lignesTexte < 1 || i + 2 + lignesTexte > l.size() || !texte.trimmed().endsWith(QLatin1String("@@@")))
+        faute(nom + u' ' + titre, QStringLiteral("not a line count, then its lines ending with \"@@@\""));
+      ++vus[titre];
+      i += 2 + std::max(lignesTexte, 0);
+    }
+    for (const auto& [n, titre] : modules_) {
+      if (n == 0 || estRévision(n))
+        continue;
+      if (vus[titre] != 1)
+        faute(QStringLiteral("module %1").arg(n), QStringLiteral("%1 records of its title in ").arg(vus[titre]) + nom);
+      vus.erase(titre);
+    }
+    for (const auto& [titre, fois] : vus)
+      faute(nom, QStringLiteral("a record of no ordinary module: ") + titre);
+  }
+
+  QString dossier_;
+  QStringList titres_;
+  QStringList fautes_;
+  std::map<QString, EntréeLue> entrées_;
+  std::map<int, QString> modules_;   // the titles of the sections read
+  int dernierModule_ = -1;
+};
+
+} // namespace
+
+bool estRévision(int module) { return module == 90 || (module >= 10 && module <= 60 && module % 10 == 0); }
+
+QStringList découpePh(const QString& texte) {
+  QStringList jetons;
+  qsizetype début = 0, dernier = -1;
+  for (qsizetype i = 0; i < texte.size(); ++i) {
+    const QChar c = texte[i];
+    if (!estSéparateur(c))
+      continue;
+    if (i - dernier == 1) {
+      ++début;
+    } else {
+      QString jeton = texte.mid(début, i - début + 1);
+      if (c == u'.' || c == u',')
+        jeton += u' ';
+      jetons << jeton;
+      début = i + 1;
+    }
+    dernier = i;
+  }
+  return jetons;
+}
+
+QStringList défauts(const QString& dossier) { return Validation(dossier).faits(); }
+
+} // namespace melkavi::validateur
