@@ -82,15 +82,15 @@ void Form1::dessine() {
   setControlBox(false);
   setBackColor(platform::vbCyan);
 
-  fraTitre.Move(120, 120, 9360, 2040);
+  fraTitre.Move(120, 120, 9360, 2160);
   fraTitre.setBackColor(kMarine);
-  lblTitre1.Move(120, 240, 9120, 1095);
+  lblTitre1.Move(120, 240, 9120, 1215);
   lblTitre1.setCaption(QStringLiteral("La   zovurazer"));
   lblTitre1.setBackColor(platform::vbYellow);
   lblTitre1.setForeColor(kMarine);
   lblTitre1.setAlignment(platform::vbCenter);
   platform::setFont(lblTitre1, QStringLiteral("Arial"), 48, false);
-  lblTitre2.Move(120, 1440, 9120, 495);
+  lblTitre2.Move(120, 1560, 9120, 495);
   lblTitre2.setBackColor(platform::vbYellow);
   lblTitre2.setForeColor(kMarine);
   lblTitre2.setAlignment(platform::vbCenter);
