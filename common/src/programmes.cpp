@@ -211,7 +211,7 @@ constinit const std::array<Programme, kNbProgrammesSuite> kProgrammes{{
     {.nom = "Zirovane", .exécutable = "Zirovane",
      .bouton = {"Zirovane lettres", kVertClair, "Orthographe"},
      .clés = {{{"FALBETO212", "Zirovane lett."}}}, .motListe = "Zirovane"},
-    {.nom = "Zovurazer", .exécutable = "zovurazer",
+    {.nom = "Zovurazer", .exécutable = "Zovurazer",
      .bouton = {"La zovurazer", kVertClair, "Lecture et réflexes"},
      .clés = {{{"PHTRAV", "DIVOVAVEV"}}}, .motListe = "Zovurazer"},
     {.nom = "Nivatrel", .exécutable = "Nivatrel",

@@ -246,6 +246,11 @@ void Form1::picVersTravail_Click() {
   histoires::Élève élève{e.départ.record.pupilName, e.CheminClasse, e.départ.resultsPath, QStringLiteral(".")};
   histoires::ÉtapesJeu étapes = histoires::étapesParDéfaut();
   étapes.réglages = réglagesDeLaClasse;
+  étapes.imposé = {e.choix.ModeTrav, e.choix.NivImposé, e.choix.NoTxImposé, e.choix.TxImposé};
+  étapes.pasRuée = 0.001f;
+  étapes.questionContinuer = [nom = élève.nom](const histoires::PhTx&) {
+    return nom + QStringLiteral(". Veux-tu continuer?");
+  };
   common::ensuite([élève, étapes] {
     histoires::PhTx jeu(histoires::kJeuTraversée, élève, étapes);
     jeu.ShowModal();

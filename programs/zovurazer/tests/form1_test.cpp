@@ -1,6 +1,8 @@
 // The start form: the start record, the settings record, the work-mode line,
 // the information topics, the teacher's code box.
 #include "infos.h"
+
+#include "histoires/phtx.h"
 #include "zovurazer_fixture.h"
 
 #include "paramname.h"
@@ -62,6 +64,27 @@ TEST_F(ZovurazerForm1, ASettingsRecordOpensTheTeachersAreaAndGoesBackToTheLaunch
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   EXPECT_TRUE(platform::endRequested());
   EXPECT_FALSE(exists("résultats/CM1/ChoixProf.trv"));
+}
+
+TEST_F(ZovurazerForm1, TheImposedTextOpensWithTheTeachersValuesAndTheQuickRush) {
+  write("résultats/CM1/ChoixProf.trv",
+        QString::fromUtf8(" 1/ 7/ 45/ 1/ 0/ 0/ 2/ 0/0/ 2/Le gâteau/0/0/0/0/0/0/0/0/0/\r\n").toLatin1());
+  Form1& f = démarre(record());
+  EXPECT_EQ(f.lblTitre2.Caption(), QString::fromUtf8("Texte imposé : < Le gâteau >"));
+  modals().on("PhTx", [](platform::Form& forme) {
+    auto& jeu = static_cast<histoires::PhTx&>(forme);
+    EXPECT_EQ(jeu.NumTexte, 2);
+    EXPECT_TRUE(jeu.texteChargé);
+    EXPECT_EQ(jeu.param.VitesseTrav, 7);
+    EXPECT_EQ(jeu.param.DuréeTrav, 45);
+    EXPECT_EQ(jeu.param.EffaceTrav, 1);
+    EXPECT_EQ(jeu.param.TexteAvantTrav, 0);
+    EXPECT_FLOAT_EQ(jeu.étapes.pasRuée, 0.001f);
+    EXPECT_EQ(jeu.étapes.questionContinuer(jeu), "LEA. Veux-tu continuer?");
+    forme.Unload();
+  });
+  f.picVersTravail_Click();
+  EXPECT_EQ(modals().shownModal, QStringList{"PhTx"});
 }
 
 // Types a text and Enter in the code box.
