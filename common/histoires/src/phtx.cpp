@@ -326,7 +326,12 @@ void PhTx::chargeEtPrésente() {
 
 void PhTx::présente(double hauteur) {
   lblChoixTx.setHeight(hauteur);
-  lblChoixTx.setCaption(QStringLiteral("\n") + texte.TextePrésentation);
+  const bool texteEntier = étapes.texteEntierAuChoix && JeuChoisi == kJeuTraversée && param.TexteAvantTrav == 1;
+  lblChoixTx.setCaption(QStringLiteral("\n") + (texteEntier ? texte.TexteJeu : texte.TextePrésentation));
+  if (texteEntier) {
+    fraChoixTx.setCaption(u("Voici le texte entier. Lis-le bien avant de le reconstruire."));
+    ImaPolice.setVisible(texteChargé);
+  }
   lstNivTx.setVisible(false);
   lstChoixTx.setVisible(false);
   imaSuitePrésentation.setTop(imaRetChoixTx.Top());

@@ -131,6 +131,21 @@ TEST_F(JeuxTextes, UnTexteImposéSeChargeSansQuestionEtSonTitreEstVérifié) {
   EXPECT_EQ(boxText(), QString::fromUtf8("Le texte imposé par ton enseignant(e) n'a pas été trouvé. Choisis ton texte."));
 }
 
+TEST_F(JeuxTextes, LeTexteEntierDemandéSeLitAuChoix) {
+  ÉtapesJeu étapes = étapesParDéfaut();
+  étapes.texteEntierAuChoix = true;
+  étapes.réglages = [](const QString&, Paramètres& p) {
+    p.TexteAvantTrav = 1;
+    return QString();
+  };
+  auto f = ouvreAvec(étapes);
+  f->lstNivTx.setListIndex(0);
+  f->lstChoixTx.setListIndex(0);
+  EXPECT_EQ(f->lblChoixTx.Caption(), "\nLe chat dort sur le lit.");
+  EXPECT_EQ(f->fraChoixTx.Caption(), "Voici le texte entier. Lis-le bien avant de le reconstruire.");
+  EXPECT_TRUE(f->ImaPolice.Visible());
+}
+
 TEST_F(JeuxTextes, LaQuestionDeContinuerPeutVenirDuProgramme) {
   écrit("LEA.res", {"RESULT£", "PHTRAV", "*+4" + QString(197, u'*') + "§0"});
   ÉtapesJeu étapes = étapesParDéfaut();

@@ -248,6 +248,7 @@ void Form1::picVersTravail_Click() {
   étapes.réglages = réglagesDeLaClasse;
   étapes.imposé = {e.choix.ModeTrav, e.choix.NivImposé, e.choix.NoTxImposé, e.choix.TxImposé};
   étapes.pasRuée = 0.001f;
+  étapes.texteEntierAuChoix = true;
   étapes.questionContinuer = [nom = élève.nom](const histoires::PhTx&) {
     return nom + QStringLiteral(". Veux-tu continuer?");
   };

@@ -60,6 +60,9 @@ struct ÉtapesJeu {
   // The question when a text was left with words found; empty: the
   // component's, which counts them.
   std::function<QString(const PhTx&)> questionContinuer;
+  // True: a crossing whose whole text is asked shows it on the choice
+  // screen, with the font picture, in place of its presentation line.
+  bool texteEntierAuChoix = false;
 };
 // The component's own start and end of both games.
 ÉtapesJeu étapesParDéfaut();
