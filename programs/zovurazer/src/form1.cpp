@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "etat.h"
+#include "findejeu.h"
 #include "infos.h"
 
 #include "histoires/paramresultat.h"
@@ -249,6 +250,7 @@ void Form1::picVersTravail_Click() {
   étapes.imposé = {e.choix.ModeTrav, e.choix.NivImposé, e.choix.NoTxImposé, e.choix.TxImposé};
   étapes.pasRuée = 0.001f;
   étapes.texteEntierAuChoix = true;
+  étapes.finJeu = [](histoires::PhTx& jeu) { AffRésultats(jeu); };
   étapes.questionContinuer = [nom = élève.nom](const histoires::PhTx&) {
     return nom + QStringLiteral(". Veux-tu continuer?");
   };

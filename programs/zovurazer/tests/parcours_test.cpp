@@ -81,8 +81,9 @@ protected:
     pilote.quand([] { return jeu() && jeu()->fraRésults.Visible(); },
                  [] {
                    EXPECT_EQ(jeu()->FinRaison, 2);
-                   EXPECT_TRUE(jeu()->lblRésults.Caption().startsWith(
-                       QString::fromUtf8("Bravo ! Tu as retrouvé tous les mots.")));
+                   EXPECT_TRUE(jeu()->lblRésults.Caption().contains(
+                       QString::fromUtf8("Tu as trouvé tous les mots dans le temps prévu.\n\nBravo!")));
+                   EXPECT_EQ(jeu()->fraRésults.Caption(), "Résultats de la <Zovurazer>");
                    clique(jeu()->imaSortieRésults);
                  });
   }
