@@ -209,6 +209,49 @@ void PhTx::Form_Activate() {
     lstNivTx.AddItem(légendeNiveau(n));
   lblChoixTx.setCaption(u("Choisis d'abord ton niveau de travail.\n"
                           "Ensuite, tu auras à choisir le texte que tu voudras faire."));
+  if (étapes.imposé.mode == 1)
+    imposeNiveau();
+  else if (étapes.imposé.mode == 2)
+    imposeTexte();
+}
+
+// The imposed level's texts are listed and no other level can be chosen.
+void PhTx::imposeNiveau() {
+  for (int k = 0; k < lstNivTx.ListCount(); ++k)
+    if (lstNivTx.List(k) == étapes.imposé.niveau) {
+      lstNivTx.setListIndex(k);   // lists its texts
+      lstNivTx.setEnabled(false);
+      return;
+    }
+}
+
+// The imposed text is loaded at once, without a question. It is found by its
+// number, and its title checked: two texts may share a title.
+void PhTx::imposeTexte() {
+  const ChoixImposé& imposé = étapes.imposé;
+  for (int n = 1; n <= kNbNiveaux; ++n) {
+    TextesDuNiveau niveau;
+    try {
+      niveau = litNiveau(cheminTextes(), légendeNiveau(n));
+    } catch (const platform::FileError&) {
+      platform::MsgBox(u("Le fichier de données est introuvable."), platform::vbExclamation);
+      return;
+    }
+    const int k = imposé.noTexte - niveau.TextesAvant - 1;
+    if (k < 0 || k >= niveau.titres.size())
+      continue;
+    if (niveau.titres[k] != imposé.titre)
+      break;
+    NiveauChoisi = légendeNiveau(n);
+    TextesAvant = niveau.TextesAvant;
+    NumTexte = imposé.noTexte;
+    TitreTexte = imposé.titre;
+    NbDéjàTrouvés = 0;
+    commenceTexte();
+    return;
+  }
+  platform::MsgBox(u("Le texte imposé par ton enseignant(e) n'a pas été trouvé. Choisis ton texte."),
+                   platform::vbExclamation);
 }
 
 // ---- level and text ----------------------------------------------------------
@@ -251,10 +294,16 @@ void PhTx::choisitTexte() {
     const QString combien = gardés == 1 ? QStringLiteral("le premier mot")
                                         : QStringLiteral("les") + platform::numberText(gardés) +
                                               QStringLiteral(" premiers mots");
-    montreBoîte(QStringLiteral("Continuer?"), u("\n\nTu as déjà trouvé ") + combien + u(". Veux-tu continuer?"),
-                QStringLiteral("OUI"), QStringLiteral("NON"), 2);
+    const QString question = étapes.questionContinuer
+                                 ? étapes.questionContinuer(*this)
+                                 : u("\n\nTu as déjà trouvé ") + combien + u(". Veux-tu continuer?");
+    montreBoîte(QStringLiteral("Continuer?"), question, QStringLiteral("OUI"), QStringLiteral("NON"), 2);
     return;
   }
+  commenceTexte();
+}
+
+void PhTx::commenceTexte() {
   chargeEtPrésente();
   présente(imaRetChoixTx.Top() - lblChoixTx.Top());
   ImaPolice.setTop(imaRetChoixTx.Top());
@@ -277,7 +326,12 @@ void PhTx::chargeEtPrésente() {
 
 void PhTx::présente(double hauteur) {
   lblChoixTx.setHeight(hauteur);
-  lblChoixTx.setCaption(QStringLiteral("\n") + texte.TextePrésentation);
+  const bool texteEntier = étapes.texteEntierAuChoix && JeuChoisi == kJeuTraversée && param.TexteAvantTrav == 1;
+  lblChoixTx.setCaption(QStringLiteral("\n") + (texteEntier ? texte.TexteJeu : texte.TextePrésentation));
+  if (texteEntier) {
+    fraChoixTx.setCaption(u("Voici le texte entier. Lis-le bien avant de le reconstruire."));
+    ImaPolice.setVisible(texteChargé);
+  }
   lstNivTx.setVisible(false);
   lstChoixTx.setVisible(false);
   imaSuitePrésentation.setTop(imaRetChoixTx.Top());

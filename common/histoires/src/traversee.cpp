@@ -317,9 +317,9 @@ void PhTx::tir() {
     Tir = 3;
     lblMessage.setCaption(u("Raté! Prépare-toi à recommencer."));
     lblMessage.setVisible(true);
-    if (Pas > 0.01f)
+    if (Pas > étapes.pasRuée)
       PasNormal = Pas;
-    Pas = 0.01f;
+    Pas = étapes.pasRuée;
     lanceFlèche(fraCréditsTrav.Width());
     imaFlèche.Move(lineV.X1() - imaFlèche.Width(), lblBateaux(LigneFlèche).Top());
     return;

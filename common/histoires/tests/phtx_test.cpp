@@ -97,6 +97,65 @@ TEST_F(JeuxTextes, LesMarquesDuNiveauDeuxSuiventCellesDuNiveauUn) {
   EXPECT_EQ(f->NbDéjàTrouvés, 4);
 }
 
+// What the playing program imposes, given at the form's opening.
+std::unique_ptr<PhTx> ouvreAvec(const ÉtapesJeu& étapes) {
+  auto f = std::make_unique<PhTx>(kJeuTraversée, Élève{"LEA", ".", "LEA.res", "."}, étapes);
+  f->Show();
+  return f;
+}
+
+TEST_F(JeuxTextes, UnNiveauImposéListeSesTextesEtFermeLesAutres) {
+  ÉtapesJeu étapes = étapesParDéfaut();
+  étapes.imposé = {1, QStringLiteral("Niveau 2"), 0, {}};
+  auto f = ouvreAvec(étapes);
+  EXPECT_EQ(f->NiveauChoisi, "Niveau 2");
+  EXPECT_FALSE(f->lstNivTx.Enabled());
+  ASSERT_EQ(f->lstChoixTx.ListCount(), 3);
+  EXPECT_EQ(f->lstChoixTx.List(1), "Pas fait  : Le point");
+}
+
+TEST_F(JeuxTextes, UnTexteImposéSeChargeSansQuestionEtSonTitreEstVérifié) {
+  posePHTX("*+4" + QString(197, u'*') + "§0");
+  ÉtapesJeu étapes = étapesParDéfaut();
+  étapes.imposé = {2, {}, 4, QStringLiteral("Le point")};
+  auto f = ouvreAvec(étapes);
+  EXPECT_EQ(f->NumTexte, 4);
+  EXPECT_EQ(f->TextesAvant, 2);
+  EXPECT_TRUE(f->texteChargé);
+  EXPECT_FALSE(f->fraBox.Visible());
+  EXPECT_TRUE(boxes_->shown().empty());
+
+  étapes.imposé = {2, {}, 3, QStringLiteral("Le point")};   // text 3 is "La pie"
+  auto g = ouvreAvec(étapes);
+  EXPECT_FALSE(g->texteChargé);
+  EXPECT_EQ(boxText(), QString::fromUtf8("Le texte imposé par ton enseignant(e) n'a pas été trouvé. Choisis ton texte."));
+}
+
+TEST_F(JeuxTextes, LeTexteEntierDemandéSeLitAuChoix) {
+  ÉtapesJeu étapes = étapesParDéfaut();
+  étapes.texteEntierAuChoix = true;
+  étapes.réglages = [](const QString&, Paramètres& p) {
+    p.TexteAvantTrav = 1;
+    return QString();
+  };
+  auto f = ouvreAvec(étapes);
+  f->lstNivTx.setListIndex(0);
+  f->lstChoixTx.setListIndex(0);
+  EXPECT_EQ(f->lblChoixTx.Caption(), "\nLe chat dort sur le lit.");
+  EXPECT_EQ(f->fraChoixTx.Caption(), "Voici le texte entier. Lis-le bien avant de le reconstruire.");
+  EXPECT_TRUE(f->ImaPolice.Visible());
+}
+
+TEST_F(JeuxTextes, LaQuestionDeContinuerPeutVenirDuProgramme) {
+  écrit("LEA.res", {"RESULT£", "PHTRAV", "*+4" + QString(197, u'*') + "§0"});
+  ÉtapesJeu étapes = étapesParDéfaut();
+  étapes.questionContinuer = [](const PhTx& f) { return f.élève.nom + QStringLiteral(". Veux-tu continuer?"); };
+  auto f = ouvreAvec(étapes);
+  f->lstNivTx.setListIndex(1);
+  f->lstChoixTx.setListIndex(0);
+  EXPECT_EQ(f->lblBox.Caption(), "LEA. Veux-tu continuer?");
+}
+
 TEST_F(JeuxTextes, RecommencerUnTexteFiniRéécritSaMarque) {
   posePHTX("+1" + QString(198, u'*'));
   auto f = ouvre(kJeuReconstruction);

@@ -34,6 +34,16 @@ struct Élève {
 
 class PhTx;
 
+// What the teacher imposes on the pupil's choice: 0 nothing, 1 the level
+// named `niveau`, 2 the text of number `noTexte` (counted from 1 over the
+// whole file), whose title must be `titre`.
+struct ChoixImposé {
+  int16_t mode = 0;
+  QString niveau;
+  int16_t noTexte = 0;
+  QString titre;
+};
+
 // The variation points of the playing programs.
 struct ÉtapesJeu {
   // The continue arrow once a text is loaded: the start of the game.
@@ -43,6 +53,16 @@ struct ÉtapesJeu {
   std::function<void(PhTx&)> finJeu;
   // The class's settings, read each time a text is chosen.
   std::function<QString(const QString& dossierClasse, Paramètres&)> réglages = ChargeChoixProf;
+  // The level or the text the game opens on, at activation.
+  ChoixImposé imposé;
+  // The wave's pause, in seconds, after a missed shot: the wave rushes off.
+  float pasRuée = 0.01f;
+  // The question when a text was left with words found; empty: the
+  // component's, which counts them.
+  std::function<QString(const PhTx&)> questionContinuer;
+  // True: a crossing whose whole text is asked shows it on the choice
+  // screen, with the font picture, in place of its presentation line.
+  bool texteEntierAuChoix = false;
 };
 // The component's own start and end of both games.
 ÉtapesJeu étapesParDéfaut();
@@ -237,6 +257,9 @@ private:
   void litAvancement();
   void choisitNiveau();
   void choisitTexte();
+  void commenceTexte();
+  void imposeNiveau();
+  void imposeTexte();
   void chargeEtPrésente();
   void présente(double hauteur);
   void répondOui();

@@ -1,0 +1,10 @@
+#include "etat.h"
+
+namespace zovurazer {
+
+Etat& état() {
+  static Etat e;
+  return e;
+}
+
+} // namespace zovurazer
