@@ -1,6 +1,6 @@
 #include "kerta1.h"
 
-#include "editeur.h"
+#include "editor/editeur.h"
 #include "infos.h"
 #include "module.h"
 

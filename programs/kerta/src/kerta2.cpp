@@ -1,6 +1,6 @@
 #include "kerta2.h"
 
-#include "editeur.h"
+#include "editor/editeur.h"
 #include "module.h"
 
 #include "common/finresultats.h"
