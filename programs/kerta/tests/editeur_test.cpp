@@ -1,6 +1,7 @@
 // The series editor's screen and the entry of a new series, through its
 // handlers, with the boxes answered by a script.
 #include "editor/editeur.h"
+#include "kerta2.h"
 #include "kerta_fixture.h"
 
 #include "formaudit.h"
@@ -113,6 +114,41 @@ TEST_F(ÉditeurTest, ASeriesOfFiftySentencesCannotBeCompleted) {
   EXPECT_EQ(boxes.last().title, "MAXIMUM ATTEINT");
   EXPECT_FALSE(u.fraEntréePh.Visible());
   EXPECT_EQ(m.série.NbPhrases, kMaxPhrases);
+}
+
+} // namespace
+} // namespace kerta::test
+
+namespace kerta::test {
+namespace {
+
+// Loading goes through the series list: the series picked there is loaded
+// and a fresh editor announces it, with the items of a loaded series.
+TEST_F(ÉditeurTest, ALoadedSeriesIsAnnouncedByAFreshEditor) {
+  BoxScript boxes;
+  modals().on("Kerta2", [](platform::Form& f) {
+    auto& k2 = dynamic_cast<Kerta2&>(f);
+    k2.lstTh.setListIndex(1);
+  });
+  bool annoncée = false;
+  modals().on("Utilitaire", [&](platform::Form& f) {
+    auto& u = dynamic_cast<Utilitaire&>(f);
+    u.lblChoix_Click(0);
+    annoncée = boxes.last().title == "La pomme : chargé.";
+    EXPECT_FALSE(u.mnuNelleSérie.Enabled());
+    EXPECT_TRUE(u.mnuCompléter.Enabled());
+    u.imaRetourChoix_Click();
+  });
+  {
+    Utilitaire u;
+    u.Show();
+    u.lblChoix_Click(0);
+    u.mnuCharger_Click();
+  }
+  common::enchaîne();
+  EXPECT_TRUE(annoncée);
+  EXPECT_EQ(module().série.NbPhrases, 3);
+  EXPECT_EQ(module().NomCourt, "POMME");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "editor/editeur.h"
 
 #include "kerta1.h"
+#include "kerta2.h"
 #include "module.h"
 
+#include "common/ecrans.h"
 #include "common/finresultats.h"
 #include "common/records.h"
 #include "common/scaling.h"
@@ -181,6 +183,7 @@ Utilitaire::Utilitaire() : platform::Form(QStringLiteral("Utilitaire")) {
   };
   mnuCréCor.Click = [this] { mnuCréCor_Click(); };
   mnuNelleSérie.Click = [this] { mnuNelleSérie_Click(); };
+  mnuCharger.Click = [this] { mnuCharger_Click(); };
   mnuCompléter.Click = [this] { mnuCompléter_Click(); };
   mnuExpliquer.Click = [this] { mnuExpliquer_Click(); };
   lstTypePh.Click = [this] { lstTypePh_Click(); };
@@ -272,6 +275,17 @@ void Utilitaire::mnuCréCor_Click() {
   mnuCharger.setEnabled(true);
   fraCréation.setVisible(false);
   metMenusDeSérie();
+}
+
+// The series list serves the editor: the series picked there is loaded and
+// a fresh editor opens over it.
+void Utilitaire::mnuCharger_Click() {
+  mnuNelleSérie.setEnabled(false);
+  for (platform::Menu* m : {&mnuVoirSérie, &mnuCompléter, &mnuImprimer, &mnuCorriger})
+    m->setEnabled(true);
+  module().SérieChargée = 1;
+  Unload();
+  common::ensuiteMontre<Kerta2>();
 }
 
 void Utilitaire::lblCmdAnnuler_Click() {

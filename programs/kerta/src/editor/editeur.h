@@ -64,6 +64,7 @@ public:
   void lblCmdSauver_Click();
   void mnuCréCor_Click();
   void mnuNelleSérie_Click();
+  void mnuCharger_Click();
   void mnuCompléter_Click();
   void mnuExpliquer_Click();
   void lstTypePh_Click();
