@@ -6,6 +6,7 @@
 
 #include "formaudit.h"
 #include "platform/messagebox.h"
+#include "platform/printer.h"
 
 namespace kerta::test {
 namespace {
@@ -149,6 +150,49 @@ TEST_F(ÉditeurTest, ALoadedSeriesIsAnnouncedByAFreshEditor) {
   EXPECT_TRUE(annoncée);
   EXPECT_EQ(module().série.NbPhrases, 3);
   EXPECT_EQ(module().NomCourt, "POMME");
+}
+
+} // namespace
+} // namespace kerta::test
+
+namespace kerta::test {
+namespace {
+
+// The view and the print come from memory: a change not yet saved is what
+// shows and prints, and the file is not read again.
+TEST_F(ÉditeurTest, TheViewAndThePrintShowTheSeriesInMemory) {
+  Module& m = module();
+  m.NomCourt = QStringLiteral("POMME");
+  ASSERT_EQ(chargeSérie(m), Chargement::Chargée);
+  m.TitreThème = QStringLiteral("La pomme");
+  m.SérieChargée = 1;
+  m.série.FinPh[1] = QStringLiteral(" roule.");
+  Utilitaire u;
+  u.Show();
+  BoxScript boxes;
+  u.lblChoix_Click(0);
+  u.mnuVoirSérie_Click();
+  EXPECT_TRUE(u.txtVoirSérie.Visible());
+  // A story shows its sentences as stored.
+  EXPECT_EQ(u.txtVoirSérie.Text(), " 1 >  roule.\r\n 2 >  la mange.\r\n 3 >  bien.\r\n");
+
+  u.mnuImprimer_Click();
+  EXPECT_EQ(u.fraImprimer.Caption(), QString::fromUtf8(" Impression de la série La pomme"));
+  EXPECT_FALSE(u.cmdImprLancer.Visible());
+  u.optImprPh.setValue(true);
+  u.cmdImprVoir_Click();
+  platform::PrintRecorder imprimé;
+  platform::Printer::recordPages(&imprimé);
+  boxes.answer(platform::vbCancel);
+  u.cmdImprLancer_Click();
+  EXPECT_EQ(boxes.last().text, QString::fromUtf8("Avez-vous pensé à brancher votre imprimante?"));
+  EXPECT_TRUE(imprimé.pages.empty());
+  u.cmdImprLancer_Click();
+  platform::Printer::recordPages(nullptr);
+  ASSERT_EQ(imprimé.pages.size(), 1u);
+  EXPECT_EQ(imprimé.texts(0), (QStringList{"NOM DE LA SERIE : La pomme", "TYPE DE LA SERIE : Petite histoire", "",
+                                           " roule.", " la mange.", " bien."}));
+  EXPECT_EQ(m.série.FinPh[1], " roule.");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "common/ecrans.h"
 #include "common/finresultats.h"
+#include "common/impression.h"
 #include "common/records.h"
 #include "common/scaling.h"
 #include "common/startform.h"
@@ -159,6 +160,29 @@ Utilitaire::Utilitaire() : platform::Form(QStringLiteral("Utilitaire")) {
   cmdIntrusNon.setCaption(QStringLiteral("Pas d'intrus"));
   cmdIntrusNon.Move(4560, 720, 1455, 495);
 
+  txtVoirSérie.setMultiLine(true);
+  txtVoirSérie.setLocked(true);
+  txtVoirSérie.setScrollBars(2);
+  txtVoirSérie.setVisible(false);
+  fraImprimer.setCaption(u("Impression d'une série de phrases"));
+  fraImprimer.setVisible(false);
+  optImprTout.setCaption(u("Toutes les données entrées"));
+  optImprTout.Move(360, 480, 2415, 495);
+  optImprTout.setValue(true);
+  optImprPh.setCaption(QStringLiteral("Les phrases seules"));
+  optImprPh.Move(360, 1080, 2295, 495);
+  lblImprExplic.Move(240, 2040, 2535, 1455);
+  lblImprExplic.setBackColor(platform::RGB(255, 255, 128));
+  lblImprExplic.setBorderStyle(1);
+  lblImprExplic.setWordWrap(true);
+  cmdImprVoir.setCaption(QStringLiteral("Voir avant d'imprimer"));
+  cmdImprVoir.Move(240, 3960, 2535, 615);
+  cmdImprLancer.setCaption(QStringLiteral("Lancer l'impression"));
+  cmdImprLancer.Move(240, 5040, 2535, 615);
+  txtImprPh.setMultiLine(true);
+  txtImprPh.setScrollBars(2);
+  txtImprPh.Move(3000, 240, 6375, 5535);
+
   mnuCréCor.setCaption(QStringLiteral("&Créer/Corriger une série de phrases"));
   mnuCréCor.setEnabled(false);
   mnuNelleSérie.setCaption(u("&Nouvelle série de phrases"));
@@ -186,6 +210,10 @@ Utilitaire::Utilitaire() : platform::Form(QStringLiteral("Utilitaire")) {
   mnuCharger.Click = [this] { mnuCharger_Click(); };
   mnuCompléter.Click = [this] { mnuCompléter_Click(); };
   mnuExpliquer.Click = [this] { mnuExpliquer_Click(); };
+  mnuVoirSérie.Click = [this] { mnuVoirSérie_Click(); };
+  mnuImprimer.Click = [this] { mnuImprimer_Click(); };
+  cmdImprVoir.Click = [this] { cmdImprVoir_Click(); };
+  cmdImprLancer.Click = [this] { cmdImprLancer_Click(); };
   lstTypePh.Click = [this] { lstTypePh_Click(); };
   txtEntréePh.KeyPress = [this](int& k) { txtEntréePh_KeyPress(k); };
   lstMots.Click = [this] { lstMots_Click(); };
@@ -262,6 +290,8 @@ void Utilitaire::imaRetourChoix_Click() { Unload(); }
 
 void Utilitaire::mnuExpliquer_Click() {
   fraCréation.setVisible(false);
+  txtVoirSérie.setVisible(false);
+  fraImprimer.setVisible(false);
   txtInfos.setHeight(lblCmdAnnuler.Top());
   txtInfos.setText(u(kExplications));
   txtInfos.setVisible(true);
@@ -274,6 +304,8 @@ void Utilitaire::mnuExpliquer_Click() {
 void Utilitaire::mnuCréCor_Click() {
   mnuCharger.setEnabled(true);
   fraCréation.setVisible(false);
+  txtVoirSérie.setVisible(false);
+  fraImprimer.setVisible(false);
   metMenusDeSérie();
 }
 
@@ -288,9 +320,50 @@ void Utilitaire::mnuCharger_Click() {
   common::ensuiteMontre<Kerta2>();
 }
 
+void Utilitaire::mnuVoirSérie_Click() {
+  fraImprimer.setVisible(false);
+  txtVoirSérie.Move(100, 100, 9000 * common::RapportX, 6000 * common::RapportY);
+  txtVoirSérie.setText(texteVue(module().série));
+  txtVoirSérie.setVisible(true);
+}
+
+void Utilitaire::mnuImprimer_Click() {
+  txtVoirSérie.setVisible(false);
+  txtImprPh.setText({});
+  fraImprimer.Move(0, 0, txtImprPh.Left() + txtImprPh.Width() + 200, txtImprPh.Top() + txtImprPh.Height() + 200);
+  fraImprimer.setCaption(QStringLiteral(" Impression de la série ") + module().TitreThème);
+  lblImprExplic.setCaption(u("\nTOUT imprimer, c'est imprimer non seulement les phrases, mais aussi, selon le type "
+                             "de la série, les variantes, les intrus, les questions, les réponses..."));
+  cmdImprLancer.setVisible(false);
+  fraImprimer.setVisible(true);
+}
+
+void Utilitaire::cmdImprVoir_Click() {
+  cmdImprLancer.setVisible(true);
+  TexteImpr = texteImpression(module().série, module().TitreThème, optImprTout.Value());
+  txtImprPh.setText(TexteImpr);
+}
+
+// Prints the text prepared from memory: nothing is read again, so
+// corrections not yet saved stay as they are.
+void Utilitaire::cmdImprLancer_Click() {
+  if (!common::ImprimantePrête())
+    return;
+  const std::vector<QStringList> pages = pagesImprimées(TexteImpr);
+  common::DocumentImprimé::imprime([&pages](common::DocumentImprimé& d) {
+    for (size_t p = 0; p < pages.size(); ++p) {
+      if (p > 0)
+        d.NewPage();
+      for (const QString& ligne : pages[p])
+        d.Print(ligne);
+    }
+  });
+}
+
 void Utilitaire::lblCmdAnnuler_Click() {
   if (InfosAffichées)
     txtInfos.setVisible(false);
+  txtVoirSérie.setVisible(false);
   if (sauvegarde_.SaisieEnCours &&
       MsgBox(u("Vous allez perdre ce que vous avez entré. Souhaitez-vous vraiment arrêter?"), platform::vbYesNo,
              QStringLiteral("ATTENTION")) != platform::vbYes)

@@ -5,6 +5,7 @@
 // leaves to the launcher with the return record of flag 0 and no pupil.
 #include "editor/analyseph.h"
 #include "editor/sauvegarde.h"
+#include "editor/textesserie.h"
 
 #include "platform/controlarray.h"
 #include "platform/controls.h"
@@ -47,6 +48,15 @@ public:
   platform::ListBox lstIntrus{this, "lstIntrus", &fraIntrus};
   platform::CommandButton cmdIntrusNon{this, "cmdIntrusNon", &fraIntrus};
 
+  platform::TextBox txtVoirSérie{this, "txtVoirSérie"};
+  platform::Frame fraImprimer{this, "fraImprimer"};
+  platform::OptionButton optImprTout{this, "optImprTout", &fraImprimer};
+  platform::OptionButton optImprPh{this, "optImprPh", &fraImprimer};
+  platform::Label lblImprExplic{this, "lblImprExplic", &fraImprimer};
+  platform::CommandButton cmdImprVoir{this, "cmdImprVoir", &fraImprimer};
+  platform::CommandButton cmdImprLancer{this, "cmdImprLancer", &fraImprimer};
+  platform::TextBox txtImprPh{this, "txtImprPh", &fraImprimer};
+
   platform::Menu mnuCréCor{this, "mnuCréCor"};
   platform::Menu mnuNelleSérie{this, "mnuNelleSérie", &mnuCréCor};
   platform::Menu mnuCharger{this, "mnuCharger", &mnuCréCor};
@@ -67,6 +77,10 @@ public:
   void mnuCharger_Click();
   void mnuCompléter_Click();
   void mnuExpliquer_Click();
+  void mnuVoirSérie_Click();
+  void mnuImprimer_Click();
+  void cmdImprVoir_Click();
+  void cmdImprLancer_Click();
   void lstTypePh_Click();
   void txtEntréePh_KeyPress(int& keyAscii);
   void lstMots_Click();
@@ -103,6 +117,7 @@ private:
   bool CorrigeVariante = false;
   int NbIntrusPhrase = 0;
   Découpage découpage_;
+  QString TexteImpr;
 };
 
 } // namespace kerta
