@@ -1,6 +1,6 @@
 #include "fondecran.h"
 
-#include "editeur.h"
+#include "editor/editeur.h"
 #include "exercises/kerta10.h"
 #include "exercises/kerta3.h"
 #include "exercises/kerta4.h"

@@ -1,6 +1,6 @@
 #include "kerta1.h"
 
-#include "editeur.h"
+#include "editor/editeur.h"
 #include "infos.h"
 #include "module.h"
 
@@ -359,8 +359,12 @@ void Kerta1::txtEcrisCode_KeyPress(int& key) {
 // The settings record: the series editor opens at once for the class.
 void Kerta1::ouvreÉditeur(const QString& dossierClasse) {
   module().départ.record.classFolder = dossierClasse;
-  Utilitaire éditeur;
-  éditeur.ShowModal();
+  {
+    Utilitaire éditeur;
+    éditeur.ShowModal();
+  }
+  // Loading a series goes through the series list and back to the editor.
+  common::enchaîne();
 }
 
 } // namespace kerta

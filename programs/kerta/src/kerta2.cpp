@@ -1,6 +1,6 @@
 #include "kerta2.h"
 
-#include "editeur.h"
+#include "editor/editeur.h"
 #include "module.h"
 
 #include "common/finresultats.h"
@@ -126,6 +126,25 @@ void Kerta2::Form_Activate() {
 
 void Kerta2::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }
 
+namespace {
+
+// ChargerDonn, with its message when the series cannot be loaded.
+void chargeEtSignale(Module& m) {
+  switch (chargeSérie(m)) {
+  case Chargement::Chargée:
+    break;
+  case Chargement::Absente:
+    platform::MsgBox(u("Ce thème est absent."), platform::vbOKOnly, QStringLiteral("ERREUR DE FICHIER"));
+    break;
+  case Chargement::Abîmée:
+    platform::MsgBox(u("Cette série de phrases est abîmée : KERTA ne peut pas l'utiliser."), platform::vbOKOnly,
+                     QStringLiteral("ERREUR DE FICHIER"));
+    break;
+  }
+}
+
+} // namespace
+
 void Kerta2::lstTh_Click() {
   fraChoixEx.setVisible(false);
   lstEx.Clear();
@@ -137,7 +156,7 @@ void Kerta2::lstTh_Click() {
   m.NomCourt = catalogue_.NomCourtSérie[i];
   m.TitreThème = catalogue_.TitreSérie[i];
   if (m.ModeEditeur == 1) {
-    chargeSérie(m);
+    chargeEtSignale(m);
     Unload();
     common::ensuiteMontre<Utilitaire>();
     return;
@@ -211,17 +230,7 @@ void Kerta2::lblCmdBoxOui_Click() {
   if (ModeBoîte != 2)
     return;
   Module& m = module();
-  switch (chargeSérie(m)) {
-  case Chargement::Chargée:
-    break;
-  case Chargement::Absente:
-    platform::MsgBox(u("Ce thème est absent."), platform::vbOKOnly, QStringLiteral("ERREUR DE FICHIER"));
-    break;
-  case Chargement::Abîmée:
-    platform::MsgBox(u("Cette série de phrases est abîmée : KERTA ne peut pas l'utiliser."), platform::vbOKOnly,
-                     QStringLiteral("ERREUR DE FICHIER"));
-    break;
-  }
+  chargeEtSignale(m);
   Unload();
   if (!m.NomCourt.isEmpty())
     montreÉcran(int16_t(m.NoExercice + 1));

@@ -1,5 +1,6 @@
 #include "serie.h"
 
+#include "common/reecriture.h"
 #include "common/textroutines.h"
 #include "platform/files.h"
 
@@ -33,6 +34,8 @@ FichierKerta fichierIllisible(const QString& nom) {
                           .arg(nom)
                           .toStdString());
 }
+
+void écritTexte(TextFile& f, const QString& t) { f.printLine(QLatin1Char('"') + t + QLatin1Char('"')); }
 
 } // namespace
 
@@ -110,6 +113,31 @@ Chargement chargeSérie(Module& m) {
     m.SérieChargée = 0;
     return Chargement::Abîmée;
   }
+}
+
+void écritSérie(const QString& nomCourt, const Série& s) {
+  common::RéécritFichier(nomCourt + QStringLiteral(".krt"), [&s](TextFile& f) {
+    const bool qds = s.TypeSérie == kQuestionsDeSens;
+    f.printNumber(s.TypeSérie);
+    f.printNumber(s.NbPhrases);
+    for (int i = 1; i <= s.NbPhrases; ++i) {
+      écritTexte(f, s.DébutPh[i]);
+      if (!qds)
+        écritTexte(f, s.FinPh[i]);
+      f.printNumber(s.NbVariantes[i]);
+      for (int j = qds ? 1 : 0; j <= s.NbVariantes[i]; ++j) {
+        écritTexte(f, s.MotPh[i][j]);
+        if (qds)
+          for (int k = 1; k <= kNbRéponses; ++k)
+            écritTexte(f, s.RéponsesQds[i][j][k]);
+      }
+      if (!qds) {
+        f.printNumber(s.NbIntrus[i]);
+        for (int k = 1; k <= s.NbIntrus[i]; ++k)
+          écritTexte(f, s.IntrusPh[i][k]);
+      }
+    }
+  });
 }
 
 } // namespace kerta

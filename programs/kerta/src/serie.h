@@ -39,4 +39,10 @@ enum class Chargement { Chargée, Absente, Abîmée };
 // counts pass the series' bounds loads nothing and empties NomCourt.
 Chargement chargeSérie(Module& m);
 
+// The series file that chargeSérie reads, written from the series: one item
+// a line, texts between double quotes. Replaces "<nomCourt>.krt" under its
+// lock and through an aside copy, so that a failed write leaves the old file
+// whole. Throws platform::FileError.
+void écritSérie(const QString& nomCourt, const Série& s);
+
 } // namespace kerta

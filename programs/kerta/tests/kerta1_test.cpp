@@ -2,7 +2,7 @@
 // section it creates, the teacher's code box, the leave buttons, the contest.
 #include "kerta_fixture.h"
 
-#include "editeur.h"
+#include "editor/editeur.h"
 #include "infos.h"
 
 #include "formaudit.h"
@@ -52,7 +52,7 @@ TEST_F(Kerta1Test, ARecordThatIsNotTheSuitesIsRefused) {
 }
 
 TEST_F(Kerta1Test, TheSettingsRecordOpensTheEditorWhichLeavesToTheLaunchersHomePage) {
-  modals().on("Utilitaire", [](platform::Form& f) { dynamic_cast<Utilitaire&>(f).picRetour_Click(); });
+  modals().on("Utilitaire", [](platform::Form& f) { dynamic_cast<Utilitaire&>(f).lblCmdAnnuler_Click(); });
   démarre(QStringLiteral("PARAMVT$") + classe());
   EXPECT_EQ(modals().shownModal, QStringList{"Utilitaire"});
   Utilitaire éditeur;
@@ -73,7 +73,7 @@ TEST_F(Kerta1Test, TheCodeBoxTakesCapitalsAndEndsTheProgramAfterThreeWrongCodes)
   accueil.txtEcrisCode_KeyPress(touche);
   EXPECT_EQ(touche, 'P');
   // The right code opens the editor through the waiting screen.
-  modals().on("Utilitaire", [](platform::Form& f) { dynamic_cast<Utilitaire&>(f).picRetour_Click(); });
+  modals().on("Utilitaire", [](platform::Form& f) { dynamic_cast<Utilitaire&>(f).imaRetourChoix_Click(); });
   accueil.txtEcrisCode.setText("PROF");
   int entrée = 13;
   accueil.txtEcrisCode_KeyPress(entrée);

@@ -4,6 +4,7 @@
 // level, a series and the rebuilding exercise, rebuilds every sentence,
 // reads the results, goes on with Kerta for the same road a second time, and
 // then leaves for another program of the suite.
+#include "editor/editeur.h"
 #include "eleve.h"
 #include "kerta2.h"
 #include "kerta_fixture.h"
@@ -21,8 +22,9 @@ namespace {
 // The pupil: at each tick, one click on what the active screen asks for.
 class Élève {
 public:
-  explicit Élève(int exercice = 1) : exercice(exercice) {}
+  explicit Élève(int exercice = 1, int série = -1) : exercice(exercice), série(série) {}
   int exercice;           // the exercise chosen, 1 to 8
+  int série;              // the place of the series in the list; -1: the first of its kind
   int tours = 0;          // results screens passed
   QStringList vus;        // the screens, in order
   QStringList constats;   // what the form audit finds on them, each once
@@ -50,7 +52,7 @@ public:
       }
       if (k2->fraChoixEx.Visible())
         return cliqueEntrée(k2->lstEx, exercice - 1);
-      return cliqueEntrée(k2->lstTh, exercice == 8 ? 2 : 0);
+      return cliqueEntrée(k2->lstTh, série >= 0 ? série : exercice == 8 ? 2 : 0);
     }
     if (auto* exercice = dynamic_cast<CadreExercice*>(f)) {
       const std::optional<Geste> g = gesteJuste(*exercice);
@@ -66,12 +68,54 @@ public:
   }
 };
 
+// The teacher in the series editor, opened by the launcher's teacher's
+// area: a new short story of one sentence, saved under its title and short
+// name, then back to the launcher.
+class Maîtresse {
+public:
+  explicit Maîtresse(QString phrase) : phrase(std::move(phrase)) {}
+  QString phrase;
+  bool tapée = false;
+  QStringList vus;
+  QStringList constats;
+  bool agit(platform::Form* f) {
+    auto* u = dynamic_cast<Utilitaire*>(f);
+    if (!u || !u->isLoaded() || !u->isVisible())
+      return false;
+    if (vus.isEmpty())
+      for (const QString& ligne : testing_support::auditForm(*u).lines)
+        constats << ligne;
+    vus << QStringLiteral("Utilitaire");
+    if (u->fraChoix.Visible()) {
+      clique(u->lblChoix(0));
+      return true;
+    }
+    if (module().SérieChargée == 1) {
+      clique(u->lblCmdAnnuler);
+      return true;
+    }
+    if (!u->fraCréation.Visible()) {
+      u->mnuNelleSérie.action()->trigger();
+      return true;
+    }
+    if (u->fraTypePh.Visible())
+      return cliqueEntrée(u->lstTypePh, 1);
+    if (u->fraEntréePh.Visible() && !tapée) {
+      tape(u->txtEntréePh, phrase + QLatin1Char('\r'));
+      tapée = true;
+      return true;
+    }
+    return false;
+  }
+};
+
 class Route : public KertaTest {
 protected:
-  // The whole day from the launcher's start record, the pupil acting on
+  // One run of the program from that clipboard record, the actor acting on
   // each screen until the program ends.
-  void roule(Élève& élève) {
-    platform::Clipboard::SetText(recordDuLanceur());
+  template <class Acteur>
+  void rouleAvec(Acteur& acteur, const QString& enregistrement) {
+    platform::Clipboard::SetText(enregistrement);
     int ticks = 0, pause = 0;
     QTimer pilote;
     QObject::connect(&pilote, &QTimer::timeout, [&] {
@@ -81,11 +125,11 @@ protected:
         return;
       }
       if (++ticks > 3000) {
-        ADD_FAILURE() << "the road does not end; screens: " << élève.vus.join(", ").toStdString();
+        ADD_FAILURE() << "the road does not end; screens: " << acteur.vus.join(", ").toStdString();
         if (platform::Form* f = platform::Form::ActiveForm())
           f->Unload();
       } else {
-        if (élève.agit(platform::Form::ActiveForm()))
+        if (acteur.agit(platform::Form::ActiveForm()))
           pause = 3;
       }
     });
@@ -96,7 +140,44 @@ protected:
     }
     pilote.stop();
   }
+  // The whole day from the launcher's start record.
+  void roule(Élève& élève) { rouleAvec(élève, recordDuLanceur()); }
 };
+
+TEST_F(Route, TheTeacherCreatesAStoryThatAPupilThenPlaysTwiceInADay) {
+  const char* const phrases[] = {"Le chat dort.", "Il pleut fort."};
+  for (int tour = 0; tour < 2; ++tour) {
+    // Kerta started anew each time, by the teacher then by the pupil.
+    module().reset();
+    platform::resetEndRequest();
+    Maîtresse maîtresse{QString::fromUtf8(phrases[tour])};
+    platform::BoxScript boxes;
+    boxes.answer(platform::vbOK);   // the type of series
+    boxes.answer(platform::vbYes);  // keep a short sentence
+    boxes.answer(platform::vbNo);   // no further sentence: the save
+    boxes.type(QStringLiteral("Histoire %1").arg(tour + 1));
+    boxes.type(QStringLiteral("hist%1").arg(tour + 1));
+    rouleAvec(maîtresse, QStringLiteral("PARAMVT$") + classe());
+    EXPECT_EQ(maîtresse.constats, QStringList{});
+    EXPECT_EQ(boxes.last().title, "SAUVEGARDE EFFECTUEE");
+    EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo///0/" + classe() + "/bidon/bidon/");
+    EXPECT_TRUE(platform::endRequested());
+
+    module().reset();
+    platform::resetEndRequest();
+    Élève élève(1, 3 + tour);
+    roule(élève);
+    EXPECT_EQ(élève.tours, 2);
+    EXPECT_EQ(module().TitreThème, QStringLiteral("Histoire %1").arg(tour + 1));
+    EXPECT_EQ(module().série.FinPh[1], QString::fromUtf8(phrases[tour]));
+  }
+  const Catalogue c = litCatalogue();
+  EXPECT_EQ(c.NomCourtSérie, (QStringList{"CHATS", "POMME", "SENS", "HIST1", "HIST2"}));
+  // The viewer names a pupil's work on the new series by its catalogue title.
+  const items::kerta::Relevé r = items::kerta::relevé(module().RésultKerta());
+  ASSERT_FALSE(r.enregistrements.empty());
+  EXPECT_EQ(r.enregistrements.back().série, 5);
+}
 
 TEST_F(Route, ANewPupilRebuildsASeriesTwiceAndLeavesForAnotherProgram) {
   Élève élève;
