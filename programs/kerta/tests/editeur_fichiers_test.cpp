@@ -116,6 +116,20 @@ TEST_F(Sauvegarde, FirstSaveAppendsToTheCatalogueThenLaterSavesAskNothing) {
   EXPECT_EQ(chargeSérie(module()), Chargement::Chargée);
 }
 
+TEST_F(Sauvegarde, ASeriesAnotherMachineAddedWhileTheTeacherTypedKeepsItsEntry) {
+  BoxScript boxes;
+  boxes.type(QStringLiteral("Mon histoire"));
+  boxes.type(QStringLiteral("neuvieme"));
+  boxes.onShow = [this](const platform::ShownBox&) {
+    if (read("catalog.krt") == kCatalogueInitial)
+      write("catalog.krt", QByteArray(kCatalogueInitial).replace(" 3 \r\nCHATS", " 4 \r\nCHATS") +
+                               "AUTRE\r\nL'autre classe\r\n 0 \r\n");
+  };
+  ASSERT_TRUE(sauveSérie(module(), état));
+  EXPECT_EQ(read("catalog.krt"), QByteArray(kCatalogueInitial).replace(" 3 \r\nCHATS", " 5 \r\nCHATS") +
+                                     "AUTRE\r\nL'autre classe\r\n 0 \r\nNEUVIEME\r\nMon histoire\r\n 1 \r\n");
+}
+
 struct NomRefusé {
   const char* nom;
   const char* tapé;

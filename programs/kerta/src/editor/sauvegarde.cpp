@@ -34,13 +34,20 @@ std::vector<EntréeCatalogue> litEntrées() {
   for (EntréeCatalogue& e : entrées) {
     e.nom = f.readItem();
     e.titre = f.readItem();
-    e.type = int16_t(f.readNumber());
+    const double type = f.readNumber();
+    if (!(type >= INT16_MIN && type <= INT16_MAX))
+      throw FichierKerta("type hors limites");
+    e.type = int16_t(type);
   }
   return entrées;
 }
 
-void ajouteAuCatalogue(const std::vector<EntréeCatalogue>& entrées, const EntréeCatalogue& nouvelle) {
+// The new entry after the entries the file holds when it is rewritten,
+// read again under its lock: another machine may have added a series
+// while the teacher was typing, and its entry must stay.
+void ajouteAuCatalogue(const EntréeCatalogue& nouvelle) {
   common::RéécritFichier(kCatalogue, [&](TextFile& f) {
+    const std::vector<EntréeCatalogue> entrées = litEntrées();
     f.printNumber(double(entrées.size() + 1));
     for (const EntréeCatalogue& e : entrées) {
       f.printLine(e.nom);
@@ -141,7 +148,7 @@ bool sauveSérie(Module& m, ÉtatSauvegarde& é) {
       fichier = nom + QStringLiteral(".krt");
       écritSérie(nom, m.série);
       fichier = kCatalogue;
-      ajouteAuCatalogue(entrées, {nom, titre, m.série.TypeSérie});
+      ajouteAuCatalogue({nom, titre, m.série.TypeSérie});
       m.NomCourt = nom;
       m.TitreThème = titre;
     } else {
