@@ -94,6 +94,7 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")), conc
   lblTitre.setForeColor(QBColor(11));
   lblTitre.setBackColor(RGB(0, 0, 128));
   platform::setFont(lblTitre, QStringLiteral("Times New Roman"), 24, true, true);
+  lblTitre.setFontUnderline(true);
   lbltousrésult.Move(0, 600, 9375, 3615);
   lbltousrésult.setForeColor(RGB(0, 255, 255));
   lbltousrésult.setBackColor(RGB(0, 0, 128));

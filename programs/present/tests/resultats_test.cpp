@@ -75,6 +75,13 @@ TEST_F(RésultatsTest, TheContestWordsAgreeWithTheNumber) {
             QString::fromUtf8("Tu as fait  12 réponses justes. Cela te rajoute  12 points pour le concours.\n"));
 }
 
+TEST_F(RésultatsTest, TheTitleIsBoldItalicAndUnderlined) {
+  Résultats r;
+  EXPECT_EQ(r.lblTitre.Caption(), QString::fromUtf8("Tes  résultats   de   VAZIRUV"));
+  const QFont f = r.lblTitre.widget()->font();
+  EXPECT_TRUE(f.bold() && f.italic() && f.underline());
+}
+
 TEST_F(RésultatsTest, TheViewerDecodesTheItemTheProgramSaves) {
   Module& m = module();
   démarre(recordDuLanceur());
