@@ -84,10 +84,12 @@ TEST_F(Accueil, LeCodeSecretEnTroisEssais) {
     int entrée = 13;
     f->txtEcrisCode_KeyPress(entrée);
   };
+  boxes().answer(platform::vbOK);
   tape("PROF");
   EXPECT_FALSE(f->fraCodS.Visible());
   EXPECT_TRUE(f->picVersTravail.Visible());
-  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Cette partie du logiciel n'est pas encore disponible.")});
+  boxes().clearShown();
 
   f->mnuEnseignant_Click();
   boxes().answer(platform::vbOK);

@@ -321,10 +321,13 @@ void Melkavi1::txtEcrisCode_KeyPress(int& KeyAscii) {
   };
   common::BoîteCode boîte{txtEcrisCode, état().départ.suite.CodeEnseignant, essaisCode_,
                           QStringLiteral("Code secret non valable"), QString(), ferme,
-                          // The teacher's area comes with its own form; the box closes.
+                          // The teacher's area comes with its own form; until then the
+                          // teacher is told so rather than left with a box that closes.
                           [this, ferme] {
                             essaisCode_ = 0;
                             ferme();
+                            platform::MsgBox(QString::fromUtf8(textes::kEspaceEnseignantAbsent),
+                                             platform::vbInformation, QStringLiteral("Melkavi"));
                           },
                           [this] {
                             Unload();

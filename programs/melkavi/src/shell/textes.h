@@ -6,6 +6,7 @@ inline constexpr char kLesMots[] = "les mots";
 inline constexpr char kPrésentation[] = "PRÉSENTATION";
 inline constexpr char kErreur[] = "ERREUR";
 inline constexpr char kExerciceAbsent[] = "Cet exercice n'existe pas dans cette version de Melkavi.";
+inline constexpr char kEspaceEnseignantAbsent[] = "Cette partie du logiciel n'est pas encore disponible.";
 inline constexpr char kContinuer[] = "Continuer le module ?";
 
 } // namespace melkavi::textes
