@@ -6,6 +6,7 @@
 #include "phrases.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 namespace kerta::test {
@@ -60,6 +61,17 @@ protected:
     EXPECT_EQ(clé, 0);
   }
 };
+
+TEST_F(Kerta5Test, OnALargerScreenTheExampleLeavesTheLineThatAnnouncesItInSight) {
+  platform::Screen::set(19200, 15360, 15);
+  écrisUtf8("POMME.krt", " 1 \r\n 1 \r\n\"Le \",\" de Léo est là.\", 0 ,\"chat\", 0 \r\n");
+  Kerta5& k = ouvre<Kerta5>(3, QStringLiteral("POMME"), u'B');
+  ASSERT_TRUE(k.lblExplic0.Visible() && k.lblExplic1.Visible());
+  // An empty line, the title, then "Dans le cadre bleu, tu vois une phrase incomplète."
+  const int finDeLAnnonce = k.lblExplic0.widget()->geometry().top() +
+                            3 * QFontMetrics(k.lblExplic0.widget()->font()).lineSpacing();
+  EXPECT_LE(finDeLAnnonce, k.lblExplic1.widget()->geometry().top());
+}
 
 TEST_F(Kerta5Test, EveryKeyIsJudgedAtOnceAndEnterConfirmsTheWholeWord) {
   Kerta5& k = premièrePhrase();

@@ -155,7 +155,10 @@ void Kerta5::Form_Activate() {
 void Kerta5::AffModeEmploi() {
   const double x = common::RapportX, y = common::RapportY;
   lblExplic0.Move(120 * x, 120 * y, 9375 * x, 3495 * y);
-  lblExplic1.Move(120, 1080, 9255, 855);
+  // The example lies over the empty lines of the text above it, whose font
+  // grows with the screen: it is placed by the same ratios, or on a larger
+  // screen it covers the line that announces it.
+  lblExplic1.Move(120 * x, 1080 * y, 9255 * x, 855 * y);
   lblExplic2.Move(3960 * x, 3120 * y, 1575 * x, 1500 * y);
   lblExplic0.setCaption(u("\n  LES  MOTS  EFFACES : MODE D'EMPLOI\n  Dans le cadre bleu, tu vois une phrase incomplète.\n\n\n\n\n\n\n"
                           "  A la place des étoiles, il y a 3 mots de 2 lettres. Tu devras les écrire.\n\n"
