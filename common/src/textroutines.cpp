@@ -27,4 +27,19 @@ QString NomClasse(const QString& path) {
   return cut < 0 ? path : path.mid(cut + 1);
 }
 
+double valeurEnTête(const QString& texte) {
+  qsizetype début = 0;
+  while (début < texte.size() && texte.at(début) == u' ')
+    ++début;
+  qsizetype fin = début;
+  if (fin < texte.size() && (texte.at(fin) == u'-' || texte.at(fin) == u'+'))
+    ++fin;
+  bool point = false;
+  while (fin < texte.size() && (texte.at(fin).isDigit() || (texte.at(fin) == u'.' && !point))) {
+    point = point || texte.at(fin) == u'.';
+    ++fin;
+  }
+  return texte.mid(début, fin - début).toDouble();
+}
+
 } // namespace common

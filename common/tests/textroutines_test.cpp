@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using common::ascii_ansi;
 using common::NomClasse;
+using common::valeurEnTête;
 
 namespace {
 QString fromCodes(std::initializer_list<int> codes) {
@@ -41,4 +44,13 @@ TEST(NomClasse, TakesTheTextAfterTheLastBackslash) {
   EXPECT_EQ(NomClasse("CM2"), "CM2");
   EXPECT_EQ(NomClasse("c:\\resultats\\"), "");
   EXPECT_EQ(NomClasse(""), "");
+}
+
+TEST(ValeurEnTête, ReadsTheNumberTheTextBeginsWith) {
+  const std::vector<std::pair<QString, double>> cas = {
+      {" 20", 20}, {"35 phrases", 35}, {"-7", -7}, {"+4.5x", 4.5}, {"1.2.3", 1.2},
+      {"vingt", 0}, {"", 0}, {"  ", 0}, {"x20", 0},
+  };
+  for (const auto& [texte, attendu] : cas)
+    EXPECT_DOUBLE_EQ(valeurEnTête(texte), attendu) << texte.toStdString();
 }

@@ -6,6 +6,7 @@
 
 #include "common/resultsfile.h"
 #include "common/scaling.h"
+#include "common/textroutines.h"
 #include "items/histoires.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
@@ -20,15 +21,6 @@ using platform::u;
 namespace {
 
 const QString kFl = QStringLiteral("\r\n");
-
-// The leading number of a box's text, as the platform reads one: an empty
-// or non-numeric text gives 0.
-double valeur(const QString& t) {
-  qsizetype fin = (t.startsWith(u'-') || t.startsWith(u'+')) ? 1 : 0;
-  while (fin < t.size() && (t.at(fin).isDigit() || t.at(fin) == u'.'))
-    ++fin;
-  return t.left(fin).toDouble();
-}
 
 QString ouiNon(const platform::CheckBox& c) { return c.Value() == 1 ? QStringLiteral("oui") : QStringLiteral("non"); }
 QString unZéro(const platform::CheckBox& c) { return c.Value() == 1 ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -62,7 +54,7 @@ struct Case {
 bool litCases(const std::vector<Case>& cases, QStringList& résumé, QString& moitié) {
   for (const Case& c : cases) {
     const QString t = c.boîte.Text().trimmed();
-    const double v = valeur(t);
+    const double v = common::valeurEnTête(t);
     if (v > c.limite) {
       platform::MsgBox(u(c.alerte), platform::vbExclamation);
       return false;

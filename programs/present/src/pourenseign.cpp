@@ -164,6 +164,8 @@ void PourEnseign::relieÉvénements() {
   lblCmdImpRés.Click = [this] { lblCmdImpRés_Click(); };
   imaInfoRés.Click = [this] { imaInfoRés_Click(); };
   imaRetourRés.Click = [this] { imaRetourRés_Click(); };
+  paramOstrevi.enregistre = [this](const trouvetemps::RéglagesOstrevi& r) { return enregistreOstrevi(r); };
+  paramOstrevi.retour = [this] { fraSommaire.setVisible(true); };
   for (platform::Label* l : {&imaSortie, &imaAléa, &imaInfoFournis, &imaInfoPerso, &imaRetourParam, &lblCmdSauver,
                              &lblCmdImpRés, &imaInfoRés, &imaRetourRés})
     l->MouseMove = [l](int, int, double, double) { l->setBorderStyle(1); };
@@ -212,6 +214,7 @@ void PourEnseign::LblChoix_Click(int index) {
   switch (index) {
   case 0: ouvreParamètres(); break;
   case 3: ouvreRésultats(); break;
+  case 5: ouvreParamOstrevi(); break;
   default:
     platform::MsgBox(QStringLiteral("Cette fonction n'est pas encore disponible."), platform::vbInformation);
     break;
@@ -476,16 +479,17 @@ void PourEnseign::appliqueLesChoix() {
                                            : QStringLiteral("Travail sur les exercices créés par l'enseignant(e)"));
 }
 
-void PourEnseign::SauveParam() {
+bool PourEnseign::SauveParam() {
   try {
     ÉcritChoixProf(module().CheminClasse(), module().choix);
   } catch (const platform::FileError&) {
     platform::MsgBox(QStringLiteral("Les paramètres n'ont pas pu être enregistrés : le dossier de la classe "
                                     "ne peut pas être écrit."),
                      platform::vbExclamation);
-    return;
+    return false;
   }
   platform::MsgBox(QStringLiteral("Les paramètres sont enregistrés."), platform::vbInformation);
+  return true;
 }
 
 void PourEnseign::imaRetourParam_Click() { retourAuSommaire(fraParam); }
@@ -527,6 +531,36 @@ void PourEnseign::imaSortie_Click() {
     common::leaveTeacherAreaForClass(*this, *m.accueil, m.départ);
   else
     Unload();
+}
+
+// ---- find-the-tense settings ----------------------------------------------------
+
+void PourEnseign::ouvreParamOstrevi() {
+  const ChoixProfVazuriz& c = module().choix;
+  fraSommaire.setVisible(false);
+  paramOstrevi.ouvre({.mode = c.ModeOstrevi, .moduleImposé = c.NiveauImposéOstrevi,
+                      .minPhrases = c.MinPhrasesOstrevi, .pourCent = c.PourCentOstrevi,
+                      .interdit = c.InterditOstrevi},
+                     imaSortie.Top());
+}
+
+bool PourEnseign::enregistreOstrevi(const trouvetemps::RéglagesOstrevi& r) {
+  Module& m = module();
+  const ChoixProfVazuriz avant = m.choix;
+  m.choix.ModeOstrevi = r.mode;
+  m.choix.NiveauImposéOstrevi = r.moduleImposé;
+  m.choix.MinPhrasesOstrevi = r.minPhrases;
+  m.choix.PourCentOstrevi = r.pourCent;
+  m.choix.InterditOstrevi = r.interdit;
+  // The settings in memory are those of the file: a write refused gives
+  // back what was there.
+  if (!SauveParam()) {
+    m.choix = avant;
+    return false;
+  }
+  if (r.interdit == 1 && m.accueil)
+    m.accueil->fraOstrevi.setVisible(false);
+  return true;
 }
 
 // ---- pupils' results ------------------------------------------------------------

@@ -2,9 +2,12 @@
 // PourEnseign, the teacher's area of the conjugation program: the hub
 // "Votre choix...", the class settings panel (the kind of exercises, the
 // imposed tense, series or teacher-made exercise, the order of the
-// sentences) saved into choixprof.pre, and the pupils' results panel (the
+// sentences) saved into choixprof.pre, the find-the-tense game's settings,
+// and the pupils' results panel (the
 // document of a pupil, its print, the delete of a pupil's results).
 #include "module.h"
+
+#include "trouvetemps/paramostrevi.h"
 
 #include "platform/controlarray.h"
 #include "platform/controls.h"
@@ -22,8 +25,8 @@ public:
   static void ouvre();
 
   // Writes the 23 lines of the class settings under the file's lock and
-  // says so; a class folder that cannot be written is said too.
-  static void SauveParam();
+  // says so; a class folder that cannot be written is said too (false).
+  static bool SauveParam();
 
   platform::Frame fraSommaire{this, "fraSommaire"};
   platform::ControlArray<platform::Label> LblChoix{this, "LblChoix", &fraSommaire};
@@ -49,6 +52,10 @@ public:
   platform::CheckBox chkRefaireImposé{this, "chkRefaireImposé", &fraParam};
   platform::Label lblCmdSauver{this, "lblCmdSauver", &fraParam};
   platform::Label imaRetourParam{this, "imaRetourParam", &fraParam};
+
+  // The find-the-tense game's settings: built for the find-the-tense
+  // program, which opens it from its own area; the hub has no button for it.
+  trouvetemps::ParamOstrevi paramOstrevi{this};
 
   platform::Frame fraTsRés{this, "fraTsRés"};
   platform::ListBox lstElvRés{this, "lstElvRés", &fraTsRés};
@@ -86,6 +93,8 @@ private:
   void relieÉvénements();
   void ouvreParamètres();
   void ouvreRésultats();
+  void ouvreParamOstrevi();
+  bool enregistreOstrevi(const trouvetemps::RéglagesOstrevi& réglages);
   void montrePanneau(platform::Frame& panneau, const platform::Control& bord);
   void retourAuSommaire(platform::Frame& panneau);
   QString résumé();

@@ -127,6 +127,27 @@ TEST_F(PourEnseignTest, TheResultsPanelShowsAPupilAndDeletesHisResults) {
   EXPECT_FALSE(zone_->txtTsRés.Visible());
 }
 
+TEST_F(PourEnseignTest, TheFindTheTensePanelWritesItsFiveLinesWithTheOthers) {
+  PourEnseign& z = *zone_;
+  z.Show();
+  z.Form_Activate();
+  z.LblChoix_Click(5);
+  EXPECT_FALSE(z.fraSommaire.Visible());
+  EXPECT_EQ(testing_support::auditForm(z), testing_support::AuditFindings{});
+  z.paramOstrevi.optModeTravOstrevi(2).setValue(true);
+  z.paramOstrevi.lstModulesOstrevi.setListIndex(12);
+  z.paramOstrevi.cmbNQMinOstrevi.setText(QStringLiteral("35"));
+  boxes().answer(platform::vbOK);
+  z.paramOstrevi.lblSauveParamOstrevi_Click();
+  EXPECT_EQ(boxes().last().text, QString::fromUtf8("Les paramètres sont enregistrés."));
+  const QStringList lignes = fichierChoix();
+  ASSERT_EQ(lignes.size(), 24);
+  EXPECT_EQ(lignes.mid(15, 5), (QStringList{" 2 ", " 12 ", " 35 ", " 80 ", " 0 "}));
+  EXPECT_EQ(module().choix.MinPhrasesOstrevi, 35);
+  z.paramOstrevi.imaRetourParamOstrevi_Click();
+  EXPECT_TRUE(z.fraSommaire.Visible());
+}
+
 TEST_F(PourEnseignTest, TheHubAndItsPanelsPassTheAudit) {
   PourEnseign& z = *zone_;
   z.Show();
