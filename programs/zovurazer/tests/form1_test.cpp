@@ -135,7 +135,7 @@ TEST_F(ZovurazerForm1, TheFourTopicsShowTheirTexts) {
   EXPECT_TRUE(texteInfos(3).endsWith(QString::fromUtf8("\r\n\r\n   > 3- L'enseignant impose un texte unique.")));
   EXPECT_EQ(texteInfos(5), QString());
   Form1& f = démarre(record());
-  f.mnuTx.Click();
+  f.mnuSujet(2).Click();
   EXPECT_EQ(état().NoInfo, 2);
   EXPECT_EQ(modals().shownModal, QStringList{"Infos"});
 }
