@@ -45,9 +45,9 @@ void peint(platform::PictureBox& p, const common::SheetCell& c) {
   p.setHeight(c.height);
 }
 
-void choix(platform::Label& l, double left, double top, double width, const char* texte) {
+void choix(platform::Label& l, double left, double top, double width, const QString& texte) {
   l.Move(left, top, width, 375);
-  l.setCaption(QString::fromUtf8(texte));
+  l.setCaption(texte);
   l.setAlignment(platform::vbCenter);
   l.setBackColor(RGB(0, 255, 255));
   l.setForeColor(RGB(0, 0, 255));
@@ -180,9 +180,9 @@ void Ostrevi::dessine() {
   fraFinTrav.setBackColor(RGB(0, 255, 255));
   fraFinTrav.setForeColor(RGB(0, 0, 255));
   platform::setFont(fraFinTrav, QStringLiteral("Arial"), 9.75, true);
-  choix(lblcmdAutrTxt, 120, 360, 2535, "Continuer VAZIRUV");
-  choix(lblCmdAutrEx, 3000, 360, 3855, "Un exercice autre que VAZIRUV");
-  choix(lblCmdStop, 1320, 960, 4095, "Arrêter et laisser la place à un autre");
+  choix(lblcmdAutrTxt, 120, 360, 2775, contexte_.continuer);
+  choix(lblCmdAutrEx, 3000, 360, 3855, contexte_.autreExercice);
+  choix(lblCmdStop, 1320, 960, 4095, QStringLiteral("Arrêter et laisser la place à un autre"));
 
   imaSuiteQuelTrav.Click = [this] { imaSuiteQuelTrav_Click(); };
   imaRetQuelTrav.Click = [this] { Unload(); };
@@ -231,6 +231,10 @@ void Ostrevi::Form_Load() {
   common::AdapteEcran(*this, 1);
   try {
     item_ = ProgrèsOstrevi(contexte_.départ.resultsPath);
+    // An item the game cannot read starts the pupil afresh, in memory: the
+    // file keeps its line until a module is saved.
+    if (!items::vazurizostrevi::lisible(item_))
+      item_ = items::vazurizostrevi::nouveau();
   } catch (const platform::FileError&) {
     refuse(QStringLiteral("Le fichier de résultats de l'élève est introuvable ou abîmé : le jeu ne peut pas "
                           "commencer."));
@@ -289,7 +293,7 @@ void Ostrevi::commenceModule() {
   fraJeu.setVisible(true);
   fraDuBas.Move(imaStop.Left() + imaStop.Width(), imaStop.Top(), ScaleWidth() - imaStop.Width() - imaStop.Left(),
                 imaStop.Height());
-  fraDuBas.setCaption(contexte_.départ.record.pupilName);
+  fraDuBas.setCaption(contexte_.départ.record.pupilName + contexte_.aprèsLeNom);
   fraDuBas.setVisible(true);
   fraScore.Move(0, 400, 1215, fraJeu.Height() - 400);
   hauteurRectangle_ = int(1000 * (std::floor(fraScore.Height() / 2000) + 1));

@@ -29,6 +29,11 @@ struct ContexteOstrevi {
   platform::Form* accueil = nullptr;   // unloaded when the pupil leaves for the launcher
   // The busy wait of the program, which keeps handling events.
   std::function<void(float secondes)> attente;
+  // The host's words: the two ways on that name it, and what the footer
+  // says after the pupil's name.
+  QString continuer = QStringLiteral("Continuer VAZIRUV");
+  QString autreExercice = QStringLiteral("Un exercice autre que VAZIRUV");
+  QString aprèsLeNom;
 };
 
 class Ostrevi : public platform::Form {
