@@ -8,6 +8,7 @@
 #include "common/scaling.h"
 #include "labyrinthe/laby.h"
 #include "platform/appearance.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/messagebox.h"
 #include "platform/surface.h"
@@ -35,7 +36,12 @@ constexpr common::SheetCell kAideConv{7260, 3735, 1215, 1170};
 const char kAidePbLégende[] = "Aide pour le problème\nReclique pour continuer";
 const char kAideMotsLégende[] = "Aide pour les mots\nsuivis d'une étoile";
 
-double TaillePolice(int lignes) { return common::RapportY * (lignes <= 3 ? 12 : lignes == 4 ? 10 : lignes == 5 ? 9 : 8); }
+// The statements' font grows with the screen, but no more than their width
+// does: on a screen taller than 4:3 a line grown by the height's ratio would
+// no longer fit its label, and would wrap under the lines that follow it.
+double TaillePolice(int lignes) {
+  return std::min(common::RapportX, common::RapportY) * (lignes <= 3 ? 12 : lignes == 4 ? 10 : lignes == 5 ? 9 : 8);
+}
 
 QString AvecFins(const QStringList& lignes, const QString& avant, const QString& après) {
   QString t;
@@ -92,11 +98,13 @@ void Sarvin4::dessine() {
   txtCalcul.setBackColor(QBColor(10));
   txtCalcul.Move(6840, 3000, 2400, 300);
   platform::setFont(txtCalcul, QStringLiteral("Arial"), 10, true);
-  picEtap.setVisible(false);
-  picEtap.setBackColor(QBColor(0));
-  picEtap.setForeColor(QBColor(14));
-  picEtap.AutoRedraw = true;
-  picEtap.setBorderStyle(0);
+  for (platform::PictureBox* p : {&picChD, &picEtap}) {
+    p->setVisible(false);
+    p->setBackColor(QBColor(0));
+    p->setForeColor(QBColor(14));
+    p->AutoRedraw = true;
+    p->setBorderStyle(0);
+  }
 
   struct Bouton {
     platform::PictureBox* p;
@@ -487,23 +495,52 @@ void Sarvin4::picAideMots2_Click() {
   lblEtapConsignes.setBackColor(QBColor(10));
 }
 
-// The problem help shows its text: the lists step aside until the next click.
+// The problem help shows its picture, or its text when there is no picture
+// to show: the lists step aside until the next click.
 void Sarvin4::picAidePb_Click(int phase) {
   platform::ListBox& liste = phase == 1 ? lstChDDonn : lstEtapEtap;
   platform::ListBox& ouiNon = phase == 1 ? lstChDOuiNon : lstEtapOuiNon;
+  platform::PictureBox& image = phase == 1 ? picChD : picEtap;
   if (AidePbOuverte == 1) {
     AidePbOuverte = 0;
     liste.setVisible(true);
     ouiNon.setVisible(EtapesFinies == 0 || phase == 1);
-    picEtap.setVisible(false);
+    image.setVisible(false);
     return;
   }
   AidePbOuverte = 1;
   liste.setVisible(false);
   ouiNon.setVisible(false);
+  if (montreImageAide(phase))
+    return;
   const Problème& p = module().problème;
   platform::Label& consignes = phase == 1 ? lblChDConsignes : lblEtapConsignes;
   consignes.setCaption(u'\n' + AvecFins(phase == 1 ? p.AidePb1 : p.AidePb2, {}, QStringLiteral("\n")));
+}
+
+// The phase's region of the help picture, in the place of the lists, grown
+// with the screen as they are; false when there is none to show.
+bool Sarvin4::montreImageAide(int phase) {
+  const Problème& p = module().problème;
+  const std::array<int16_t, 4>& zone = phase == 1 ? p.ZoneAidePb1 : p.ZoneAidePb2;
+  if (p.ImageAide.isEmpty() || zone[2] <= 0 || zone[3] <= 0)
+    return false;
+  QImage région;
+  try {
+    région = platform::LoadPicturePart(p.ImageAide, zone[0] * 15, zone[1] * 15, zone[2] * 15, zone[3] * 15);
+  } catch (const platform::FileError&) {
+    return false;
+  }
+  if (région.isNull())
+    return false;
+  platform::PictureBox& image = phase == 1 ? picChD : picEtap;
+  const platform::ListBox& liste = phase == 1 ? lstChDDonn : lstEtapEtap;
+  image.Move(liste.Left(), liste.Top(), zone[2] * 15 * common::RapportX, zone[3] * 15 * common::RapportY);
+  image.Cls();
+  image.PaintPicture(région, 0, 0, image.Width(), image.Height());
+  image.setVisible(true);
+  image.ZOrder(0);
+  return true;
 }
 
 void Sarvin4::picAideOp_Click() {

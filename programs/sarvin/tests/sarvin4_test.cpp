@@ -1,7 +1,8 @@
 // The solving form's own rules: the key filter of the entry box, each Enter
 // a move, the commands a box locks coming back as they were (no steps OK
 // button during the calculations), the problem help's marker cleared at each
-// problem, the stop boxes, the conversion table and its missing table.
+// problem, the help picture and its text in its place, the stop boxes, the
+// conversion table and its missing table.
 #include "sarvin4.h"
 #include "sarvin_fixture.h"
 
@@ -14,10 +15,10 @@ QString u8(const char* t) { return QString::fromUtf8(t); }
 
 class Solveur : public SarvinTest {
 protected:
-  // ADDI3 loaded, the form shown and past its data and steps.
-  Sarvin4& ouvre() {
+  // A problem loaded (ADDI3 unless told) and the form shown.
+  Sarvin4& ouvre(const char* code = "ADDI3") {
     démarre(recordDuLanceur());
-    module().CodePb = QStringLiteral("ADDI3");
+    module().CodePb = QString::fromLatin1(code);
     EXPECT_TRUE(ChargeÉnoncé(module().CodePb));
     s_ = std::make_unique<Sarvin4>();
     s_->Show();
@@ -98,6 +99,37 @@ TEST_F(Solveur, LesHelpsDuProblèmeRevoientLesListesEtLeMarqueurRepartÀZéro) {
   // The next problem starts with the marker cleared.
   Sarvin4& suivant = ouvre();
   EXPECT_EQ(suivant.AidePbOuverte, 0);
+}
+
+TEST_F(Solveur, LAideDUnProblèmeDePérimètreMontreSaFigureEtSonTexteQuandElleManque) {
+  Sarvin4& s = ouvre("PERI2");
+  const Problème& p = module().problème;
+  const QString consignes = s.lblChDConsignes.Caption();
+  s.picAidePb_Click(1);
+  ASSERT_TRUE(s.picChD.Visible());
+  EXPECT_FALSE(s.lstChDDonn.Visible());
+  EXPECT_EQ(s.lblChDConsignes.Caption(), consignes);
+  EXPECT_EQ(s.picChD.Top(), s.lstChDDonn.Top());
+  EXPECT_EQ(s.picChD.Width(), p.ZoneAidePb1[2] * 15);
+  EXPECT_EQ(s.picChD.Height(), p.ZoneAidePb1[3] * 15);
+  // The figure's own pixels: a point of the field, inside its outline.
+  const QImage feuille = platform::LoadPicture(QStringLiteral("figures.bmp"));
+  const QColor terrain = feuille.pixelColor(p.ZoneAidePb1[0] + 30, p.ZoneAidePb1[1] + 30);
+  EXPECT_NE(terrain, platform::QBColor(0));
+  EXPECT_EQ(s.picChD.Point(30 * 15 + 7, 30 * 15 + 7), terrain);
+  s.picAidePb_Click(1);
+  EXPECT_FALSE(s.picChD.Visible());
+  EXPECT_TRUE(s.lstChDDonn.Visible());
+
+  // Without its picture the help shows its lines, and the next click the lists.
+  QFile::remove(path("figures.bmp"));
+  s.picAidePb_Click(1);
+  EXPECT_FALSE(s.picChD.Visible());
+  EXPECT_FALSE(s.lstChDDonn.Visible());
+  EXPECT_EQ(s.lblChDConsignes.Caption(), u8("\nRelis bien la question : on te demande le périmètre du terrain.\n"
+                                            "Choisis seulement les données qui servent à le trouver.\n"));
+  s.picAidePb_Click(1);
+  EXPECT_TRUE(s.lstChDDonn.Visible());
 }
 
 TEST_F(Solveur, LArrêtDesDonnéesLaisseLesCommandesEtCeluiDesEtapesLesBloque) {
