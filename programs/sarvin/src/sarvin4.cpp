@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/messagebox.h"
+#include "platform/screen.h"
 #include "platform/surface.h"
 
 #include <algorithm>
@@ -315,12 +316,19 @@ void Sarvin4::ouvreLesEtapes() {
     lstEtapOuiNon.AddItem(QString());
     plusLongue = std::max(plusLongue, int(e.size()));
   }
-  TaillePoliceEtapes = std::round(common::RapportX * (plusLongue > 45 ? 8 : 10));
-  HauteurLigneEtape = int(std::round(common::RapportX * (plusLongue > 45 ? 240 : 300)));
+  // The list ends above the buttons at the bottom of the frame: many steps
+  // under a long statement take the smaller lines, and a list that still
+  // does not fit scrolls.
+  const double haut = lblEtapConsignes.Top() + lblEtapConsignes.Height() + 240;
+  const double place = std::min(picAideMots2.Top(), picStop2.Top()) - 60 - haut;
+  const int nbLignes = std::max(1, p.NbEtapes());
+  const bool petites = plusLongue > 45 || nbLignes * std::round(common::RapportX * 300) + 60 > place;
+  TaillePoliceEtapes = std::round(common::RapportX * (petites ? 8 : 10));
+  HauteurLigneEtape = int(std::round(common::RapportX * (petites ? 240 : 300)));
   for (platform::ListBox* l : {&lstEtapEtap, &lstEtapOuiNon}) {
     platform::setFont(*l, QStringLiteral("Arial"), TaillePoliceEtapes, true);
-    l->setTop(lblEtapConsignes.Top() + lblEtapConsignes.Height() + 240);
-    l->setHeight(std::max(1, p.NbEtapes()) * HauteurLigneEtape + 60);
+    l->setTop(haut);
+    l->setHeight(std::min(nbLignes * HauteurLigneEtape + 60.0, place));
   }
   EtapesFinies = 0;
   résolution_.CommenceEtapes();
@@ -356,6 +364,7 @@ void Sarvin4::montreLesEtapesDansLOrdre() {
   for (platform::Control* c : std::initializer_list<platform::Control*>{&picAideMots2, &picAidePB2, &picStop2,
                                                                         &lstEtapOuiNon})
     c->setVisible(false);
+  cacheLégendes();
   lblEtapConsignes.setBackColor(QBColor(10));
   lblEtapConsignes.setForeColor(QBColor(0));
   lblEtapConsignes.setCaption(u8("\n\nRevoici les étapes que tu as choisies, mais, cette fois-ci, dans l'ordre.\n"
@@ -400,6 +409,7 @@ void Sarvin4::ConsigneCalcul() {
   const Calcul& c = calcul();
   picAideConv.setVisible(false);
   picAideOp.setVisible(false);
+  cacheLégendes();
   calcul_.TypeCalcul = c.TypeCalcul;
   calcul_.Attendu = Résultat[std::size_t(c.RangRésultat)];
   const QString n = TexteNombre(CalculCourant);
@@ -519,7 +529,8 @@ void Sarvin4::picAidePb_Click(int phase) {
 }
 
 // The phase's region of the help picture, in the place of the lists, grown
-// with the screen as they are; false when there is none to show.
+// with the screen as they are, by the same ratio on both axes so that a
+// circle stays round; false when there is none to show.
 bool Sarvin4::montreImageAide(int phase) {
   const Problème& p = module().problème;
   const std::array<int16_t, 4>& zone = phase == 1 ? p.ZoneAidePb1 : p.ZoneAidePb2;
@@ -535,9 +546,14 @@ bool Sarvin4::montreImageAide(int phase) {
     return false;
   platform::PictureBox& image = phase == 1 ? picChD : picEtap;
   const platform::ListBox& liste = phase == 1 ? lstChDDonn : lstEtapEtap;
-  image.Move(liste.Left(), liste.Top(), zone[2] * 15 * common::RapportX, zone[3] * 15 * common::RapportY);
+  // Whole pixels, so that the picture fills its box to the last row.
+  const double tpp = platform::Screen::TwipsPerPixelX();
+  const double rapport = std::min(common::RapportX, common::RapportY);
+  const double largeur = std::round(zone[2] * rapport) * tpp;
+  const double hauteur = std::round(zone[3] * rapport) * tpp;
+  image.Move(liste.Left(), liste.Top(), largeur, hauteur);
   image.Cls();
-  image.PaintPicture(région, 0, 0, image.Width(), image.Height());
+  image.PaintPicture(région, 0, 0, largeur, hauteur);
   image.setVisible(true);
   image.ZOrder(0);
   return true;
@@ -633,10 +649,18 @@ void Sarvin4::BloqueCommandes() {
   for (platform::Control* c : std::initializer_list<platform::Control*>{&picstop1, &lstChDDonn, &picStop2,
                                                                         &lstEtapEtap, &picAideConv, &txtCalcul})
     c->setEnabled(false);
+  cacheLégendes();
   for (platform::Control* c : std::initializer_list<platform::Control*>{&picAideMots1, &picAidePb1, &picDonnéesOK,
                                                                         &picAideMots2, &picAidePB2, &picEtapesOK,
                                                                         &picAideOp})
     c->setVisible(false);
+}
+
+// A caption names the button it stands under: when that button goes or
+// moves, its caption goes with it, not to stay under another button.
+void Sarvin4::cacheLégendes() {
+  lblInf1.setVisible(false);
+  lblInf2.setVisible(false);
 }
 
 // Each command comes back as it stood before the box.

@@ -91,6 +91,7 @@ private:
   void montreBoîte(const Boîte& b, int16_t état);
   void BloqueCommandes();
   void DébloqueCommandes();
+  void cacheLégendes();
   void ouvreLesEtapes();
   void montreLesEtapesDansLOrdre();
   void commenceLesCalculs();

@@ -6,6 +6,7 @@
 #include "sarvin4.h"
 #include "sarvin_fixture.h"
 
+#include "platform/screen.h"
 #include "platform/surface.h"
 
 namespace sarvin::test {
@@ -24,11 +25,16 @@ protected:
     s_->Show();
     return *s_;
   }
-  void jusquAuxCalculs(Sarvin4& s) {
+  // The needed data chosen: Données OK opens the steps.
+  static void choisitLesDonnées(Sarvin4& s) {
     const Problème& p = module().problème;
     for (int i = 0; i < p.NbDonnées(); ++i)
       if (p.TypeDonnée[std::size_t(i)] == kNécessaire)
         s.lstChDDonn.setListIndex(i);
+  }
+  void jusquAuxCalculs(Sarvin4& s) {
+    const Problème& p = module().problème;
+    choisitLesDonnées(s);
     s.picDonnéesOK_Click();
     s.lblCmdBoxOui_Click();
     for (int k = 0; k + 1 < p.LongFaçon.back(); ++k)
@@ -130,6 +136,67 @@ TEST_F(Solveur, LAideDUnProblèmeDePérimètreMontreSaFigureEtSonTexteQuandElleM
                                             "Choisis seulement les données qui servent à le trouver.\n"));
   s.picAidePb_Click(1);
   EXPECT_TRUE(s.lstChDDonn.Visible());
+}
+
+// On a larger screen the figure grows with the lists it stands in for, as
+// much along both axes, and fills its box to the last row and column.
+TEST_F(Solveur, LaFigureGranditAvecLÉcranEtRemplitSaBoîte) {
+  platform::Screen::set(19200, 15360, 15);
+  Sarvin4& s = ouvre("PERI2");
+  s.picAidePb_Click(1);
+  ASSERT_TRUE(s.picChD.Visible());
+  EXPECT_EQ(s.picChD.Width(), 320 * 15 * 2);
+  EXPECT_EQ(s.picChD.Height(), 130 * 15 * 2);
+  // The picture's cream ground at its corners, not the box's black.
+  EXPECT_EQ(s.picChD.Point(s.picChD.Width() - 8, s.picChD.Height() - 8).name(), "#fffdf5");
+  EXPECT_EQ(s.picChD.Point(s.picChD.Width() - 8, 8).name(), "#fffdf5");
+  platform::Screen::reset();
+}
+
+// The steps list never runs under the buttons at the bottom of the frame:
+// nine steps under a statement of three lines, and the fifteen a problem
+// may have, on the design screen and on a larger one.
+TEST_F(Solveur, LaListeDesEtapesResteAuDessusDesBoutons) {
+  for (const auto& [largeur, hauteur] : {std::pair{9600, 7200}, std::pair{19200, 15360}})
+    for (int étapes : {9, 15}) {
+      platform::Screen::set(largeur, hauteur, 15);
+      Sarvin4& s = ouvre("PERI2");
+      Problème& p = module().problème;
+      while (p.NbEtapes() < étapes) {
+        p.TexteEtape << u8("Calculer le prix du gazon");
+        p.TypeEtape.push_back(kEtapeInutile);
+      }
+      choisitLesDonnées(s);
+      s.picDonnéesOK_Click();
+      s.lblCmdBoxOui_Click();
+      ASSERT_TRUE(s.fraEtap.Visible());
+      const double bas = s.lstEtapEtap.Top() + s.lstEtapEtap.Height();
+      for (const platform::PictureBox* b : {&s.picAideMots2, &s.picAidePB2, &s.picStop2, &s.picEtapesOK})
+        EXPECT_LE(bas, b->Top()) << b->Name().toStdString() << ", " << étapes << " steps, screen " << largeur;
+      EXPECT_GE(s.lstEtapEtap.FontSize(), 8 * common::RapportX - 0.5);
+      s_.reset();
+      platform::Screen::reset();
+    }
+}
+
+// A help button's caption goes when a box hides the button: it would stay
+// under the place where the calculations show another button.
+TEST_F(Solveur, LaLégendeDUnBoutonPartAvecLui) {
+  Sarvin4& s = ouvre("PERI2");
+  s.picAidePb1.MouseMove(0, 0, 10, 10);
+  ASSERT_TRUE(s.lblInf1.Visible());
+  EXPECT_EQ(s.lblInf1.Caption(), u8("Aide pour le problème\nReclique pour continuer"));
+  choisitLesDonnées(s);
+  s.picDonnéesOK_Click();
+  EXPECT_FALSE(s.lblInf1.Visible());
+  s.lblCmdBoxOui_Click();
+  ASSERT_TRUE(s.fraEtap.Visible());
+  s.picAidePB2.MouseMove(0, 0, 10, 10);
+  ASSERT_TRUE(s.lblInf2.Visible());
+  s.picEtapesOK_Click();
+  EXPECT_FALSE(s.lblInf2.Visible());
+  s.lblCmdBoxOui_Click();
+  EXPECT_FALSE(s.lblInf2.Visible());
 }
 
 TEST_F(Solveur, LArrêtDesDonnéesLaisseLesCommandesEtCeluiDesEtapesLesBloque) {
