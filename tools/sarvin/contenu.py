@@ -1244,7 +1244,7 @@ ADDITIONS_B = [
                "Combien d'argent a-t-elle gagné ?"],
          enonce=["Au vide-grenier, Marie vend des jouets pour {1} €, des livres pour {2} €",
                  "et des vêtements pour {3} €. Combien d'argent a-t-elle gagné ?"],
-         nombres=[R(2, 2, 10, 10, 35.9), R(1, 2, 10, 3, 9.9), R(2, 2, 50, 10, 25)],
+         nombres=[R(2, 2, 5, 10, 35.95), R(1, 2, 5, 3, 9.95), R(2, 2, 5, 10, 25)],
          utiles=["l'argent des jouets", "l'argent des livres", "l'argent des vêtements"],
          demande="l'argent gagné par Marie",
          fausses=[("le prix de la place au vide-grenier", 8), ("le nombre de clients", 7)],
