@@ -6,6 +6,8 @@
 #include "sarvin4.h"
 #include "sarvin_fixture.h"
 
+#include "formaudit.h"
+
 #include "platform/screen.h"
 #include "platform/surface.h"
 
@@ -16,10 +18,11 @@ QString u8(const char* t) { return QString::fromUtf8(t); }
 
 class Solveur : public SarvinTest {
 protected:
-  // A problem loaded (ADDI3 unless told) and the form shown.
-  Sarvin4& ouvre(const char* code = "ADDI3") {
+  // A problem loaded (ADDI3 of series A unless told) and the form shown.
+  Sarvin4& ouvre(const QString& code = QStringLiteral("ADDI3"), int16_t série = 0) {
     démarre(recordDuLanceur());
-    module().CodePb = QString::fromLatin1(code);
+    module().réglages.Série = série;
+    module().CodePb = code;
     EXPECT_TRUE(ChargeÉnoncé(module().CodePb));
     s_ = std::make_unique<Sarvin4>();
     s_->Show();
@@ -108,7 +111,7 @@ TEST_F(Solveur, LesHelpsDuProblèmeRevoientLesListesEtLeMarqueurRepartÀZéro) {
 }
 
 TEST_F(Solveur, LAideDUnProblèmeDePérimètreMontreSaFigureEtSonTexteQuandElleManque) {
-  Sarvin4& s = ouvre("PERI2");
+  Sarvin4& s = ouvre(QStringLiteral("PERI2"));
   const Problème& p = module().problème;
   const QString consignes = s.lblChDConsignes.Caption();
   s.picAidePb_Click(1);
@@ -142,7 +145,7 @@ TEST_F(Solveur, LAideDUnProblèmeDePérimètreMontreSaFigureEtSonTexteQuandElleM
 // much along both axes, and fills its box to the last row and column.
 TEST_F(Solveur, LaFigureGranditAvecLÉcranEtRemplitSaBoîte) {
   platform::Screen::set(19200, 15360, 15);
-  Sarvin4& s = ouvre("PERI2");
+  Sarvin4& s = ouvre(QStringLiteral("PERI2"));
   s.picAidePb_Click(1);
   ASSERT_TRUE(s.picChD.Visible());
   EXPECT_EQ(s.picChD.Width(), 320 * 15 * 2);
@@ -160,7 +163,7 @@ TEST_F(Solveur, LaListeDesEtapesResteAuDessusDesBoutons) {
   for (const auto& [largeur, hauteur] : {std::pair{9600, 7200}, std::pair{19200, 15360}})
     for (int étapes : {9, 15}) {
       platform::Screen::set(largeur, hauteur, 15);
-      Sarvin4& s = ouvre("PERI2");
+      Sarvin4& s = ouvre(QStringLiteral("PERI2"));
       Problème& p = module().problème;
       while (p.NbEtapes() < étapes) {
         p.TexteEtape << u8("Calculer le prix du gazon");
@@ -182,7 +185,7 @@ TEST_F(Solveur, LaListeDesEtapesResteAuDessusDesBoutons) {
 // A help button's caption goes when a box hides the button: it would stay
 // under the place where the calculations show another button.
 TEST_F(Solveur, LaLégendeDUnBoutonPartAvecLui) {
-  Sarvin4& s = ouvre("PERI2");
+  Sarvin4& s = ouvre(QStringLiteral("PERI2"));
   s.picAidePb1.MouseMove(0, 0, 10, 10);
   ASSERT_TRUE(s.lblInf1.Visible());
   EXPECT_EQ(s.lblInf1.Caption(), u8("Aide pour le problème\nReclique pour continuer"));
@@ -197,6 +200,26 @@ TEST_F(Solveur, LaLégendeDUnBoutonPartAvecLui) {
   EXPECT_FALSE(s.lblInf2.Visible());
   s.lblCmdBoxOui_Click();
   EXPECT_FALSE(s.lblInf2.Visible());
+}
+
+// Every shipped problem fits the form on a 1280 x 1024 screen, whose height
+// grows more than its width: its statements, its data and its steps, above
+// the buttons.
+TEST_F(Solveur, ChaqueProblèmeLivréTientDansLeFormulaireÀ1280x1024) {
+  platform::Screen::set(19200, 15360, 15);
+  for (const auto& [série, p] : ProblèmesLivrés()) {
+    const std::string nom = p.CodePb.toStdString() + (série == 0 ? " (A)" : " (B)");
+    Sarvin4& s = ouvre(p.CodePb, série);
+    EXPECT_EQ(testing_support::auditForm(s), testing_support::AuditFindings{}) << nom;
+    choisitLesDonnées(s);
+    s.picDonnéesOK_Click();
+    s.lblCmdBoxOui_Click();
+    ASSERT_TRUE(s.fraEtap.Visible()) << nom;
+    EXPECT_EQ(testing_support::auditForm(s), testing_support::AuditFindings{}) << nom;
+    EXPECT_LE(s.lstEtapEtap.Top() + s.lstEtapEtap.Height(), s.picAideMots2.Top()) << nom;
+    s_.reset();
+  }
+  platform::Screen::reset();
 }
 
 TEST_F(Solveur, LArrêtDesDonnéesLaisseLesCommandesEtCeluiDesEtapesLesBloque) {
