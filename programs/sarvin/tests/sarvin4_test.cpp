@@ -1,8 +1,9 @@
 // The solving form's own rules: the key filter of the entry box, each Enter
 // a move, the commands a box locks coming back as they were (no steps OK
 // button during the calculations), the problem help's marker cleared at each
-// problem, the help picture and its text in its place, the stop boxes, the
-// conversion table and its missing table.
+// problem, the help picture and its text in its place, the captions that go
+// with their buttons, every shipped problem fitting the form on two screens,
+// the stop boxes, the conversion table and its missing table.
 #include "sarvin4.h"
 #include "sarvin_fixture.h"
 
@@ -47,6 +48,7 @@ protected:
     s.picEtapesOK_Click();
     ASSERT_TRUE(s.txtCalcul.Visible());
   }
+  void problèmeÀSaPlace(const QString& code, int16_t série, const std::string& nom);
   void TearDown() override {
     s_.reset();
     SarvinTest::TearDown();
@@ -202,24 +204,50 @@ TEST_F(Solveur, LaLégendeDUnBoutonPartAvecLui) {
   EXPECT_FALSE(s.lblInf2.Visible());
 }
 
-// Every shipped problem fits the form on a 1280 x 1024 screen, whose height
-// grows more than its width: its statements, its data and its steps, above
-// the buttons.
-TEST_F(Solveur, ChaqueProblèmeLivréTientDansLeFormulaireÀ1280x1024) {
-  platform::Screen::set(19200, 15360, 15);
-  for (const auto& [série, p] : ProblèmesLivrés()) {
-    const std::string nom = p.CodePb.toStdString() + (série == 0 ? " (A)" : " (B)");
-    Sarvin4& s = ouvre(p.CodePb, série);
-    EXPECT_EQ(testing_support::auditForm(s), testing_support::AuditFindings{}) << nom;
-    choisitLesDonnées(s);
-    s.picDonnéesOK_Click();
-    s.lblCmdBoxOui_Click();
-    ASSERT_TRUE(s.fraEtap.Visible()) << nom;
-    EXPECT_EQ(testing_support::auditForm(s), testing_support::AuditFindings{}) << nom;
-    EXPECT_LE(s.lstEtapEtap.Top() + s.lstEtapEtap.Height(), s.picAideMots2.Top()) << nom;
-    s_.reset();
+// The bottom of a control, and whether its picture stands in its frame
+// above the buttons at the frame's bottom.
+double bas(const platform::Control& c) { return c.Top() + c.Height(); }
+
+void figureÀSaPlace(Sarvin4& s, int phase, const std::string& nom) {
+  s.picAidePb_Click(phase);
+  const platform::PictureBox& image = phase == 1 ? s.picChD : s.picEtap;
+  const platform::Frame& cadre = phase == 1 ? s.fraChD : s.fraEtap;
+  ASSERT_TRUE(image.Visible()) << nom;
+  EXPECT_LE(image.Left() + image.Width(), cadre.Width()) << nom;
+  EXPECT_LE(bas(image), (phase == 1 ? s.picAideMots1 : s.picAideMots2).Top()) << nom;
+  s.picAidePb_Click(phase);
+}
+
+// Every shipped problem fits the form, on the design screen and on a
+// 1280 x 1024 one, whose height grows more than its width: its statements,
+// its data, its steps and its help picture, above the buttons.
+TEST_F(Solveur, ChaqueProblèmeLivréTientDansLeFormulaire) {
+  for (const auto& [largeur, hauteur] : {std::pair{9600, 7200}, std::pair{19200, 15360}}) {
+    platform::Screen::set(largeur, hauteur, 15);
+    for (const auto& [série, p] : ProblèmesLivrés())
+      problèmeÀSaPlace(p.CodePb, série, p.CodePb.toStdString() + (série == 0 ? " (A), " : " (B), ") +
+                                            std::to_string(largeur / 15) + " pixels");
+    platform::Screen::reset();
   }
-  platform::Screen::reset();
+}
+
+// One problem opened in both phases, each audited, its steps above the
+// buttons, its help picture, when it has one, in its place.
+void Solveur::problèmeÀSaPlace(const QString& code, int16_t série, const std::string& nom) {
+  Sarvin4& s = ouvre(code, série);
+  const bool figure = !module().problème.ImageAide.isEmpty();
+  EXPECT_EQ(testing_support::auditForm(s), testing_support::AuditFindings{}) << nom;
+  if (figure)
+    figureÀSaPlace(s, 1, nom);
+  choisitLesDonnées(s);
+  s.picDonnéesOK_Click();
+  s.lblCmdBoxOui_Click();
+  ASSERT_TRUE(s.fraEtap.Visible()) << nom;
+  EXPECT_EQ(testing_support::auditForm(s), testing_support::AuditFindings{}) << nom;
+  EXPECT_LE(bas(s.lstEtapEtap), s.picAideMots2.Top()) << nom;
+  if (figure)
+    figureÀSaPlace(s, 2, nom);
+  s_.reset();
 }
 
 TEST_F(Solveur, LArrêtDesDonnéesLaisseLesCommandesEtCeluiDesEtapesLesBloque) {
