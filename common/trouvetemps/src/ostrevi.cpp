@@ -36,7 +36,8 @@ void peint(platform::PictureBox& p, const common::SheetCell& c) {
   p.Paint = [&p, c] {
     try {
       const QImage planche = platform::LoadPicture(QString::fromUtf8(kPlancheOstrevi));
-      p.PaintPicture(planche, 0, 0, c.width, c.height, c.x, c.y, c.width, c.height);
+      // The cell fills the picture, which the screen's scaling may have grown.
+      p.PaintPicture(planche, 0, 0, p.ScaleWidth(), p.ScaleHeight(), c.x, c.y, c.width, c.height);
     } catch (const platform::FileError&) {
     }
   };
@@ -113,6 +114,9 @@ void Ostrevi::dessine() {
   lstChoixTemps.setBackColor(RGB(255, 128, 0));
   lstChoixTemps.setForeColor(RGB(0, 0, 255));
   platform::setFont(lstChoixTemps, QStringLiteral("Arial"), 14.25);
+  lblBidon2.setAutoSize(true);
+  platform::setFont(lblBidon2, QStringLiteral("Arial"), 14.25);
+  lblBidon2.setVisible(false);
   fraScore.setCaption(QStringLiteral("Score"));
   fraScore.setBackColor(kSarcelle);
   fraScore.setForeColor(platform::colours::vbWhite);
@@ -286,9 +290,6 @@ void Ostrevi::commenceModule() {
   }
   fraQuelTravail.setVisible(false);
   imaStop.setVisible(true);
-  lstChoixTemps.Clear();
-  for (const Rangée& r : rangées(NoModule_))
-    lstChoixTemps.AddItem(u' ' + r.nom);
   fraJeu.Move(0, 0, ScaleWidth(), imaStop.Top());
   fraJeu.setVisible(true);
   fraDuBas.Move(imaStop.Left() + imaStop.Width(), imaStop.Top(), ScaleWidth() - imaStop.Width() - imaStop.Left(),
@@ -299,15 +300,30 @@ void Ostrevi::commenceModule() {
   hauteurRectangle_ = int(1000 * (std::floor(fraScore.Height() / 2000) + 1));
   fraPh.Move(fraScore.Width(), 0, fraJeu.Width() - fraScore.Width(), ScaleHeight() / 3);
   fraPh.setCaption(QStringLiteral("Quel est le temps du verbe écrit en vert?"));
-  lstChoixTemps.Move(fraPh.Left() + (fraPh.Width() - 2775) / 2, fraPh.Top() + fraPh.Height() + 240, 2775,
-                     (double(listes_.size()) + 1) * 375);
-  lstChoixTemps.setVisible(true);
+  AffChoixTemps();
   imaNon.Move((ScaleWidth() - imaNon.Width()) / 2, fraJeu.Height() - imaNon.Height());
   lblMin.setCaption(u' ' + platform::numberText(contexte_.pourCent) + u' ');
   score_ = {};
   pourcentage_ = 0;
   AffBarres();
   TirePhrase();
+}
+
+// The answer list holds its rows whole, with a row to spare, at the size
+// the screen gives its font; it is centred under the sentence.
+void Ostrevi::AffChoixTemps() {
+  lstChoixTemps.Clear();
+  double largeur = 0;
+  for (const Rangée& r : rangées(NoModule_)) {
+    lstChoixTemps.AddItem(u' ' + r.nom);
+    lblBidon2.setCaption(u' ' + r.nom + u' ');
+    largeur = std::max(largeur, lblBidon2.Width());
+  }
+  const double rangée = lblBidon2.Height();
+  largeur += 2 * rangée;
+  lstChoixTemps.Move(fraPh.Left() + (fraPh.Width() - largeur) / 2, fraPh.Top() + fraPh.Height() + 240, largeur,
+                     (double(lstChoixTemps.ListCount()) + 1) * rangée);
+  lstChoixTemps.setVisible(true);
 }
 
 void Ostrevi::TirePhrase() {

@@ -57,6 +57,7 @@ public:
   platform::PictureBox imaNon{this, "imaNon", &fraJeu};
   platform::Frame fraDuBas{this, "fraDuBas"};
   platform::Label lblInfo{this, "lblInfo", &fraDuBas};
+  platform::Label lblBidon2{this, "lblBidon2"};   // measures a row of the answer list
   platform::PictureBox imaStop{this, "imaStop"};
   platform::Frame fraBox{this, "fraBox"};
   platform::Label lblBox{this, "lblBox", &fraBox};
@@ -91,6 +92,7 @@ private:
   void commenceModule();
   void TirePhrase();
   void AffPhrase(const QStringList& mots);
+  void AffChoixTemps();
   void AffBarres();
   void FinModule();
   void refuse(const QString& message);
