@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace daribolt {
@@ -209,16 +210,16 @@ void Teba5::dessine() {
     platform::setFont(*l, QStringLiteral("Arial"), 8.25, true);
   }
 
-  fraAccord.Move(120, 1200, 9375, 4935);
+  fraAccord.Move(120, 1740, 9375, 5055);   // under the number, which stays in sight
   fraAccord.setCaption(QStringLiteral("Accord de vingt et de cent - Traits d'union"));
   fraAccord.setBackColor(vbWhite);
   platform::setFont(fraAccord, QStringLiteral("Arial"), 9, true);
   fraAccord.setVisible(false);
-  lblAccords.Move(120, 300, 9135, 3900);
+  lblAccords.Move(120, 300, 9135, 4035);
   lblAccords.setWordWrap(true);
   lblAccords.setBackColor(vbWhite);
   lblAccords.setForeColor(vbBlue);
-  cmdRetAccords.Move(3480, 4260, 2415, 495);
+  cmdRetAccords.Move(3480, 4440, 2415, 495);
   cmdRetAccords.setCaption(QStringLiteral("Fermer cette fenêtre"));
 
   boîte.placeBornes(120, 7080, 9480, 0);
@@ -595,7 +596,9 @@ void Teba5::lblCmdAccords_Click() {
   fraAccord.setVisible(true);
   fraAccord.ZOrder(0);
   lblCmdAccords.setVisible(false);
-  lblAccords.setFontSize(fraAccord.FontSize());
+  // The frame's font does not follow the screen: taken as it stands, the
+  // text was tiny on a large screen. It is scaled as a label's.
+  lblAccords.setFontSize(11 * 0.9 * std::min(common::RapportX, common::RapportY));
   lblAccords.setCaption(texteAccords());
 }
 

@@ -7,6 +7,8 @@
 #include "paramname.h"
 #include "teba5.h"
 
+#include "platform/screen.h"
+
 #include <QFile>
 
 namespace daribolt::test {
@@ -220,6 +222,19 @@ TEST_F(Teba5Test, TheAgreementWindowOpensAndAHelpClosesIt) {
   répond(t, "28");
   EXPECT_FALSE(t.fraAccord.Visible());
   EXPECT_TRUE(t.lblCmdAccords.Visible());
+}
+
+TEST_F(Teba5Test, TheAgreementTextGrowsWithTheScreen) {
+  Teba5& petit = nombre(1, "280");
+  petit.lblCmdAccords_Click();
+  const double design = petit.lblAccords.FontSize(), cadre = petit.fraAccord.FontSize();
+  forme_.reset();
+  platform::Screen::set(1280 * 15, 1024 * 15, 15);
+  Teba5& grand = nombre(1, "280");
+  grand.lblCmdAccords_Click();
+  // A frame's font stays as designed: the text took it and was tiny.
+  EXPECT_GT(grand.lblAccords.FontSize(), 1.8 * design);
+  EXPECT_EQ(grand.fraAccord.FontSize(), cadre);
 }
 
 TEST_F(Teba5Test, TheControlledProgressionShowsItsFrameAndIsClearedOnLeaving) {
