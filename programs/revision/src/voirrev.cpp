@@ -1,6 +1,7 @@
 #include "voirrev.h"
 
 #include "afficherevision.h"
+#include "apparence.h"
 #include "etat.h"
 #include "fiche.h"
 #include "gestion.h"
@@ -22,7 +23,10 @@ VoirRév::VoirRév() : platform::Form(QString::fromUtf8("VoirRév")) {
   lstTitresRév.KeyPress = [](int& k) { k = 0; };
   imaImprime.Click = [this] { imaImprime_Click(); };
   imaRetour.Click = [this] { Unload(); };
+  BordureAuSurvol({&imaImprime, &imaRetour});
 }
+
+void VoirRév::Form_MouseMove(int, int, double, double) { EffaceBordures({&imaImprime, &imaRetour}); }
 
 void VoirRév::dessine() {
   setCaption(QString::fromUtf8("Voir une révision existante"));
@@ -98,7 +102,7 @@ void VoirRév::imaImprime_Click() {
                      QStringLiteral("ATTENTION"));
     return;
   }
-  ImprimeLignes(TexteÀImprimer(txtAffRév.Text()));
+  ImprimeLignes(TexteÀImprimer(txtAffRév.Text()), kCoupuresRévision);
 }
 
 QString TexteÀImprimer(const QString& texte) {

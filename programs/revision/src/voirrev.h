@@ -16,6 +16,7 @@ public:
   platform::Image imaRetour{this, "imaRetour"};
 
   void Form_Load() override;
+  void Form_MouseMove(int button, int shift, double x, double y) override;
   void lstTitresRév_Click();
   void imaImprime_Click();
 
