@@ -26,6 +26,20 @@ void CadreRose(platform::Frame& f, const char* titre, double taille) {
   f.setVisible(false);
 }
 
+void PrépareIndice(platform::Label& l, double taille) {
+  l.setAutoSize(true);
+  l.setBackColor(platform::vbWhite);
+  l.setForeColor(platform::RGB(0, 0, 255));
+  platform::setFont(l, QStringLiteral("Arial"), taille);
+  l.setVisible(false);
+}
+
+void MontreIndice(platform::Label& l, const char* texte) {
+  l.setCaption(QString::fromUtf8(texte));
+  l.setVisible(true);
+  l.ZOrder(0);
+}
+
 void BordureAuSurvol(std::initializer_list<platform::Control*> boutons) {
   for (platform::Control* b : boutons) {
     auto avant = b->MouseMove;

@@ -18,6 +18,12 @@ void BoutonImage(platform::Image& i, Image quelle, double gauche, double haut, d
 // A frame of the teacher's forms: light pink, hidden.
 void CadreRose(platform::Frame& f, const char* titre, double taille);
 
+// A hint label of the picture buttons: blue on white, sized to its text,
+// hidden until the mouse is over a picture.
+void PrépareIndice(platform::Label& l, double taille);
+// The hint shown with its text, in front of the controls it may cover.
+void MontreIndice(platform::Label& l, const char* texte);
+
 // Hover borders: each button gets a single border while the mouse is over
 // it; the mouse over the background (a frame, a label) takes the borders of
 // the buttons given with it away. Handlers already set on the controls are

@@ -33,22 +33,6 @@ const std::array<const char*, Résultats::kChoix> kLibellés{
 
 void cadre(platform::Frame& f, const char* titre) { CadreRose(f, titre, 9); }
 
-// A hint label of the picture buttons: blue on white, sized to its text,
-// hidden until the mouse is over a picture.
-void indice(platform::Label& l, double taille) {
-  l.setAutoSize(true);
-  l.setBackColor(platform::vbWhite);
-  l.setForeColor(RGB(0, 0, 255));
-  platform::setFont(l, QStringLiteral("Arial"), taille);
-  l.setVisible(false);
-}
-
-void montreIndice(platform::Label& l, const char* texte) {
-  l.setCaption(QString::fromUtf8(texte));
-  l.setVisible(true);
-  l.ZOrder(0);
-}
-
 // The mouse over the frame's background hides its hint.
 void cacheIndiceAuSurvol(platform::Frame& cadre, platform::Label& indice) {
   cadre.MouseMove = [&indice](int, int, double, double) { indice.setVisible(false); };
@@ -98,7 +82,7 @@ void Résultats::dessine() {
   BoutonImage(imaImpRés, Image::Imprime, 4800, 5280, 375);
   BoutonImage(imaSuppRés, Image::Non, 5520, 5400, 255);
   BoutonImage(imaRetourQuelElv, Image::Retour, 240, 5280, 375);
-  indice(lblInfoBoutons, 6);
+  PrépareIndice(lblInfoBoutons, 6);
 
   cadre(fraUneRév, "Quels élèves ont fait la révision ...");
   lstUneRév.Move(240, 240, 2535, 4680);
@@ -117,7 +101,7 @@ void Résultats::dessine() {
   BoutonImage(imaDoubleFl, Image::DoubleFl, 5160, 5400, 255);
   BoutonImage(imaImpScore, Image::Imprime, 5520, 5400, 255);
   BoutonImage(imaRetourRév, Image::Retour, 240, 4980, 375);
-  indice(lblInfoBoutons2, 5.25);
+  PrépareIndice(lblInfoBoutons2, 5.25);
 
   cadre(fraStats, "Statistiques des erreurs");
   lstStats.Move(120, 360, 1815, 4560);
@@ -221,12 +205,12 @@ void Résultats::relieSurvols() {
                               std::pair{&imaImpRés, "Imprimer"}}) {
     image->MouseMove = [this, image, texte](int, int, double, double) {
       image->setBorderStyle(1);
-      montreIndice(lblInfoBoutons, texte);
+      MontreIndice(lblInfoBoutons, texte);
       lblInfoBoutons.Move(image->Left() + image->Width(), image->Top());
     };
   }
   imaSuppRés.MouseMove = [this](int, int, double, double) {
-    montreIndice(lblInfoBoutons, "Supprimer quelques résultats");
+    MontreIndice(lblInfoBoutons, "Supprimer quelques résultats");
     lblInfoBoutons.Move(imaSuppRés.Left() - lblInfoBoutons.Width(), imaSuppRés.Top());
   };
   BordureAuSurvol({&imaRetourQuelElv});
@@ -239,7 +223,7 @@ void Résultats::relieSurvols() {
                               std::pair{&imaImpScore, "Imprimer la liste bleu clair"}}) {
     image->MouseMove = [this, image, texte](int, int, double, double) {
       image->setBorderStyle(1);
-      montreIndice(lblInfoBoutons2, texte);
+      MontreIndice(lblInfoBoutons2, texte);
       lblInfoBoutons2.Move(image->Left() + image->Width() - lblInfoBoutons2.Width(), image->Top() + image->Height());
     };
   }
