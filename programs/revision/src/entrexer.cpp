@@ -427,6 +427,7 @@ void EntrExer::stocke(platform::Frame& panneau, platform::Control& consigne, con
   lblExplicExer.setVisible(false);
   lblCmdVoirEx.setVisible(false);
   lblCommEx.setVisible(false);
+  imaImporterDoc.setVisible(false);
   lblTitreExer.setVisible(false);
   AjouteExercice(RemplaceRetours(ligne));
   désarme(consigne);
@@ -437,6 +438,7 @@ void EntrExer::retourAuChoix(platform::Frame& panneau) {
   lblExplicExer.setVisible(false);
   lblCmdVoirEx.setVisible(false);
   lblCommEx.setVisible(false);
+  imaImporterDoc.setVisible(false);
   fraChoixEx.setVisible(true);
   lblTitreExer.setVisible(true);
   TypeExercice_ = 0;

@@ -40,9 +40,9 @@ void EntrExer::dessineQCM() {
   cmdSelNonRQ.setCaption(QStringLiteral("NON"));
   cmdSelNonRQ.Move(3540, 360, 660, 480);
   bouton(lblcmdRetourRQ, "   Quitter QCM   ", 120, 6120);
-  bouton(lblcmdAnnuleRQ, "Annuler tout", 2040, 6120);
-  bouton(lblCmdAnnulerSélQCM, "Annuler sélections", 3480, 6120);
-  bouton(lblCmdTermineQCM, "Terminé", 5640, 6120);
+  bouton(lblcmdAnnuleRQ, "  Annuler tout  ", 1920, 6120);
+  bouton(lblCmdAnnulerSélQCM, "  Annuler sélections  ", 3600, 6120);
+  bouton(lblCmdTermineQCM, "  Terminé  ", 5760, 6120);
   lblCmdTermineQCM.setEnabled(false);
 }
 
@@ -425,8 +425,9 @@ void EntrExer::prépareOU() {
   txtPhOU.SetFocus();
 }
 
-// The line breaks of the text become blanks, one each, so that the
-// positions of the words chosen next are those of the stored text.
+// The line breaks of the text become blanks, one each, and the blanks at
+// its ends go, so that the positions of the words chosen next are those of
+// the stored text.
 void EntrExer::lblcmdTxOkOU_Click() {
   const QString texte = txtPhOU.Text();
   if (texte.isEmpty()) {
@@ -436,7 +437,7 @@ void EntrExer::lblcmdTxOkOU_Click() {
   if (!texteAccepté(texte))
     return;
   désarme(txtConsigneOU);
-  txtPhOU.setText(AplatitTexte(texte));
+  txtPhOU.setText(AplatitTexte(texte).trimmed());
   txtConsigneOU.setText(QString::fromUtf8(
       "Maintenant, sélectionnez les mots que l'élève devra récrire.\r\nPour cela faites glisser la souris dessus."
       "\r\n\r\nRemarque : Le texte que vous avez écrit sera présenté entièrement à l'élève. Puis les mots que vous "
