@@ -245,6 +245,7 @@ private:
   QList<CandidatQCM> candidatsQCM_, acceptésQCM_;
   int RangProposé_ = 0;
   QList<LigneExercice7::Mot> motsOU_;
+  QString texteOU_;   // the text as "Texte OK" validated it
 };
 
 } // namespace revision

@@ -121,6 +121,7 @@ void EntrExer::prépareGM() {
   fraAutreGM.setVisible(false);
   FonctionChoisie_.clear();
   txtPhGM.setText({});
+  txtPhGM.setLocked(false);
   imaOkGM.setVisible(true);
   place(fraGM, lblExpliGM, lblcmdQuitterGM);
   lblExplicExer.setCaption(QString::fromUtf8(
@@ -148,7 +149,11 @@ void EntrExer::imaOkGM_Click() {
   lstFonctionGM.setVisible(true);
   fraGroupesGM.setVisible(true);
   imaOkGM.setVisible(false);
+  lblInfoBoutonGM.setVisible(false);
   txtPhGM.setText(RemplaceRetours(texte));
+  // The groups are found by their place in this text: a drag of the mouse
+  // must not move its words.
+  txtPhGM.setLocked(true);
   lblExpliGM.setCaption(QString::fromUtf8(
       "\nCliquez sur la fonction que l'élève devra rechercher.\n(Groupe sujet, COD, etc...)"));
 }
@@ -159,6 +164,7 @@ void EntrExer::imaCorrGM_Click() {
   groupesGM_.clear();
   lstGroupesAffGM.Clear();
   imaOkGM.setVisible(true);
+  txtPhGM.setLocked(false);
   désarme(lblExpliGM);
   txtPhGM.SetFocus();
 }

@@ -407,6 +407,7 @@ void EntrExer::relieOU() {
 void EntrExer::prépareOU() {
   désarme(txtConsigneOU);
   motsOU_.clear();
+  texteOU_.clear();
   lstMotsOU.Clear();
   lstMotsOU.setVisible(false);
   txtPhOU.setText({});
@@ -437,7 +438,8 @@ void EntrExer::lblcmdTxOkOU_Click() {
   if (!texteAccepté(texte))
     return;
   désarme(txtConsigneOU);
-  txtPhOU.setText(AplatitTexte(texte).trimmed());
+  texteOU_ = AplatitTexte(texte).trimmed();
+  txtPhOU.setText(texteOU_);
   txtConsigneOU.setText(QString::fromUtf8(
       "Maintenant, sélectionnez les mots que l'élève devra récrire.\r\nPour cela faites glisser la souris dessus."
       "\r\n\r\nRemarque : Le texte que vous avez écrit sera présenté entièrement à l'élève. Puis les mots que vous "
@@ -451,7 +453,9 @@ void EntrExer::txtPhOU_MouseUp() {
   const QString texte = txtPhOU.Text();
   if (texte.isEmpty())
     return;
-  if (lblcmdTxOkOU.Visible() || texte.startsWith(u'\r')) {
+  // Positions are those of the text validated: a text changed since, by
+  // the keys or by a drag of the mouse, must be validated again.
+  if (lblcmdTxOkOU.Visible() || texte != texteOU_) {
     dit("Cliquez d'abord sur < TEXTE OK >", platform::vbOKOnly, "ATTENTION");
     return;
   }
@@ -493,6 +497,11 @@ void EntrExer::lblcmdOkOU_Click() {
 void EntrExer::txtConsigneOU_Click() {
   if (!PanneauValidé_ || TypeExercice_ != 7)
     return;
+  if (txtPhOU.Text() != texteOU_) {
+    désarme(txtConsigneOU);
+    dit("Cliquez d'abord sur < TEXTE OK >", platform::vbOKOnly, "ATTENTION");
+    return;
+  }
   LigneExercice7 l;
   l.texte = txtPhOU.Text();
   l.sansÉtoiles = int16_t(chkSuppEtoilesOU.Value() == platform::CheckBox::vbChecked ? 1 : 0);

@@ -107,6 +107,8 @@ TEST_F(EntrExerTest, TheHelpIndexOpensAKindWithoutTheClassQuestion) {
 // The example lines of each kind, made from the entries they describe.
 TEST_F(EntrExerTest, KindTwoFromItsGroups) {
   groupes("Le chevreuil a franchi la barrière.", " groupe sujet", {{0, 12}});
+  // Validated, the text cannot change under its groups' places.
+  EXPECT_TRUE(é().txtPhGM.Locked());
   é().lblExpliGM.Click();   // not validated yet: nothing stored
   EXPECT_EQ(état().NbExercices, 0);
   é().lblCmdTerminéGM.Click();
@@ -350,6 +352,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refus{"WordsBeforeTextOk", 7,
               [](EntrExer& e) {
                 e.txtPhOU.setText("Le chat dort.");
+                e.txtPhOU.setSelStart(3);
+                e.txtPhOU.setSelLength(4);
+                e.txtPhOU_MouseUp();
+              },
+              "Cliquez d'abord sur < TEXTE OK >"},
+        // A drag of the mouse moves words without a key: the positions
+        // would be those of another text.
+        Refus{"WordsAfterTheTextMoved", 7,
+              [](EntrExer& e) {
+                e.txtPhOU.setText("Le chat dort.");
+                e.lblcmdTxOkOU.Click();
+                e.txtPhOU.setText("chat Le dort.");
                 e.txtPhOU.setSelStart(3);
                 e.txtPhOU.setSelLength(4);
                 e.txtPhOU_MouseUp();
