@@ -5,6 +5,11 @@
 #include "revision_fixture.h"
 #include "voirrev.h"
 
+#include "platform/screen.h"
+
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+
 namespace revision::test {
 namespace {
 
@@ -87,6 +92,45 @@ TEST_F(SurvolsTest, TheRevisionViewer) {
   v.Load();
   vérifie(v, {{&v.imaImprime, nullptr}, {&v.imaRetour, nullptr}});
 }
+
+// On a larger screen the separator has more dashes while the letters of the
+// box grow a little less: each separator still holds on one line.
+class TiretsTest : public SurvolsTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+  void TearDown() override {
+    platform::Screen::reset();
+    SurvolsTest::TearDown();
+  }
+};
+
+TEST_P(TiretsTest, TheViewersSeparatorsHoldOnOneLine) {
+  platform::Screen::set(GetParam().first * 15, GetParam().second * 15, 15);
+  VoirRév v;
+  v.Show();
+  for (int i = 0; i < v.lstTitresRév.ListCount(); ++i)
+    if (v.lstTitresRév.List(i) == "Verbes")
+      v.lstTitresRév.setListIndex(i);
+  ASSERT_TRUE(v.txtAffRév.Visible());
+  auto* boîte = qobject_cast<QPlainTextEdit*>(v.txtAffRév.widget());
+  if (!boîte)
+    boîte = v.txtAffRév.widget()->findChild<QPlainTextEdit*>();
+  ASSERT_NE(boîte, nullptr);
+  const QFontMetricsF mesure(boîte->font());
+  int séparateurs = 0;
+  for (const QString& l : v.txtAffRév.Text().split("\r\n"))
+    if (l.size() >= 20 && l.count(u'-') == l.size()) {
+      ++séparateurs;
+      EXPECT_LE(mesure.horizontalAdvance(l), boîte->viewport()->width()) << l.size();
+    }
+  EXPECT_GE(séparateurs, 2);
+  // The printed separators keep their 89 dashes.
+  EXPECT_TRUE(TexteÀImprimer(v.txtAffRév.Text()).contains("\r\n" + QString(89, u'-') + "\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, TiretsTest, ::testing::Values(std::pair{1024, 768}, std::pair{1280, 1024}),
+                         [](const auto& i) {
+                           return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
+                         });
 
 } // namespace
 } // namespace revision::test
