@@ -18,7 +18,6 @@
 #include "platform/messagebox.h"
 #include "platform/path.h"
 #include "platform/process.h"
-#include "platform/runtimefolder.h"
 
 namespace revision {
 namespace {
@@ -213,10 +212,8 @@ void PourEnseignant::dessineCopie() {
   platform::setFont(lstCopierRév, QStringLiteral("Arial"), 6, true);
   dirCopierRév.Move(2520, 1320, 2400, 3600);
   dirCopierRév.setBackColor(RGB(255, 255, 192));
-  try {
-    dirCopierRév.setPath(platform::suitePath(platform::runtimeFolder()));
-  } catch (const platform::FileError&) {
-  }
+  // The folder list starts where the program runs: the install folder.
+  dossierInstallation_ = dirCopierRév.Path();
   Drive1.setBackColor(RGB(255, 255, 192));
   Drive1.setVisible(!platform::floppyFolder().isEmpty());
   if (Drive1.Visible()) {
@@ -519,8 +516,8 @@ void PourEnseignant::ouvreCopie() {
   fraCorrRév.setVisible(false);
   fraSuppRév.setVisible(false);
   fraChangerOrdreEx.setVisible(false);
-  ouvre(fraCopierRév, fraGénéral.Height(), lstCopierRév.Left() * 2 + dirCopierRév.Left() + dirCopierRév.Width() -
-                                               lstCopierRév.Left());
+  ouvre(fraCopierRév, std::max(fraGénéral.Height(), imaOkCopier.Top() + imaOkCopier.Height() + 120),
+        lstCopierRév.Left() * 2 + dirCopierRév.Left() + dirCopierRév.Width() - lstCopierRév.Left());
   if (!listeLesRévisions(lstCopierRév)) {
     dit(QString::fromUtf8("Aucune révision n'a été créée dans < ") + état().ClasseEnCours + QStringLiteral(" >."),
         platform::vbCritical);
@@ -539,7 +536,7 @@ void PourEnseignant::Drive1_Change() {
     if (Drive1.Drive() == QStringLiteral("a:"))
       dirCopierRév.setPath(QStringLiteral("a:"));
     else
-      dirCopierRév.setPath(platform::suitePath(platform::runtimeFolder()));
+      dirCopierRév.setPath(dossierInstallation_);
   } catch (const platform::FileError&) {
     dit("Périphérique non disponible.", platform::vbExclamation);
   }

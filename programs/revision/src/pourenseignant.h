@@ -122,6 +122,7 @@ private:
   Suite suite_ = Suite::Aucune;
   CorrectionRévision correction_;
   QString nomRécupéré_, révisionOrdre_, révisionCopiée_, dossierCopie_;
+  QString dossierInstallation_;
 };
 
 // The teacher's area as the start form opens it: shown again after the

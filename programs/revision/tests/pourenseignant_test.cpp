@@ -96,6 +96,17 @@ TEST_F(PourEnseignantTest, TheComposingListsFontPictures) {
 
 // With a floppy folder the drive list takes the folder chooser there and
 // back to the install folder; a floppy folder gone leaves it where it was.
+// The copy frame's folder list starts in the folder the program runs in,
+// and the frame holds its OK picture whole.
+TEST_F(PourEnseignantTest, TheCopyFrameStartsInTheInstallFolder) {
+  revision("Verbes", 1);
+  espace().lblChoix_MouseUp(7, platform::vbLeftButton);
+  PourEnseignant& e = espace();
+  ASSERT_TRUE(e.fraCopierRév.Visible());
+  EXPECT_EQ(platform::nativePath(e.dirCopierRév.Path()), QDir::currentPath());
+  EXPECT_LE(e.imaOkCopier.Top() + e.imaOkCopier.Height(), e.fraCopierRév.Height());
+}
+
 TEST_F(PourEnseignantTest, TheCopyDriveListOpensTheFloppyFolder) {
   EXPECT_FALSE(espace().Drive1.Visible());
   QDir().mkpath(path("disquette/CM2"));
