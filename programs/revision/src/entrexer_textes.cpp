@@ -344,8 +344,9 @@ void EntrExer::dessineOU() {
   chkSuppEtoilesOU.setCaption(QStringLiteral("Supprimer les étoiles"));
   chkSuppEtoilesOU.Move(120, 5640, 3000, 300);
   chkSuppEtoilesOU.setBackColor(kRoseCadre);
+  platform::setFont(chkSuppEtoilesOU, QStringLiteral("Arial"), 9.75, true);
   bouton(lblcmdRetOU, "  Quitter    ", 120, 6120);
-  bouton(lblcmdAnnuleOU, "Annuler", 1560, 6120);
+  bouton(lblcmdAnnuleOU, "  Annuler  ", 1560, 6120);
   bouton(lblcmdTxOkOU, "   Texte OK   ", 2760, 6120);
   bouton(lblcmdOkOU, "   Terminé   ", 4440, 6120);
   BoutonImage(imaPolMoinsUS, Image::PolMoins, 6120, 6060, 375);

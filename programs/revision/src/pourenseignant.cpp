@@ -212,6 +212,7 @@ void PourEnseignant::dessineCopie() {
   platform::setFont(lstCopierRév, QStringLiteral("Arial"), 6, true);
   dirCopierRév.Move(2520, 1320, 2400, 3600);
   dirCopierRév.setBackColor(RGB(255, 255, 192));
+  platform::setFont(dirCopierRév, QStringLiteral("Arial"), 8.25, true);
   // The folder list starts where the program runs: the install folder.
   dossierInstallation_ = dirCopierRév.Path();
   Drive1.setBackColor(RGB(255, 255, 192));
