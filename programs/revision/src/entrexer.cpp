@@ -221,8 +221,8 @@ void EntrExer::relieSurvols() {
   BorduresAuSurvol(fraNM, {&lblcmdRetNM, &lblcmdAnnulerNM, &lblcmdOkNM, &imaPolMoinsNM, &imaPolPlusNM});
   BorduresAuSurvol(fraTerm, {&lblcmdRetourTER, &lblcmdAnnuleTER, &lblcmdOkTER, &imaInfoTER});
   BorduresAuSurvol(fraRepQcm, {&lblcmdOkRQ, &lblCmdTermineQCM, &lblcmdAnnuleRQ, &lblCmdAnnulerSélQCM,
-                               &lblcmdRetourRQ, &imaInfo2QCM});
-  EffaceBorduresAuSurvol(lblConsigneQCM, {&imaInfo2QCM});
+                               &lblcmdRetourRQ, &imaInfo});
+  EffaceBorduresAuSurvol(lblConsigneQCM, {&imaInfo});
   BorduresAuSurvol(fraOU, {&lblcmdTxOkOU, &lblcmdOkOU, &lblcmdAnnuleOU, &lblcmdRetOU, &imaPolPlusUS,
                            &imaPolMoinsUS});
 }

@@ -99,7 +99,7 @@ public:
   platform::Label lblcmdAnnuleRQ{this, "lblcmdAnnuleRQ", &fraRepQcm};
   platform::Label lblCmdAnnulerSélQCM{this, "lblCmdAnnulerSélQCM", &fraRepQcm};
   platform::Label lblcmdRetourRQ{this, "lblcmdRetourRQ", &fraRepQcm};
-  platform::Image imaInfo2QCM{this, "imaInfo2QCM", &fraRepQcm};
+  platform::Image imaInfo{this, "imaInfo", &fraRepQcm};
 
   // ---- kind 7: vanishing words
   platform::Frame fraOU{this, "fraOU"};

@@ -29,7 +29,7 @@ void EntrExer::dessineQCM() {
   lstMotsRQ.setVisible(false);
   bouton(lblcmdOkRQ, "  Liste terminée  ", 2640, 1920);
   lblcmdOkRQ.setVisible(false);
-  BoutonImage(imaInfo2QCM, Image::Info, 6705, 1920, 255);
+  BoutonImage(imaInfo, Image::Info, 6705, 1920, 255);
   zone(txtPhRQ, 2640, 2400, 4320, 2280, kVert);
   txtPhRQ.setVisible(false);
   CadreRose(fraSelRQ, "Recherche des mots dans le texte", 8.25);
@@ -112,7 +112,7 @@ void EntrExer::relieQCM() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{&txtPhRQ, &lblConsigneQCM, &lstMotsRQ})
       c->setFontSize(c->FontSize() + pas);
   };
-  imaInfo2QCM.Click = [] {
+  imaInfo.Click = [] {
     dit(QString::fromUtf8("Si dans votre texte, un mot du QCM doit avoir une majuscule, prévoyez, dans votre QCM le "
                           "mot AVEC majuscule.\n\nExemple : <Ce> et <ce> doivent être tous les 2 dans le QCM si <Ce> "
                           "doit être en début de phrase.\n\nPour recommencer une sélection sans effacer votre texte, "

@@ -6,6 +6,10 @@
 #include "paramname.h"
 #include "revision_fixture.h"
 
+#include "platform/files.h"
+
+#include <QDir>
+
 namespace revision::test {
 namespace {
 
@@ -86,6 +90,29 @@ TEST_F(EntrExerTest, TheKindListAndWhatItsRightClickTells) {
   choisit(5);
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Cette partie du logiciel n'est pas encore disponible.")});
   EXPECT_TRUE(é().fraChoixEx.Visible());
+}
+
+// With more than one class, the first exercise of a new revision asks once
+// in which class it will be saved.
+TEST_F(EntrExerTest, TheClassIsConfirmedOnceWhenThereAreSeveralClasses) {
+  QDir().mkpath(path("résultats/CM2"));
+  état().RacineRésultats = platform::suitePath(path("résultats"));
+  boxes().answer(platform::vbCancel);
+  choisit(2);
+  EXPECT_EQ(titles(), QStringList{"CONFIRMATION"});
+  EXPECT_EQ(texts().back(), QString::fromUtf8("La révision que vous allez créer s'enregistrera dans le "
+                                              "répertoire/classe\n\n < ") +
+                                classe() +
+                                QString::fromUtf8(" >.\n\nPour l'enregistrer dans une autre classe, revenez à la "
+                                                  "page d'accueil et choisissez cette autre classe."));
+  EXPECT_TRUE(é().fraChoixEx.Visible());
+  EXPECT_EQ(é().TypeExercice(), 0);
+  choisit(2);   // OK
+  EXPECT_EQ(é().TypeExercice(), 2);
+  é().lblcmdQuitterGM.Click();   // Yes
+  choisit(3);
+  EXPECT_EQ(titles().count("CONFIRMATION"), 2);
+  EXPECT_EQ(é().TypeExercice(), 3);
 }
 
 TEST_F(EntrExerTest, TheHelpIndexOpensAKindWithoutTheClassQuestion) {
