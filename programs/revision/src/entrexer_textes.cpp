@@ -23,14 +23,14 @@ const QColor kVert(192, 255, 192);
 
 void EntrExer::dessineQCM() {
   panneau(fraRepQcm, "Réponse(s) à l'aide de QCM                              +  -");
-  consigne(lblConsigneQCM, 120, 240, 6840, 1560);
-  zone(txtRQ, 120, 1920, 2400, 360, kCyan, false);
-  liste(lstMotsRQ, 120, 2400, 2400, 3480, platform::vbWhite);
+  consigne(lblConsigneQCM, 120, 240, 6840, 1800);
+  zone(txtRQ, 120, 2160, 2400, 360, kCyan, false);
+  liste(lstMotsRQ, 120, 2640, 2400, 3240, platform::vbWhite);
   lstMotsRQ.setVisible(false);
-  bouton(lblcmdOkRQ, "  Liste terminée  ", 2640, 1920);
+  bouton(lblcmdOkRQ, "  Liste terminée  ", 2640, 2160);
   lblcmdOkRQ.setVisible(false);
-  BoutonImage(imaInfo, Image::Info, 6705, 1920, 255);
-  zone(txtPhRQ, 2640, 2400, 4320, 2280, kVert);
+  BoutonImage(imaInfo, Image::Info, 6705, 2160, 255);
+  zone(txtPhRQ, 2640, 2640, 4320, 2040, kVert);
   txtPhRQ.setVisible(false);
   CadreRose(fraSelRQ, "Recherche des mots dans le texte", 8.25);
   fraSelRQ.Move(2640, 4800, 4320, 1200);

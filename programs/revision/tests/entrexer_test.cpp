@@ -3,10 +3,12 @@
 // naming with its overwrite question, the continue mode and leaving.
 #include "entrexer.h"
 #include "naturmot.h"
+#include "formaudit.h"
 #include "paramname.h"
 #include "revision_fixture.h"
 
 #include "platform/files.h"
+#include "platform/screen.h"
 
 #include <QDir>
 
@@ -558,6 +560,66 @@ INSTANTIATE_TEST_SUITE_P(
                       Recherche{"OverlappingInTextOrder", "aaa", {"aa"}, {{1, "aa"}, {2, "aa"}}},
                       Recherche{"SeveralAnswersSorted", "se ce se", {"ce", "se"}, {{1, "se"}, {4, "ce"}, {7, "se"}}}),
     testing_support::ParamName());
+
+// Each panel, filled with its example, and the naming and save frames show
+// every text whole on the larger screens.
+class EditeurEcranTest : public RevisionTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+  void SetUp() override {
+    RevisionTest::SetUp();
+    élève();
+    platform::Screen::set(GetParam().first * 15, GetParam().second * 15, 15);
+  }
+  void TearDown() override {
+    platform::Screen::reset();
+    RevisionTest::TearDown();
+  }
+  static void audite(const platform::Form& f, const char* étape) {
+    EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << étape;
+  }
+};
+
+TEST_P(EditeurEcranTest, ThePanelsAndTheSaveShowWhole) {
+  EntrExer e;
+  e.Show();
+  audite(e, "kind list");
+  e.lblNomEx_MouseUp(13, platform::vbRightButton);
+  audite(e, "information text");
+  for (int type : {2, 3, 4, 6, 7}) {
+    e.lblNomEx_MouseUp(type - 1, platform::vbLeftButton);
+    ASSERT_EQ(e.TypeExercice(), type);
+    audite(e, "panel");
+    e.lblCmdVoirEx_Click();
+    audite(e, "example");
+    for (platform::Label* quitter : {&e.lblcmdQuitterGM, &e.lblcmdRetNM, &e.lblcmdRetourTER, &e.lblcmdRetourRQ,
+                                     &e.lblcmdRetOU})
+      if (quitter->Visible() && quitter->widget()->isVisible())
+        quitter->Click();
+    ASSERT_TRUE(e.fraChoixEx.Visible()) << type;
+  }
+  e.lblNomEx_MouseUp(1, platform::vbLeftButton);
+  e.txtPhGM.setText(QStringLiteral("Le chat dort."));
+  e.imaOkGM.Click();
+  e.lstFonctionGM.setListIndex(0);
+  e.txtPhGM.setSelStart(0);
+  e.txtPhGM.setSelLength(7);
+  e.txtPhGM_MouseUp();
+  e.lblCmdTerminéGM.Click();
+  audite(e, "validated");
+  e.lblExpliGM.Click();
+  audite(e, "choice frame");
+  e.lblCmdFin_Click();
+  audite(e, "naming");
+  e.txtNomRév.setText(QStringLiteral("Chats"));
+  int entrée = 13;
+  e.txtNomRév_KeyPress(entrée);
+  audite(e, "save frame");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, EditeurEcranTest, ::testing::Values(std::pair{1024, 768}, std::pair{1280, 1024}),
+                         [](const auto& i) {
+                           return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
+                         });
 
 TEST(TexteMasqueTest, OverlappingAcceptedWordsMergeTheirStars) {
   EXPECT_EQ(TexteMasqué("aaab", {{1, "aa"}, {2, "aa"}}), "***b");
