@@ -92,7 +92,7 @@ SériesTER ChercheSériesTER(const QString& texte) {
     return s;
   }
   if (texte.contains(QStringLiteral("...."))) {
-    s.refus = QString::fromUtf8("Ne prévoyez pas de séries de plus de 3 points.\n\nSi voulez un point de "
+    s.refus = QString::fromUtf8("Ne prévoyez pas de séries de plus de 3 points.\n\nSi vous voulez un point de "
                                 "ponctuation après la série de 3 points, laissez un espace.\n\nExemple :     ... .");
     return s;
   }

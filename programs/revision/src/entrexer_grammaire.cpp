@@ -403,7 +403,7 @@ void EntrExer::lblcmdOkNM_Click() {
   lblConsigneNM.setCaption(QString::fromUtf8("Vous voulez que l'élève recherche la nature suivante :\n") +
                            NatureChoisie_ + u'\n' + platform::numberText(n).trimmed() +
                            (n == 1 ? QStringLiteral(" mot") : QStringLiteral(" mots")) +
-                           QString::fromUtf8(" correspond(ent) à cette nature.Si tout vous semble correct, cliquez "
+                           QString::fromUtf8(" correspond(ent) à cette nature. Si tout vous semble correct, cliquez "
                                              "dans ce cadre jaune, sinon, annulez."));
   arme(lblConsigneNM);
 }

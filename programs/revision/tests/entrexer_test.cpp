@@ -181,6 +181,9 @@ TEST_F(EntrExerTest, KindThreeFromItsChosenWords) {
   cliqueLigne(é().lstRadozedNM, "noms");
   é().lstVeraRedoNM.setListIndex(1);
   é().lblcmdOkNM.Click();
+  EXPECT_EQ(é().lblConsigneNM.Caption(),
+            QString::fromUtf8("Vous voulez que l'élève recherche la nature suivante :\nnoms\n1 mot correspond(ent) à "
+                              "cette nature. Si tout vous semble correct, cliquez dans ce cadre jaune, sinon, annulez."));
   é().lblConsigneNM.Click();
   EXPECT_EQ(stockée(), QString::fromUtf8("3£Nature des mots£La neige tombe.£noms£ 1£ 1£"));
 }
@@ -339,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refus{"EndingsWithoutSeries", 4, [](EntrExer& e) { entre(e.txtPhTER, "Les enfants jouent."); },
               "Aucune série de 3 points (...) n'a été repérée."},
         Refus{"EndingsFourPoints", 4, [](EntrExer& e) { entre(e.txtPhTER, "Les enfant... jou...."); },
-              "Ne prévoyez pas de séries de plus de 3 points.\n\nSi voulez un point de ponctuation après la série "
+              "Ne prévoyez pas de séries de plus de 3 points.\n\nSi vous voulez un point de ponctuation après la série "
               "de 3 points, laissez un espace.\n\nExemple :     ... ."},
         Refus{"EndingsTerminatedWithoutSeries", 4, [](EntrExer& e) { e.lblcmdOkTER.Click(); },
               "Vous n'avez rien écrit."},
