@@ -21,7 +21,8 @@ const QString CRLF = QStringLiteral("\r\n");
 const QString kTrait = QString(60, u'_');
 const QString kAucun = QStringLiteral("     Aucun niveau n'a été réussi");
 
-constexpr common::SheetCell kSortie{2925, 9345, 1290, 975};
+// The door of the suite's leave buttons: the teacher leaves the area.
+constexpr common::SheetCell kSortie{12120, 15, 1050, 1275};
 constexpr common::SheetCell kRetour{30, 45, 1830, 960};
 
 void bouton(platform::Label& l, const QString& texte) {
@@ -94,7 +95,7 @@ void PourEnseign::dessine() {
   fraSommaire.setWidth(5400);
   LblChoix(0).Move(360, 360, 4680, 435);
   bouton(LblChoix(0), QStringLiteral("Paramétrage"));
-  imaSortie.Move(240, 6120, kSortie.width, kSortie.height);
+  imaSortie.Move(240, 5880, kSortie.width, kSortie.height);
   imaSortie.setBorderStyle(0);
   imaSortie.AutoRedraw = true;
 
