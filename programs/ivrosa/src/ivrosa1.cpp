@@ -146,8 +146,9 @@ void Ivrosa1::dessine() {
 
   leave.FraConfirme.setBackColor(platform::RGB(255, 128, 128));
   platform::setFont(leave.FraConfirme, QStringLiteral("Arial"), 9.75, true);
+  // Buttons, whose frame takes a little of the labels' room.
   for (platform::CommandButton* b : {&leave.cmdQuitOui, &leave.cmdQuitNon})
-    platform::setFont(*b, QStringLiteral("Arial"), 20.25, true);
+    platform::setFont(*b, QStringLiteral("Arial"), 18, true);
   leave.cmdQuitOui.setCaption(QStringLiteral("O U I"));
   leave.cmdQuitNon.setCaption(QStringLiteral("N O N"));
 

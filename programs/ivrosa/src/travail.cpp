@@ -177,6 +177,9 @@ void Travail::Form_Activate() {
   e.ScoreSérie = 0;
   série_.emplace(e.NoOpération);
   grille_ = common::planche(QStringLiteral("grille.ivp"));
+  // The question's line, 48 points times the screen's ratio, needs its
+  // border's room beyond the scaled height.
+  lblOp.setHeight(1095 * common::RapportY + 120);
   // The time bar stands just right of the work area.
   lblChrono.setLeft(fraJeu.Left() + fraJeu.Width());
   lblChrono.setWidth(375 * common::RapportX);

@@ -23,14 +23,8 @@ class Choix : public IvrosaTest {
 protected:
   void SetUp() override {
     IvrosaTest::SetUp();
-    write("résultats/CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nIVROSA\r\n" + QByteArray(104, 'A') + "0\r\n");
-    accueil_ = std::make_unique<Ivrosa1>();
-    Etat& e = état();
-    e.CheminClasse = classe();
-    e.départ.record.pupilName = QStringLiteral("LEA");
-    e.départ.resultsPath = classe() + "\\LEA.res";
-    e.Progression() = items::ivrosa::nouveau();
-    e.RepèreZozodu = 1;
+    élèveLEA();
+    état().RepèreZozodu = 1;
   }
   ChOp& ouvre() {
     choix_ = std::make_unique<ChOp>();

@@ -5,6 +5,7 @@
 // private clipboard, a design-size screen, recorded boxes, starts and
 // program ends, and the run state reset.
 #include "etat.h"
+#include "items/ivrosa.h"
 #include "ivrosa1.h"
 
 #include "suitetest.h"
@@ -54,6 +55,18 @@ protected:
   QString classe() const { return platform::suitePath(path("résultats/CM1")); }
   QString record(const QString& nom = QStringLiteral("LEA")) const {
     return QStringLiteral("Vantelo/") + nom + QStringLiteral("/1234/0/") + classe() + QStringLiteral("/bidon/bidon/");
+  }
+
+  // LEA of CM1 as the start form leaves her, her IVROSA item new, without
+  // loading the start form (the forms under test save through it).
+  void élèveLEA() {
+    write("résultats/CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nIVROSA\r\n" + QByteArray(104, 'A') + "0\r\n");
+    accueil_ = std::make_unique<Ivrosa1>();
+    Etat& e = état();
+    e.CheminClasse = classe();
+    e.départ.record.pupilName = QStringLiteral("LEA");
+    e.départ.resultsPath = classe() + "\\LEA.res";
+    e.Progression() = items::ivrosa::nouveau();
   }
 
   Ivrosa1& démarre(const QString& pressePapier) {

@@ -41,13 +41,8 @@ class Bilan : public IvrosaTest {
 protected:
   void SetUp() override {
     IvrosaTest::SetUp();
-    write("résultats/CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nIVROSA\r\n" + QByteArray(104, 'A') + "0\r\n");
-    accueil_ = std::make_unique<Ivrosa1>();
+    élèveLEA();
     Etat& e = état();
-    e.CheminClasse = classe();
-    e.départ.record.pupilName = QStringLiteral("LEA");
-    e.départ.resultsPath = classe() + "\\LEA.res";
-    e.Progression() = items::ivrosa::nouveau();
     items::ivrosa::placeVitesse(e.Progression(), 27, 3);
     e.NoOpération = 27;
     e.Vitesse = 3;
