@@ -141,6 +141,7 @@ void ChOp::dessine() {
   platform::setFont(fraNouveautés, QStringLiteral("Arial"), 14.25, false);
   imaVersKW.Move(2400, 240, 1095, 495);
   imaVersKW.setBorderStyle(0);
+  imaVersKW.setStretch(true);
   imaVersKW.setPicture(common::planche(QStringLiteral("verskw.bmp")));
   lblZozodu.Move(120, 240, 1935, 495);
   lblZozodu.setCaption(u("Duzaze de division / multiplication"));
@@ -174,6 +175,7 @@ void ChOp::dessine() {
   platform::setFont(lstChoixOpSM, QStringLiteral("Arial"), 9.75, true);
   imaAnnulerChoixOpSM.Move(240, 3000, 495, 255);
   imaAnnulerChoixOpSM.setBorderStyle(0);
+  imaAnnulerChoixOpSM.setStretch(true);
   imaAnnulerChoixOpSM.setPicture(common::planche(QStringLiteral("annulerchoix.bmp")));
 
   fraSurMesure.Move(1200, 1560, 7215, 2175);

@@ -17,13 +17,13 @@ public:
   platform::PictureBox picGrille{this, "picGrille"};
   platform::Label lblPrécision{this, "lblPrécision"};
   platform::Frame fraNouveautés{this, "fraNouveautés"};
-  platform::PictureBox imaVersKW{this, "imaVersKW", &fraNouveautés};
+  platform::Image imaVersKW{this, "imaVersKW", &fraNouveautés};
   platform::Label lblZozodu{this, "lblZozodu", &fraNouveautés};
   platform::Label lblAutresOp{this, "lblAutresOp", &fraNouveautés};
   platform::Label lblinfo{this, "lblinfo", &fraNouveautés};
   platform::Frame fraChoixOpSM{this, "fraChoixOpSM"};
   platform::ListBox lstChoixOpSM{this, "lstChoixOpSM", &fraChoixOpSM};
-  platform::PictureBox imaAnnulerChoixOpSM{this, "imaAnnulerChoixOpSM", &fraChoixOpSM};
+  platform::Image imaAnnulerChoixOpSM{this, "imaAnnulerChoixOpSM", &fraChoixOpSM};
   platform::Frame fraSurMesure{this, "fraSurMesure"};
   platform::Label lblCmd104Op{this, "lblCmd104Op", &fraSurMesure};
   platform::Label lblCmdSurMesure{this, "lblCmdSurMesure", &fraSurMesure};

@@ -104,7 +104,7 @@ void Ivrosa1::dessine() {
   shpRectangle.setBorderWidth(2);
 
   lblBandeau.Move(240, 240, 9135, 735);
-  lblBandeau.setCaption(u("Calcul mental"));
+  lblBandeau.setCaption(u("Additions, soustractions, multiplications et divisions"));
   lblBandeau.setBackColor(vbYellow);
   lblBandeau.setForeColor(vbBlue);
   lblBandeau.setAlignment(platform::vbCenter);
@@ -187,6 +187,7 @@ void Ivrosa1::dessine() {
   platform::setFont(lstChoixOpSM, QStringLiteral("Arial"), 9.75, true);
   imaAnnulerChoixOpSM.Move(240, 3000, 495, 255);
   imaAnnulerChoixOpSM.setBorderStyle(0);
+  imaAnnulerChoixOpSM.setStretch(true);
   imaAnnulerChoixOpSM.setPicture(common::planche(QStringLiteral("annulerchoix.bmp")));
 
   concours.fraConcours.Move(10080, 3240);

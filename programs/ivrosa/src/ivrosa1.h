@@ -37,7 +37,7 @@ public:
   platform::TextBox txtEcrisCode{this, "txtEcrisCode", &fraCodS};
   platform::Frame fraChoixOpSM{this, "fraChoixOpSM"};
   platform::ListBox lstChoixOpSM{this, "lstChoixOpSM", &fraChoixOpSM};
-  platform::PictureBox imaAnnulerChoixOpSM{this, "imaAnnulerChoixOpSM", &fraChoixOpSM};
+  platform::Image imaAnnulerChoixOpSM{this, "imaAnnulerChoixOpSM", &fraChoixOpSM};
   common::CadreConcours concours;
 
   platform::Menu mnuInfos{this, "mnuInfos"};
