@@ -197,10 +197,10 @@ void ChOp::dessine() {
   picSuite.Move(8160, 6480, kSuite.width, kSuite.height);
   picSuite.setVisible(false);
   picRetour.Move(0, 6480, kRetour.width, kRetour.height);
+  // Each box paints its cell itself, also when it is shown after the form.
   for (platform::PictureBox* p : {&picSuite, &picRetour}) {
     p->setBorderStyle(0);
     p->setBackColor(kMarine);
-    p->AutoRedraw = true;
   }
 }
 
@@ -431,12 +431,6 @@ void ChOp::lblZozodu_Click() {
 void ChOp::imaVersKW_Click() {
   platform::MsgBox(u("Ce module n'est pas encore disponible dans cette version d'Ivrosa."), platform::vbInformation,
                    u("Nouveautés"));
-}
-
-void ChOp::Form_Paint() {
-  common::paintButtonCell(picRetour, kRetour);
-  if (picSuite.Visible())
-    common::paintButtonCell(picSuite, kSuite);
 }
 
 void ChOp::Form_MouseMove(int, int, double, double) {

@@ -32,7 +32,6 @@ public:
 
   void Form_Load() override;
   void Form_Activate() override;
-  void Form_Paint() override;
   void Form_MouseMove(int button, int shift, double x, double y) override;
 
   void picGrille_MouseDown(double x, double y);

@@ -70,7 +70,7 @@ LabyIvrosa::LabyIvrosa() : labyrinthe::Laby(réglages()) {
   for (platform::Label* l : {&lblcmdComJouer, &lblcmdAbandon, &lblcmdVoirSol})
     l->setVisible(false);
   struct Bouton {
-    platform::PictureBox* p;
+    platform::Image* p;
     double top;
     const char* image;
     const char* info;
@@ -82,10 +82,10 @@ LabyIvrosa::LabyIvrosa() : labyrinthe::Laby(réglages()) {
         Bouton{&imaSolution, 4320, "BoutonInterro.ICO", "Solution-Jeu", [this] { MontreSolution(); }}}) {
     b.p->Move(8700, b.top, 495, 495);
     b.p->setBorderStyle(0);
-    b.p->setBackColor(BackColor());
+    b.p->setStretch(true);
     b.p->setPicture(common::planche(QString::fromLatin1(b.image)));
     b.p->Click = b.clic;
-    platform::PictureBox* p = b.p;
+    platform::Image* p = b.p;
     const QString info = u(b.info);
     b.p->MouseMove = [this, p, info](int, int, double, double) {
       p->setBorderStyle(1);
@@ -102,7 +102,7 @@ LabyIvrosa::LabyIvrosa() : labyrinthe::Laby(réglages()) {
 }
 
 void LabyIvrosa::Form_MouseMove(int, int, double, double) {
-  for (platform::PictureBox* p : {&ImaInfo, &imaStop, &imaSolution})
+  for (platform::Image* p : {&ImaInfo, &imaStop, &imaSolution})
     p->setBorderStyle(0);
   lblInfo.setVisible(false);
 }

@@ -11,9 +11,9 @@ class LabyIvrosa : public labyrinthe::Laby {
 public:
   LabyIvrosa();
 
-  platform::PictureBox ImaInfo{this, "ImaInfo"};
-  platform::PictureBox imaStop{this, "imaStop"};
-  platform::PictureBox imaSolution{this, "imaSolution"};
+  platform::Image ImaInfo{this, "ImaInfo"};
+  platform::Image imaStop{this, "imaStop"};
+  platform::Image imaSolution{this, "imaSolution"};
   platform::Label lblInfo{this, "lblInfo"};
 
   void Form_MouseMove(int button, int shift, double x, double y) override;

@@ -101,7 +101,7 @@ void Travail::dessine() {
   lblCmdSuite.setVisible(false);
   imaBouton.Move(8400, 4680, 495, 495);
   imaBouton.setBorderStyle(0);
-  imaBouton.setBackColor(kMarine);
+  imaBouton.setStretch(true);
   imaBouton.setPicture(common::planche(QStringLiteral("BoutonNoir.ICO")));
   imaBouton.setVisible(false);
 
@@ -180,6 +180,9 @@ void Travail::Form_Activate() {
   // The question's line, 48 points times the screen's ratio, needs its
   // border's room beyond the scaled height.
   lblOp.setHeight(1095 * common::RapportY + 120);
+  // The score cells keep the size of the picture's cells, side by side.
+  for (int i = 0; i < 10; ++i)
+    picScore(i).Move(picScore(0).Left() + i * kLargeurCase, picScore(0).Top(), kLargeurCase, kHauteurCase);
   // The time bar stands just right of the work area.
   lblChrono.setLeft(fraJeu.Left() + fraJeu.Width());
   lblChrono.setWidth(375 * common::RapportX);
@@ -225,6 +228,8 @@ void Travail::AffQuestion(const Question& q) {
   lblOp.setFontSize((texte.contains(u',') ? 36 : 48) * common::RapportX);
   lblOp.setCaption(texte);
   lblApprécie.setCaption(QString());
+  // The instruction a first wrong answer hid comes back with each question.
+  lblRép.setVisible(true);
   txtRép.setVisible(true);
   txtRép.SetFocus();
   PointsQuestion = Retard = Erreur = 0;

@@ -25,7 +25,7 @@ public:
   platform::TextBox txtRép{this, "txtRép", &fraJeu};
   platform::Label lblApprécie{this, "lblApprécie", &fraJeu};
   platform::Label lblCmdSuite{this, "lblCmdSuite", &fraJeu};
-  platform::PictureBox imaBouton{this, "imaBouton", &fraJeu};
+  platform::Image imaBouton{this, "imaBouton", &fraJeu};
   platform::Label lblChrono{this, "lblChrono"};
   platform::TimerControl minuterie1{this, "minuterie1"};
   platform::Frame fraScore{this, "fraScore"};

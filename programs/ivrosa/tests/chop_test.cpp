@@ -14,6 +14,7 @@
 #include "common/resultsfile.h"
 #include "platform/screen.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace ivrosa::test {
@@ -68,6 +69,10 @@ TEST_F(Choix, ArrowsWrapAndEnterStartsTheMarkedOperation) {
   EXPECT_EQ(c.Rangée(), 0);
   c.picGrille_KeyDown(lettre);
   EXPECT_TRUE(c.picSuite.Visible());
+  // Shown after the form was painted, it paints its own arrow.
+  c.picSuite.widget()->repaint();
+  QCoreApplication::processEvents();
+  EXPECT_NE(c.picSuite.Point(600, 450), platform::RGB(0, 0, 128));
   int entrée = 13;
   c.picGrille_KeyDown(entrée);
   EXPECT_EQ(état().NoOpération, 1);

@@ -55,6 +55,7 @@ TEST_F(Drill, PointsByTimeAndTries) {
   EXPECT_EQ(t.lblApprécie.Caption(), "\n\nNon, redonne ta réponse. ( Tu as tout ton temps.)");
   t.AnalyseRéponse(juste(t));
   EXPECT_EQ(état().ScoreSérie, 9);
+  EXPECT_TRUE(t.lblRép.Visible()) << "the next question shows the instruction again";
   finDuTemps(t);
   t.AnalyseRéponse(faux(t));
   t.AnalyseRéponse(juste(t));
