@@ -25,7 +25,7 @@ double valeurNumérique(const QString& champ) {
   return std::nearbyint(t.left(n).toDouble());
 }
 
-int16_t entier16(const QString& champ) { return int16_t(std::clamp(valeurNumérique(champ), -32768.0, 32767.0)); }
+int16_t entier16(const QString& champ) { return Entier16(valeurNumérique(champ)); }
 
 QString signé(long n) { return platform::numberText(double(n)); }
 
@@ -39,6 +39,12 @@ QString premièreLigne(const QString& fichier) {
 }
 
 } // namespace
+
+int16_t Entier16(double valeur) {
+  if (std::isnan(valeur))
+    return 0;
+  return int16_t(std::clamp(std::nearbyint(valeur), -32768.0, 32767.0));
+}
 
 void ExtractionParam(const QString& ligne, ChoixProf& c) {
   const QStringList champs = ligne.split(u'/');

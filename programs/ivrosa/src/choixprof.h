@@ -28,6 +28,10 @@ struct ChoixProf {
   int16_t AccèsZozoduDiv = 0;   // 1: every stage of the tables course is open
 };
 
+// A number of a class file taken to the nearest 16-bit whole number, a
+// value beyond the range taking its end.
+int16_t Entier16(double valeur);
+
 inline constexpr char kFichierChoixProf[] = "ChoixProf.ivr";
 // The line of a class that has none yet: twelve fields.
 inline constexpr char kLigneParDéfaut[] = " 0/15 mai 2008/0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/";

@@ -1,4 +1,8 @@
 #include "etat.h"
+#include "operatio.h"
+
+#include "platform/appearance.h"
+#include "platform/messagebox.h"
 
 namespace ivrosa {
 
@@ -16,6 +20,20 @@ QString DécritOpération(int16_t opération, QString texte) {
   }
   e.DescriptionOp = texte;
   return texte;
+}
+
+void choisitOpération(const OpérationSurMesure& op) {
+  Etat& e = état();
+  e.NomOpSM = op.nom;
+  e.GenreOpSM = op.genre;
+  e.NbOpérandesSM = op.nbOpérandes;
+  e.ParamOpSM = op.paramètres;
+}
+
+void ouvreOpérationSurMesure() {
+  platform::MsgBox(platform::u("Les opérations sur mesure ne sont pas encore disponibles dans cette version "
+                               "d'Ivrosa. Choisis une des 104 opérations toutes prêtes."),
+                   platform::vbInformation, platform::u("OPÉRATION SUR MESURE"));
 }
 
 } // namespace ivrosa
