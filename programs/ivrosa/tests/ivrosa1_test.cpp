@@ -124,5 +124,59 @@ TEST_F(Accueil, TheSettingsRecordOpensTheTeachersAreaAndHandsTheClassBack) {
   platform::resetEndRequest();
 }
 
+TEST_F(Accueil, TheContestInvitesThePupilOfAClassThatListsIvrosa) {
+  common::ParamConcours p;
+  p.nom = QStringLiteral("de printemps");
+  p.logiciels = {QStringLiteral("Kerta"), QStringLiteral("Ivrosa"), QStringLiteral("Sarvin")};
+  common::ÉcritParamConcours(classe(), p);
+  Ivrosa1& f = démarre(record(QStringLiteral("PAUL")));
+  ASSERT_TRUE(f.concours.fraConcours.Visible());
+  EXPECT_EQ(f.concours.lblInfoCcs.Caption(),
+            QString::fromUtf8("Ta classe participe à un concours de printemps .\n\nVeux-tu y participer?\n\n"
+                              "Si tu dis <NON>, tu pourras quand même faire <Ivrosa> sans participer au concours."));
+  ASSERT_EQ(état().concours.LignesConcours.size(), 1u);
+  EXPECT_EQ(état().concours.LignesConcours[0].nom, "PAUL");
+  f.concours.lblCmdSuiteCcs_Click();
+  f.concours.lblCmdSuiteCcs_Click();
+  EXPECT_TRUE(état().concours.ParticipeConcours);
+}
+
+TEST_F(Accueil, AnImposedOperationGoesStraightToTheDrill) {
+  write("résultats/CM1/ChoixProf.ivr", " 1/15 mai 2008/0/ 0/ 0/ 1/ 0/ 0/ 1/ 60/ 0/ 0/ 0/ 0/\r\n");
+  Ivrosa1& f = démarre(record());
+  EXPECT_EQ(f.lblInfoOpImposée.Caption(), QString::fromUtf8("Opération imposée :\n TABLE de multiplication  x 9 (Niv.1) "));
+  platform::ModalScript script;
+  script.on(QStringLiteral("travail"), [](platform::Form& t) { t.Unload(); });
+  f.picVersTravail_Click();
+  EXPECT_EQ(script.shownModal, (QStringList{"ChOp", "travail"}));
+  EXPECT_EQ(état().NoOpération, 60);
+  EXPECT_EQ(état().Vitesse, 1);
+}
+
+TEST_F(Accueil, TheClassCustomOperations) {
+  write("résultats/CM1/operatio.ivr", "Compter de 2\r\n 4 \r\n 0 \r\n0/2/1/\r\nTables 7\r\n 2 \r\n 2 \r\n0/1/10/1/0/7/7/1/0/8/\r\n");
+  // The pupil chooses among them: the list, and no choice screen.
+  write("résultats/CM1/ChoixProf.ivr", " 4/15 mai 2008/0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/\r\n");
+  Ivrosa1& f = démarre(record());
+  platform::ModalScript script;
+  f.picVersTravail_Click();
+  EXPECT_TRUE(f.fraChoixOpSM.Visible());
+  ASSERT_EQ(f.lstChoixOpSM.ListCount(), 2);
+  EXPECT_TRUE(script.shownModal.isEmpty());
+  accueil_.reset();
+  état().reset();
+  // The teacher imposes the second: its name is told, then the choice
+  // screen starts it (which this version says it cannot yet).
+  write("résultats/CM1/ChoixProf.ivr", " 3/15 mai 2008/0/ 0/ 2/ 0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/\r\n");
+  Ivrosa1& g = démarre(record());
+  script.on(QStringLiteral("ChOp"), [](platform::Form& c) { c.Unload(); });
+  g.picVersTravail_Click();
+  ASSERT_GE(texts().size(), 2);
+  EXPECT_EQ(texts()[texts().size() - 2],
+            QString::fromUtf8("Une opération sur mesure a été sélectionnée.\nIl s'agit de : Tables 7"));
+  EXPECT_EQ(titles().last(), QString::fromUtf8("OPÉRATION SUR MESURE"));
+  EXPECT_EQ(état().choix.EtatSurMesure, 1);
+}
+
 } // namespace
 } // namespace ivrosa::test
