@@ -22,6 +22,9 @@
 #include "platform/messagebox.h"
 #include "platform/process.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace ivrosa {
@@ -63,6 +66,20 @@ QString motConcours() {
 
 } // namespace
 
+QString Ivrosa1::TexteÉchecDémarrage(const platform::FileError& e) {
+  switch (e.kind()) {
+  case platform::FileErrorKind::DiskNotReady:
+    return u("Le périphérique de stockage est inaccessible.\n\nVérifiez les câbles qui relient les ordinateurs.");
+  case platform::FileErrorKind::PastEnd:
+    return u("Les paramètres contenus dans <") + QFileInfo(e.path()).fileName() + u("> ne sont pas utilisables.");
+  case platform::FileErrorKind::NotFound:
+    if (!QFileInfo(e.path()).absoluteDir().exists())
+      return u("Le chemin d'accès aux résultats des élèves est impossible à trouver.");
+    [[fallthrough]];
+  default: return u("Chemin d'accès introuvable.");
+  }
+}
+
 Ivrosa1::Ivrosa1()
     : platform::Form(QStringLiteral("Ivrosa1")),
       leave(this, état().départ, disposition(),
@@ -80,7 +97,9 @@ Ivrosa1::Ivrosa1()
               .readProgramSettings = [this] { litRéglages(); },
               .readTeacherChoices = [this](const QString& classe) { prépareLaClasse(classe); },
               .openTeacherArea = [this](const QString&) { ouvreEnseignant(); },
-              .failed = {}}) {
+              .failed = [](const platform::FileError& e) {
+                platform::MsgBox(TexteÉchecDémarrage(e), platform::vbCritical, QStringLiteral("ERREUR"));
+              }}) {
   état().accueil = this;
   dessine();
   relieÉvénements();
@@ -224,8 +243,12 @@ void Ivrosa1::relieÉvénements() {
 
 void Ivrosa1::Form_Load() {
   const common::StartOutcome issue = start_.run();
-  if (issue == common::StartOutcome::Stopped)
-    picVersTravail.setVisible(false);
+  if (issue == common::StartOutcome::Stopped) {
+    // The box has said why; a start screen half set up would only mislead.
+    Unload();
+    platform::EndProgram();
+    return;
+  }
   if (issue != common::StartOutcome::Pupil)
     return;
   // The results stay in the class folder in every mode: the drive "a:"

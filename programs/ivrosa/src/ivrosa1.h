@@ -12,6 +12,7 @@
 
 #include "platform/controlarray.h"
 #include "platform/controls.h"
+#include "platform/files.h"
 
 namespace ivrosa {
 
@@ -58,6 +59,8 @@ public:
   void mnuOpSurMes_Click();
   void txtEcrisCode_KeyPress(int& KeyAscii);
 
+  // The box of a start that cannot go on, by what failed.
+  static QString TexteÉchecDémarrage(const platform::FileError& e);
   // The imposed-work notice of the class's choices ("" when hidden).
   static QString TexteImposition(const struct ChoixProf& choix);
 

@@ -34,6 +34,20 @@ TEST_F(Accueil, RefusedStartRecords) {
   EXPECT_FALSE(exists("résultats/CM1/ChoixProf.ivr"));
 }
 
+TEST_F(Accueil, AStartThatCannotGoOnSaysWhyAndEnds) {
+  QFile::remove(path("systeme.gen"));
+  démarre(record());
+  EXPECT_EQ(titles(), QStringList{"ERREUR"});
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Chemin d'accès introuvable.")});
+  EXPECT_TRUE(platform::endRequested());
+  platform::resetEndRequest();
+  boxes_.emplace();
+  write("systeme.gen", "PROF\r\n 1 \r\n");
+  démarre(record());
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Les paramètres contenus dans <systeme.gen> ne sont pas utilisables.")});
+  platform::resetEndRequest();
+}
+
 TEST_F(Accueil, WithoutTheMarkTheTablesEntryStaysHidden) {
   write("systeme.ivr", " 1 \r\nx\r\n 612 \r\n");
   EXPECT_FALSE(démarre(record()).mnuInfosZozodu.Visible());
