@@ -14,6 +14,7 @@
 #include "common/programmes.h"
 #include "common/records.h"
 #include "common/resultsfile.h"
+#include "common/sauvegarde.h"
 #include "common/textroutines.h"
 #include "common/titlescreen.h"
 
@@ -386,6 +387,10 @@ void Ivrosa1::SauveRésult() {
   } catch (const platform::FileError&) {
     // The item stays in memory; the next save writes it.
   }
+}
+
+bool Ivrosa1::enregistre() {
+  return common::enregistreRésultats([this] { start_.SauveRésult(); });
 }
 
 void Ivrosa1::SauveEA(const QString& nom, const QString& code, const QString& compteur) {

@@ -21,8 +21,11 @@ public:
   Ivrosa1();
   ~Ivrosa1() override;
 
-  // Rewrites the pupil's IVROSA item from the program state.
+  // Rewrites the pupil's IVROSA item from the program state; a failure
+  // keeps the item in memory for the next save.
   void SauveRésult();
+  // The same at the end of a series, where a failure is told to the pupil.
+  bool enregistre();
   void SauveEA(const QString& nom, const QString& code, const QString& compteur);
 
   platform::Shape shpRectangle{this, "shpRectangle"};

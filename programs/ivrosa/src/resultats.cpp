@@ -145,7 +145,7 @@ QString Résultats::bilanDeLaSérie() {
     items::ivrosa::placeVitesse(e.Progression(), e.NoOpération, e.Vitesse);
   items::ivrosa::placeTotal(e.Progression(), e.TotalPoints);
   if (e.accueil)
-    e.accueil->SauveRésult();
+    e.accueil->enregistre();
   if (e.choix.Record < e.TotalPoints) {
     // Raised from what the class's file holds now: a higher record that
     // another machine wrote meanwhile stays.

@@ -78,6 +78,14 @@ TEST_F(Bilan, AFaultlessSeriesRaisesTheSpeedAndTheRecord) {
       << viewer.travail.BlocEx.toStdString();
 }
 
+TEST_F(Bilan, AResultsFileThatCannotBeRewrittenIsTold) {
+  QFile::remove(path("résultats/CM1/LEA.res"));
+  état().ScoreSérie = 12;
+  état().TotalPoints = 12;
+  montre();
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Tes résultats n'ont pas pu être enregistrés.")});
+}
+
 TEST_F(Bilan, AnEqualTotalDoesNotBeatTheRecord) {
   write("résultats/CM1/ChoixProf.ivr", " 0/15 mai 2008/0/ 0/ 0/ 0/ 130/ 0/ 0/ 0/ 0/ 0/ 0/ 0/\r\n");
   état().choix.Record = 130;
