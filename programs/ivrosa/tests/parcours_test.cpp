@@ -3,11 +3,12 @@
 // she picks operation 1, answers its ten questions (one wrong first, one
 // after the time ran out), stops the reward maze, reads the results and
 // goes back to the start screen; at the end she leaves for her list of
-// exercises. Every screen passes the form audit at two screen sizes.
+// exercises, after a look at the first help page. Every screen passes the form audit at two screen sizes.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "ivrosa_fixture.h"
 
 #include "chop.h"
+#include "infos.h"
 #include "recompense.h"
 #include "resultats.h"
 #include "travail.h"
@@ -116,7 +117,17 @@ TEST_P(Parcours, LeaDrillsOperationOneTwiceAndGoesBackToHerList) {
   Pilote pilote;
   for (int tour = 0; tour < 2; ++tour)
     série(pilote, accueil, tour);
+  // The first help page, from the menu, and back.
   pilote.quand([&accueil] { return !formeMontrée("Résultats") && accueil.picVersTravail.Visible(); },
+               [&accueil] { accueil.mnuInf104op.Click(); });
+  pilote.quand([] { return formeMontrée("Infos") != nullptr; },
+               [] {
+                 Infos& i = *montrée<Infos>("Infos");
+                 EXPECT_EQ(auditForm(i), AuditFindings{}) << "informations";
+                 EXPECT_TRUE(i.txtInfos.Text().startsWith("  LES 104 OPERATIONS TOUTES PRETES..."));
+                 clique(i.picRetour);
+               });
+  pilote.quand([&accueil] { return !formeMontrée("Infos") && accueil.picVersTravail.Visible(); },
                [&accueil] { clique(accueil.leave.picRetourEx); });
   pilote.quand([&accueil] { return accueil.leave.FraConfirme.Visible(); },
                [&accueil] {
