@@ -141,11 +141,14 @@ QStringList DécoupeTexte(const QString& phrase, const QString& forme) {
     if (mot == QStringLiteral("$ "))
       mot = u'$' + forme;
     début = i + 1;
-    // After "," or ".", the next character (a blank) is not examined but
-    // begins the next word: two blanks on screen.
+    // After "," or "." the word takes a blank of its own, and the next
+    // character is not examined; a blank there is dropped, or it would show
+    // twice and hide a verb that follows the comma (" $ ").
     if (c == u',' || c == u'.') {
       mot += u' ';
       ++i;
+      if (i < phrase.size() && phrase.at(i) == u' ')
+        début = i + 1;
     }
     mots << mot;
   }

@@ -33,10 +33,13 @@ TEST(Phrases, ALineIsCutAndTheMarkerTakesTheVerbForm) {
   EXPECT_EQ(l.verbe, QString::fromUtf8("être"));
   EXPECT_EQ(l.lettreTemps(), 0);
   EXPECT_EQ(DécoupeTexte(l.phrase, l.forme),
-            (QStringList{"Le ", "chat ", "$est ", "gris, ", " et ", "il ", "dort. "}));
-  // The word after a comma begins with its blank: two blanks on screen.
-  EXPECT_EQ(DécoupeTexte(QStringLiteral("Hier, il $ une pomme."), QStringLiteral("mangea ")),
-            (QStringList{"Hier, ", " il ", "$mangea ", "une ", "pomme. "}));
+            (QStringList{"Le ", "chat ", "$est ", "gris, ", "et ", "il ", "dort. "}));
+  // The blank after a comma is the comma's word's: one blank on screen, and
+  // a verb after the comma is found; a digit after a decimal comma stays.
+  EXPECT_EQ(DécoupeTexte(QStringLiteral("Hier, $ une pomme."), QStringLiteral("mangea ")),
+            (QStringList{"Hier, ", "$mangea ", "une ", "pomme. "}));
+  EXPECT_EQ(DécoupeTexte(QStringLiteral("Il $ 2,5 kilos."), QStringLiteral("pèse ")),
+            (QStringList{"Il ", "$pèse ", "2, ", "5 ", "kilos. "}));
   EXPECT_THROW(coupeLigne(QStringLiteral("AAêtre#Le chat/")), PhrasesIllisibles);
   EXPECT_THROW(coupeLigne(QStringLiteral("AA")), PhrasesIllisibles);
 }

@@ -74,7 +74,7 @@ TEST_F(OstreviTest, ANewPupilPlaysTheFirstModuleAndStops) {
   // The verb in green, the word after the comma with its blank.
   EXPECT_EQ(j.lblMots(3).Caption(), QStringLiteral("dort "));
   EXPECT_EQ(j.lblMots(3).ForeColor(), platform::QBColor(10));
-  EXPECT_EQ(j.lblMots(7).Caption(), QStringLiteral(" ce "));
+  EXPECT_EQ(j.lblMots(7).Caption(), QStringLiteral("ce "));
   audit(j);
   répond(j, 1 - j.rangéeJuste());   // wrong, then right: no point
   répond(j, j.rangéeJuste());

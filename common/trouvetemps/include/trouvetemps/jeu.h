@@ -63,8 +63,8 @@ std::vector<QStringList> listesDuModule(const QString& chemin, int module);
 
 // The words of the sentence as the game lays them out: each word keeps the
 // separator that ends it (" ", ".", ",", ":", ";", "?", "!"); a word ending
-// in "," or "." gets a blank, and the character after it is not examined
-// but begins the next word; the marker "$ " becomes "$" followed by the
+// in "," or "." gets a blank, and the character after it is not examined:
+// a blank there is dropped, anything else begins the next word; the marker "$ " becomes "$" followed by the
 // verb form. Text after the last separator is left out.
 QStringList DécoupeTexte(const QString& phrase, const QString& forme);
 
