@@ -221,10 +221,10 @@ void EntrExer::relieSurvols() {
   BorduresAuSurvol(fraNM, {&lblcmdRetNM, &lblcmdAnnulerNM, &lblcmdOkNM, &imaPolMoinsNM, &imaPolPlusNM});
   BorduresAuSurvol(fraTerm, {&lblcmdRetourTER, &lblcmdAnnuleTER, &lblcmdOkTER, &imaInfoTER});
   BorduresAuSurvol(fraRepQcm, {&lblcmdOkRQ, &lblCmdTermineQCM, &lblcmdAnnuleRQ, &lblCmdAnnulerSélQCM,
-                               &lblcmdRetourRQ, &imaInfo});
+                               &lblcmdRetourRQ, &imaInfo, &imaInfo2QCM, &imaMiseEnPageQCM});
   EffaceBorduresAuSurvol(lblConsigneQCM, {&imaInfo});
   BorduresAuSurvol(fraOU, {&lblcmdTxOkOU, &lblcmdOkOU, &lblcmdAnnuleOU, &lblcmdRetOU, &imaPolPlusUS,
-                           &imaPolMoinsUS});
+                           &imaPolMoinsUS, &imaInfoUS});
 }
 
 void EntrExer::Form_MouseMove(int, int, double, double) {

@@ -100,6 +100,9 @@ public:
   platform::Label lblCmdAnnulerSélQCM{this, "lblCmdAnnulerSélQCM", &fraRepQcm};
   platform::Label lblcmdRetourRQ{this, "lblcmdRetourRQ", &fraRepQcm};
   platform::Image imaInfo{this, "imaInfo", &fraRepQcm};
+  platform::Image imaMiseEnPageQCM{this, "imaMiseEnPageQCM", &fraRepQcm};
+  platform::Label lblMiseEnPageQCM{this, "lblMiseEnPageQCM", &fraRepQcm};
+  platform::Image imaInfo2QCM{this, "imaInfo2QCM", &fraRepQcm};
 
   // ---- kind 7: vanishing words
   platform::Frame fraOU{this, "fraOU"};
@@ -113,6 +116,7 @@ public:
   platform::Label lblcmdRetOU{this, "lblcmdRetOU", &fraOU};
   platform::Image imaPolPlusUS{this, "imaPolPlusUS", &fraOU};
   platform::Image imaPolMoinsUS{this, "imaPolMoinsUS", &fraOU};
+  platform::Image imaInfoUS{this, "imaInfoUS", &fraOU};
 
   // ---- "Votre choix", the naming and the save
   platform::Frame fraCont{this, "fraCont"};

@@ -30,6 +30,9 @@ void EntrExer::dessineQCM() {
   bouton(lblcmdOkRQ, "  Liste terminée  ", 2640, 2160);
   lblcmdOkRQ.setVisible(false);
   BoutonImage(imaInfo, Image::Info, 6705, 2160, 255);
+  BoutonImage(imaMiseEnPageQCM, Image::MiseEnPage, 5985, 2160, 255);
+  BoutonImage(imaInfo2QCM, Image::Info, 6345, 2160, 255);
+  PrépareIndice(lblMiseEnPageQCM, 8.25);
   zone(txtPhRQ, 2640, 2640, 4320, 2040, kVert);
   txtPhRQ.setVisible(false);
   CadreRose(fraSelRQ, "Recherche des mots dans le texte", 8.25);
@@ -111,6 +114,22 @@ void EntrExer::relieQCM() {
       return;
     for (platform::Control* c : std::initializer_list<platform::Control*>{&txtPhRQ, &lblConsigneQCM, &lstMotsRQ})
       c->setFontSize(c->FontSize() + pas);
+  };
+  imaMiseEnPageQCM.Click = [this] { txtPhRQ.setText(AplatitTexte(txtPhRQ.Text().trimmed())); };
+  imaMiseEnPageQCM.MouseMove = [this](int, int, double, double) {
+    imaMiseEnPageQCM.setBorderStyle(1);
+    MontreIndice(lblMiseEnPageQCM, "  Mise en page automatique  ");
+    lblMiseEnPageQCM.Move(imaMiseEnPageQCM.Left() - lblMiseEnPageQCM.Width(), imaMiseEnPageQCM.Top());
+  };
+  lblConsigneQCM.MouseMove = [this](int, int, double, double) {
+    imaMiseEnPageQCM.setBorderStyle(0);
+    imaInfo2QCM.setBorderStyle(0);
+    lblMiseEnPageQCM.setVisible(false);
+  };
+  imaInfo2QCM.Click = [] {
+    dit(QString::fromUtf8("Si vous avez importé un texte, sa mise en page DOIT ETRE REFAITE.\nUtilisez la commande "
+                          "<Mise en page automatique>."),
+        platform::vbInformation, QStringLiteral("PLUS D'INFOS"));
   };
   imaInfo.Click = [] {
     dit(QString::fromUtf8("Si dans votre texte, un mot du QCM doit avoir une majuscule, prévoyez, dans votre QCM le "
@@ -351,6 +370,7 @@ void EntrExer::dessineOU() {
   bouton(lblcmdOkOU, "   Terminé   ", 4440, 6120);
   BoutonImage(imaPolMoinsUS, Image::PolMoins, 6120, 6060, 375);
   BoutonImage(imaPolPlusUS, Image::PolPlus, 6585, 6060, 375);
+  BoutonImage(imaInfoUS, Image::Info, 5655, 6060, 375);
 }
 
 void EntrExer::relieOU() {
@@ -387,6 +407,13 @@ void EntrExer::relieOU() {
   lblcmdOkOU.Click = [this] { lblcmdOkOU_Click(); };
   txtConsigneOU.Click = [this] { txtConsigneOU_Click(); };
   imaPolPlusUS.Click = [this] { changePolice({&txtPhOU}, 1); };
+  imaInfoUS.Click = [] {
+    dit(QString::fromUtf8("Pour SUPPRIMER un mot sélectionné, il suffit de cliquer dessus.\n\nLes lettres des mots "
+                          "que l'élève devra écrire sont remplacées par des étoiles. Pour que ces étoiles "
+                          "n'apparaissent pas, cochez la case correspondante.\n\n>  Si vous avez importé un texte, "
+                          "sa mise en page sera refaite quand vous cliquerez sur <Texte OK>."),
+        platform::vbInformation, QStringLiteral("PLUS D'INFOS"));
+  };
   imaPolMoinsUS.Click = [this] { changePolice({&txtPhOU}, -1); };
   lblcmdAnnuleOU.Click = [this] {
     lblCommEx.setVisible(false);

@@ -22,6 +22,7 @@ enum class Image {
   Ampoule,    // imaConseil, advice
   Info,       // the "?" of information
   Ok,         // imaOkCopier
+  MiseEnPage, // the automatic layout of a pasted text
 };
 
 // The picture; an empty one when the sheet cannot be read.

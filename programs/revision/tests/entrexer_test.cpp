@@ -264,6 +264,26 @@ TEST_F(EntrExerTest, KindSixFromItsWalk) {
   EXPECT_EQ(stockée(), QString::fromUtf8(" 6£Réponses avec Q.C.M.£Il ** lève et ** chat dort.£ 2£ce£se£ 2£se£ce£"));
 }
 
+TEST_F(EntrExerTest, APastedTextIsLaidOutAsOneParagraphAndTheHelpsSaySo) {
+  choisit(6);
+  entrée(é().txtRQ, "ce");
+  é().lblcmdOkRQ.Click();
+  é().txtPhRQ.setText(QStringLiteral("  Ce matin,\r\nce chat dort.\r\n"));
+  é().imaMiseEnPageQCM.Click();
+  EXPECT_EQ(é().txtPhRQ.Text(), QStringLiteral("Ce matin, ce chat dort."));
+  é().imaInfo2QCM.Click();
+  EXPECT_EQ(boxes().last().title, QStringLiteral("PLUS D'INFOS"));
+  EXPECT_EQ(boxes().last().text, QString::fromUtf8("Si vous avez importé un texte, sa mise en page DOIT ETRE "
+                                                   "REFAITE.\nUtilisez la commande <Mise en page automatique>."));
+  choisit(7);
+  é().imaInfoUS.Click();
+  EXPECT_EQ(boxes().last().text,
+            QString::fromUtf8("Pour SUPPRIMER un mot sélectionné, il suffit de cliquer dessus.\n\nLes lettres des "
+                              "mots que l'élève devra écrire sont remplacées par des étoiles. Pour que ces étoiles "
+                              "n'apparaissent pas, cochez la case correspondante.\n\n>  Si vous avez importé un "
+                              "texte, sa mise en page sera refaite quand vous cliquerez sur <Texte OK>."));
+}
+
 TEST_F(EntrExerTest, KindSevenFromItsChosenWords) {
   choisit(7);
   é().txtPhOU.setText(QStringLiteral("Le chat\r\ndort sur l'arbre."));
