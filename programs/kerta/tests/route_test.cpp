@@ -109,6 +109,85 @@ public:
   }
 };
 
+
+// The teacher in the series editor, opened by the launcher's teacher's
+// area: a new series of sense questions of one sentence, one question and
+// its six answers, saved; then its third answer completed, saved again,
+// and back to the launcher.
+class Correctrice {
+public:
+  explicit Correctrice(QString phrase) : phrase(std::move(phrase)) {}
+  QString phrase;
+  int étape = 0;
+  int réponses = 0;
+  QStringList vus;
+  QStringList constats;
+  void regarde(Utilitaire& u) {
+    for (const QString& ligne : testing_support::auditForm(u).lines)
+      if (!constats.contains(ligne))
+        constats << ligne;
+  }
+  bool agit(platform::Form* f) {
+    auto* u = dynamic_cast<Utilitaire*>(f);
+    if (!u || !u->isLoaded() || !u->isVisible())
+      return false;
+    vus << QString::number(étape);
+    if (u->fraChoix.Visible()) {
+      clique(u->lblChoix(0));
+      return true;
+    }
+    switch (étape) {
+    case 0: // the entry
+      if (u->fraTypePh.Visible())
+        return cliqueEntrée(u->lstTypePh, 2);
+      if (!u->fraQds.Visible()) {
+        u->mnuNelleSérie.action()->trigger();
+        return true;
+      }
+      regarde(*u);
+      if (!u->fraQQds.Visible()) {
+        tape(u->txtPhQds, phrase + QLatin1Char('\r'));
+      } else if (!u->txtQdsRép.Visible()) {
+        tape(u->txtQQds, QStringLiteral("Qui dort\r"));
+      } else if (réponses < 6) {
+        tape(u->txtQdsRép, QStringLiteral("reponse %1\r").arg(++réponses));
+      } else if (u->cmdQRépOk.Visible()) {
+        clique(u->cmdQRépOk);
+      } else if (u->cmdNellePhQds.Visible()) {
+        clique(u->cmdNellePhQds);
+        étape = 1;
+      }
+      return true;
+    case 1: // the first save
+    case 4: // the save of the correction
+      clique(u->lblCmdSauver);
+      ++étape;
+      return true;
+    case 2: // the correction of the third answer
+      if (!u->fraCorrQds.Visible()) {
+        u->mnuCréCor.action()->trigger();
+        u->mnuCorriger.action()->trigger();
+        return true;
+      }
+      regarde(*u);
+      if (!u->fraCorrQQds.Visible())
+        return cliqueEntrée(u->lstCorrPhQds, 0);
+      if (u->txtCorrRépQds(0).Text().isEmpty())
+        return cliqueEntrée(u->lstCorrRépQds(0), 2);
+      tape(u->txtCorrRépQds(0), QStringLiteral(" bis\r"));
+      étape = 3;
+      return true;
+    case 3:
+      clique(u->cmdCorrQdsOk);
+      étape = 4;
+      return true;
+    default:
+      clique(u->lblCmdAnnuler);
+      return true;
+    }
+  }
+};
+
 class Route : public KertaTest {
 protected:
   // One run of the program from that clipboard record, the actor acting on
@@ -177,6 +256,33 @@ TEST_F(Route, TheTeacherCreatesAStoryThatAPupilThenPlaysTwiceInADay) {
   const items::kerta::Relevé r = items::kerta::relevé(module().RésultKerta());
   ASSERT_FALSE(r.enregistrements.empty());
   EXPECT_EQ(r.enregistrements.back().série, 5);
+}
+
+TEST_F(Route, TheTeacherEntersSavesAndCorrectsASenseSeriesTwiceInADay) {
+  for (int tour = 1; tour <= 2; ++tour) {
+    module().reset();
+    platform::resetEndRequest();
+    Correctrice maîtresse{QStringLiteral("Le chat %1 dort sur le lit.").arg(tour)};
+    platform::BoxScript boxes;
+    boxes.type(QStringLiteral("Le chat %1").arg(tour));
+    boxes.type(QStringLiteral("chat%1").arg(tour));
+    rouleAvec(maîtresse, QStringLiteral("PARAMVT$") + classe());
+    EXPECT_EQ(maîtresse.constats, QStringList{}) << maîtresse.constats.join("\n").toStdString();
+    QStringList titres;
+    for (const platform::ShownBox& b : boxes.shown())
+      titres << b.title;
+    EXPECT_EQ(titres, (QStringList{"VOTRE CHOIX EST...", "6 REPONSES OK", "SAUVEGARDE DE LA SERIE DE PHRASES",
+                                   "TITRE ABREGE DE LA SERIE", "SAUVEGARDE EFFECTUEE", "LIMITATIONS DES CORRECTIONS :",
+                                   "CORRECTIONS FAITES.", "SAUVEGARDE EFFECTUEE"}));
+    EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo///0/" + classe() + "/bidon/bidon/");
+    EXPECT_TRUE(platform::endRequested());
+    EXPECT_EQ(read(QStringLiteral("CHAT%1.krt").arg(tour)).toStdString(),
+              QStringLiteral(" 3 \r\n 1 \r\n\"Le chat %1 dort sur le lit.\"\r\n 1 \r\n\"Qui dort\"\r\n\"reponse 1\"\r\n"
+                             "\"reponse 2\"\r\n\"reponse 3 bis\"\r\n\"reponse 4\"\r\n\"reponse 5\"\r\n\"reponse 6\"\r\n")
+                  .arg(tour)
+                  .toStdString());
+  }
+  EXPECT_EQ(litCatalogue().NomCourtSérie, (QStringList{"CHATS", "POMME", "SENS", "CHAT1", "CHAT2"}));
 }
 
 TEST_F(Route, ANewPupilRebuildsASeriesTwiceAndLeavesForAnotherProgram) {

@@ -41,7 +41,8 @@ void Utilitaire::construitQuestionsDeSens() {
   txtQdsRép.setVisible(false);
   lstQdsRép.Move(120, 1560, 3615, 1110);
   lstQdsRép.setVisible(false);
-  lblExplicQds.Move(120, 4440, 4455, 615);
+  // As wide as the sentence box: narrower, its long instruction is cut.
+  lblExplicQds.Move(120, 4440, 9255, 615);
   lblExplicQds.setBackColor(platform::RGB(0, 255, 0));
   lblExplicQds.setWordWrap(true);
   lblExplicQds.setVisible(false);
