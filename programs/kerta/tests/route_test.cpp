@@ -14,6 +14,8 @@
 #include "results/visionneur.h"
 #include "items/kerta.h"
 
+#include "platform/screen.h"
+
 #include <QTimer>
 
 namespace kerta::test {
@@ -308,12 +310,20 @@ TEST_F(Route, ANewPupilRebuildsASeriesTwiceAndLeavesForAnotherProgram) {
   EXPECT_TRUE(platform::endRequested());
 }
 
+// The screens of the classes: the design size and the two larger ones.
+struct Écran {
+  const char* nom;
+  int largeur, hauteur; // twips
+};
+
 // Each exercise on a series of six short sentences (the sense questions on
-// their own series), played twice to the results form in one run.
-class RouteExercice : public Route, public testing::WithParamInterface<int> {
+// their own series), played twice to the results form in one run, on each
+// screen size: texts that wrap differently show their faults at one size.
+class RouteExercice : public Route, public testing::WithParamInterface<std::tuple<int, Écran>> {
 protected:
   void SetUp() override {
     Route::SetUp();
+    platform::Screen::set(std::get<1>(GetParam()).largeur, std::get<1>(GetParam()).hauteur, 15);
     écrisUtf8("CHATS.krt", " 0 \r\n 6 \r\n"
                            "\"Le \",\" dort sur le lit.\", 1 ,\"chat\",\"chien\", 0 \r\n"
                            "\"Un oiseau chante dans le \",\".\", 0 ,\"jardin\", 0 \r\n"
@@ -329,7 +339,7 @@ protected:
 };
 
 TEST_P(RouteExercice, IsPlayedToTheResultsTwiceAndLeavesForAnotherProgram) {
-  const int exercice = GetParam();
+  const int exercice = std::get<0>(GetParam());
   Élève élève(exercice);
   roule(élève);
 
@@ -362,8 +372,13 @@ TEST_P(RouteExercice, IsPlayedToTheResultsTwiceAndLeavesForAnotherProgram) {
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Exercices, RouteExercice, testing::Range(2, 9),
-                         [](const testing::TestParamInfo<int>& i) { return "Exercice" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Exercices, RouteExercice,
+                         testing::Combine(testing::Range(1, 9),
+                                          testing::Values(Écran{"640x480", 9600, 7200}, Écran{"1024x768", 15360, 11520},
+                                                          Écran{"1280x1024", 19200, 15360})),
+                         [](const testing::TestParamInfo<std::tuple<int, Écran>>& i) {
+                           return "Exercice" + std::to_string(std::get<0>(i.param)) + "_" + std::get<1>(i.param).nom;
+                         });
 
 } // namespace
 } // namespace kerta::test

@@ -11,6 +11,10 @@
 #include "platform/files.h"
 #include "platform/surface.h"
 
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
 namespace kerta {
 namespace {
 
@@ -273,6 +277,20 @@ void CadreExercice::Form_MouseMove(int, int, double, double) {
   picRetour.setBorderStyle(0);
   picSuite.setBorderStyle(0);
   survolFormulaire();
+}
+
+int CadreExercice::entréeCliquée(platform::ListBox& liste, bool& changeListe) {
+  const int k = liste.ListIndex();
+  if (changeListe || k < 0)
+    return -1;
+  const auto oublie = [&liste, &changeListe] {
+    changeListe = true;
+    liste.setListIndex(-1);
+    changeListe = false;
+  };
+  oublie();
+  QTimer::singleShot(0, liste.widget(), oublie);
+  return k;
 }
 
 } // namespace kerta

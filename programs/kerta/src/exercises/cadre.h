@@ -89,6 +89,12 @@ protected:
   // rewritten; false, once the series is used up, after asking
   // "Exercice terminé" (finDeSérie).
   bool phraseSuivante(int couleurTerminé, int16_t codeTerminé);
+  // The entry clicked in a list whose entries are judged at the click, -1
+  // for none or while the program fills the list (changeListe). The
+  // selection goes at once, so that the same entry can come again, and
+  // again once the press is over: the list is filled anew under the
+  // pressed mouse, which would leave that row selected in the new list.
+  int entréeCliquée(platform::ListBox& liste, bool& changeListe);
   // The go-on question after a sentence done.
   void demandeAutrePhrase(int16_t code);
   // The answers of a form whose questions are the stop question (1), a

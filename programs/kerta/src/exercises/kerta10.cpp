@@ -162,13 +162,9 @@ void Kerta10::imaBouton_Click() {
 }
 
 void Kerta10::lstRép_Click() {
-  if (changeListe_ || lstRép.ListIndex() < 0)
-    return;
-  const int choisie = lstRép.ListIndex();
-  changeListe_ = true;
-  lstRép.setListIndex(-1);
-  changeListe_ = false;
-  VérifieRéponse(choisie);
+  const int choisie = entréeCliquée(lstRép, changeListe_);
+  if (choisie >= 0)
+    VérifieRéponse(choisie);
 }
 
 void Kerta10::VérifieRéponse(int choisie) {

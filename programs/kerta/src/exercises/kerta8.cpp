@@ -275,12 +275,10 @@ void Kerta8::txtMotsMel_Click(int index) {
 }
 
 void Kerta8::lstChange_Click() {
-  if (changeListe_ || lstChange.ListIndex() < 0)
+  const int k = entréeCliquée(lstChange, changeListe_);
+  if (k < 0)
     return;
-  const QString choisi = lstChange.List(lstChange.ListIndex());
-  changeListe_ = true;
-  lstChange.setListIndex(-1);
-  changeListe_ = false;
+  const QString choisi = lstChange.List(k);
   ++module().CoupsJoués;
   AffLigneScore();
   VérifieMot(choisi);
