@@ -33,7 +33,12 @@ public:
   bool agit(platform::Form* f) {
     if (!f || !f->isLoaded() || !f->isVisible())
       return false;
-    for (const QString& ligne : testing_support::auditForm(*f).lines)
+    QStringList lignes = testing_support::auditForm(*f).lines;
+    // A control past the screen's right edge loses its border there.
+    for (const platform::Control* c : f->Controls())
+      if (!c->container() && c->Visible() && c->Left() + c->Width() > f->ScaleWidth())
+        lignes << c->Name() + QStringLiteral(" goes past the right edge");
+    for (const QString& ligne : lignes)
       if (!constats.contains(f->Name() + QStringLiteral(": ") + ligne))
         constats << f->Name() + QStringLiteral(": ") + ligne;
     if (vus.isEmpty() || vus.last() != f->Name())

@@ -149,7 +149,14 @@ bool CadreExercice::commence(int exercice) {
   m.ArrêtDemandé = 0;
   TypeQuestion = 0;
   m.Niveau = items::kerta::niveau(m.RésultKerta(), exercice);
+  dansLaLargeur();
   return true;
+}
+
+void CadreExercice::dansLaLargeur() {
+  for (platform::Control* c : Controls())
+    if (!c->container() && c->Left() + c->Width() > ScaleWidth() && c->Left() < ScaleWidth())
+      c->setWidth(ScaleWidth() - c->Left());
 }
 
 void CadreExercice::finDeSérie(int couleur, int16_t code) {

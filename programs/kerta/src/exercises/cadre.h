@@ -89,6 +89,10 @@ protected:
   // rewritten; false, once the series is used up, after asking
   // "Exercice terminé" (finDeSérie).
   bool phraseSuivante(int couleurTerminé, int16_t codeTerminé);
+  // The form's own controls no wider than the screen: the design's 9615
+  // twips pass the 9600 of its screen, and a frame or a box loses its right
+  // border there.
+  void dansLaLargeur();
   // The entry clicked in a list whose entries are judged at the click, -1
   // for none or while the program fills the list (changeListe). The
   // selection goes at once, so that the same entry can come again, and

@@ -179,6 +179,7 @@ void Kerta7::Form_Activate() {
 
 void Kerta7::AffModeEmploi() {
   lblModeEmploi.Move(0, 0, 9615 * common::RapportY, 4215 * common::RapportY);
+  dansLaLargeur();
   platform::setFont(lblModeEmploi, QStringLiteral("Courier New"), 10 * common::RapportX);
   const QString livre = platform::Chr(163), yen = platform::Chr(165);
   lblModeEmploi.setCaption(
