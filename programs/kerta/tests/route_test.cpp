@@ -16,6 +16,7 @@
 
 #include "platform/screen.h"
 
+#include <QListWidget>
 #include <QTimer>
 
 namespace kerta::test {
@@ -38,6 +39,13 @@ public:
     for (const platform::Control* c : f->Controls())
       if (!c->container() && c->Visible() && c->Left() + c->Width() > f->ScaleWidth())
         lignes << c->Name() + QStringLiteral(" goes past the right edge");
+    // A list shown to the pupil shows every entry whole.
+    for (const platform::Control* c : f->Controls()) {
+      const auto* l = qobject_cast<const QListWidget*>(c->widget());
+      if (l && l->isVisible() && l->count() > 0 &&
+          l->visualItemRect(l->item(l->count() - 1)).bottom() >= l->viewport()->height())
+        lignes << c->Name() + QStringLiteral(" cuts its last entries");
+    }
     for (const QString& ligne : lignes)
       if (!constats.contains(f->Name() + QStringLiteral(": ") + ligne))
         constats << f->Name() + QStringLiteral(": ") + ligne;
@@ -336,6 +344,9 @@ protected:
                            "\"La pluie tombe sur la \",\".\", 0 ,\"ville\", 0 \r\n"
                            "\"Des enfants jouent au \",\" dans la cour.\", 0 ,\"ballon\", 0 \r\n"
                            "\"Papa lit le journal du \",\".\", 0 ,\"matin\", 0 \r\n");
+    // Titles as long as the shipped ones: the score line names the series.
+    écrisUtf8("catalog.krt", " 3 \r\nCHATS\r\nLes chats et les chiens de la maison\r\n 0 \r\nPOMME\r\nLa pomme\r\n 1 \r\n"
+                             "SENS\r\nComprendre des phrases sur les animaux\r\n 3 \r\n");
     for (const char* nom : {"BANQMOTS.KRT", "imageskrt.bmp", "iconesfl.bmp"})
       if (QFile::exists(QStringLiteral(SUITE_DIR "/") + nom)) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_DIR "/") + nom, path(nom))) << nom;

@@ -11,7 +11,7 @@
 #include "platform/files.h"
 #include "platform/surface.h"
 
-#include <QPointer>
+#include <QFontMetricsF>
 #include <QTimer>
 #include <QWidget>
 
@@ -208,6 +208,18 @@ void CadreExercice::AffLigneScore() {
                       numberText(m.NbPhFaites) + u'/' + numberText(m.série.NbPhrases) +
                       QStringLiteral("        Coups réussis=") + numberText(m.CoupsRéussis) +
                       QStringLiteral("        Coups joués=") + numberText(m.CoupsJoués) + queueScore());
+  // A long series title would push the end of the line onto a second line
+  // that the label cannot show: the letters get smaller instead.
+  if (tailleScore_ == 0)
+    tailleScore_ = lblScore.FontSize();
+  QFont lettres = lblScore.widget()->font();
+  for (double taille = tailleScore_;; taille -= 0.25) {
+    lettres.setPointSizeF(taille);
+    if (taille <= 5 || QFontMetricsF(lettres).horizontalAdvance(lblScore.Caption()) < lblScore.widget()->width() - 4) {
+      lblScore.setFontSize(taille);
+      break;
+    }
+  }
 }
 
 QString CadreExercice::queueScore() const {
