@@ -39,6 +39,11 @@ public:
     for (const platform::Control* c : f->Controls())
       if (!c->container() && c->Visible() && c->Left() + c->Width() > f->ScaleWidth())
         lignes << c->Name() + QStringLiteral(" goes past the right edge");
+    // Nor does a control pass the bottom of its frame.
+    for (const platform::Control* c : f->Controls())
+      if (c->container() && c->Visible() && c->container()->Visible() &&
+          c->Top() + c->Height() > c->container()->Height())
+        lignes << c->Name() + QStringLiteral(" goes past the bottom of ") + c->container()->Name();
     // A list shown to the pupil shows every entry whole.
     for (const platform::Control* c : f->Controls()) {
       const auto* l = qobject_cast<const QListWidget*>(c->widget());

@@ -214,6 +214,8 @@ void Kerta7::étape() {
     l.setVisible(tiré);
   }
   AffPhraseADécoder();
+  // The aid's picture keeps its size on every screen: the frame holds it.
+  fraAide.setHeight(std::max(fraAide.Height(), picAide.Top() + picAide.Height() + 60));
   fraAide.setVisible(true);
   LettreDuSigne.clear();
   // A sentence without a letter to code is shown in clear, and done.
