@@ -142,6 +142,7 @@ bool CadreExercice::commence(int exercice) {
     return false;
   commencé_ = true;
   common::AdapteEcran(*this, 1);
+  tailleScore_ = lblScore.FontSize();
   Module& m = module();
   m.NbPhFaites = 0;
   m.phrase.NoPhrase = 0;
@@ -210,10 +211,8 @@ void CadreExercice::AffLigneScore() {
                       QStringLiteral("        Coups joués=") + numberText(m.CoupsJoués) + queueScore());
   // A long series title would push the end of the line onto a second line
   // that the label cannot show: the letters get smaller instead.
-  if (tailleScore_ == 0)
-    tailleScore_ = lblScore.FontSize();
   QFont lettres = lblScore.widget()->font();
-  for (double taille = tailleScore_;; taille -= 0.25) {
+  for (double taille = tailleScore_ > 0 ? tailleScore_ : lblScore.FontSize();; taille -= 0.25) {
     lettres.setPointSizeF(taille);
     if (taille <= 5 || QFontMetricsF(lettres).horizontalAdvance(lblScore.Caption()) < lblScore.widget()->width() - 4) {
       lblScore.setFontSize(taille);

@@ -122,7 +122,7 @@ protected:
 private:
   void exécute(Réponse r, bool oui);
   bool commencé_ = false;
-  double tailleScore_ = 0; // the score line's size as the screen scaled it
+  double tailleScore_ = 0; // the score line's size as the screen scaled it, once scaled
 };
 
 } // namespace kerta
