@@ -5,6 +5,7 @@
 
 #include "formaudit.h"
 #include "platform/messagebox.h"
+#include "platform/screen.h"
 #include "platform/surface.h"
 
 namespace kerta::test {
@@ -140,6 +141,19 @@ TEST_F(ÉditeurSaisie, ASenseSeriesIsEnteredQuestionByQuestionAndSaved) {
       << fichier.toStdString();
   EXPECT_EQ(fichier.count("\r\n"), 4 + 3 * 7);
   EXPECT_EQ(litCatalogue().TypeCatalogue.back(), 3);
+}
+
+// On the classes' screens the answer lists stay inside their frames.
+TEST_F(ÉditeurSaisie, TheAnswerListsStayInsideTheirFrames) {
+  for (const auto& [largeur, hauteur] : {std::pair{9600, 7200}, {15360, 11520}, {19200, 15360}}) {
+    platform::Screen::set(largeur, hauteur, 15);
+    Utilitaire u;
+    u.Show();
+    u.lblChoix_Click(0);
+    EXPECT_LE(u.lstQdsRép.Top() + u.lstQdsRép.Height(), u.fraQQds.Height()) << largeur;
+    for (int c = 0; c < 3; ++c)
+      EXPECT_LE(u.lstCorrRépQds(c).Top() + u.lstCorrRépQds(c).Height(), u.fraCorrQQds.Height()) << largeur;
+  }
 }
 
 TEST_F(ÉditeurSaisie, TheFiftiethSenseSentenceIsStoredThenTheEntryEnds) {

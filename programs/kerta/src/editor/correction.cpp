@@ -174,16 +174,15 @@ void Utilitaire::construitCorrection() {
 }
 
 // The three columns of the sense questions, side by side, made once the
-// teacher enters the workspace; the answer lists grow with the screen.
+// teacher enters the workspace. The answer lists were scaled with the form
+// already: grown once more by the screen's ratio, they passed the bottom of
+// their frames on a larger screen and hid their last answers.
 void Utilitaire::préparePlacesCorrectionQds() {
   for (int i = 1; i < kColonnes; ++i) {
     txtCorrQQds.Load(i).setLeft(txtCorrQQds(0).Left() + i * txtCorrQQds(0).Width());
     txtCorrRépQds.Load(i).setLeft(txtCorrRépQds(0).Left() + i * txtCorrRépQds(0).Width());
     lstCorrRépQds.Load(i).setLeft(lstCorrRépQds(0).Left() + i * lstCorrRépQds(0).Width());
   }
-  for (int i = 0; i < kColonnes; ++i)
-    lstCorrRépQds(i).setHeight(lstCorrRépQds(i).Height() * common::RapportY);
-  lstQdsRép.setHeight(lstQdsRép.Height() * common::RapportY);
 }
 
 // The sentence as its line in the correction list shows it.
