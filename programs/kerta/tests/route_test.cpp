@@ -143,7 +143,13 @@ public:
   QStringList vus;
   QStringList constats;
   void regarde(Utilitaire& u) {
-    for (const QString& ligne : testing_support::auditForm(u).lines)
+    QStringList lignes = testing_support::auditForm(u).lines;
+    for (const platform::Control* c : u.Controls())
+      if (c->Visible() && (c->container() ? c->container()->Visible() &&
+                                                 c->Top() + c->Height() > c->container()->Height()
+                                           : c->Left() + c->Width() > u.ScaleWidth()))
+        lignes << c->Name() + QStringLiteral(" passes the edge of its frame or of the screen");
+    for (const QString& ligne : lignes)
       if (!constats.contains(ligne))
         constats << ligne;
   }
@@ -278,33 +284,6 @@ TEST_F(Route, TheTeacherCreatesAStoryThatAPupilThenPlaysTwiceInADay) {
   EXPECT_EQ(r.enregistrements.back().série, 5);
 }
 
-TEST_F(Route, TheTeacherEntersSavesAndCorrectsASenseSeriesTwiceInADay) {
-  for (int tour = 1; tour <= 2; ++tour) {
-    module().reset();
-    platform::resetEndRequest();
-    Correctrice maîtresse{QStringLiteral("Le chat %1 dort sur le lit.").arg(tour)};
-    platform::BoxScript boxes;
-    boxes.type(QStringLiteral("Le chat %1").arg(tour));
-    boxes.type(QStringLiteral("chat%1").arg(tour));
-    rouleAvec(maîtresse, QStringLiteral("PARAMVT$") + classe());
-    EXPECT_EQ(maîtresse.constats, QStringList{}) << maîtresse.constats.join("\n").toStdString();
-    QStringList titres;
-    for (const platform::ShownBox& b : boxes.shown())
-      titres << b.title;
-    EXPECT_EQ(titres, (QStringList{"VOTRE CHOIX EST...", "6 REPONSES OK", "SAUVEGARDE DE LA SERIE DE PHRASES",
-                                   "TITRE ABREGE DE LA SERIE", "SAUVEGARDE EFFECTUEE", "LIMITATIONS DES CORRECTIONS :",
-                                   "CORRECTIONS FAITES.", "SAUVEGARDE EFFECTUEE"}));
-    EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo///0/" + classe() + "/bidon/bidon/");
-    EXPECT_TRUE(platform::endRequested());
-    EXPECT_EQ(read(QStringLiteral("CHAT%1.krt").arg(tour)).toStdString(),
-              QStringLiteral(" 3 \r\n 1 \r\n\"Le chat %1 dort sur le lit.\"\r\n 1 \r\n\"Qui dort\"\r\n\"reponse 1\"\r\n"
-                             "\"reponse 2\"\r\n\"reponse 3 bis\"\r\n\"reponse 4\"\r\n\"reponse 5\"\r\n\"reponse 6\"\r\n")
-                  .arg(tour)
-                  .toStdString());
-  }
-  EXPECT_EQ(litCatalogue().NomCourtSérie, (QStringList{"CHATS", "POMME", "SENS", "CHAT1", "CHAT2"}));
-}
-
 TEST_F(Route, ANewPupilRebuildsASeriesTwiceAndLeavesForAnotherProgram) {
   Élève élève;
   roule(élève);
@@ -392,6 +371,47 @@ TEST_P(RouteExercice, IsPlayedToTheResultsTwiceAndLeavesForAnotherProgram) {
   EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/K7/1/" + classe() + "/bidon/bidon/");
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
 }
+
+// The editor's road on each screen size.
+class RouteÉditeur : public Route, public testing::WithParamInterface<Écran> {
+protected:
+  void SetUp() override {
+    Route::SetUp();
+    platform::Screen::set(GetParam().largeur, GetParam().hauteur, 15);
+  }
+};
+
+TEST_P(RouteÉditeur, TheTeacherEntersSavesAndCorrectsASenseSeriesTwiceInADay) {
+  for (int tour = 1; tour <= 2; ++tour) {
+    module().reset();
+    platform::resetEndRequest();
+    Correctrice maîtresse{QStringLiteral("Le chat %1 dort sur le lit.").arg(tour)};
+    platform::BoxScript boxes;
+    boxes.type(QStringLiteral("Le chat %1").arg(tour));
+    boxes.type(QStringLiteral("chat%1").arg(tour));
+    rouleAvec(maîtresse, QStringLiteral("PARAMVT$") + classe());
+    EXPECT_EQ(maîtresse.constats, QStringList{}) << maîtresse.constats.join("\n").toStdString();
+    QStringList titres;
+    for (const platform::ShownBox& b : boxes.shown())
+      titres << b.title;
+    EXPECT_EQ(titres, (QStringList{"VOTRE CHOIX EST...", "6 REPONSES OK", "SAUVEGARDE DE LA SERIE DE PHRASES",
+                                   "TITRE ABREGE DE LA SERIE", "SAUVEGARDE EFFECTUEE", "LIMITATIONS DES CORRECTIONS :",
+                                   "CORRECTIONS FAITES.", "SAUVEGARDE EFFECTUEE"}));
+    EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo///0/" + classe() + "/bidon/bidon/");
+    EXPECT_TRUE(platform::endRequested());
+    EXPECT_EQ(read(QStringLiteral("CHAT%1.krt").arg(tour)).toStdString(),
+              QStringLiteral(" 3 \r\n 1 \r\n\"Le chat %1 dort sur le lit.\"\r\n 1 \r\n\"Qui dort\"\r\n\"reponse 1\"\r\n"
+                             "\"reponse 2\"\r\n\"reponse 3 bis\"\r\n\"reponse 4\"\r\n\"reponse 5\"\r\n\"reponse 6\"\r\n")
+                  .arg(tour)
+                  .toStdString());
+  }
+  EXPECT_EQ(litCatalogue().NomCourtSérie, (QStringList{"CHATS", "POMME", "SENS", "CHAT1", "CHAT2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Écrans, RouteÉditeur,
+                         testing::Values(Écran{"640x480", 9600, 7200}, Écran{"1024x768", 15360, 11520},
+                                         Écran{"1280x1024", 19200, 15360}),
+                         [](const testing::TestParamInfo<Écran>& i) { return std::string(i.param.nom); });
 
 INSTANTIATE_TEST_SUITE_P(Exercices, RouteExercice,
                          testing::Combine(testing::Range(1, 9),

@@ -218,6 +218,7 @@ void Utilitaire::mnuCorriger_Click() {
   if (qds) {
     fraCorrQds.Move(0, 0, cmdCorrQdsOk.Left() + cmdCorrQdsOk.Width() + 200,
                     cmdCorrQdsOk.Top() + cmdCorrQdsOk.Height() + 200);
+    dansLaLargeur(fraCorrQds);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&txtCorrPhQds, &fraCorrQQds, &cmdCorrQdsOk,
                                                                            &lblExplicCorrQds})
       c->setVisible(false);
@@ -228,6 +229,7 @@ void Utilitaire::mnuCorriger_Click() {
     return;
   }
   FraCorr.Move(0, 0, fraBoutons.Left() + fraBoutons.Width() + 200, lblExplicCorr.Top() + lblExplicCorr.Height() + 200);
+  dansLaLargeur(FraCorr);
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &txtCorrPhGauche, &txtCorrPhVariante, &txtCorrPhDroite, &fraCorrVar, &fraCorrIntrus, &cmdAjouterVar,
            &cmdSuppVar, &cmdAjouterIntrus, &cmdSuppIntrus})

@@ -390,6 +390,11 @@ void Utilitaire::quitte() {
 
 void Utilitaire::lblCmdSauver_Click() { sauve(); }
 
+void Utilitaire::dansLaLargeur(platform::Control& c) {
+  if (c.Left() + c.Width() > ScaleWidth())
+    c.setWidth(ScaleWidth() - c.Left());
+}
+
 // Something not yet saved: the save is offered and leaving asks first.
 void Utilitaire::enableSave() {
   sauvegarde_.SaisieEnCours = true;
@@ -412,6 +417,7 @@ void Utilitaire::mnuNelleSérie_Click() {
   m.série = Série{};
   m.SérieChargée = 0;
   fraCréation.Move(0, 0, fraMotVar.Width() + fraMotVar.Left() + 200, fraMotVar.Height() + fraMotVar.Top() + 200);
+  dansLaLargeur(fraCréation);
   fraCréation.setVisible(true);
   fraEntréePh.setVisible(false);
   txtSuivi.setVisible(false);

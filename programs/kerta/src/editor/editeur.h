@@ -194,6 +194,9 @@ private:
   void sauve();
   void quitte();
   void enableSave();
+  // A work frame no wider than the screen: its design passes the 9600
+  // twips of its screen by a little, and would lose its right border.
+  void dansLaLargeur(platform::Control& c);
 
   // The sense questions' controls and the correction frames, laid out and
   // wired once by the constructor.

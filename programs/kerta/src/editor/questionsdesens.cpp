@@ -70,6 +70,7 @@ void Utilitaire::DébutQuestionsDeSens() {
   fraQds.setCaption(QStringLiteral("Pour QUESTIONS DE SENS. Ecrivez dans la fenêtre bleue la phrase No ") +
                     platform::numberText(NoPhraseSaisie) + QStringLiteral(" et pressez ENTREE."));
   fraQds.Move(0, 0, 2 * txtPhQds.Left() + txtPhQds.Width(), lblExplicQds.Height() + lblExplicQds.Top() + 200);
+  dansLaLargeur(fraQds);
   fraQds.setVisible(true);
   NbVarPhrase = 0;
   NbRéponsesQ = 0;
