@@ -9,6 +9,9 @@
 #include "platform/messagebox.h"
 #include "platform/surface.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+
 namespace kerta {
 namespace {
 
@@ -44,7 +47,6 @@ Kerta2::Kerta2() : platform::Form(QStringLiteral("Kerta2")) {
   lblChoixTh.setBackColor(kBleuNuit);
   platform::setFont(lblChoixTh, QStringLiteral("Arial"), 9.75, true);
   lstTh.Move(240, 840, 9135, kRangéesMax * kHauteurRangée);
-  lstTh.setColumns(3);
   platform::setFont(lstTh, QStringLiteral("Arial"), 8.25, true);
 
   fraChoixEx.Move(6000, 1680, 3375, 2415);
@@ -122,6 +124,11 @@ void Kerta2::Form_Activate() {
     lstTh.AddItem(QStringLiteral("  ") + catalogue_.TitreSérie[i] +
                   (catalogue_.TypeCatalogue[std::size_t(i)] == kHistoire ? QStringLiteral("  (txt)") : QString()));
   lstTh.setHeight(std::min(catalogue_.NbSéries(), kRangéesMax) * kHauteurRangée * common::RapportY);
+  // As few columns as the titles need: a column a third of the list wide
+  // cut the long titles of sense-question series.
+  const QFontMetrics lettres(lstTh.widget()->font());
+  const int rangées = std::max(1, int(lstTh.widget()->height() / (lettres.height() + 2)));
+  lstTh.setColumns(std::max(1, (catalogue_.NbSéries() + rangées - 1) / rangées));
 }
 
 void Kerta2::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }

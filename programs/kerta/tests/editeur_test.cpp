@@ -173,8 +173,8 @@ TEST_F(ÉditeurTest, TheViewAndThePrintShowTheSeriesInMemory) {
   u.lblChoix_Click(0);
   u.mnuVoirSérie_Click();
   EXPECT_TRUE(u.txtVoirSérie.Visible());
-  // A story shows its sentences as stored.
-  EXPECT_EQ(u.txtVoirSérie.Text(), " 1 >  roule.\r\n 2 >  la mange.\r\n 3 >  bien.\r\n");
+  // A story shows its sentences whole, also those stored in three parts.
+  EXPECT_EQ(u.txtVoirSérie.Text(), " 1 > Une pomme roule.\r\n 2 > Un ver la mange.\r\n 3 > Il dort bien.\r\n");
 
   u.mnuImprimer_Click();
   EXPECT_EQ(u.fraImprimer.Caption(), QString::fromUtf8(" Impression de la série La pomme"));
@@ -191,7 +191,7 @@ TEST_F(ÉditeurTest, TheViewAndThePrintShowTheSeriesInMemory) {
   platform::Printer::recordPages(nullptr);
   ASSERT_EQ(imprimé.pages.size(), 1u);
   EXPECT_EQ(imprimé.texts(0), (QStringList{"NOM DE LA SERIE : La pomme", "TYPE DE LA SERIE : Petite histoire", "",
-                                           " roule.", " la mange.", " bien."}));
+                                           "Une pomme roule.", "Un ver la mange.", "Il dort bien."}));
   EXPECT_EQ(m.série.FinPh[1], " roule.");
 }
 

@@ -4,6 +4,10 @@
 #include "kerta_fixture.h"
 
 #include "platform/clock.h"
+#include "platform/screen.h"
+
+#include <QFontMetrics>
+#include <QListWidget>
 
 namespace kerta::test {
 namespace {
@@ -24,6 +28,34 @@ protected:
   std::unique_ptr<Kerta2> forme_;
 };
 
+// Every title shows whole in its column, however many series there are,
+// on the classes' screens.
+TEST_F(Kerta2Test, LongTitlesShowWholeInTheirColumn) {
+  for (const int séries : {27, 40}) {
+    for (const auto& [largeur, hauteur] : {std::pair{9600, 7200}, {15360, 11520}, {19200, 15360}}) {
+      platform::Screen::set(largeur, hauteur, 15);
+      QByteArray c = " " + QByteArray::number(séries) + " \r\n";
+      for (int i = 1; i <= séries; ++i)
+        c += "S" + QByteArray::number(i) + "\r\nComprendre des phrases sur les animaux " + QByteArray::number(i) +
+             "\r\n 3 \r\n";
+      write("catalog.krt", c);
+      Kerta2& k = ouvre();
+      auto* liste = k.lstTh.widget()->findChild<QListWidget*>();
+      if (!liste)
+        liste = qobject_cast<QListWidget*>(k.lstTh.widget());
+      ASSERT_TRUE(liste);
+      const QFontMetrics lettres(liste->font());
+      for (int i = 0; i < liste->count(); ++i) {
+        const QRect place = liste->visualItemRect(liste->item(i));
+        EXPECT_GE(place.width(), lettres.horizontalAdvance(liste->item(i)->text()))
+            << séries << " series, " << largeur << " twips, entry " << i;
+        EXPECT_LE(place.right(), liste->viewport()->width()) << séries << " series, entry " << i;
+        EXPECT_LE(place.bottom(), liste->viewport()->height()) << séries << " series, entry " << i;
+      }
+    }
+  }
+}
+
 TEST_F(Kerta2Test, ListsTheSeriesAndTheExercisesOfTheirType) {
   Kerta2& k = ouvre();
   EXPECT_EQ(k.lblChoixTh.Caption(),
@@ -32,7 +64,7 @@ TEST_F(Kerta2Test, ListsTheSeriesAndTheExercisesOfTheirType) {
   EXPECT_EQ(k.lstTh.List(0), "  Les chats");
   EXPECT_EQ(k.lstTh.List(1), "  La pomme  (txt)");
   EXPECT_EQ(k.lstTh.Height(), 3 * 240);
-  EXPECT_EQ(k.lstTh.Columns(), 3);
+  EXPECT_EQ(k.lstTh.Columns(), 1);
 
   k.lstTh.setListIndex(1);
   EXPECT_TRUE(k.fraChoixEx.Visible());

@@ -7,6 +7,9 @@
 #include "items/kerta.h"
 #include "platform/screen.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+
 namespace kerta::test {
 namespace {
 
@@ -51,6 +54,27 @@ protected:
   }
   std::unique_ptr<Kerta3> forme_;
 };
+
+// The example's two labels lie over the instructions: on every screen they
+// end above the instructions' last two lines, which they would hide.
+TEST_F(Kerta3Test, TheExampleLeavesTheInstructionsLastLinesInSight) {
+  for (const auto& [largeur, hauteur] : {std::pair{9600, 7200}, {15360, 11520}, {19200, 15360}}) {
+    platform::Screen::set(largeur, hauteur, 15);
+    forme_.reset();
+    Kerta3& k = ouvre(u'A');
+    const QWidget* instructions = k.lblModeEmploi1.widget();
+    const int interligne = QFontMetrics(instructions->font()).lineSpacing();
+    const QStringList lignes = k.lblModeEmploi1.Caption().split(u'\n');
+    const int avantDernières = int(lignes.indexOf(QString::fromUtf8(
+        "   Si l'affichage te paraît trop lent, tu l'accélèreras en cliquant sur")));
+    ASSERT_EQ(avantDernières, 13);
+    // The label's text starts at its top, inside its border.
+    const int hautDesLignes = instructions->geometry().top() + 1 + avantDernières * interligne;
+    for (const platform::Label* exemple : {&k.lblModeEmploi2, &k.lblModeEmploi3})
+      EXPECT_LE(exemple->widget()->geometry().bottom(), hautDesLignes)
+          << exemple->Name().toStdString() << " at " << largeur << " twips";
+  }
+}
 
 TEST_F(Kerta3Test, TheLevelLetterSetsTheLevelAndTheScoreLine) {
   Kerta3& k = ouvre(u'A');

@@ -98,6 +98,22 @@ TEST_F(Kerta4Test, TheBeginningIsGivenAndEachWordIsChosenInItsList) {
   EXPECT_EQ(k.lblBox.Caption(), QString::fromUtf8("\n\nL'histoire est finie."));
 }
 
+// A real click on the right word: the list of the next word opens with no
+// row selected, and the click is judged once.
+TEST_F(Kerta4Test, TheNextListOpensWithNothingSelectedAfterARealClick) {
+  Kerta4& k = ouvre<Kerta4>(2, QStringLiteral("POMME"), u'H');
+  écrisUtf8("POMME.krt", " 1 \r\n 1 \r\n\"Une \",\" tombe de l'arbre du jardin.\", 0 ,\"pomme\", 0 \r\n");
+  chargeSérie(module());
+  k.picSuite.Click();
+  ASSERT_TRUE(cliqueEntrée(k.lstChoixMot, entréeDe(k.lstChoixMot, QStringLiteral("de"))));
+  for (int i = 0; i < 5; ++i)
+    QCoreApplication::processEvents();
+  EXPECT_EQ(module().CoupsJoués, 1);
+  EXPECT_EQ(k.NoMotCherché, 5);
+  EXPECT_EQ(k.lstChoixMot.SelCount(), 0);
+  EXPECT_EQ(k.lstChoixMot.ListIndex(), -1);
+}
+
 TEST_F(Kerta4Test, ASentenceNoLongerThanItsBeginningIsGivenWholeAndDone) {
   Kerta4& k = ouvre<Kerta4>(2, QStringLiteral("POMME"), u'B');  // level 1: six words given
   k.picSuite.Click();

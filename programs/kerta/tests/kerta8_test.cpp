@@ -72,6 +72,13 @@ TEST_F(Kerta8Test, TheRedWordIsAcceptedOrChangedFromTheList) {
   }
   EXPECT_EQ(k.PosMot, 3);
   EXPECT_FALSE(k.lstChange.Visible());
+  // "chat" is settled: shown again in the red box, it is not offered.
+  const QString montré = k.txtMotsMel(2).Text();
+  k.txtMotsMel(2).setText(QStringLiteral("chat"));
+  k.changeMot();
+  EXPECT_EQ(k.lstChange.ListCount(), 1);
+  EXPECT_EQ(k.lstChange.List(0), "dort");
+  k.txtMotsMel(2).setText(montré);
   faitDirectement(*gesteJuste(k));
   if (!k.fraBox.Visible())
     faitDirectement(*gesteJuste(k));

@@ -14,6 +14,9 @@
 #include "results/visionneur.h"
 #include "items/kerta.h"
 
+#include "platform/screen.h"
+
+#include <QListWidget>
 #include <QTimer>
 
 namespace kerta::test {
@@ -31,7 +34,24 @@ public:
   bool agit(platform::Form* f) {
     if (!f || !f->isLoaded() || !f->isVisible())
       return false;
-    for (const QString& ligne : testing_support::auditForm(*f).lines)
+    QStringList lignes = testing_support::auditForm(*f).lines;
+    // A control past the screen's right edge loses its border there.
+    for (const platform::Control* c : f->Controls())
+      if (!c->container() && c->Visible() && c->Left() + c->Width() > f->ScaleWidth())
+        lignes << c->Name() + QStringLiteral(" goes past the right edge");
+    // Nor does a control pass the bottom of its frame.
+    for (const platform::Control* c : f->Controls())
+      if (c->container() && c->Visible() && c->container()->Visible() &&
+          c->Top() + c->Height() > c->container()->Height())
+        lignes << c->Name() + QStringLiteral(" goes past the bottom of ") + c->container()->Name();
+    // A list shown to the pupil shows every entry whole.
+    for (const platform::Control* c : f->Controls()) {
+      const auto* l = qobject_cast<const QListWidget*>(c->widget());
+      if (l && l->isVisible() && l->count() > 0 &&
+          l->visualItemRect(l->item(l->count() - 1)).bottom() >= l->viewport()->height())
+        lignes << c->Name() + QStringLiteral(" cuts its last entries");
+    }
+    for (const QString& ligne : lignes)
       if (!constats.contains(f->Name() + QStringLiteral(": ") + ligne))
         constats << f->Name() + QStringLiteral(": ") + ligne;
     if (vus.isEmpty() || vus.last() != f->Name())
@@ -106,6 +126,91 @@ public:
       return true;
     }
     return false;
+  }
+};
+
+
+// The teacher in the series editor, opened by the launcher's teacher's
+// area: a new series of sense questions of one sentence, one question and
+// its six answers, saved; then its third answer completed, saved again,
+// and back to the launcher.
+class Correctrice {
+public:
+  explicit Correctrice(QString phrase) : phrase(std::move(phrase)) {}
+  QString phrase;
+  int étape = 0;
+  int réponses = 0;
+  QStringList vus;
+  QStringList constats;
+  void regarde(Utilitaire& u) {
+    QStringList lignes = testing_support::auditForm(u).lines;
+    for (const platform::Control* c : u.Controls())
+      if (c->Visible() && (c->container() ? c->container()->Visible() &&
+                                                 c->Top() + c->Height() > c->container()->Height()
+                                           : c->Left() + c->Width() > u.ScaleWidth()))
+        lignes << c->Name() + QStringLiteral(" passes the edge of its frame or of the screen");
+    for (const QString& ligne : lignes)
+      if (!constats.contains(ligne))
+        constats << ligne;
+  }
+  bool agit(platform::Form* f) {
+    auto* u = dynamic_cast<Utilitaire*>(f);
+    if (!u || !u->isLoaded() || !u->isVisible())
+      return false;
+    vus << QString::number(étape);
+    if (u->fraChoix.Visible()) {
+      clique(u->lblChoix(0));
+      return true;
+    }
+    switch (étape) {
+    case 0: // the entry
+      if (u->fraTypePh.Visible())
+        return cliqueEntrée(u->lstTypePh, 2);
+      if (!u->fraQds.Visible()) {
+        u->mnuNelleSérie.action()->trigger();
+        return true;
+      }
+      regarde(*u);
+      if (!u->fraQQds.Visible()) {
+        tape(u->txtPhQds, phrase + QLatin1Char('\r'));
+      } else if (!u->txtQdsRép.Visible()) {
+        tape(u->txtQQds, QStringLiteral("Qui dort\r"));
+      } else if (réponses < 6) {
+        tape(u->txtQdsRép, QStringLiteral("reponse %1\r").arg(++réponses));
+      } else if (u->cmdQRépOk.Visible()) {
+        clique(u->cmdQRépOk);
+      } else if (u->cmdNellePhQds.Visible()) {
+        clique(u->cmdNellePhQds);
+        étape = 1;
+      }
+      return true;
+    case 1: // the first save
+    case 4: // the save of the correction
+      clique(u->lblCmdSauver);
+      ++étape;
+      return true;
+    case 2: // the correction of the third answer
+      if (!u->fraCorrQds.Visible()) {
+        u->mnuCréCor.action()->trigger();
+        u->mnuCorriger.action()->trigger();
+        return true;
+      }
+      regarde(*u);
+      if (!u->fraCorrQQds.Visible())
+        return cliqueEntrée(u->lstCorrPhQds, 0);
+      if (u->txtCorrRépQds(0).Text().isEmpty())
+        return cliqueEntrée(u->lstCorrRépQds(0), 2);
+      tape(u->txtCorrRépQds(0), QStringLiteral(" bis\r"));
+      étape = 3;
+      return true;
+    case 3:
+      clique(u->cmdCorrQdsOk);
+      étape = 4;
+      return true;
+    default:
+      clique(u->lblCmdAnnuler);
+      return true;
+    }
   }
 };
 
@@ -202,12 +307,20 @@ TEST_F(Route, ANewPupilRebuildsASeriesTwiceAndLeavesForAnotherProgram) {
   EXPECT_TRUE(platform::endRequested());
 }
 
+// The screens of the classes: the design size and the two larger ones.
+struct Écran {
+  const char* nom;
+  int largeur, hauteur; // twips
+};
+
 // Each exercise on a series of six short sentences (the sense questions on
-// their own series), played twice to the results form in one run.
-class RouteExercice : public Route, public testing::WithParamInterface<int> {
+// their own series), played twice to the results form in one run, on each
+// screen size: texts that wrap differently show their faults at one size.
+class RouteExercice : public Route, public testing::WithParamInterface<std::tuple<int, Écran>> {
 protected:
   void SetUp() override {
     Route::SetUp();
+    platform::Screen::set(std::get<1>(GetParam()).largeur, std::get<1>(GetParam()).hauteur, 15);
     écrisUtf8("CHATS.krt", " 0 \r\n 6 \r\n"
                            "\"Le \",\" dort sur le lit.\", 1 ,\"chat\",\"chien\", 0 \r\n"
                            "\"Un oiseau chante dans le \",\".\", 0 ,\"jardin\", 0 \r\n"
@@ -215,6 +328,9 @@ protected:
                            "\"La pluie tombe sur la \",\".\", 0 ,\"ville\", 0 \r\n"
                            "\"Des enfants jouent au \",\" dans la cour.\", 0 ,\"ballon\", 0 \r\n"
                            "\"Papa lit le journal du \",\".\", 0 ,\"matin\", 0 \r\n");
+    // Titles as long as the shipped ones: the score line names the series.
+    écrisUtf8("catalog.krt", " 3 \r\nCHATS\r\nLes chats et les chiens de la maison\r\n 0 \r\nPOMME\r\nLa pomme\r\n 1 \r\n"
+                             "SENS\r\nComprendre des phrases sur les animaux\r\n 3 \r\n");
     for (const char* nom : {"BANQMOTS.KRT", "imageskrt.bmp", "iconesfl.bmp"})
       if (QFile::exists(QStringLiteral(SUITE_DIR "/") + nom)) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_DIR "/") + nom, path(nom))) << nom;
@@ -223,7 +339,7 @@ protected:
 };
 
 TEST_P(RouteExercice, IsPlayedToTheResultsTwiceAndLeavesForAnotherProgram) {
-  const int exercice = GetParam();
+  const int exercice = std::get<0>(GetParam());
   Élève élève(exercice);
   roule(élève);
 
@@ -256,8 +372,54 @@ TEST_P(RouteExercice, IsPlayedToTheResultsTwiceAndLeavesForAnotherProgram) {
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Exercices, RouteExercice, testing::Range(2, 9),
-                         [](const testing::TestParamInfo<int>& i) { return "Exercice" + std::to_string(i.param); });
+// The editor's road on each screen size.
+class RouteÉditeur : public Route, public testing::WithParamInterface<Écran> {
+protected:
+  void SetUp() override {
+    Route::SetUp();
+    platform::Screen::set(GetParam().largeur, GetParam().hauteur, 15);
+  }
+};
+
+TEST_P(RouteÉditeur, TheTeacherEntersSavesAndCorrectsASenseSeriesTwiceInADay) {
+  for (int tour = 1; tour <= 2; ++tour) {
+    module().reset();
+    platform::resetEndRequest();
+    Correctrice maîtresse{QStringLiteral("Le chat %1 dort sur le lit.").arg(tour)};
+    platform::BoxScript boxes;
+    boxes.type(QStringLiteral("Le chat %1").arg(tour));
+    boxes.type(QStringLiteral("chat%1").arg(tour));
+    rouleAvec(maîtresse, QStringLiteral("PARAMVT$") + classe());
+    EXPECT_EQ(maîtresse.constats, QStringList{}) << maîtresse.constats.join("\n").toStdString();
+    QStringList titres;
+    for (const platform::ShownBox& b : boxes.shown())
+      titres << b.title;
+    EXPECT_EQ(titres, (QStringList{"VOTRE CHOIX EST...", "6 REPONSES OK", "SAUVEGARDE DE LA SERIE DE PHRASES",
+                                   "TITRE ABREGE DE LA SERIE", "SAUVEGARDE EFFECTUEE", "LIMITATIONS DES CORRECTIONS :",
+                                   "CORRECTIONS FAITES.", "SAUVEGARDE EFFECTUEE"}));
+    EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo///0/" + classe() + "/bidon/bidon/");
+    EXPECT_TRUE(platform::endRequested());
+    EXPECT_EQ(read(QStringLiteral("CHAT%1.krt").arg(tour)).toStdString(),
+              QStringLiteral(" 3 \r\n 1 \r\n\"Le chat %1 dort sur le lit.\"\r\n 1 \r\n\"Qui dort\"\r\n\"reponse 1\"\r\n"
+                             "\"reponse 2\"\r\n\"reponse 3 bis\"\r\n\"reponse 4\"\r\n\"reponse 5\"\r\n\"reponse 6\"\r\n")
+                  .arg(tour)
+                  .toStdString());
+  }
+  EXPECT_EQ(litCatalogue().NomCourtSérie, (QStringList{"CHATS", "POMME", "SENS", "CHAT1", "CHAT2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Écrans, RouteÉditeur,
+                         testing::Values(Écran{"640x480", 9600, 7200}, Écran{"1024x768", 15360, 11520},
+                                         Écran{"1280x1024", 19200, 15360}),
+                         [](const testing::TestParamInfo<Écran>& i) { return std::string(i.param.nom); });
+
+INSTANTIATE_TEST_SUITE_P(Exercices, RouteExercice,
+                         testing::Combine(testing::Range(1, 9),
+                                          testing::Values(Écran{"640x480", 9600, 7200}, Écran{"1024x768", 15360, 11520},
+                                                          Écran{"1280x1024", 19200, 15360})),
+                         [](const testing::TestParamInfo<std::tuple<int, Écran>>& i) {
+                           return "Exercice" + std::to_string(std::get<0>(i.param)) + "_" + std::get<1>(i.param).nom;
+                         });
 
 } // namespace
 } // namespace kerta::test

@@ -22,8 +22,6 @@ namespace {
 using platform::MsgBox;
 using platform::u;
 
-constexpr int kEntrée = 13;
-
 const char* const kTypes[] = {"des phrases en vrac", "une petite histoire", "des questions de sens"};
 
 const char kExplications[] =
@@ -44,13 +42,6 @@ const char kExplications[] =
     "                          > chaque question devra avoir obligatoirement 6 réponses possibles.\r\n\r\n"
     "   Des explications plus détaillées illustrées d'exemples vous seront fournies\r\n"
     "   au fur et à mesure de vos besoins.";
-
-// A series file cannot hold a double quote inside a text: a typed one
-// becomes a hyphen in every box whose text goes into the series.
-void sansGuillemet(int& keyAscii) {
-  if (keyAscii == '"')
-    keyAscii = '-';
-}
 
 void boutonLabel(platform::Label& l, const QString& caption, double left, double top) {
   l.setCaption(caption);
@@ -224,6 +215,10 @@ Utilitaire::Utilitaire() : platform::Form(QStringLiteral("Utilitaire")) {
   cmdVarSupp.Click = [this] { cmdVarSupp_Click(); };
   txtEcritIntrus.KeyPress = [this](int& k) { txtEcritIntrus_KeyPress(k); };
   cmdIntrusNon.Click = [this] { cmdIntrusNon_Click(); };
+  mnuCorriger.Click = [this] { mnuCorriger_Click(); };
+
+  construitQuestionsDeSens();
+  construitCorrection();
 }
 
 void Utilitaire::Form_Load() {
@@ -273,6 +268,7 @@ void Utilitaire::lblChoix_Click(int index) {
   if (m.SérieChargée == 1 && !m.NomCourt.isEmpty())
     MsgBox(u("Cliquez sur Créer/Corriger pour Voir, Compléter, Corriger ou Imprimer cette série. "),
            platform::vbOKOnly, m.TitreThème + QStringLiteral(" : chargé."));
+  préparePlacesCorrectionQds();
   lblCmdAnnuler.setTop(Height() - 4 * lblCmdAnnuler.Height());
   lblCmdSauver.setTop(lblCmdAnnuler.Top());
   lblExpliquer.setTop(lblCmdAnnuler.Top() + lblCmdAnnuler.Height() - lblExpliquer.Height());
@@ -303,9 +299,10 @@ void Utilitaire::mnuExpliquer_Click() {
 
 void Utilitaire::mnuCréCor_Click() {
   mnuCharger.setEnabled(true);
-  fraCréation.setVisible(false);
-  txtVoirSérie.setVisible(false);
-  fraImprimer.setVisible(false);
+  for (platform::Control* c :
+       std::initializer_list<platform::Control*>{&txtVoirSérie, &fraQds, &FraCorr, &fraCréation, &fraImprimer,
+                                                 &fraCorrQds})
+    c->setVisible(false);
   metMenusDeSérie();
 }
 
@@ -393,6 +390,17 @@ void Utilitaire::quitte() {
 
 void Utilitaire::lblCmdSauver_Click() { sauve(); }
 
+void Utilitaire::dansLaLargeur(platform::Control& c) {
+  if (c.Left() + c.Width() > ScaleWidth())
+    c.setWidth(ScaleWidth() - c.Left());
+}
+
+// Something not yet saved: the save is offered and leaving asks first.
+void Utilitaire::enableSave() {
+  sauvegarde_.SaisieEnCours = true;
+  lblCmdSauver.setEnabled(true);
+}
+
 void Utilitaire::sauve() {
   if (sauveSérie(module(), sauvegarde_)) {
     lblCmdSauver.setEnabled(false);
@@ -409,6 +417,7 @@ void Utilitaire::mnuNelleSérie_Click() {
   m.série = Série{};
   m.SérieChargée = 0;
   fraCréation.Move(0, 0, fraMotVar.Width() + fraMotVar.Left() + 200, fraMotVar.Height() + fraMotVar.Top() + 200);
+  dansLaLargeur(fraCréation);
   fraCréation.setVisible(true);
   fraEntréePh.setVisible(false);
   txtSuivi.setVisible(false);
@@ -444,17 +453,22 @@ void Utilitaire::mnuCompléter_Click() {
   txtEntréePh.setText({});
   m.SérieChargée = 1;
   NoPhraseSaisie = int16_t(m.série.NbPhrases + 1);
+  txtVoirSérie.setVisible(false);
+  fraCorrQds.setVisible(false);
+  fraImprimer.setVisible(false);
   fraCréation.setVisible(true);
   PrépareEntréePh();
-  sauvegarde_.SaisieEnCours = true;
-  lblCmdSauver.setEnabled(true);
+  enableSave();
 }
 
 void Utilitaire::PrépareEntréePh() {
   const Module& m = module();
   const Série& s = m.série;
-  if (s.TypeSérie == kQuestionsDeSens)
+  if (s.TypeSérie == kQuestionsDeSens) {
+    DébutQuestionsDeSens();
     return;
+  }
+  fraQds.setVisible(false);
   fraCréation.setCaption(m.SérieChargée == 1 ? QStringLiteral("Compléter la série ") + m.TitreThème
                                               : u("Création d'une série de phrases de type : ") +
                                                     u(kTypes[s.TypeSérie]));
@@ -475,10 +489,8 @@ void Utilitaire::PrépareEntréePh() {
 }
 
 void Utilitaire::txtEntréePh_KeyPress(int& keyAscii) {
-  sansGuillemet(keyAscii);
-  if (keyAscii != kEntrée)
+  if (!toucheEntrée(keyAscii))
     return;
-  keyAscii = 0;
   sauvegarde_.SaisieEnCours = true;
   QString ph = txtEntréePh.Text().trimmed();
   if (ph.isEmpty())
@@ -486,6 +498,7 @@ void Utilitaire::txtEntréePh_KeyPress(int& keyAscii) {
   if (!QStringLiteral(".?!").contains(ph.back()))
     ph += QLatin1Char('.');
   txtEntréePh.setText(ph);
+  MarqueFinale = ph.back();
   Série& s = module().série;
   if (s.TypeSérie == kQuestionsDeSens)
     return;
@@ -539,12 +552,10 @@ void Utilitaire::cmdVarNon_Click() {
 }
 
 void Utilitaire::txtVarEcrit_KeyPress(int& keyAscii) {
-  sansGuillemet(keyAscii);
   fraMotVar.setVisible(false);
   fraEntréePh.setVisible(false);
-  if (keyAscii != kEntrée)
+  if (!toucheEntrée(keyAscii))
     return;
-  keyAscii = 0;
   const QString variante = txtVarEcrit.Text().trimmed();
   if (variante.isEmpty())
     return;
@@ -633,10 +644,8 @@ void Utilitaire::EntréeIntrus() {
 }
 
 void Utilitaire::txtEcritIntrus_KeyPress(int& keyAscii) {
-  sansGuillemet(keyAscii);
-  if (keyAscii != kEntrée)
+  if (!toucheEntrée(keyAscii))
     return;
-  keyAscii = 0;
   const QString intrus = txtEcritIntrus.Text();
   if (intrus.isEmpty())
     return;
@@ -676,9 +685,10 @@ void Utilitaire::RangePh() {
     } else {
       // The cut words lost the final mark; an exercise ends a sentence at
       // its mark, so it goes back after the last word.
-      const QChar marque = txtEntréePh.Text().back();
-      s.FinPh[n] = PhDroite.isEmpty() ? QString(marque) + QLatin1Char(' ')
-                                      : QLatin1Char(' ') + PhDroite.chopped(1) + marque + QLatin1Char(' ');
+      QString fin = PhDroite.trimmed();
+      if (fin.isEmpty() || !QStringLiteral(".?!").contains(fin.back()))
+        fin += MarqueFinale;
+      s.FinPh[n] = (fin.size() == 1 ? fin : QLatin1Char(' ') + fin) + QLatin1Char(' ');
     }
     s.NbVariantes[n] = int16_t(NbVarPhrase);
     s.MotPh[n] = {};
@@ -713,7 +723,7 @@ void Utilitaire::PhraseSuivante() {
     sauve();
     return;
   }
-  lblCmdSauver.setEnabled(true);
+  enableSave();
   mnuImprimer.setEnabled(true);
   mnuCorriger.setEnabled(true);
   mnuVoirSérie.setEnabled(true);

@@ -15,7 +15,8 @@ QString phraseJointe(const Série& s, int i) {
     return s.DébutPh[i];
   if (s.TypeSérie == kEnVrac && !s.MotPh[i][0].isEmpty())
     return s.DébutPh[i] + QLatin1Char(' ') + s.MotPh[i][0] + QLatin1Char(' ') + s.FinPh[i];
-  return s.FinPh[i];
+  // A story's sentence may stand in its three parts, as the shipped ones do.
+  return phraseJouée(s, i);
 }
 
 QString nomDuType(int16_t type) {
@@ -35,6 +36,8 @@ QString liste(const QString& entête, const QString* premier, int nombre, const 
 
 } // namespace
 
+QString phraseJouée(const Série& s, int i) { return s.DébutPh[i] + s.MotPh[i][0] + s.FinPh[i]; }
+
 QString texteVue(const Série& s) {
   QString t;
   for (int i = 1; i <= s.NbPhrases; ++i)
@@ -48,7 +51,7 @@ QString texteImpression(const Série& s, const QString& NomThème, bool tout) {
               nomDuType(s.TypeSérie) + NL + NL;
   for (int i = 1; i <= s.NbPhrases; ++i) {
     if (s.TypeSérie == kHistoire) {
-      t += s.FinPh[i] + NL;
+      t += phraseJouée(s, i) + NL;
       continue;
     }
     t += QStringLiteral("No") + platform::numberText(i) + QStringLiteral("- ") + phraseJointe(s, i) + NL;

@@ -9,6 +9,8 @@
 
 namespace kerta {
 
+// Sentence i as the exercises play it with its own word, before any variant.
+QString phraseJouée(const Série& s, int i);
 // One line a sentence: " 1 > " and the sentence with its varying word.
 QString texteVue(const Série& s);
 // TexteImpr: the header, then the sentences; with tout, the variants and

@@ -11,6 +11,10 @@
 #include "platform/files.h"
 #include "platform/surface.h"
 
+#include <QFontMetricsF>
+#include <QTimer>
+#include <QWidget>
+
 namespace kerta {
 namespace {
 
@@ -138,6 +142,7 @@ bool CadreExercice::commence(int exercice) {
     return false;
   commencé_ = true;
   common::AdapteEcran(*this, 1);
+  tailleScore_ = lblScore.FontSize();
   Module& m = module();
   m.NbPhFaites = 0;
   m.phrase.NoPhrase = 0;
@@ -145,7 +150,14 @@ bool CadreExercice::commence(int exercice) {
   m.ArrêtDemandé = 0;
   TypeQuestion = 0;
   m.Niveau = items::kerta::niveau(m.RésultKerta(), exercice);
+  dansLaLargeur();
   return true;
+}
+
+void CadreExercice::dansLaLargeur() {
+  for (platform::Control* c : Controls())
+    if (!c->container() && c->Left() + c->Width() > ScaleWidth() && c->Left() < ScaleWidth())
+      c->setWidth(ScaleWidth() - c->Left());
 }
 
 void CadreExercice::finDeSérie(int couleur, int16_t code) {
@@ -197,6 +209,16 @@ void CadreExercice::AffLigneScore() {
                       numberText(m.NbPhFaites) + u'/' + numberText(m.série.NbPhrases) +
                       QStringLiteral("        Coups réussis=") + numberText(m.CoupsRéussis) +
                       QStringLiteral("        Coups joués=") + numberText(m.CoupsJoués) + queueScore());
+  // A long series title would push the end of the line onto a second line
+  // that the label cannot show: the letters get smaller instead.
+  QFont lettres = lblScore.widget()->font();
+  for (double taille = tailleScore_ > 0 ? tailleScore_ : lblScore.FontSize();; taille -= 0.25) {
+    lettres.setPointSizeF(taille);
+    if (taille <= 5 || QFontMetricsF(lettres).horizontalAdvance(lblScore.Caption()) < lblScore.widget()->width() - 4) {
+      lblScore.setFontSize(taille);
+      break;
+    }
+  }
 }
 
 QString CadreExercice::queueScore() const {
@@ -273,6 +295,20 @@ void CadreExercice::Form_MouseMove(int, int, double, double) {
   picRetour.setBorderStyle(0);
   picSuite.setBorderStyle(0);
   survolFormulaire();
+}
+
+int CadreExercice::entréeCliquée(platform::ListBox& liste, bool& changeListe) {
+  const int k = liste.ListIndex();
+  if (changeListe || k < 0)
+    return -1;
+  const auto oublie = [&liste, &changeListe] {
+    changeListe = true;
+    liste.setListIndex(-1);
+    changeListe = false;
+  };
+  oublie();
+  QTimer::singleShot(0, liste.widget(), oublie);
+  return k;
 }
 
 } // namespace kerta

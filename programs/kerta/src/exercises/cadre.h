@@ -89,6 +89,16 @@ protected:
   // rewritten; false, once the series is used up, after asking
   // "Exercice terminé" (finDeSérie).
   bool phraseSuivante(int couleurTerminé, int16_t codeTerminé);
+  // The form's own controls no wider than the screen: the design's 9615
+  // twips pass the 9600 of its screen, and a frame or a box loses its right
+  // border there.
+  void dansLaLargeur();
+  // The entry clicked in a list whose entries are judged at the click, -1
+  // for none or while the program fills the list (changeListe). The
+  // selection goes at once, so that the same entry can come again, and
+  // again once the press is over: the list is filled anew under the
+  // pressed mouse, which would leave that row selected in the new list.
+  int entréeCliquée(platform::ListBox& liste, bool& changeListe);
   // The go-on question after a sentence done.
   void demandeAutrePhrase(int16_t code);
   // The answers of a form whose questions are the stop question (1), a
@@ -112,6 +122,7 @@ protected:
 private:
   void exécute(Réponse r, bool oui);
   bool commencé_ = false;
+  double tailleScore_ = 0; // the score line's size as the screen scaled it, once scaled
 };
 
 } // namespace kerta

@@ -8,6 +8,9 @@
 #include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/clock.h"
+#include "platform/screen.h"
+
+#include <QListWidget>
 
 #include <algorithm>
 #include <vector>
@@ -159,16 +162,19 @@ void Kerta10::imaBouton_Click() {
       NoBonneRép = i;
   }
   changeListe_ = false;
+  // The heights above come from another font than the list's: the list
+  // shows its rows whole, and the frame holds the list whole.
+  if (const auto* liste = qobject_cast<const QListWidget*>(lstRép.widget()); liste && NbRéponses > 0) {
+    const int pixels = NbRéponses * liste->sizeHintForRow(0) + 2 * liste->frameWidth() + 2;
+    lstRép.setHeight(std::max(lstRép.Height(), double(pixels * platform::Screen::TwipsPerPixelY())));
+  }
+  fraRép.setHeight(std::max(fraRép.Height(), lstRép.Top() + lstRép.Height() + 120 * common::RapportY));
 }
 
 void Kerta10::lstRép_Click() {
-  if (changeListe_ || lstRép.ListIndex() < 0)
-    return;
-  const int choisie = lstRép.ListIndex();
-  changeListe_ = true;
-  lstRép.setListIndex(-1);
-  changeListe_ = false;
-  VérifieRéponse(choisie);
+  const int choisie = entréeCliquée(lstRép, changeListe_);
+  if (choisie >= 0)
+    VérifieRéponse(choisie);
 }
 
 void Kerta10::VérifieRéponse(int choisie) {

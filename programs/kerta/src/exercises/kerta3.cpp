@@ -8,7 +8,11 @@
 #include "items/kerta.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "platform/surface.h"
+
+#include <QFontMetrics>
+#include <QWidget>
 
 namespace kerta {
 namespace {
@@ -133,6 +137,12 @@ void Kerta3::AffModeEmploi() {
         "   le bouton prévu à cet effet."));
   lblModeEmploi2.setCaption(QStringLiteral("\n   ciel\n   est\n   Le\n   bleu"));
   lblModeEmploi3.setCaption(QStringLiteral(" Le ciel est bleu."));
+  // The example lies over the instructions: no higher than its own lines,
+  // so that it hides none of theirs, whatever the font's height on screen.
+  for (platform::Label* l : {&lblModeEmploi2, &lblModeEmploi3}) {
+    const int lignes = int(l->Caption().count(u'\n')) + 1;
+    l->setHeight(lignes * QFontMetrics(l->widget()->font()).lineSpacing() * platform::Screen::TwipsPerPixelY());
+  }
 }
 
 // ---- the step procedure ------------------------------------------------------

@@ -233,14 +233,9 @@ void Kerta4::PrépareChoix() {
 }
 
 void Kerta4::lstChoixMot_Click() {
-  if (changeListe_ || lstChoixMot.ListIndex() < 0)
-    return;
-  const QString choisi = lstChoixMot.List(lstChoixMot.ListIndex());
-  // The same entry must be able to come again: the selection goes.
-  changeListe_ = true;
-  lstChoixMot.setListIndex(-1);
-  changeListe_ = false;
-  ContrôleChoix(choisi);
+  const int k = entréeCliquée(lstChoixMot, changeListe_);
+  if (k >= 0)
+    ContrôleChoix(lstChoixMot.List(k));
 }
 
 void Kerta4::ContrôleChoix(const QString& choisi) {

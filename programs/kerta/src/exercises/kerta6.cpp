@@ -204,6 +204,7 @@ void Kerta6::Form_Activate() {
 
 void Kerta6::AffModeEmploi() {
   lblExplic1.Move(120, 0, 9615 * common::RapportX, 2655 * common::RapportY);
+  dansLaLargeur();
   platform::setFont(lblExplic1, QStringLiteral("Courier New"), 10 * common::RapportX);
   lblExplic1.setCaption(
       u(" F L A S H : MODE D'EMPLOI\n\n"

@@ -179,6 +179,7 @@ void Kerta7::Form_Activate() {
 
 void Kerta7::AffModeEmploi() {
   lblModeEmploi.Move(0, 0, 9615 * common::RapportY, 4215 * common::RapportY);
+  dansLaLargeur();
   platform::setFont(lblModeEmploi, QStringLiteral("Courier New"), 10 * common::RapportX);
   const QString livre = platform::Chr(163), yen = platform::Chr(165);
   lblModeEmploi.setCaption(
@@ -213,6 +214,8 @@ void Kerta7::étape() {
     l.setVisible(tiré);
   }
   AffPhraseADécoder();
+  // The aid's picture keeps its size on every screen: the frame holds it.
+  fraAide.setHeight(std::max(fraAide.Height(), picAide.Top() + picAide.Height() + 60));
   fraAide.setVisible(true);
   LettreDuSigne.clear();
   // A sentence without a letter to code is shown in clear, and done.

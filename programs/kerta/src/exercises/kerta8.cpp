@@ -275,12 +275,10 @@ void Kerta8::txtMotsMel_Click(int index) {
 }
 
 void Kerta8::lstChange_Click() {
-  if (changeListe_ || lstChange.ListIndex() < 0)
+  const int k = entréeCliquée(lstChange, changeListe_);
+  if (k < 0)
     return;
-  const QString choisi = lstChange.List(lstChange.ListIndex());
-  changeListe_ = true;
-  lstChange.setListIndex(-1);
-  changeListe_ = false;
+  const QString choisi = lstChange.List(k);
   ++module().CoupsJoués;
   AffLigneScore();
   VérifieMot(choisi);
@@ -322,9 +320,14 @@ void Kerta8::changeMot() {
     AffLigneScore();
     return;
   }
+  // A mixed word settled already at an earlier place is offered no more.
+  QStringList proposés = mélange.mêlés;
+  for (int k = 0; k + 1 < PosMot && k < int(mélange.mêlée.size()); ++k)
+    if (mélange.mêlée[std::size_t(k)])
+      proposés.removeOne(mélange.mots[k]);
   changeListe_ = true;
   lstChange.Clear();
-  for (const QString& mot : mélange.mêlés)
+  for (const QString& mot : proposés)
     lstChange.AddItem(mot);
   changeListe_ = false;
   fraChange.setCaption(QStringLiteral("  Choisis le mot qui convient."));

@@ -167,6 +167,7 @@ void Kerta9::AffModeEmploi() {
     l->setWidth(lblBorneDroite.Left());
     l->setVisible(true);
   }
+  dansLaLargeur();
 }
 
 QString Kerta9::queueScore() const { return QStringLiteral("      Retards ") + numberText(module().NbAides - 1000); }
