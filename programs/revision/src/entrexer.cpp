@@ -190,7 +190,8 @@ void EntrExer::relie() {
                           "fichier.\n\nOuvrez le fichier contenant le texte à importer avec l'explorateur de "
                           "fichiers.\nSélectionnez la partie qui vous intéresse.\nCopiez-la.\nCliquez dans la zone "
                           "texte de <Vezuvevo>.\nCollez-la.\n\nVous pouvez faire cette opération dans <Grammaire>, "
-                          "<QCM>, <Orth.d'usage>, <Remplacer>, <Associer>, <Sélectionner>."),
+                          "<QCM>, <Orth.d'usage>, <Remplacer>, <Associer>, <Sélectionner>.\n\nUne fois importé, le texte doit "
+                          "être remis en page. Utilisez la commande <Mise en page automatique>."),
         platform::vbInformation, QStringLiteral("IMPORTATION D'UN TEXTE"));
   };
   imaImporterDoc.MouseMove = [this](int, int, double, double) {

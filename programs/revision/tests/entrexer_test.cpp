@@ -275,6 +275,9 @@ TEST_F(EntrExerTest, APastedTextIsLaidOutAsOneParagraphAndTheHelpsSaySo) {
   EXPECT_EQ(boxes().last().title, QStringLiteral("PLUS D'INFOS"));
   EXPECT_EQ(boxes().last().text, QString::fromUtf8("Si vous avez importé un texte, sa mise en page DOIT ETRE "
                                                    "REFAITE.\nUtilisez la commande <Mise en page automatique>."));
+  é().imaImporterDoc.Click();
+  EXPECT_TRUE(boxes().last().text.endsWith(QString::fromUtf8(
+      "\n\nUne fois importé, le texte doit être remis en page. Utilisez la commande <Mise en page automatique>.")));
   choisit(7);
   é().imaInfoUS.Click();
   EXPECT_EQ(boxes().last().text,
