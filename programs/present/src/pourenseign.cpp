@@ -6,6 +6,7 @@
 #include "resultatsperso.h"
 #include "vazuriz1.h"
 
+#include "common/choixdossier.h"
 #include "common/ecrans.h"
 #include "common/impression.h"
 #include "common/scaling.h"
@@ -45,7 +46,9 @@ void cadre(platform::Frame& f, const QString& titre, const QColor& fond) {
 
 PourEnseign::PourEnseign() : platform::Form(QStringLiteral("PourEnseign")) {
   dessine();
+  dessineAutresF();
   relieÉvénements();
+  relieAutresF();
 }
 
 PourEnseign::~PourEnseign() = default;
@@ -214,6 +217,7 @@ void PourEnseign::LblChoix_Click(int index) {
   switch (index) {
   case 0: ouvreParamètres(); break;
   case 3: ouvreRésultats(); break;
+  case 4: ouvreAutresF(); break;
   case 5: ouvreParamOstrevi(); break;
   default:
     platform::MsgBox(QStringLiteral("Cette fonction n'est pas encore disponible."), platform::vbInformation);
@@ -622,5 +626,211 @@ void PourEnseign::imaInfoRés_Click() {
 }
 
 void PourEnseign::imaRetourRés_Click() { retourAuSommaire(fraTsRés); }
+
+} // namespace present
+
+namespace present {
+
+// ---- other functions: export and import of a teacher's exercise ---------------------
+
+void PourEnseign::dessineAutresF() {
+  const QColor jaune(255, 255, 128);
+  cadre(fraAutresF, QStringLiteral("Autres fonctions"), jaune);
+  platform::setFont(fraAutresF, QStringLiteral("Arial"), 8.25, true);
+  lblConsigneAutresF.Move(240, 240, 5895, 255);
+  lblConsigneAutresF.setAlignment(platform::vbCenter);
+  lblConsigneAutresF.setBackColor(jaune);
+  platform::setFont(lblConsigneAutresF, QStringLiteral("Times New Roman"), 8.25, false, true);
+  lblCmdAutresF(0).Move(240, 600, 1695, 495);
+  boutonTexte(lblCmdAutresF(0), QString(), QColor(0, 128, 0), QColor(255, 255, 0));
+  platform::setFont(lblCmdAutresF(0), QStringLiteral("Arial"), 9.75, false, true);
+  lblCmdAutresF(0).setWordWrap(true);
+  static constexpr const char* kFonctions[] = {"Exporter un exercice", "Importer un exercice",
+                                               "Supprimer un exercice"};
+  for (int i = 0; i < 3; ++i) {
+    platform::Label& l = i == 0 ? lblCmdAutresF(0) : lblCmdAutresF.Load(i);
+    l.setTop(lblCmdAutresF(0).Top() + i * (lblCmdAutresF(0).Height() + 300));
+    l.setCaption(QString::fromUtf8(kFonctions[i]));
+    l.setVisible(true);
+  }
+  lstNomsEx.Move(2040, 600, 1695, 3945);
+  platform::setFont(lstNomsEx, QStringLiteral("Arial"), 8.25);
+  lstNomsEx.setVisible(false);
+  dirCopierRév.Move(4080, 600, 2055, 3150);
+  dirCopierRév.setBackColor(jaune);
+  dirCopierRév.setVisible(false);
+  dossierInstallation_ = dirCopierRév.Path();
+  Drive1.Move(4080, 3720, 2055, 330);
+  Drive1.setBackColor(jaune);
+  Drive1.setVisible(false);
+  imaOkCopier.Move(4680, 4200, 375, 375);
+  boutonTexte(imaOkCopier, QStringLiteral("OK"), platform::vbYellow, platform::vbBlue);
+  imaOkCopier.setVisible(false);
+  imaInfosAutresF.Move(960, 4200, 375, 375);
+  boutonTexte(imaInfosAutresF, QStringLiteral("?"), platform::vbYellow, platform::vbBlue);
+  imaRetourAutresF.Move(240, 4680, 1095, 375);
+  boutonTexte(imaRetourAutresF, QStringLiteral("Retour"), platform::vbYellow, platform::vbBlue);
+}
+
+void PourEnseign::relieAutresF() {
+  lblCmdAutresF.Click = [this](int i) { lblCmdAutresF_Click(i); };
+  lblCmdAutresF.MouseMove = [this](int i, int, int, double, double) { lblCmdAutresF(i).setBorderStyle(1); };
+  lstNomsEx.Click = [this] { lstNomsEx_Click(); };
+  dirCopierRév.Click = [this] { dirCopierRév_Click(); };
+  Drive1.Change = [this] { common::ChangeDeLecteur(Drive1, dirCopierRév, dossierInstallation_); };
+  imaOkCopier.Click = [this] { imaOkCopier_Click(); };
+  imaInfosAutresF.Click = [this] { imaInfosAutresF_Click(); };
+  imaRetourAutresF.Click = [this] { imaRetourAutresF_Click(); };
+  for (platform::Label* l : {&imaOkCopier, &imaInfosAutresF, &imaRetourAutresF})
+    l->MouseMove = [l](int, int, double, double) { l->setBorderStyle(1); };
+  fraAutresF.MouseMove = [this](int, int, double, double) {
+    for (int i = 0; i < lblCmdAutresF.Count(); ++i)
+      lblCmdAutresF(i).setBorderStyle(0);
+    for (platform::Label* l : {&imaOkCopier, &imaInfosAutresF, &imaRetourAutresF})
+      l->setBorderStyle(0);
+  };
+}
+
+void PourEnseign::ouvreAutresF() {
+  lstNomsEx.Clear();
+  lstNomsEx.setVisible(false);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&dirCopierRév, &Drive1, &imaOkCopier})
+    c->setVisible(false);
+  lblConsigneAutresF.setCaption(QString());
+  montrePanneau(fraAutresF, imaRetourAutresF);
+  fraAutresF.setWidth(lblConsigneAutresF.Left() * 2 + lblConsigneAutresF.Width());
+  fraAutresF.setLeft((ScaleWidth() - fraAutresF.Width()) / 2);
+}
+
+// The exercises of a folder in the list, or the box that says it has none.
+void PourEnseign::listeExercices(const QString& dossier, const char* consigne) {
+  const QStringList noms = exercicesDeLaClasse(dossier);
+  if (noms.isEmpty()) {
+    platform::MsgBox(QStringLiteral("Aucun exercice n'a été créé dans cette classe."), platform::vbExclamation);
+    return;
+  }
+  lstNomsEx.Clear();
+  for (const QString& n : noms)
+    lstNomsEx.AddItem(n);
+  lstNomsEx.setVisible(true);
+  lblConsigneAutresF.setCaption(QString::fromUtf8(consigne));
+}
+
+void PourEnseign::lblCmdAutresF_Click(int index) {
+  lblConsigneAutresF.setCaption(QString());
+  switch (index) {
+  case 0:
+    fonctionAutresF_ = 0;
+    listeExercices(module().CheminClasse(), "Choisissez l'exercice à exporter.");
+    break;
+  case 1:
+    fonctionAutresF_ = 1;
+    dirCopierRév.setVisible(true);
+    Drive1.setVisible(!platform::floppyFolder().isEmpty());
+    lblConsigneAutresF.setCaption(
+        QStringLiteral("Ouvrez le répertoire classe où se trouve l'exercice à importer. Validez avec < OK >."));
+    break;
+  default:
+    platform::MsgBox(QStringLiteral("Supprimer un exercice peut être lourd de conséquences si vous n'avez pas de "
+                                    "doubles.") +
+                         LF2 +
+                         QStringLiteral("Si vous voulez supprimer un exercice, utilisez le gestionnaire de "
+                                        "fichiers. Vous pourrez ainsi bénéficier des services de la corbeille.") +
+                         LF2 +
+                         QStringLiteral("Les fichiers contenant les exercices (<nom>.prd) se trouvent dans le "
+                                        "dossier des résultats de la suite, dans le sous-dossier de la classe où "
+                                        "ils ont été créés."),
+                     platform::vbInformation);
+    break;
+  }
+}
+
+// The exercise's file copied whole; a file of that name at the destination
+// is replaced only once the teacher agrees. False when nothing was copied.
+bool PourEnseign::copie(const QString& source, const QString& destination) {
+  // The exercise onto itself: refused before any question.
+  if (platform::nativePath(source) == platform::nativePath(destination))
+    throw platform::FileError(platform::FileErrorKind::Access, destination);
+  if (platform::fileExists(destination) &&
+      platform::MsgBox(QStringLiteral("Un exercice < ") + exerciceAutresF_ + QStringLiteral(" > existe déjà dans :") +
+                           LF2 + destination + LF2 + QStringLiteral("Voulez-vous le remplacer?"),
+                       platform::vbYesNo | platform::vbQuestion, QStringLiteral("ATTENTION")) != platform::vbYes)
+    return false;
+  platform::copyFile(source, destination);
+  return true;
+}
+
+void PourEnseign::lstNomsEx_Click() {
+  if (lstNomsEx.ListIndex() < 0)
+    return;
+  exerciceAutresF_ = lstNomsEx.Text();
+  const QString fichier = exerciceAutresF_ + kExtensionExercice;
+  if (fonctionAutresF_ == 0) {
+    dirCopierRév.setVisible(true);
+    Drive1.setVisible(!platform::floppyFolder().isEmpty());
+    imaOkCopier.setVisible(true);
+    lblConsigneAutresF.setCaption(
+        QStringLiteral("Ouvrez le répertoire/classe où vous voulez copier l'exercice. Validez avec < OK >."));
+    return;
+  }
+  const QString destination = platform::joinPath(module().CheminClasse(), fichier);
+  try {
+    if (!copie(platform::joinPath(dossierSource_, fichier), destination))
+      return;
+  } catch (const platform::FileError&) {
+    platform::MsgBox(QStringLiteral("Impossible d'effectuer cette commande."), platform::vbQuestion);
+    return;
+  }
+  platform::MsgBox(QStringLiteral("L'exercice < ") + exerciceAutresF_ + QStringLiteral(" > a été importé dans :") +
+                       LF2 + destination,
+                   platform::vbInformation);
+  retourAuSommaire(fraAutresF);
+}
+
+void PourEnseign::dirCopierRév_Click() { dossierCopie(dirCopierRév.List(dirCopierRév.ListIndex())); }
+
+void PourEnseign::dossierCopie(const QString& dossier) {
+  dossierChoisi_ = dossier;
+  imaOkCopier.setVisible(true);
+}
+
+void PourEnseign::imaOkCopier_Click() {
+  if (fonctionAutresF_ == 1) {
+    dossierSource_ = dossierChoisi_.isEmpty() ? dirCopierRév.Path() : dossierChoisi_;
+    listeExercices(dossierSource_, "Cliquez sur l'exercice à importer.");
+    return;
+  }
+  if (dossierChoisi_.isEmpty()) {
+    platform::MsgBox(QStringLiteral("Vous n'avez sélectionné aucun répertoire/classe."), platform::vbCritical);
+    return;
+  }
+  const QString destination = platform::joinPath(dossierChoisi_, exerciceAutresF_ + kExtensionExercice);
+  try {
+    if (!copie(platform::joinPath(module().CheminClasse(), exerciceAutresF_ + kExtensionExercice), destination))
+      return;
+  } catch (const platform::FileError& e) {
+    if (e.kind() == platform::FileErrorKind::Access)
+      platform::MsgBox(QStringLiteral("Impossible de copier cet exercice.") + LF2 +
+                           QStringLiteral("Sans doute, le répertoire/source est-il le même que le "
+                                          "répertoire/destination."),
+                       platform::vbQuestion);
+    return;
+  }
+  platform::MsgBox(QStringLiteral("L'exercice < ") + exerciceAutresF_ + QStringLiteral(" > a été copié dans ") +
+                       destination,
+                   platform::vbInformation);
+  retourAuSommaire(fraAutresF);
+}
+
+void PourEnseign::imaInfosAutresF_Click() {
+  platform::MsgBox(QStringLiteral(" - Vous avez créé un exercice dans la classe :") + LF + module().CheminClasse() +
+                       LF2 + QStringLiteral("et vous voulez le copier dans une autre classe.") + LF +
+                       QStringLiteral("Utilisez la fonction : < Exporter un exercice >.") + LF2 +
+                       QStringLiteral(" - Pour la manoeuvre inverse, utilisez la fonction : < Importer un "
+                                      "exercice >."),
+                   platform::vbInformation);
+}
+
+void PourEnseign::imaRetourAutresF_Click() { retourAuSommaire(fraAutresF); }
 
 } // namespace present

@@ -64,6 +64,18 @@ public:
   platform::Label imaInfoRés{this, "imaInfoRés", &fraTsRés};
   platform::Label imaRetourRés{this, "imaRetourRés", &fraTsRés};
 
+  // "Autres fonctions": a teacher's exercise exported to another class or
+  // imported from one.
+  platform::Frame fraAutresF{this, "fraAutresF"};
+  platform::Label lblConsigneAutresF{this, "lblConsigneAutresF", &fraAutresF};
+  platform::ControlArray<platform::Label> lblCmdAutresF{this, "lblCmdAutresF", &fraAutresF};
+  platform::ListBox lstNomsEx{this, "lstNomsEx", &fraAutresF};
+  platform::DirListBox dirCopierRév{this, "dirCopierRév", &fraAutresF};
+  platform::DriveListBox Drive1{this, "Drive1", &fraAutresF};
+  platform::Label imaOkCopier{this, "imaOkCopier", &fraAutresF};
+  platform::Label imaInfosAutresF{this, "imaInfosAutresF", &fraAutresF};
+  platform::Label imaRetourAutresF{this, "imaRetourAutresF", &fraAutresF};
+
   void Form_Load() override;
   void Form_Activate() override;
   void Form_MouseMove(int button, int shift, double x, double y) override;
@@ -88,12 +100,26 @@ public:
   void imaInfoRés_Click();
   void imaRetourRés_Click();
 
+  void lblCmdAutresF_Click(int index);
+  void lstNomsEx_Click();
+  void dirCopierRév_Click();
+  void imaOkCopier_Click();
+  void imaInfosAutresF_Click();
+  void imaRetourAutresF_Click();
+  // A click on a folder of the folder list, as the teacher makes it.
+  void dossierCopie(const QString& dossier);
+
 private:
   void dessine();
   void relieÉvénements();
   void ouvreParamètres();
   void ouvreRésultats();
   void ouvreParamOstrevi();
+  void dessineAutresF();
+  void relieAutresF();
+  void ouvreAutresF();
+  void listeExercices(const QString& dossier, const char* consigne);
+  bool copie(const QString& source, const QString& destination);
   bool enregistreOstrevi(const trouvetemps::RéglagesOstrevi& réglages);
   void montrePanneau(platform::Frame& panneau, const platform::Control& bord);
   void retourAuSommaire(platform::Frame& panneau);
@@ -109,6 +135,12 @@ private:
   // gives them back.
   ChoixProfVazuriz avant_;
   QString élève_;                 // the pupil selected in the results list
+  // "Autres fonctions", kept while the form lives.
+  int fonctionAutresF_ = 0;       // 0 export, 1 import
+  QString exerciceAutresF_;       // the exercise's name, without ".prd"
+  QString dossierChoisi_;         // the folder clicked in the folder list
+  QString dossierSource_;         // the folder an import reads
+  QString dossierInstallation_;
 };
 
 } // namespace present

@@ -148,6 +148,55 @@ TEST_F(PourEnseignTest, TheFindTheTensePanelWritesItsFiveLinesWithTheOthers) {
   EXPECT_TRUE(z.fraSommaire.Visible());
 }
 
+// Export and import copy the exercise's file alone, byte for byte; onto
+// itself they are refused, over another of the same name they ask first.
+TEST_F(PourEnseignTest, AnExerciseIsExportedAndImportedWithoutItsOtherFiles) {
+  PourEnseign& z = *zone_;
+  write("CM1/ex1.prd", "Consigne\r\n");
+  write("CM1/ex1.prv", "ancienne\r\n");
+  write("CM1/LEA.prr", "ex1\r\n");
+  write("CM2/ex2.prd", "Autre\r\n");
+  write("CM2/ex1.prd", "A garder\r\n");
+  z.LblChoix_Click(4);
+  z.lblCmdAutresF_Click(0);
+  EXPECT_EQ(z.lblConsigneAutresF.Caption(), QString::fromUtf8("Choisissez l'exercice à exporter."));
+  z.lstNomsEx.setListIndex(0);
+  ASSERT_TRUE(z.dirCopierRév.Visible());
+  // Onto itself: refused.
+  z.dossierCopie(classe());
+  z.imaOkCopier_Click();
+  EXPECT_EQ(boxes().last().text, QString::fromUtf8("Impossible de copier cet exercice.\n\nSans doute, le "
+                                                   "répertoire/source est-il le même que le répertoire/destination."));
+  // Over an exercise of CM2 of the same name: No keeps it, Yes replaces it.
+  z.dossierCopie(platform::suitePath(path("CM2")));
+  boxes().answer(platform::vbNo);
+  z.imaOkCopier_Click();
+  EXPECT_EQ(read("CM2/ex1.prd"), "A garder\r\n");
+  EXPECT_TRUE(z.fraAutresF.Visible());
+  boxes().answer(platform::vbYes);
+  z.imaOkCopier_Click();
+  EXPECT_EQ(read("CM2/ex1.prd"), "Consigne\r\n");
+  EXPECT_FALSE(exists("CM2/ex1.prv"));
+  EXPECT_FALSE(exists("CM2/LEA.prr"));
+  EXPECT_TRUE(boxes().last().text.startsWith(QString::fromUtf8("L'exercice < ex1 > a été copié dans ")));
+  EXPECT_TRUE(z.fraSommaire.Visible());
+
+  z.LblChoix_Click(4);
+  z.lblCmdAutresF_Click(1);
+  z.dossierCopie(platform::suitePath(path("CM2")));
+  z.imaOkCopier_Click();
+  EXPECT_EQ(z.lblConsigneAutresF.Caption(), QString::fromUtf8("Cliquez sur l'exercice à importer."));
+  for (int i = 0; i < z.lstNomsEx.ListCount(); ++i)
+    if (z.lstNomsEx.List(i) == "ex2")
+      z.lstNomsEx.setListIndex(i);
+  EXPECT_EQ(read("CM1/ex2.prd"), "Autre\r\n");
+  EXPECT_TRUE(boxes().last().text.startsWith(QString::fromUtf8("L'exercice < ex2 > a été importé dans :\n\n")));
+  // Deleting is done by hand: nothing changes.
+  z.lblCmdAutresF_Click(2);
+  EXPECT_TRUE(boxes().last().text.contains(QStringLiteral("utilisez le gestionnaire de fichiers. Vous pourrez")));
+  EXPECT_TRUE(exists("CM1/ex1.prd"));
+}
+
 TEST_F(PourEnseignTest, TheHubAndItsPanelsPassTheAudit) {
   PourEnseign& z = *zone_;
   z.Show();
@@ -158,6 +207,11 @@ TEST_F(PourEnseignTest, TheHubAndItsPanelsPassTheAudit) {
   z.optFourniPerso(1).setValue(true);
   EXPECT_EQ(testing_support::auditForm(z), testing_support::AuditFindings{});
   z.imaRetourParam_Click();
+  z.imaRetourParam_Click();
+  z.LblChoix_Click(4);
+  z.lblCmdAutresF_Click(1);
+  EXPECT_EQ(testing_support::auditForm(z), testing_support::AuditFindings{});
+  z.imaRetourAutresF_Click();
   z.LblChoix_Click(3);
   z.lstElvRés.setListIndex(0);
   z.lstElvRés_MouseUp(platform::vbLeftButton);

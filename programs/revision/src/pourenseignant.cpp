@@ -9,6 +9,7 @@
 #include "routines.h"
 #include "voirrev.h"
 
+#include "common/choixdossier.h"
 #include "common/ecrans.h"
 #include "common/reecriture.h"
 #include "common/scaling.h"
@@ -322,7 +323,7 @@ void PourEnseignant::relie() {
   lstCopierRév.Click = [this] { révisionCopiée_ = lstCopierRév.Text(); };
   dirCopierRév.Click = [this] { dossierCopie_ = dirCopierRév.List(dirCopierRév.ListIndex()); };
   imaOkCopier.Click = [this] { CopieRévision(révisionCopiée_, dossierCopie_); };
-  Drive1.Change = [this] { Drive1_Change(); };
+  Drive1.Change = [this] { common::ChangeDeLecteur(Drive1, dirCopierRév, dossierInstallation_); };
   lblCmdSuppRév.Click = [this] {
     QList<bool> choix;
     for (int i = 0; i < lstSuppRév.ListCount(); ++i)
@@ -528,19 +529,6 @@ void PourEnseignant::ouvreCopie() {
   lblCopierRév.setCaption(QString::fromUtf8("Choisissez la <révision> à copier dans la liste bleue\npuis le "
                                             "répertoire/classe de destination dans la liste jaune.\n\nPour ouvrir "
                                             "un répertoire de la liste jaune, double-cliquez dessus."));
-}
-
-// "a:" opens the floppy folder; "c:" the install folder again. A floppy
-// folder that is not there leaves the chooser where it was.
-void PourEnseignant::Drive1_Change() {
-  try {
-    if (Drive1.Drive() == QStringLiteral("a:"))
-      dirCopierRév.setPath(QStringLiteral("a:"));
-    else
-      dirCopierRév.setPath(dossierInstallation_);
-  } catch (const platform::FileError&) {
-    dit("Périphérique non disponible.", platform::vbExclamation);
-  }
 }
 
 void PourEnseignant::ouvreOrdre() {

@@ -111,7 +111,6 @@ private:
   void ouvreOrdre();
   void ouvreCréation();
 
-  void Drive1_Change();
   void choisitCorrection();
   void txtCorrRév_KeyPress(int& KeyAscii);
   void ouvreRécupération();
