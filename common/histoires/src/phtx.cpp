@@ -425,8 +425,8 @@ void PhTx::répondOui() {
     chargeEtPrésente();
     cacheBoutonsRetenus();
     if (étapes.présentation) {
-      lstNivTx.setVisible(false);
-      lstChoixTx.setVisible(false);
+      lstNivTx.setVisible(!texteChargé && étapes.imposé.mode == 0);
+      lstChoixTx.setVisible(!texteChargé);
       imaSuitePrésentation.setTop(imaRetChoixTx.Top());
       imaSuitePrésentation.setVisible(texteChargé);
     } else {

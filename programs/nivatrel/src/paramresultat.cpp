@@ -110,14 +110,14 @@ void ParamRésult::dessineRéglages() {
     c->setEnabled(false);
     y += 420;
   }
-  FraModeTrav.Move(4680, 960, 3480, 2700);
+  FraModeTrav.Move(4560, 960, 3120, 2700);
   FraModeTrav.setCaption(QStringLiteral("Modes de travail"));
   FraModeTrav.setBackColor(kBordeaux);
   FraModeTrav.setForeColor(platform::vbWhite);
   platform::setFont(FraModeTrav, "Arial", 9.75);
-  optModeTrav(0).Move(120, 360, 3240, 315);
-  cmbNiv.Move(120, 1560, 3240, 315);
-  cmbTx.Move(120, 2040, 3240, 315);
+  optModeTrav(0).Move(120, 360, 2880, 315);
+  cmbNiv.Move(120, 1560, 2880, 315);
+  cmbTx.Move(120, 2040, 2880, 315);
   cmbNiv.setVisible(false);
   cmbTx.setVisible(false);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&chkParamPersoTx, &chkTxEntier, &chkPasMot,

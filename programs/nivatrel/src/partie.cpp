@@ -32,6 +32,12 @@ QString texteEntier() { return QStringLiteral("Voici le texte entier. Lis-le bie
 // asks for it, else the board at once. An imposed text waits for the arrow.
 void présentation(PhTx& f) {
   const bool imposé = f.étapes.imposé.mode == 2;
+  // A title the file no longer holds plays nothing: the list again.
+  if (!f.texteChargé && !imposé) {
+    f.lstNivTx.setVisible(f.étapes.imposé.mode == 0);
+    f.lstChoixTx.setVisible(true);
+    return;
+  }
   f.lblChoixTx.setHeight(f.imaRetChoixTx.Top() - f.lblChoixTx.Top());
   const bool entier = imposé ? état().choix.TxEntier != 0 : f.param.TexteAvantTx != 0;
   if (entier) {
@@ -93,11 +99,14 @@ void aide(PhTx& f, int sujet) {
   const QImage planche = common::planche(QString::fromLatin1(kPlancheAide));
   if (planche.isNull())
     return;   // without its sheet the help is the text alone
-  const double l = kImageAide.width * common::RapportX, h = kImageAide.height * common::RapportY;
-  f.picAide.Move(f.lblChoixInfo(0).Left(), f.fraModeEmploi.Height() - h - 50, l, h);
+  // At half its size in the bottom right corner of the text: whole, it
+  // would cover the topics or the text of the panel.
+  const double l = kImageAide.width / 2 * common::RapportX, h = kImageAide.height / 2 * common::RapportY;
+  f.picAide.Move(f.fraModeEmploi.Width() - l - 100 * common::RapportX, f.fraModeEmploi.Height() - h - 50 * common::RapportY,
+                 l, h);
   f.picAide.AutoRedraw = true;
   f.picAide.Cls();
-  common::peintCellule(f.picAide, planche, kImageAide);
+  f.picAide.PaintPicture(planche, 0, 0, l, h, kImageAide.x, kImageAide.y, kImageAide.width, kImageAide.height);
   f.picAide.setVisible(true);
   f.picAide.ZOrder(0);
 }

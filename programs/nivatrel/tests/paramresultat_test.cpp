@@ -52,6 +52,17 @@ TEST_F(Enseignant, LesRéglagesParDéfautSOuvrentSansParamètresPersonnels) {
   EXPECT_EQ(p().lblChoix(1).Caption(), QString::fromUtf8("Résultats"));
 }
 
+// The work modes' frame and its options stand inside the settings frame,
+// whose width its OK picture sets: on a real screen the options were cut
+// at the frame's right edge.
+TEST_F(Enseignant, LesModesDeTravailTiennentDansLeCadre) {
+  p().lblChoix.Click(0);
+  const double droite = p().fraParamTX.Width();
+  EXPECT_LE(p().FraModeTrav.Left() + p().FraModeTrav.Width(), droite);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&p().optModeTrav(2), &p().cmbNiv, &p().cmbTx})
+    EXPECT_LE(c->Left() + c->Width(), p().FraModeTrav.Width()) << c->Name().toStdString();
+}
+
 struct CasValeurs {
   const char* nom;
   const char* crédits;

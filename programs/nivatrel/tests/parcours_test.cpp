@@ -116,10 +116,25 @@ protected:
                  });
   }
 
+  // The help read first, with its picture, then the close.
+  static void litLAide(PhTx& f) {
+    clic(f.imaInfoTx);
+    clic(f.lblChoixInfo(1));
+    EXPECT_TRUE(f.picAide.Visible());
+    EXPECT_TRUE(f.lblModeEmploi.Caption().startsWith(QStringLiteral("\nCOMMENT FAIRE?\nIl suffit")));
+    EXPECT_EQ(auditPlateau(f), AuditFindings{}) << "aide";
+    clic(f.lblChoixInfo(9));
+    EXPECT_TRUE(f.lblModeEmploi.Caption().startsWith(QStringLiteral("\nLE RECORD\n\n")));
+    clic(f.lblChoixInfo(10));
+    EXPECT_FALSE(f.fraModeEmploi.Visible());
+  }
+
   // The whole text rebuilt, from the first box still empty.
-  static void reconstruit(Pilote& pilote) {
-    pilote.quand(plateauPrêt, [] {
+  static void reconstruit(Pilote& pilote, bool aide = false) {
+    pilote.quand(plateauPrêt, [aide] {
       PhTx& f = *jeu();
+      if (aide)
+        litLAide(f);
       EXPECT_EQ(auditPlateau(f), AuditFindings{}) << "plateau";
       for (int j = 1; j <= f.mots.NbMotsTexte && !f.jeuFini; ++j)
         if (!f.caseMontrée(j))
@@ -141,7 +156,7 @@ TEST_P(Parcours, LeaReconstruitDeuxTextesEnArrêteUnEtLeReprendPuisLEnseignantRe
   pilote.quand(salue, [&accueil] { clic(accueil.picVersTravail); });
   pilote.quand([] { return jeu() && jeu()->lstNivTx.Visible(); }, [] { choisit(*jeu(), 0); });
   suitePrésentation(pilote);
-  reconstruit(pilote);
+  reconstruit(pilote, true);
   résultats(pilote, 3, "Tu as trouvé le texte entier.\n\nB R A V O !");
   // Another stopped after its first three words.
   pilote.quand(salue, [&accueil] { clic(accueil.picVersTravail); });

@@ -150,6 +150,22 @@ TEST_F(Partie, LeTexteEntierSeulementQuandIlEstDemandé) {
   EXPECT_EQ(g->lblRecPhtx.Caption(), "Tous tes points            :  0\nRecord de <Reconstruction> :  0");
 }
 
+// A title gone from the file (changed since the list was read) plays no
+// text: the message, and the list again.
+TEST_F(Partie, UnTitreDisparuRamèneÀLaListe) {
+  auto f = ouvre();
+  f->lstNivTx.setListIndex(0);
+  platform::TextFile t(path("datatx.krt"), platform::TextFile::Mode::Output);
+  t.printLine(QStringLiteral("$£#Niveau 1"));
+  t.close();
+  f->lstChoixTx.setListIndex(0);
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Impossible de trouver le texte demandé.\n\nPeut-être le fichier "
+                                                   "<datatx.krt> a-t-il été modifié ou altéré.")});
+  EXPECT_FALSE(f->fraJeuTx.Visible());
+  EXPECT_TRUE(f->lstChoixTx.Visible());
+  EXPECT_TRUE(f->lstNivTx.Visible());
+}
+
 struct CasSuite {
   const char* nom;
   const char* ligne;
