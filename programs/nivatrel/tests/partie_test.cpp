@@ -4,9 +4,11 @@
 // search, the three ends with their texts, marks, points and record.
 #include "nivatrel_fixture.h"
 #include "partie.h"
+#include "infos.h"
 
 #include "histoires/phtx.h"
 #include "paramname.h"
+#include "spelling.h"
 #include "histoires/regles.h"
 #include "items/histoires.h"
 
@@ -164,6 +166,31 @@ TEST_F(Partie, UnTitreDisparuRamèneÀLaListe) {
   EXPECT_FALSE(f->fraJeuTx.Visible());
   EXPECT_TRUE(f->lstChoixTx.Visible());
   EXPECT_TRUE(f->lstNivTx.Visible());
+}
+
+// Nivatrel's own topics of the help panel: "Que faire?" says that a text
+// can be continued, "Comment faire?" shows its picture; every word French.
+TEST_F(Partie, LesSujetsDeLAideDeNivatrel) {
+  auto f = ouvre();
+  f->lblChoixInfo.Click(0);
+  const QString queFaire = f->lblModeEmploi.Caption();
+  EXPECT_EQ(queFaire, QString::fromUtf8("\nQUE FAIRE?\n\nIl s'agit de reconstruire un texte en plaçant les mots dans "
+                                        "les rectangles vides.\n\nUn texte commencé un jour peut être continué plus tard."));
+  f->lblChoixInfo.Click(1);
+  const QString commentFaire = f->lblModeEmploi.Caption();
+  EXPECT_EQ(commentFaire, QString::fromUtf8("\nCOMMENT FAIRE?\nIl suffit de cliquer sur un mot coloré et de le faire "
+                                            "glisser jusqu'au rectangle vide où il doit être. Attention de bien "
+                                            "positionner la souris."));
+  EXPECT_TRUE(f->picAide.Visible());
+  f->lblChoixInfo.Click(3);
+  EXPECT_TRUE(f->lblModeEmploi.Caption().contains(QString::fromUtf8("Un clic DROIT sur un rectangle vide")));
+  EXPECT_TRUE(f->picAide.Visible());   // until it is clicked
+  if (!testing_support::frenchSpellingAvailable())
+    GTEST_SKIP() << "hunspell-fr is not installed";
+  QStringList textes{queFaire, commentFaire};
+  for (int sujet = 1; sujet <= 4; ++sujet)
+    textes << texteInfos(sujet);
+  EXPECT_EQ(testing_support::misspeltFrenchWords(textes, {"Nivatrel", "Fimbrel"}), QStringList{});
 }
 
 struct CasSuite {
