@@ -152,7 +152,7 @@ void PhTx::relieChoix() {
 // ---- load and activation -----------------------------------------------------
 
 void PhTx::Form_Load() {
-  common::AdapteEcran(*this, 0);
+  common::AdapteEcran(*this, étapes.policesÀLÉchelle, étapes.échelle);
   platform::Random::Randomize();
   NbDéjàTrouvés = 0;
   param.Entre2Mots = 5;

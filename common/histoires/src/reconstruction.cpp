@@ -255,6 +255,9 @@ void PhTx::reliePlateau() {
       l.setTop(lblChoixInfo(0).Top() + i * (l.Height() + 200));
       l.setVisible(true);
     }
+    // Labels grown with the screen's fonts stay inside the panel.
+    const platform::Label& fermer = lblChoixInfo(10);
+    fraModeEmploi.setHeight(std::max(fraModeEmploi.Height(), fermer.Top() + fermer.Height() + 200));
     fraModeEmploi.setVisible(true);
     fraModeEmploi.ZOrder(0);
   };

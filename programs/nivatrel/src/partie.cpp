@@ -165,6 +165,17 @@ QString victoire(PhTx& f, int16_t& total) {
 
 QString avancementNeuf() { return items::histoires::nouveauNivatrel(); }
 
+// The results frame as designed for the longest message, its exit arrow
+// below the text, the frame two arrows larger than the arrow's corner.
+void placeRésultats(PhTx& f) {
+  const double x = common::RapportX, y = common::RapportY;
+  f.lblRésults.Move(240 * x, 480 * y, 5535 * x, 3015 * y);
+  f.imaSortieRésults.Move(5760 * x, 3600 * y);
+  f.fraRésults.setWidth(f.imaSortieRésults.Left() + 2 * f.imaSortieRésults.Width());
+  f.fraRésults.setHeight(f.imaSortieRésults.Top() + 2 * f.imaSortieRésults.Height());
+  f.fraRésults.setTop(1500 * y);
+}
+
 int16_t TotalPoints(const QString& item, const QString& série) {
   const items::histoires::PartNivatrel p = items::histoires::partNivatrel(item);
   return p.série == série ? p.points : 0;
@@ -213,6 +224,7 @@ QString AffRésultats(PhTx& f) {
   items::histoires::écritMarque(f.Avancement, f.NumTexte, marque);
   items::histoires::écritPartNivatrel(f.Avancement, c.SérieRecord, total);
   f.SauveRésult();
+  placeRésultats(f);
   f.montreRésultats(message);
   f.fraRésults.setCaption(QStringLiteral("Résultats de la <Reconstruction>"));
   return message;
@@ -237,6 +249,8 @@ histoires::ÉtapesJeu étapesNivatrel() {
   é.aide = aide;
   é.questionContinuer = questionContinuer;
   é.ligneRecord = ligneRecord;
+  é.policesÀLÉchelle = 1;
+  é.échelle = common::scaling::kSinglePrecision;
   return é;
 }
 

@@ -26,4 +26,7 @@ void réglagesDuJeu(histoires::PhTx& f);
 // save; returns the results text shown.
 QString AffRésultats(histoires::PhTx& f);
 
+// The results frame laid out as designed, on the screen's scale.
+void placeRésultats(histoires::PhTx& f);
+
 } // namespace nivatrel

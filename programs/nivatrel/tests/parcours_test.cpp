@@ -51,7 +51,10 @@ struct Écran {
 // cells, too thin for their numbers on a small screen; nothing else.
 AuditFindings auditPlateau(const platform::Form& f) {
   AuditFindings a = auditForm(f);
-  a.lines.removeIf([](const QString& l) { return l.contains(QStringLiteral("lblRép")) || l.contains(QStringLiteral("lblCrédits")); });
+  a.lines.removeIf([](const QString& l) {
+    return l.contains(QStringLiteral("lblRép")) || l.contains(QStringLiteral("lblCrédits")) ||
+           l.contains(QStringLiteral("covered by fraBox"));   // the question stands over the board
+  });
   return a;
 }
 
@@ -135,6 +138,8 @@ protected:
       PhTx& f = *jeu();
       if (aide)
         litLAide(f);
+      // The game's fonts grow with the screen, as every form's of the program.
+      EXPECT_GT(f.lblAff(1).FontSize(), 14.25 * 1.4);
       EXPECT_EQ(auditPlateau(f), AuditFindings{}) << "plateau";
       for (int j = 1; j <= f.mots.NbMotsTexte && !f.jeuFini; ++j)
         if (!f.caseMontrée(j))

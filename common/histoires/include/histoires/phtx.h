@@ -10,6 +10,7 @@
 #include "histoires/reglages.h"
 #include "histoires/textes.h"
 
+#include "common/scaling.h"
 #include "platform/controlarray.h"
 #include "platform/controls.h"
 
@@ -95,6 +96,10 @@ struct ÉtapesJeu {
   // The pupil's points and the class record on the bar, as the board
   // starts; empty: the component's line.
   std::function<QString(const PhTx&)> ligneRecord;
+  // How the form follows the screen: its fonts too (1), and the program's
+  // copy of the scaling; by default places and sizes only.
+  int16_t policesÀLÉchelle = 0;
+  common::ScalingVariant échelle;
 };
 // The component's own start and end of both games.
 ÉtapesJeu étapesParDéfaut();
