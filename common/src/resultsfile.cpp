@@ -142,6 +142,20 @@ void ResultsFile::putInPlace(const QByteArray& content) const {
   platform::replaceFile(path_, content, temporaryCopyPath(path_));
 }
 
+QStringList élèvesAvecRésultats(const QString& dossierClasse, const QString& autre) {
+  QStringList élèves;
+  for (const QString& f : platform::listFiles(dossierClasse, QStringLiteral("*.res")))
+    élèves << f.toLower().chopped(4);
+  if (élèves.isEmpty())
+    return élèves;
+  for (const QString& f : platform::listFiles(dossierClasse, u'*' + autre)) {
+    const QString nom = f.toLower().chopped(autre.size());
+    if (!élèves.contains(nom))
+      élèves << nom;
+  }
+  return élèves;
+}
+
 bool effaceFichiersÉlève(const QString& dossier, const QString& nom, const QStringList& fichiers,
                          int attenteVerrouMs) {
   const auto chemin = [&](const QString& fichier) { return platform::joinPath(dossier, fichier); };

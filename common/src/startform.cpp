@@ -81,7 +81,7 @@ StartOutcome ProgramStart::run() {
 }
 
 StartOutcome ProgramStart::startPupil() {
-  const bool floppy = floppyMode(state_.suite);
+  const bool floppy = identity_.usesFloppy && floppyMode(state_.suite);
   // In floppy mode the active-pupil file gives the name and code that a
   // shorter record leaves as they were.
   StartRecord known;
@@ -115,7 +115,7 @@ StartOutcome ProgramStart::startPupil() {
 
 void ProgramStart::readSuite() {
   state_.suite = readSuiteSettings();
-  state_.drivePrefix = drivePrefix(state_.suite);
+  state_.drivePrefix = identity_.usesFloppy ? drivePrefix(state_.suite) : QString();
   ModeAffichage = int16_t(state_.suite.ModeAffichage);
 }
 

@@ -390,6 +390,17 @@ TEST_F(FloppyStart, AsksForTheDiskUntilItIsThere) {
                                                                           "\r\n"));
 }
 
+TEST_F(FloppyStart, AProgramWithoutAFloppyModeTakesTheClassFolderAndLeavesTheDiskAlone) {
+  ProgramIdentity sansDisquette = kKeepsClipboard;
+  sansDisquette.usesFloppy = false;
+  const auto form = startWith(launcherRecord(), sansDisquette);
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(form->state.drivePrefix, "");
+  EXPECT_EQ(form->state.resultsPath, classFolder() + QStringLiteral("\\DUPONT.res"));
+  EXPECT_EQ(readBytes(activePupil()), "DUPONT\r\nX7\r\n1\r\n");
+  EXPECT_TRUE(readBytes(classResults()).startsWith(kOtherSection));
+}
+
 TEST_F(FloppyStart, ARefusedRecordLeavesTheActivePupilFileAlone) {
   const auto form = startWith(QStringLiteral("vantelo/DUPONT/"), kKeepsClipboard,
                               StartOutcome::Refused);

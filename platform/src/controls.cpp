@@ -857,6 +857,20 @@ void TextBox::applyOptions() {
   QTextOption option = text_->document()->defaultTextOption();
   option.setAlignment(align);
   text_->document()->setDefaultTextOption(option);
+  applyTabStops();
+}
+
+// Windows puts the tab stops of a multi-line box every 32 dialog units,
+// eight average characters of its font; Qt's default of 80 pixels pushes
+// tabbed columns much further right, and lines wrap that Windows shows whole.
+void TextBox::applyTabStops() {
+  if (text_)
+    text_->setTabStopDistance(8 * QFontMetricsF(font()).averageCharWidth());
+}
+
+void TextBox::applyFont() {
+  Control::applyFont();
+  applyTabStops();
 }
 
 void TextBox::applyBorder() {

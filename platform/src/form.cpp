@@ -470,8 +470,16 @@ void Control::setVisible(bool v) {
 
 void Control::setEnabled(bool e) {
   enabled_ = e;
-  if (widget_)
-    widget_->setEnabled(e);
+  if (!widget_)
+    return;
+  // Windows leaves the focus where it was when the control that holds it
+  // is disabled; Qt would pass it on to the next control, and a text box
+  // that takes it that way shows its whole text selected. The focus goes
+  // to the window instead, where no control shows it.
+  if (!e && widget_->hasFocus())
+    if (QWidget* fenêtre = widget_->window(); fenêtre != widget_)
+      fenêtre->setFocus(Qt::OtherFocusReason);
+  widget_->setEnabled(e);
 }
 
 void Control::setMousePointer(int pointer) {

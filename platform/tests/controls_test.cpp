@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +83,21 @@ TEST_F(ControlsTest, AMultiLineBoxHandsLinesWithCrLfAndCountsThemTwice) {
   const QString padded = QString::fromUtf8("a\u00a0\u00a0b\r\nc");
   txt.setText(padded);
   EXPECT_EQ(txt.Text(), padded) << "no-break spaces stay what they are";
+}
+
+TEST_F(ControlsTest, AMultiLineBoxSetsItsTabsEveryEightAverageCharacters) {
+  Form form("f");
+  TextBox box(&form, "box");
+  box.setMultiLine(true);
+  platform::setFont(box, "Arial", 8.25);
+  auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+  ASSERT_TRUE(edit);
+  const double petit = edit->tabStopDistance();
+  EXPECT_NEAR(petit, 8 * QFontMetricsF(edit->font()).averageCharWidth(), 0.5);
+  // They follow the font.
+  platform::setFont(box, "Arial", 16.5);
+  EXPECT_NEAR(edit->tabStopDistance(), 8 * QFontMetricsF(edit->font()).averageCharWidth(), 0.5);
+  EXPECT_GT(edit->tabStopDistance(), 1.5 * petit);
 }
 
 TEST_F(ControlsTest, ASingleLineBoxKeepsItsLimitAndPassword) {

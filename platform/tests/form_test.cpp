@@ -455,6 +455,23 @@ TEST_F(FormTest, FocusMovesBetweenControlsWithGotAndLostFocus) {
   EXPECT_EQ(log, QStringList({"a got", "a lost", "b got", "a got"}));
 }
 
+TEST_F(FormTest, DisablingTheFocusedBoxGivesTheFocusToNoOtherBox) {
+  Form form("f");
+  TextBox réponse(&form, "réponse"), question(&form, "question");
+  question.Move(0, 600);
+  question.setLocked(true);
+  question.setText("4,58 x 10 =");
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  réponse.SetFocus();
+  réponse.setEnabled(false);
+  EXPECT_FALSE(question.widget()->hasFocus());
+  EXPECT_EQ(question.SelLength(), 0);
+  réponse.setEnabled(true);
+  réponse.SetFocus();
+  EXPECT_TRUE(réponse.widget()->hasFocus());
+}
+
 struct KeyForm : Form {
   KeyForm() : Form("Fleches") {}
   void Form_KeyDown(int& keyCode, int shift) override { log << "down " + QString::number(keyCode); }

@@ -266,7 +266,8 @@ def main():
                 f.write('%s/%s/%s/%s/\n' % (verbe, phrase.replace('_', trou), réponse, compte + ''.join(liste)))
                 # A form another tense shares (il finit) cannot tell its tense.
                 autres = {forme_seule(verbe, t, personne, être[verbe]) for t in TEMPS if t != temps}
-                if forme not in autres:
+                # After an elision ("J'_") the game cannot cut the verb out.
+                if forme not in autres and phrase.split('_')[0][-1:] in ('', ' '):
                     ostrevi.setdefault(LETTRES[temps], []).append((verbe, phrase, forme, groupe(verbe)))
 
     # The find-the-tense sentences: for each tense, the verbs of the 1st

@@ -58,6 +58,11 @@ private:
   QString defaultItem_;
 };
 
+// The pupils of a class folder that have results: the names of its
+// "<pupil>.res" files in lower case, in the folder's order, then those of
+// its "<pupil><autre>" files not listed yet; none when no ".res" is there.
+QStringList élèvesAvecRésultats(const QString& dossierClasse, const QString& autre);
+
 // Deletes files of a pupil from a class folder, in the order given (names
 // in the folder, the results file "<nom>.res" among them as a rule), under
 // the lock that every writer of the pupil's results file takes: a rewrite

@@ -33,6 +33,9 @@ struct ProgramIdentity {
   // the section is found when the pupil clicks the greeting (openSection),
   // and a missing settings file only stops the start steps.
   bool findsSectionAtStart = false;
+  // False: the program has no floppy mode; the pupil's files are always
+  // those of the class folder, whatever systeme.gen says of the drive.
+  bool usesFloppy = true;
   // The program's copy of the screen scaling, for the start form itself.
   ScalingVariant scaling = {};
 };

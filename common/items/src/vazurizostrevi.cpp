@@ -9,6 +9,13 @@ constexpr QChar kParagraphe = u'§';
 
 QString nouveau() { return QStringLiteral("0") + kParagraphe + QString(kNbMarques, u'N'); }
 
+bool lisible(const QString& item) {
+  const qsizetype p = item.indexOf(kParagraphe);
+  bool nombre = false;
+  const int atteint = p > 0 ? item.left(p).toInt(&nombre) : -1;
+  return nombre && item.left(p).trimmed() == item.left(p) && atteint >= 0 && atteint < kNbModules;
+}
+
 int moduleAtteint(const QString& item) {
   const qsizetype p = item.indexOf(kParagraphe);
   return p <= 0 ? 0 : item.left(p).toInt();

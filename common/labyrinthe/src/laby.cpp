@@ -49,6 +49,7 @@ Laby::Laby(RéglagesLaby réglages) : platform::Form(QStringLiteral("laby")), r�
   lblcmdComJouer.Click = [this] { lblcmdComJouer_Click(); };
   lblcmdRetComjouer.Click = [this] { lblcmdRetComjouer_Click(); };
   lblcmdAbandon.Click = [this] { lblcmdAbandon_Click(); };
+  lblcmdVoirSol.Click = [this] { lblcmdVoirSol_Click(); };
   lblCmdBoxOui.Click = [this] { lblCmdBoxOui_Click(); };
   lblCmdBoxNon.Click = [this] { lblCmdBoxNon_Click(); };
   for (platform::Label* l : {&lblcmdComJouer, &lblcmdAbandon, &lblcmdRetComjouer, &lblCmdBoxNon})
@@ -96,7 +97,7 @@ void Laby::dessine() {
     c.l->setWordWrap(true);
     platform::setFont(*c.l, QStringLiteral("Arial"), 9.75, true);
   }
-  lblcmdVoirSol.setVisible(false);
+  lblcmdVoirSol.setVisible(réglages_.solution);
   fraComJouer.Move(120, 5280, 9495, 1815);
   fraComJouer.setCaption(u8("Comment jouer ?"));
   fraComJouer.setBackColor(Bgr(0x80C0FF));
@@ -150,6 +151,10 @@ void Laby::Form_Activate() {
   EtatBox = 0;
   const double u = platform::Screen::TwipsPerPixelX() * common::RapportX;
   TailleCase = std::nearbyint(16 * u);
+  if (réglages_.tailleÀLÉcran) {
+    réglages_.tailles.colonnesMax = PlafondÀLÉcran(lblJok.Left(), TailleCase);
+    réglages_.tailles.lignesMax = PlafondÀLÉcran(ScaleHeight(), TailleCase);
+  }
   Lecture lu = LitLaby(réglages_.fichier, réglages_.tailles);
   if (!lu.sain) {
     // A file that cannot be played gives way to the new maze, written back.
@@ -161,7 +166,8 @@ void Laby::Form_Activate() {
   const Labyrinthe& l = lu.labyrinthe;
   lblNiv.setCaption(u8("\nNiveau\n") + Nombre(l.NivLab));
   lblJok.setCaption(u8("\nJokers\n") + Nombre(réglages_.jokers));
-  lblComJouer.setCaption(TexteRécompense(réglages_.jokers, l.NewLab == 0));
+  lblComJouer.setCaption(réglages_.textes.récompense ? réglages_.textes.récompense(réglages_.jokers, l.NewLab == 0)
+                                                     : TexteRécompense(réglages_.jokers, l.NewLab == 0));
   fraComJouer.setCaption(u8("JEU/RECOMPENSE"));
   fraComJouer.setVisible(true);
   partie_.emplace(std::move(lu.labyrinthe), réglages_.jokers);
@@ -226,7 +232,7 @@ void Laby::picL_KeyDown(int& code) {
 }
 
 void Laby::lblcmdComJouer_Click() {
-  lblComJouer.setCaption(TexteRègles());
+  lblComJouer.setCaption(réglages_.textes.règles ? réglages_.textes.règles() : TexteRègles());
   fraComJouer.setCaption(u8("Comment jouer ?"));
   fraComJouer.setVisible(true);
   picL.SetFocus();
@@ -253,14 +259,17 @@ void Laby::ouvreBox(int16_t état) {
       {"C'est fini", 12,
        "\nTu as épuisé tous tes jokers. Tu ne peux sortir de ce labyrinthe.\nSans doute la prochaine fois.", "Suite"}};
   const Boîte& b = boîtes[état - 1];
-  lblBox.setCaption(u8(b.texte));
+  TextesLaby::Boîte texte{u8(b.titre), u8(b.texte), u8(b.oui)};
+  if (réglages_.textes.boîtes)
+    texte = (*réglages_.textes.boîtes)[std::size_t(état - 1)];
+  lblBox.setCaption(texte.texte);
   fraBox.Move(std::floor((lblBorneDroite.Left() - fraBox.Width()) / 2),
               std::floor((lblBorneBas.Top() - fraBox.Height()) / 2));
   fraBox.setVisible(true);
   fraBox.ZOrder(0);
   fraBox.setBackColor(QBColor(b.couleur));
-  fraBox.setCaption(u8(b.titre));
-  lblCmdBoxOui.setCaption(u8(b.oui));
+  fraBox.setCaption(texte.titre);
+  lblCmdBoxOui.setCaption(texte.oui);
   lblCmdBoxNon.setCaption(u8("NON"));
   lblCmdBoxNon.setVisible(état == 1);
   BloqueCommandes(true);
@@ -293,7 +302,28 @@ void Laby::lblCmdBoxNon_Click() {
   if (EtatBox != 1)
     return;
   BloqueCommandes(false);
+  // Once the solution is shown the pawn stays where it is.
+  picL.setEnabled(!solutionVue_);
   fraBox.setVisible(false);
+}
+
+void Laby::lblcmdVoirSol_Click() { MontreSolution(); }
+
+void Laby::MontreSolution() {
+  if (!partie_)
+    return;
+  const Labyrinthe& l = partie_->labyrinthe();
+  for (int x = 0; x <= l.NbCol; ++x)
+    for (int y = 0; y <= l.NbLig; ++y) {
+      if (x < l.NbCol && l.MurHaut(x, y) != kOuvert)
+        DessineMur(true, x, y, picL.ForeColor);
+      if (y < l.NbLig && l.MurGauche(x, y) != kOuvert)
+        DessineMur(false, x, y, picL.ForeColor);
+    }
+  solutionVue_ = true;
+  picL.setEnabled(false);
+  lblComJouer.setCaption(réglages_.textes.solution);
+  fraComJouer.setVisible(true);
 }
 
 void Laby::termine() {

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -18,10 +19,19 @@ constexpr int kLongueurMax = 8;
 int Int(double v) { return int(v); }
 double Rnd() { return double(platform::Random::Rnd()); }
 
-int16_t Colonnes(int niveau, const Tailles& t) {
-  return int16_t(std::min(niveau * t.colonnesPas + t.colonnesBase, t.colonnesMax));
+int16_t Plafonné(int taille, int plafond, int pas) {
+  if (pas <= 0)
+    return int16_t(std::min(taille, plafond));
+  while (taille > plafond && taille - pas >= 3)
+    taille -= pas;
+  return int16_t(taille);
 }
-int16_t Lignes(int niveau, const Tailles& t) { return int16_t(std::min(niveau * t.lignesPas + t.lignesBase, t.lignesMax)); }
+int16_t Colonnes(int niveau, const Tailles& t) {
+  return Plafonné(niveau * t.colonnesPas + t.colonnesBase, t.colonnesMax, t.pasRéduction);
+}
+int16_t Lignes(int niveau, const Tailles& t) {
+  return Plafonné(niveau * t.lignesPas + t.lignesBase, t.lignesMax, t.pasRéduction);
+}
 
 void PoseLeBord(Labyrinthe& l) {
   for (int x = 0; x < l.NbCol; ++x)
@@ -136,6 +146,16 @@ std::optional<Labyrinthe> LuTelQuel(const QString& fichier, const Tailles& t, in
 }
 
 } // namespace
+
+int PlafondÀLÉcran(double place, double côté) {
+  if (côté <= 0)
+    return 3;
+  // While (place − 4s) ≤ s × n, n is too many.
+  int n = int(std::floor((place - 4 * côté) / côté));
+  if ((place - 4 * côté) <= côté * n)
+    --n;
+  return std::max(n, 3);
+}
 
 void Labyrinthe::dimensionne(int16_t colonnes, int16_t lignes) {
   NbCol = colonnes;

@@ -96,5 +96,47 @@ TEST_F(FormeLaby, UnFichierAbîméDonneUnLabyrintheNeufRéécrit) {
   EXPECT_TRUE(read("laby.srn").startsWith(" 1 \r\n 3 \r\n 20 \r\n 13 \r\n"));
 }
 
+TEST_F(FormeLaby, LaSolutionMontreLesMursEtLePionNeBougePlus) {
+  RéglagesLaby r{QStringLiteral("laby.srn"), 2, {}, [this] { ++fins_; }};
+  r.solution = true;
+  r.textes.solution = u8("Regarde bien la solution.");
+  Laby f(r);
+  f.Show();
+  EXPECT_TRUE(f.lblcmdVoirSol.Visible());
+  f.lblcmdVoirSol_Click();
+  EXPECT_TRUE(f.solutionVue());
+  EXPECT_EQ(f.lblComJouer.Caption(), u8("Regarde bien la solution."));
+  // The hidden wall above the start is drawn now.
+  const double T = 240;
+  EXPECT_EQ(f.picL.Point(T * 1.5, T * 2), f.picL.ForeColor);
+  // Not even after a stop that is taken back does the pawn move.
+  f.lblcmdAbandon_Click();
+  f.lblCmdBoxNon_Click();
+  EXPECT_FALSE(f.picL.Enabled());
+  touche(f, 39);
+  EXPECT_EQ(f.partie()->PosX(), 0);
+  f.lblcmdAbandon_Click();
+  const QByteArray avant = read("laby.srn");
+  f.lblCmdBoxOui_Click();
+  EXPECT_EQ(read("laby.srn"), avant);
+}
+
+TEST_F(FormeLaby, LesTextesDUnProgramme) {
+  RéglagesLaby r{QStringLiteral("laby.srn"), 2, {}, {}};
+  r.textes.récompense = [](int jokers, bool) { return u8("jokers ") + QString::number(jokers); };
+  r.textes.règles = [] { return u8("les règles"); };
+  r.textes.boîtes = std::array<TextesLaby::Boîte, 3>{
+      {{u8("Arrêter?"), u8("stop"), u8("OUI")}, {u8("Bravo!"), u8("sorti"), u8("Suite")}, {u8("C'est fini."), u8("fini"), u8("SUITE")}}};
+  Laby f(r);
+  f.Show();
+  EXPECT_EQ(f.lblComJouer.Caption(), u8("jokers 2"));
+  f.lblcmdComJouer_Click();
+  EXPECT_EQ(f.lblComJouer.Caption(), u8("les règles"));
+  f.lblcmdAbandon_Click();
+  EXPECT_EQ(f.fraBox.Caption(), u8("Arrêter?"));
+  EXPECT_EQ(f.lblBox.Caption(), u8("stop"));
+  EXPECT_FALSE(f.lblcmdVoirSol.Visible());
+}
+
 } // namespace
 } // namespace labyrinthe::test

@@ -46,6 +46,24 @@ INSTANTIATE_TEST_SUITE_P(Labyrinthe, TailleParNiveau,
                                          CasTaille{10, 29, 25}),
                          [](const testing::TestParamInfo<CasTaille>& i) { return "Niveau" + std::to_string(i.param.niveau); });
 
+// Sizes that step down by two while the screen cannot hold them: the
+// design screen (a cell of 240 twips, the jokers at 8280, a form 7200 high).
+class TailleÀLÉcran : public Labyrinthes, public testing::WithParamInterface<CasTaille> {};
+
+TEST_P(TailleÀLÉcran, DescendDeDeuxEnDeux) {
+  platform::Random::Randomize(3);
+  const Tailles t{.colonnesBase = 11, .colonnesPas = 3, .colonnesMax = PlafondÀLÉcran(8280, 240),
+                  .lignesBase = 7, .lignesPas = 2, .lignesMax = PlafondÀLÉcran(7200, 240), .pasRéduction = 2};
+  const Labyrinthe l = NouveauLabyrinthe(GetParam().niveau, t);
+  EXPECT_EQ(l.NbCol, GetParam().colonnes);
+  EXPECT_EQ(l.NbLig, GetParam().lignes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Écran, TailleÀLÉcran,
+                         testing::Values(CasTaille{1, 14, 9}, CasTaille{6, 29, 19}, CasTaille{7, 30, 21},
+                                         CasTaille{8, 29, 23}, CasTaille{9, 30, 25}, CasTaille{10, 29, 25}),
+                         [](const testing::TestParamInfo<CasTaille>& i) { return "Niveau" + std::to_string(i.param.niveau); });
+
 // The openings of the border, as wall coordinates (top side or left side).
 std::vector<std::tuple<bool, int, int>> Ouvertures(const Labyrinthe& l) {
   std::vector<std::tuple<bool, int, int>> o;

@@ -36,7 +36,8 @@ void peint(platform::PictureBox& p, const common::SheetCell& c) {
   p.Paint = [&p, c] {
     try {
       const QImage planche = platform::LoadPicture(QString::fromUtf8(kPlancheOstrevi));
-      p.PaintPicture(planche, 0, 0, c.width, c.height, c.x, c.y, c.width, c.height);
+      // The cell fills the picture, which the screen's scaling may have grown.
+      p.PaintPicture(planche, 0, 0, p.ScaleWidth(), p.ScaleHeight(), c.x, c.y, c.width, c.height);
     } catch (const platform::FileError&) {
     }
   };
@@ -45,9 +46,9 @@ void peint(platform::PictureBox& p, const common::SheetCell& c) {
   p.setHeight(c.height);
 }
 
-void choix(platform::Label& l, double left, double top, double width, const char* texte) {
+void choix(platform::Label& l, double left, double top, double width, const QString& texte) {
   l.Move(left, top, width, 375);
-  l.setCaption(QString::fromUtf8(texte));
+  l.setCaption(texte);
   l.setAlignment(platform::vbCenter);
   l.setBackColor(RGB(0, 255, 255));
   l.setForeColor(RGB(0, 0, 255));
@@ -113,6 +114,9 @@ void Ostrevi::dessine() {
   lstChoixTemps.setBackColor(RGB(255, 128, 0));
   lstChoixTemps.setForeColor(RGB(0, 0, 255));
   platform::setFont(lstChoixTemps, QStringLiteral("Arial"), 14.25);
+  lblBidon2.setAutoSize(true);
+  platform::setFont(lblBidon2, QStringLiteral("Arial"), 14.25);
+  lblBidon2.setVisible(false);
   fraScore.setCaption(QStringLiteral("Score"));
   fraScore.setBackColor(kSarcelle);
   fraScore.setForeColor(platform::colours::vbWhite);
@@ -180,9 +184,9 @@ void Ostrevi::dessine() {
   fraFinTrav.setBackColor(RGB(0, 255, 255));
   fraFinTrav.setForeColor(RGB(0, 0, 255));
   platform::setFont(fraFinTrav, QStringLiteral("Arial"), 9.75, true);
-  choix(lblcmdAutrTxt, 120, 360, 2535, "Continuer VAZIRUV");
-  choix(lblCmdAutrEx, 3000, 360, 3855, "Un exercice autre que VAZIRUV");
-  choix(lblCmdStop, 1320, 960, 4095, "Arrêter et laisser la place à un autre");
+  choix(lblcmdAutrTxt, 120, 360, 2775, contexte_.continuer);
+  choix(lblCmdAutrEx, 3000, 360, 3855, contexte_.autreExercice);
+  choix(lblCmdStop, 1320, 960, 4095, QStringLiteral("Arrêter et laisser la place à un autre"));
 
   imaSuiteQuelTrav.Click = [this] { imaSuiteQuelTrav_Click(); };
   imaRetQuelTrav.Click = [this] { Unload(); };
@@ -231,6 +235,10 @@ void Ostrevi::Form_Load() {
   common::AdapteEcran(*this, 1);
   try {
     item_ = ProgrèsOstrevi(contexte_.départ.resultsPath);
+    // An item the game cannot read starts the pupil afresh, in memory: the
+    // file keeps its line until a module is saved.
+    if (!items::vazurizostrevi::lisible(item_))
+      item_ = items::vazurizostrevi::nouveau();
   } catch (const platform::FileError&) {
     refuse(QStringLiteral("Le fichier de résultats de l'élève est introuvable ou abîmé : le jeu ne peut pas "
                           "commencer."));
@@ -282,28 +290,40 @@ void Ostrevi::commenceModule() {
   }
   fraQuelTravail.setVisible(false);
   imaStop.setVisible(true);
-  lstChoixTemps.Clear();
-  for (const Rangée& r : rangées(NoModule_))
-    lstChoixTemps.AddItem(u' ' + r.nom);
   fraJeu.Move(0, 0, ScaleWidth(), imaStop.Top());
   fraJeu.setVisible(true);
   fraDuBas.Move(imaStop.Left() + imaStop.Width(), imaStop.Top(), ScaleWidth() - imaStop.Width() - imaStop.Left(),
                 imaStop.Height());
-  fraDuBas.setCaption(contexte_.départ.record.pupilName);
+  fraDuBas.setCaption(contexte_.départ.record.pupilName + contexte_.aprèsLeNom);
   fraDuBas.setVisible(true);
   fraScore.Move(0, 400, 1215, fraJeu.Height() - 400);
   hauteurRectangle_ = int(1000 * (std::floor(fraScore.Height() / 2000) + 1));
   fraPh.Move(fraScore.Width(), 0, fraJeu.Width() - fraScore.Width(), ScaleHeight() / 3);
   fraPh.setCaption(QStringLiteral("Quel est le temps du verbe écrit en vert?"));
-  lstChoixTemps.Move(fraPh.Left() + (fraPh.Width() - 2775) / 2, fraPh.Top() + fraPh.Height() + 240, 2775,
-                     (double(listes_.size()) + 1) * 375);
-  lstChoixTemps.setVisible(true);
+  AffChoixTemps();
   imaNon.Move((ScaleWidth() - imaNon.Width()) / 2, fraJeu.Height() - imaNon.Height());
   lblMin.setCaption(u' ' + platform::numberText(contexte_.pourCent) + u' ');
   score_ = {};
   pourcentage_ = 0;
   AffBarres();
   TirePhrase();
+}
+
+// The answer list holds its rows whole, with a row to spare, at the size
+// the screen gives its font; it is centred under the sentence.
+void Ostrevi::AffChoixTemps() {
+  lstChoixTemps.Clear();
+  double largeur = 0;
+  for (const Rangée& r : rangées(NoModule_)) {
+    lstChoixTemps.AddItem(u' ' + r.nom);
+    lblBidon2.setCaption(u' ' + r.nom + u' ');
+    largeur = std::max(largeur, lblBidon2.Width());
+  }
+  const double rangée = lblBidon2.Height();
+  largeur += 2 * rangée;
+  lstChoixTemps.Move(fraPh.Left() + (fraPh.Width() - largeur) / 2, fraPh.Top() + fraPh.Height() + 240, largeur,
+                     (double(lstChoixTemps.ListCount()) + 1) * rangée);
+  lstChoixTemps.setVisible(true);
 }
 
 void Ostrevi::TirePhrase() {

@@ -17,10 +17,6 @@ const QString kInvalide = QStringLiteral("Paramètre invalide");
 const QColor kOrangeClair(255, 224, 192);
 const QColor kSaumon(255, 160, 122);
 
-// A number as the panel's boxes and its summary write it: a blank before
-// the digits, the sign place of a positive number.
-QString avecSigne(int n) { return u' ' + QString::number(n); }
-
 void bouton(platform::Label& l, const QString& texte, const QColor& fond) {
   l.setCaption(texte);
   l.setAlignment(platform::vbCenter);
@@ -29,15 +25,15 @@ void bouton(platform::Label& l, const QString& texte, const QColor& fond) {
   platform::setFont(l, QStringLiteral("Arial"), 9.75, true);
 }
 
-// The leading number of a box's text to the nearest whole number; the range
-// checks refuse what does not fit.
+// The leading number of a box's text to the nearest whole number, a half
+// to the even one (22.5 is 22); the range checks refuse what does not fit.
 long long entier(const platform::ComboBox& boîte) {
-  return std::llround(std::clamp(common::valeurEnTête(boîte.Text()), -1e9, 1e9));
+  return std::llrint(std::clamp(common::valeurEnTête(boîte.Text()), -1e9, 1e9));
 }
 
 } // namespace
 
-ParamOstrevi::ParamOstrevi(platform::Form* form)
+ParamOstrevi::ParamOstrevi(platform::Form* form, VarianteParam variante)
     : fraParamOstrevi(form, QStringLiteral("fraParamOstrevi")),
       fraModeTravOstrevi(form, QStringLiteral("fraModeTravOstrevi"), &fraParamOstrevi),
       optModeTravOstrevi(form, QStringLiteral("optModeTravOstrevi"), &fraModeTravOstrevi),
@@ -51,7 +47,7 @@ ParamOstrevi::ParamOstrevi(platform::Form* form)
       imaInfoParamOstrevi2(form, QStringLiteral("imaInfoParamOstrevi2"), &fraParamOstrevi),
       lblSauveParamOstrevi(form, QStringLiteral("lblSauveParamOstrevi"), &fraParamOstrevi),
       imaRetourParamOstrevi(form, QStringLiteral("imaRetourParamOstrevi"), &fraParamOstrevi),
-      form_(*form) {
+      form_(*form), variante_(variante) {
   dessine();
   relieÉvénements();
 }
@@ -65,7 +61,7 @@ void ParamOstrevi::dessine() {
   fraModeTravOstrevi.setCaption(QStringLiteral("Mode de travail"));
   fraModeTravOstrevi.setBackColor(kSaumon);
   platform::setFont(fraModeTravOstrevi, QStringLiteral("Arial"), 9.75, true);
-  fraModeTravOstrevi.Move(240, 360, 7335, 3240);
+  fraModeTravOstrevi.Move(240, 360, 7335, 3000);
   optModeTravOstrevi(0).Move(240, 360, 6360, 375);
   optModeTravOstrevi(0).setBackColor(kSaumon);
   platform::setFont(optModeTravOstrevi(0), QStringLiteral("Arial"), 8.25, true);
@@ -77,7 +73,7 @@ void ParamOstrevi::dessine() {
     o.setCaption(QString::fromUtf8(kOptions[i]));
     o.setVisible(true);
   }
-  lstModulesOstrevi.Move(240, 1560, 6855, 1500);
+  lstModulesOstrevi.Move(240, 1500, 6855, 1380);
   lstModulesOstrevi.setColumns(2);
   platform::setFont(lstModulesOstrevi, QStringLiteral("Arial"), 6.75);
   lstModulesOstrevi.setVisible(false);
@@ -89,23 +85,30 @@ void ParamOstrevi::dessine() {
     l->setForeColor(platform::vbBlue);
     platform::setFont(*l, QStringLiteral("Arial"), 9.75, true);
   }
-  lblNminOstrevi.Move(240, 3840, 3600, 300);
+  lblNminOstrevi.Move(240, 3600, 3600, 300);
   lblNminOstrevi.setCaption(QStringLiteral("nombre minimum de questions"));
-  cmbNQMinOstrevi.Move(3960, 3780, 1095, 315);
-  lblPourCentOstrevi.Move(240, 4320, 3600, 300);
+  cmbNQMinOstrevi.Move(3960, 3540, 1095, 315);
+  lblPourCentOstrevi.Move(240, 4080, 3600, 300);
   lblPourCentOstrevi.setCaption(QStringLiteral("Pourcentage de bonnes réponses"));
-  cmbPourCentOstrevi.Move(3960, 4260, 1095, 315);
-  imaInfoParamOstrevi2.Move(5400, 4020, 375, 375);
+  cmbPourCentOstrevi.Move(3960, 4020, 1095, 315);
+  imaInfoParamOstrevi2.Move(5400, 3780, 375, 375);
   bouton(imaInfoParamOstrevi2, QStringLiteral("?"), platform::vbYellow);
-  chkInterdireOstrevi.Move(240, 4800, 3600, 300);
+  chkInterdireOstrevi.Move(240, 4560, 3600, 300);
   chkInterdireOstrevi.setCaption(QStringLiteral("Interdire <Ostrevi?>"));
   chkInterdireOstrevi.setBackColor(kOrangeClair);
   platform::setFont(chkInterdireOstrevi, QStringLiteral("Arial"), 9.75, true);
+  chkInterdireOstrevi.setVisible(variante_.interdiction);
 
-  imaRetourParamOstrevi.Move(240, 5400, 1095, 375);
+  imaRetourParamOstrevi.Move(240, 5040, 1095, 375);
   bouton(imaRetourParamOstrevi, QStringLiteral("Retour"), platform::vbYellow);
-  lblSauveParamOstrevi.Move(4320, 5400, 3255, 375);
+  lblSauveParamOstrevi.Move(4320, 5040, 3255, 375);
   bouton(lblSauveParamOstrevi, QStringLiteral("Enregistrer les paramètres"), QColor(255, 128, 0));
+}
+
+// A number as the panel's boxes and its summary write it: with the host's
+// blank before the digits, the sign place of a positive number.
+QString ParamOstrevi::nombre(int n) const {
+  return (variante_.blancDevant ? QStringLiteral(" ") : QString()) + QString::number(n);
 }
 
 void ParamOstrevi::relieÉvénements() {
@@ -147,13 +150,13 @@ void ParamOstrevi::ouvre(const RéglagesOstrevi& réglages, double basDispo) {
   optModeTravOstrevi_Click(réglages_.mode);
   if (réglages_.mode == kModuleImposé)
     optModeTravOstrevi(2).setCaption(QStringLiteral("Niveau imposé : ") + kNiveaux[réglages_.moduleImposé]);
-  cmbNQMinOstrevi.setText(avecSigne(réglages_.minPhrases));
+  cmbNQMinOstrevi.setText(nombre(réglages_.minPhrases));
   for (int i = 1; i <= 7; ++i)
-    cmbNQMinOstrevi.AddItem(avecSigne(5 * i + 5));
-  cmbPourCentOstrevi.setText(avecSigne(réglages_.pourCent));
+    cmbNQMinOstrevi.AddItem(nombre(5 * i + 5));
+  cmbPourCentOstrevi.setText(nombre(réglages_.pourCent));
   for (int i = 1; i <= 9; ++i)
-    cmbPourCentOstrevi.AddItem(avecSigne(5 * i + 55));
-  if (réglages_.interdit == 1)
+    cmbPourCentOstrevi.AddItem(nombre(5 * i + 55));
+  if (réglages_.interdit == 1 && variante_.interdiction)
     chkInterdireOstrevi.setValue(1);
 }
 
@@ -180,9 +183,9 @@ QString ParamOstrevi::résumé() const {
     mode = QStringLiteral("Choix du niveau par l'élève");
   else if (réglages_.mode == kModuleImposé)
     mode = QStringLiteral("Niveau imposé : ") + kNiveaux[réglages_.moduleImposé];
-  return QStringLiteral("1- Mode de travail : ") + mode + LF2 + QStringLiteral("2- Nombre minimum de phrases : ") +
-         avecSigne(réglages_.minPhrases) + LF2 + QStringLiteral("3- Pourcentage de réussites : ") +
-         avecSigne(réglages_.pourCent) + QStringLiteral(" %");
+  return (variante_.titreMode ? QStringLiteral("1- Mode de travail : ") : QString()) + mode + LF2 + QStringLiteral("2- Nombre minimum de phrases : ") +
+         nombre(réglages_.minPhrases) + LF2 + QStringLiteral("3- Pourcentage de réussites : ") +
+         nombre(réglages_.pourCent) + QStringLiteral(" %");
 }
 
 void ParamOstrevi::lblSauveParamOstrevi_Click() {
@@ -204,7 +207,7 @@ void ParamOstrevi::lblSauveParamOstrevi_Click() {
   for (int i = 0; i < 3; ++i)
     if (optModeTravOstrevi(i).Value())
       réglages_.mode = int16_t(i);
-  réglages_.interdit = int16_t(chkInterdireOstrevi.Value() == 1);
+  réglages_.interdit = int16_t(variante_.interdiction && chkInterdireOstrevi.Value() == 1);
   const bool confirmé = platform::MsgBox(résumé(), platform::vbOKCancel, QStringLiteral("CONFIRMATION")) ==
                         platform::vbOK;
   if (!confirmé || !enregistre || !enregistre(réglages_))
@@ -233,9 +236,11 @@ void ParamOstrevi::imaInfoParamOstrevi2_Click() {
                        QStringLiteral("1- que l'élève ait fait le minimum de phrases prévu. (par défaut, c'est 20)") +
                        LF2 +
                        QStringLiteral("2- que le pourcentage de réussites prévu soit atteint.(par défaut, c'est 80 %)") +
-                       LF2 + QStringLiteral("Mais vous pouvez changer ces 2 paramètres.") + LF2 +
-                       QStringLiteral("> En cochant la case <Interdire Ostrevi>, vous empêcherez les élèves d'avoir "
-                                      "accès à ce module."),
+                       LF2 + QStringLiteral("Mais vous pouvez changer ces 2 paramètres.") +
+                       (variante_.interdiction
+                            ? LF2 + QStringLiteral("> En cochant la case <Interdire Ostrevi>, vous empêcherez les "
+                                                   "élèves d'avoir accès à ce module.")
+                            : QString()),
                    0, QStringLiteral("Paramètres de <Ostrevi>"));
 }
 

@@ -11,8 +11,12 @@
 #include "common/scaling.h"
 #include "common/startform.h"
 #include "items/vazurizostrevi.h"
+#include "platform/screen.h"
 #include "platform/textcodec.h"
 
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace trouvetemps {
@@ -90,6 +94,23 @@ TEST_F(OstreviTest, ANewPupilPlaysTheFirstModuleAndStops) {
   // Enough sentences but too few right: the item is written unchanged.
   EXPECT_EQ(j.RésultOstrevi(), items::vazurizostrevi::nouveau());
   EXPECT_TRUE(read("CM1/LEA.res").endsWith("RESULT\xa3\r\nVAZURIZOSTREVI\r\n0\xa7NNNNNNNNNNNNNNNNNNNN\r\n"));
+}
+
+// On a screen larger than the design the list's font grows: the list
+// grows with it and shows every answer whole, without a scroll bar.
+TEST_F(OstreviTest, TheAnswerListHoldsItsRowsOnALargerScreen) {
+  platform::Screen::set(1280 * 15, 1024 * 15, 15);
+  write("CM1/LEA.res", "RESULT\xa3\r\nVAZURIZOSTREVI\r\n11\xa7NNNNNNNNNNNNNNNNNNNN\r\n");
+  Ostrevi& j = ouvre(3);
+  j.lblNiv_Click(11);   // the five tenses
+  ASSERT_EQ(j.lstChoixTemps.ListCount(), 5);
+  QApplication::processEvents();
+  auto* liste = qobject_cast<QListWidget*>(j.lstChoixTemps.widget());
+  ASSERT_NE(liste, nullptr);
+  for (int r = 0; r < liste->count(); ++r)
+    EXPECT_TRUE(liste->viewport()->rect().contains(liste->visualItemRect(liste->item(r)))) << r;
+  EXPECT_EQ(liste->verticalScrollBar()->maximum(), 0);
+  EXPECT_LE(liste->sizeHintForColumn(0), liste->viewport()->width());
 }
 
 TEST_F(OstreviTest, TooFewSentencesSaveNothing) {

@@ -118,7 +118,7 @@ const char kRéussites[] = "Impossible de traiter le pourcentage de réussites q
 INSTANTIATE_TEST_SUITE_P(, ParamOstreviBornes,
                          ::testing::Values(Bornes{"dix_soixante", " 10", " 60", ""},
                                            Bornes{"quarante_cent", "40", "100", ""},
-                                           Bornes{"arrondi", "39.6", "99.5", ""},
+                                           Bornes{"demi_au_pair", "40.5", "99.5", ""},
                                            Bornes{"neuf", " 9", " 80", kPhrases},
                                            Bornes{"quarante_et_un", "41", "80", kPhrases},
                                            Bornes{"pas_un_nombre", "vingt", "80", kPhrases},

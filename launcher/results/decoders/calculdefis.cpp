@@ -2,6 +2,8 @@
 
 #include "results/decoders/outils_a.h"
 
+#include "items/ivrosa.h"
+
 #include <QStringList>
 #include <utility>
 
@@ -11,8 +13,8 @@ using namespace outilsA;
 
 QString BilanIvrosa::Bilan(const Section& section, TravailRésultats& travail) const {
   const QString& d = section.donnée;
-  constexpr int kOpérations = 26;   // of each kind, in the order +, -, ×, ÷
-  constexpr int kNiveaux = 4 * kOpérations;
+  constexpr int kOpérations = items::ivrosa::kNbOpérations / 4;   // of each kind, in the order +, -, ×, ÷
+  constexpr int kNiveaux = items::ivrosa::kNbOpérations;
   travail.nouvelExercice(TitreEx(QStringLiteral("IVROSA")));
   QStringList lignes{QString(), QString(), QStringLiteral("  IVROSA  -  Les nombres sont les niveaux atteints."),
                      QStringLiteral("              0 --> opération non commencée."), QString(),
@@ -31,9 +33,7 @@ QString BilanIvrosa::Bilan(const Section& section, TravailRésultats& travail) c
   lignes << QString()
          << kTab + QStringLiteral("TOTAL DES POINTS OBTENUS : ") + (points.isEmpty() ? QStringLiteral("0") : points);
 
-  int étudiées = 0;
-  for (int p = 1; p <= kNiveaux; ++p)
-    étudiées += Est(d, p, u'A') ? 0 : 1;
+  const int étudiées = items::ivrosa::opérationsCommencées(d);
   travail.publieBilan((étudiées == 0   ? QStringLiteral("Aucune opération étudiée.")
                        : étudiées == 1 ? QStringLiteral("1 opération étudiée.")
                                        : QString::number(étudiées) + QStringLiteral(" opérations étudiées.")) +

@@ -231,12 +231,14 @@ public:
 
 protected:
   void applyBorder() override;
+  void applyFont() override;
   void typeCharacter(QChar c) override;
   void copyFrom(const Control& element) override;
 
 private:
   void build();
   void applyOptions();
+  void applyTabStops();
   void select(int start, int length);
   QString plainText() const;
   int qtPosition(int vbPosition) const;

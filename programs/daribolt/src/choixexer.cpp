@@ -1,6 +1,7 @@
 #include "choixexer.h"
 
 #include "images.h"
+#include "kw6099.h"
 #include "module.h"
 #include "teba1.h"
 #include "tousresult.h"
@@ -50,6 +51,7 @@ const std::pair<const char*, float> kTaux[] = {{"100 %", 1.0f}, {"90 %", 0.9f}, 
                                                {"70 %", 0.7f},  {"60 %", 0.6f}, {"50 %", 0.5f}};
 
 constexpr int16_t kÉcritureEnChiffres = 3;   // exercise 4: its level 1 has a sub-choice
+constexpr int16_t kNiveauDe60À99 = 6;
 
 template <std::size_t N>
 QStringList liste(const char* const (&entrées)[N]) {
@@ -83,7 +85,7 @@ float tauxDe(const QString& texte) {
   return 0.8f;
 }
 
-bool exerciceDisponible(int16_t index) { return index >= 0 && index <= 5 && index != 3; }
+bool exerciceDisponible(int16_t index) { return index >= 0 && index <= 5; }
 
 ChoixExer::ChoixExer() : platform::Form(QStringLiteral("ChoixExer")) {
   dessine();
@@ -179,7 +181,9 @@ void ChoixExer::Form_Activate() {
   préparé_ = true;
   common::AdapteEcran(*this, 1);
   Module& m = module();
-  fraChoixEx.Move(0, 0, 9495 * common::RapportX, 5895 * common::RapportX);
+  // Its height follows the screen's height, as the lists it holds do: by
+  // the width's ratio it ended above the bottom of the level list.
+  fraChoixEx.Move(0, 0, 9495 * common::RapportX, 5895 * common::RapportY);
   lblChoixEx.setCaption(QStringLiteral("\nVoici les exercices que je te propose.\nClique sur celui que tu veux faire."));
   lstChoixEx.Clear();
   for (const QString& e : entréesExercices())
@@ -271,15 +275,25 @@ void ChoixExer::ouvreExercice() {
   }
   fraChoixEx.setVisible(false);
   Unload();
-  montreÉcran(int16_t(m.IndexExercice + 1));
+  // The drill on 60 to 99 is the sixth level of exercise 4, a form of its own.
+  if (m.IndexExercice == kÉcritureEnChiffres && m.Niveau == kNiveauDe60À99)
+    common::ensuiteMontre<KW6099>();
+  else
+    montreÉcran(int16_t(m.IndexExercice + 1));
 }
 
+// The frame cut short below its buttons hides the code box and its text:
+// hidden too, they take no click nor key the frame does not show.
 void ChoixExer::réduitSousChoix(double marge) {
   fraChoixNiv1.setHeight(boutonInfo.Top() + boutonInfo.Height() + marge);
+  txtCodeS.setVisible(false);
+  lblInfoChoixNiv1.setVisible(false);
 }
 
 void ChoixExer::boutonInfo_Click() {
   fraChoixNiv1.setHeight(boutonOk.Top() + 2 * boutonOk.Height());
+  txtCodeS.setVisible(true);
+  lblInfoChoixNiv1.setVisible(true);
   lblInfoChoixNiv1.setCaption(
       QStringLiteral("\n\n\n\nEcrivez votre code secret\n\ndans la fenêtre jaune\n\net pressez ENTREE ou Echap."));
   txtCodeS.SetFocus();

@@ -6,6 +6,7 @@
 #include "teba2.h"
 #include "teba3.h"
 #include "teba4.h"
+#include "teba5.h"
 #include "teba6.h"
 #include "teba7.h"
 
@@ -21,6 +22,7 @@ namespace {
 const common::ÉcransParCode kÉcrans{{kExercice1, common::montreModal<Teba2>},
                                    {kExercice1 + 1, common::montreModal<Teba3>},
                                    {kExercice1 + 2, common::montreModal<Teba4>},
+                                   {kExercice1 + 3, common::montreModal<Teba5>},
                                    {kExercice1 + 4, common::montreModal<Teba6>},
                                    {kExercice1 + 5, common::montreModal<Teba7>},
                                    {kRésultats, common::montreModal<Résultats>},

@@ -33,6 +33,9 @@ inline constexpr common::SheetCell kInfoPasAPas{2580, 1200, 255, 255};
 inline constexpr common::SheetCell kPasAPas{2880, 1200, 255, 255};
 inline constexpr common::SheetCell kQuitter{3180, 1200, 375, 375};
 
+// The stop sign of the drill on 60 to 99.
+inline constexpr common::SheetCell kStopKW{0, 1860, 960, 960};
+
 // The cell, or a null picture when the sheet is missing or unreadable (the
 // control then stays blank).
 QImage cellule(const common::SheetCell& c);

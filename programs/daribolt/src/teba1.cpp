@@ -106,9 +106,12 @@ void Teba1::dessine() {
   shpRectangle.setBorderColor(vbBlue);
   shpRectangle.setBorderWidth(5);
 
+  // The band says nothing: it only gives the right icon its place, and
+  // shown it stood as an empty yellow strip over the title.
   lblBandeau.Move(240, 120, 9135, 735);
   lblBandeau.setBackColor(vbYellow);
   platform::setFont(lblBandeau, QStringLiteral("Arial"), 14.25, true);
+  lblBandeau.setVisible(false);
 
   // The title on two lines, between the icons; it takes no click.
   const std::pair<double, const char*> titres[] = {{840, "NUMERATION"}, {1920, "CONVERSIONS"}};
@@ -126,7 +129,9 @@ void Teba1::dessine() {
   }
 
   picIcone.Move(480, 2160, kIcone.width, kIcone.height);
-  picIcone2.Move(8640, 2160, kIcone2.width, kIcone2.height);
+  // At the right end of the band from the start (the paint keeps it there):
+  // the design's 8640 left it past the form's edge until then.
+  picIcone2.Move(240 + 9135 - kIcone2.width, 2160, kIcone2.width, kIcone2.height);
   for (platform::PictureBox* p : {&picIcone, &picIcone2}) {
     p->setBorderStyle(0);
     p->setBackColor(vbYellow);

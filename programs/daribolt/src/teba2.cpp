@@ -77,7 +77,7 @@ void Teba2::dessine() {
   lblClasser.setBackColor(vbCyan);
   platform::setFont(lblClasser, QStringLiteral("Arial"), 12, true);
 
-  lblScore.Move(240, 6720, 9135, 495);
+  lblScore.Move(240, 6720, 9135, 480);   // its bottom on the form's, not past it
   lblScore.setWordWrap(true);
   lblScore.setForeColor(vbBlue);
   lblScore.setBackColor(vbCyan);

@@ -55,7 +55,7 @@ void Teba3::dessine() {
   picRetour.Move(360, 2280, cellules::kRetour.width, cellules::kRetour.height);
   picRetour.setBackColor(kBleuFoncé);
 
-  fraAddSous.Move(360, 0, 9375, 6975);
+  fraAddSous.Move(120, 0, 9375, 6975);   // within the form's 9600 twips
   cadre(fraAddSous, QString(), kBleuFoncé);
   fraAddSous.setVisible(false);
   picNbre.Move(360, 240, 8775, 2415);
@@ -215,6 +215,31 @@ void Teba3::relieAide() {
   lblCMoins.Click = [this] { moins_Click(kCentaines); };
   lblDMoins.Click = [this] { moins_Click(kDizaines); };
   lblUMoins.Click = [this] { moins_Click(kUnités); };
+  // Under the mouse a sign gets a border, its partner of the column loses
+  // its own; the column's head takes both away.
+  struct Signes {
+    platform::Label& tête;
+    platform::Label& plus;
+    platform::Label& moins;
+  };
+  for (const Signes& s : {Signes{lblCentaines, lblCPlus, lblCMoins}, Signes{lblDizaines, lblDPLus, lblDMoins},
+                          Signes{lblUnité, lblUPlus, lblUMoins}}) {
+    platform::Label* plus = &s.plus;
+    platform::Label* moins = &s.moins;
+    plus->MouseMove = [plus, moins](int, int, double, double) {
+      plus->setBorderStyle(1);
+      moins->setBorderStyle(0);
+    };
+    moins->MouseMove = [plus, moins](int, int, double, double) {
+      moins->setBorderStyle(1);
+      plus->setBorderStyle(0);
+    };
+    s.tête.MouseMove = [plus, moins](int, int, double, double) {
+      plus->setBorderStyle(0);
+      moins->setBorderStyle(0);
+    };
+  }
+  lblCmdRaz.MouseMove = [this](int, int, double, double) { lblCmdRaz.setBorderStyle(1); };
   ima10U.Click = [this] { ima10U_Click(); };
   ima1D.Click = [this] { ima1D_Click(); };
   ima10d.Click = [this] { ima10d_Click(); };
@@ -240,7 +265,8 @@ void Teba3::relieAide() {
   imaAideOK.MouseMove = [this](int, int, double, double) { imaAideOK.setBorderStyle(1); };
   fraAide.MouseMove = [this](int, int, double, double) {
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &lblCPlus, &lblCMoins, &lblDPLus, &lblDMoins, &lblUPlus, &lblUMoins, &imaAideOK, &ima10U, &ima1D, &ima10d, &ima1c})
+             &lblCPlus, &lblCMoins, &lblDPLus, &lblDMoins, &lblUPlus, &lblUMoins, &imaAideOK, &ima10U, &ima1D, &ima10d, &ima1c,
+             &lblCmdRaz})
       c->setBorderStyle(0);
     lblInfoBulle.setVisible(false);
   };
@@ -311,6 +337,10 @@ void Teba3::AffQuestion() {
   AideProposée = 0;
   txtRép.Move(160.0 * q.TexteOp.size() + 850, 1600,
               400.0 * platform::numberText(q.NbreAttenduS, 7).size() + 1200, txtRép.Height());
+  // Its place and width keep the design's twips, as the question printed
+  // beside it keeps its size: so does its font, which the scaling had
+  // stretched past the width of a four-digit answer.
+  txtRép.setFontSize(32);
   picNbre.setBackColor(QBColor(q.Ajout ? 10 : 14));
   picNbre.Cls();
   imprime(0, 500, 14, q.TexteOp);

@@ -108,8 +108,9 @@ void Teba4::dessine() {
   picExplic.AutoRedraw = true;
   picExplic.setBackColor(vbGreen);
   platform::setFont(picExplic, QStringLiteral("Arial"), 12, true);
-  picSuite.Move(7800, 4680, cellules::kSuite.width, cellules::kSuite.height);
-  picRetour.Move(240, 4680, cellules::kRetour.width, cellules::kRetour.height);
+  // Both pictures within the frame.
+  picSuite.Move(7440, 4500, cellules::kSuite.width, cellules::kSuite.height);
+  picRetour.Move(240, 4500, cellules::kRetour.width, cellules::kRetour.height);
 
   fraEncadre.Move(0, 480, 9375, 6255);
   fraEncadre.setBackColor(kNavy);

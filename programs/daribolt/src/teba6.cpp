@@ -116,7 +116,7 @@ void Teba6::dessine() {
   imaBouton.setPicture(images::cellule(images::kÉtapeSuivante));
 
   picAide.Move(8400, 6000, cellules::kAide.width, cellules::kAide.height);
-  picStop.Move(360, 6000, cellules::kStop.width, cellules::kStop.height);
+  picStop.Move(360, 5760, cellules::kStop.width, cellules::kStop.height);   // within the frame's height
   for (platform::PictureBox* p : {&picAide, &picStop})
     p->setBackColor(kBleuNuit);
 

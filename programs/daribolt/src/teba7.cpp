@@ -69,7 +69,7 @@ void Teba7::dessine() {
   picRetour.Move(480, 4320, cellules::kRetour.width, cellules::kRetour.height);
   picRetour.setBackColor(kNavy);
 
-  fraTrouvNbr.Move(120, 0, 9615, 6615);
+  fraTrouvNbr.Move(120, 0, 9375, 6615);   // within the form's 9600 twips
   fraTrouvNbr.setBackColor(vbBlack);
   fraTrouvNbr.setVisible(false);
   lblConsigne.Move(360, 240, 9015, 495);
@@ -174,7 +174,8 @@ void Teba7::TirNbre() {
 }
 
 void Teba7::AffBox() {
-  txtRép.setTop(800);
+  // Under the instruction line, which grows with the screen.
+  txtRép.setTop(800 * common::RapportY);
   txtRép.setWidth(2000 * common::RapportX);
   txtRép.setLeft(std::floor(lblTropG.Width() + lblTropP.Width() + lblZoneOk.Width() - txtRép.Width()) / 2 +
                  lblTropP.Left());

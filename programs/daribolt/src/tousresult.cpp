@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/textcodec.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace daribolt {
@@ -110,7 +111,7 @@ TousRésult::TousRésult() : platform::Form(QString::fromUtf8("TousRésult")) {
   platform::setFont(lblTousRésult, QStringLiteral("Arial"), 12, true);
   lstTousRésult.Move(240, 720, 3135, 2880);
   platform::setFont(lstTousRésult, QStringLiteral("Arial"), 9.75, true);
-  txtTousRésult.Move(3480, 720, 5895, 4335);
+  txtTousRésult.Move(3480, 720, 6000, 4335);   // to the form's edge: the lines are long
   txtTousRésult.setMultiLine(true);
   txtTousRésult.setScrollBars(2);
   txtTousRésult.setLocked(true);
@@ -132,8 +133,12 @@ TousRésult::TousRésult() : platform::Form(QString::fromUtf8("TousRésult")) {
 }
 
 void TousRésult::Form_Load() {
+  // The scaling gives the list its height on the screen: stretched once
+  // more it went on under the return picture.
   common::AdapteEcran(*this, 1);
-  lstTousRésult.setHeight(lstTousRésult.Height() * common::RapportX);
+  // The lines of two-digit counts hold on one line only at a label's font
+  // (the smaller ratio, nine tenths): at the box's own they wrapped "%.".
+  txtTousRésult.setFontSize(8.25 * 0.9 * std::min(common::RapportX, common::RapportY));
   lblTousRésult.setCaption(QStringLiteral("Clique sur l'exercice dont tu veux voir les résultats."));
   lstTousRésult.Clear();
   for (const QString& e : entréesTousRésult())

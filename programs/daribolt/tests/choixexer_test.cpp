@@ -85,10 +85,27 @@ TEST_F(ChoixExerTest, AnExerciseToComeSaysSoAndKeepsTheChoice) {
   module().ExerciceImposé = 0;
   ChoixExer libre;
   libre.Show();
-  choisit(libre.lstChoixEx, 3);
-  choisit(libre.lstChoixNiv, 1);
+  choisit(libre.lstChoixEx, 10);
   EXPECT_EQ(titles(), QStringList{"EXERCICE NON DISPONIBLE"});
   EXPECT_TRUE(libre.isLoaded());
+}
+
+TEST_F(ChoixExerTest, ExerciseFourOpensTheWritingOrAtLevelSixTheDrill) {
+  for (const int niveau : {2, 6}) {
+    common::oublieÉcranNommé();
+    module().FormeSuivante = 0;
+    ChoixExer c;
+    c.Show();
+    choisit(c.lstChoixEx, 3);
+    choisit(c.lstChoixNiv, niveau - 1);
+    EXPECT_TRUE(boxes().shown().empty());
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_TRUE(common::écranNommé());
+    EXPECT_EQ(module().Niveau, niveau);
+    // The writing goes through the waiting screen; the drill is opened at once.
+    EXPECT_EQ(module().FormeSuivante, niveau == 2 ? kExercice1 + 3 : 0);
+  }
+  EXPECT_EQ(module().TitreNiveau, "Nombres entiers de 60 à 99");
 }
 
 TEST_F(ChoixExerTest, AnImposedNumberBeyondTheListIsNone) {
@@ -165,8 +182,8 @@ TEST_F(ChoixExerTest, ExerciseFourLevelOneAsksWhichKindAndTheTeacherSetsTheRate)
   c.lstChoixNiv1.setListIndex(0);
   EXPECT_EQ(m.ProgressionContrôlée, 1);
   EXPECT_EQ(m.TitreNiveau, "Entiers de 2 ou 3 chiffres");
-  // Exercise 4 is still to come.
-  EXPECT_EQ(titles(), (QStringList{"", "EXERCICE NON DISPONIBLE"}));
+  EXPECT_EQ(titles(), QStringList{""});
+  EXPECT_EQ(module().FormeSuivante, kExercice1 + 3);
 }
 
 struct CasTaux {

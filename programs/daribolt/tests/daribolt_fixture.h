@@ -1,6 +1,6 @@
 #pragma once
 // A Daribolt test works in a suite folder of its own: the suite settings
-// (teacher's code PROF), Daribolt's settings, the picture sheets, and a
+// (teacher's code PROF), Daribolt's settings, the picture sheets, the number words and a
 // class folder "CM1" holding LEA's results file with another program's
 // section (commas in its item); a private clipboard, a design-size screen,
 // a clock that moves at each read, recorded boxes, starts and ends, and
@@ -45,7 +45,7 @@ protected:
     write("systeme.gen", "PROF\r\n 1 \r\nc:\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
     write("systeme.teb", kSystèmeTeb);
     write("CM1/LEA.res", kAutreSection);
-    for (const char* planche : {"iconesvt.bmp", "iconesfl.bmp", "boutonsdb.bmp"})
+    for (const char* planche : {"iconesvt.bmp", "iconesfl.bmp", "boutonsdb.bmp", "NbEnLett.teb"})
       QFile::copy(QStringLiteral(SUITE_DIR "/") + planche, path(planche));
   }
 

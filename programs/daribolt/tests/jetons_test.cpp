@@ -87,6 +87,22 @@ TEST_F(AideJetonsTest, BeforeTheReminderTheHelpShowsTheExample) {
   EXPECT_EQ(t.lblAide.Caption(), exempleAide(1));
 }
 
+TEST_F(AideJetonsTest, UnderTheMouseASignHasABorderAndItsPartnerNone) {
+  Teba3& t = aide(305, 9);
+  ASSERT_TRUE(t.fraAide.Visible());
+  t.lblDPLus.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(t.lblDPLus.BorderStyle(), 1);
+  t.lblDMoins.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(t.lblDMoins.BorderStyle(), 1);
+  EXPECT_EQ(t.lblDPLus.BorderStyle(), 0);
+  t.lblCPlus.MouseMove(0, 0, 10, 10);
+  t.lblDizaines.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(t.lblDMoins.BorderStyle(), 0);
+  EXPECT_EQ(t.lblCPlus.BorderStyle(), 1);   // another column's sign keeps its own
+  t.fraAide.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(t.lblCPlus.BorderStyle(), 0);
+}
+
 TEST_F(AideJetonsTest, ThreeHundredAndFiveLessATenThroughAnExchange) {
   Teba3& t = aide(305, 9);
   ASSERT_TRUE(t.fraAide.Visible());

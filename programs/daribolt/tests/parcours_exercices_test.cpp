@@ -1,21 +1,25 @@
 // The road of the number-sense exercises on the real event loop, with real
 // modal loops, real clicks and real keys: from the launcher's start record
-// the pupil plays exercises 2, 3, 5 and 6 one after the other, at least
-// five answers each, to the results form (at level 1 of exercise 2 the
-// teacher first opens the counting animation, and the pupil uses the
-// counters help), and goes on with Daribolt; then
-// the whole road a second time, as a class does all day. The pupil's
-// DARIBOLT item then holds the eight exercises: the launcher's viewer
-// counts them and the pupil's list of results shows each exercise. Every
-// form the road shows passes the form audit.
+// the pupil plays exercises 2, 3, 5 and 6, then exercise 4 at level 1 with
+// the controlled progression and its drill on 60 to 99, one after the
+// other, at least five answers each, to the results form (at level 1 of
+// exercise 2 the teacher first opens the counting animation, and the pupil
+// uses the counters help), and goes on with Daribolt each time; then the
+// whole road a second time, as a class does all day. The pupil's DARIBOLT
+// item then holds the twelve exercises: the launcher's viewer counts them
+// and the pupil's list of results shows each exercise. Every form the road
+// shows passes the form audit and shows whole on each screen size.
 #include "choixexer.h"
+#include "kw6099.h"
 #include "daribolt_fixture.h"
+#include "ecran.h"
 #include "formaudit.h"
 #include "parcours.h"
 #include "resultats.h"
 #include "roadpilot.h"
 #include "teba3.h"
 #include "teba4.h"
+#include "teba5.h"
 #include "teba6.h"
 #include "teba7.h"
 #include "tousresult.h"
@@ -29,12 +33,18 @@ using testing_support::auditForm;
 using testing_support::clique;
 using testing_support::Pilote;
 
-class ParcoursExercicesTest : public DariboltTest {
+class ParcoursExercicesTest : public DariboltTest, public testing::WithParamInterface<Écran> {
 protected:
+  void SetUp() override {
+    DariboltTest::SetUp();
+    platform::Screen::set(GetParam().largeur, GetParam().hauteur, 15);
+  }
+
   QStringList constats;
   void audite(const platform::Form& f) {
     for (const QString& ligne : auditForm(f).lines)
       constats << f.Name() + QStringLiteral(": ") + ligne;
+    constats << constatsÉcran(f);
   }
 
   // From the start form to the exercise of the index, at the level when it has a list.
@@ -122,6 +132,9 @@ protected:
       }
       for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(t.txtRép.Visible() && t.txtRép.Enabled());
+        // The answer holds in its box, as the pupil types it.
+        t.txtRép.setText(texteRéponse(t.q, int16_t(niveau)));
+        audite(t);
         t.txtRép.setText(QString());
         tape(t.txtRép, texteRéponse(t.q, int16_t(niveau)));
       }
@@ -164,10 +177,13 @@ protected:
       EXPECT_TRUE(t.lblRègle.Visible());
       audite(t);
       for (int i = 0; i < 5; ++i) {
+        t.txtRép.setText(t.op.RépAttendue);
+        audite(t);
         t.txtRép.setText(QString());
         tape(t.txtRép, t.op.RépAttendue);
       }
       clique(t.picStop);
+      audite(t);
       clique(t.boîte.lblCmdBoxOui);
     });
   }
@@ -189,9 +205,98 @@ protected:
       clique(t.boîte.lblCmdBoxOui);
     });
   }
+
+  // Exercise 4 at level 1 with the controlled progression: a number written
+  // with a digit too many, then five right; stop.
+  void exercice4(Pilote& pilote, Teba1& accueil) {
+    pilote.quand([&accueil] { return accueil.isVisible() && accueil.picVersTravail.Visible(); },
+                 [&accueil] { clique(accueil.picVersTravail); });
+    pilote.quandMontrée("ChoixExer", [this](platform::Form& f) {
+      auto& c = dynamic_cast<ChoixExer&>(f);
+      cliqueEntrée(c.lstChoixEx, 3);
+      cliqueEntrée(c.lstChoixNiv, 0);
+      ASSERT_TRUE(c.fraChoixNiv1.Visible());
+      audite(c);
+      cliqueEntrée(c.lstChoixNiv1, 0);
+    });
+    pilote.quandMontrée("Teba5", [this](platform::Form& f) {
+      auto& t = dynamic_cast<Teba5&>(f);
+      audite(t);
+      clique(t.picSuite);
+      EXPECT_TRUE(t.fraProgressif.Visible());
+      tape(t.txtRép, t.tirage->NbreEnChiffres + u'1');
+      EXPECT_TRUE(t.txtGabarit.Visible());
+      audite(t);
+      for (int i = 0; i < 5; ++i) {
+        const int n = t.tirage->NbreEnChiffres.toInt();
+        EXPECT_TRUE(n >= 10 && n <= 19) << n;
+        t.txtRép.setText(t.tirage->NbreEnChiffres);
+        audite(t);
+        t.txtRép.setText(QString());
+        tape(t.txtRép, t.tirage->NbreEnChiffres);
+      }
+      clique(t.picStop);
+      clique(t.boîte.lblCmdBoxOui);
+    });
+  }
+
+  // The drill on 60 to 99: five series, a wrong click in each when one can
+  // be made, the numbers of the digit taken, the check; stop.
+  void exercice4Niveau6(Pilote& pilote, Teba1& accueil) {
+    choisit(pilote, accueil, 3, 6);
+    pilote.quandMontrée("KW6099", [this](platform::Form& f) {
+      auto& k = dynamic_cast<KW6099&>(f);
+      audite(k);
+      for (int série = 1; série <= 5; ++série) {
+        const QChar c(u'0' + k.ChiffreCherché);
+        bool faute = false;
+        for (int i = 0; i < 16 && !faute; ++i)
+          if (!k.chiffresProposés[size_t(i)].contains(c)) {
+            cliqueEntrée(k.Listeproposee, i);
+            faute = true;
+          }
+        for (int i = 0; i < 16; ++i)
+          if (k.chiffresProposés[size_t(i)].contains(c))
+            cliqueEntrée(k.Listeproposee, i);
+        clique(k.lblCmdVérif);
+        ASSERT_EQ(k.NbSéries, série);
+        audite(k);
+        clique(k.lblInfo);
+      }
+      réussisKW = k.Gains;
+      jouésKW = k.Gains + k.Pertes;
+      boxes().answer(platform::vbYes);
+      clique(k.imaStop);
+    });
+    pilote.quandMontrée(QString::fromUtf8("Résultats"), [this](platform::Form& f) {
+      auto& r = dynamic_cast<Résultats&>(f);
+      audite(r);
+      EXPECT_TRUE(r.lblRésult.Caption().contains(QStringLiteral("Coups réussis   : ") + platform::numberText(réussisKW)));
+      EXPECT_TRUE(r.lblRésult.Caption().contains(QStringLiteral("Coups joués     : ") + platform::numberText(jouésKW)));
+      clique(r.lblCmdAutrTxt);
+    });
+  }
+  int réussisKW = 0, jouésKW = 0;
+
+  // The pupil's list of results from the exercise choice: each exercise played, then back.
+  void tousLesRésultats(Pilote& pilote, Teba1& accueil) {
+    pilote.quand([&accueil] { return accueil.isVisible() && accueil.picVersTravail.Visible(); },
+                 [&accueil] { clique(accueil.picVersTravail); });
+    pilote.quandMontrée("ChoixExer", [](platform::Form& f) { clique(dynamic_cast<ChoixExer&>(f).picRésult); });
+    pilote.quandMontrée(QString::fromUtf8("TousRésult"), [this](platform::Form& f) {
+      auto& t = dynamic_cast<TousRésult&>(f);
+      audite(t);
+      for (const int exercice : {1, 2, 3, 4, 5}) {
+        cliqueEntrée(t.lstTousRésult, exercice);
+        EXPECT_TRUE(t.txtTousRésult.Text().contains(QStringLiteral("Coups réussis :  5")));
+        audite(t);
+      }
+      clique(t.picRetour);
+    });
+  }
 };
 
-TEST_F(ParcoursExercicesTest, APupilPlaysTheFourExercisesTwiceAndEachIsRecorded) {
+TEST_P(ParcoursExercicesTest, APupilPlaysTheFourExercisesTwiceAndEachIsRecorded) {
   platform::Clipboard::SetText(record());
   Teba1 accueil;
   accueil.Show();
@@ -210,17 +315,22 @@ TEST_F(ParcoursExercicesTest, APupilPlaysTheFourExercisesTwiceAndEachIsRecorded)
     choisit(pilote, accueil, 5, 0);
     exercice6(pilote);
     résultats(pilote, 5, 5);
+    exercice4(pilote, accueil);
+    résultats(pilote, 5, 6);
+    exercice4Niveau6(pilote, accueil);
   }
+  tousLesRésultats(pilote, accueil);
   ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
   EXPECT_EQ(constats, QStringList{}) << constats.join("\n").toStdString();
-  EXPECT_EQ(texts(), (QStringList{"Utilise l'aide.", "Retiens bien ce nombre.\n\nTu vas devoir le récrire."}));
+  EXPECT_EQ(texts(), (QStringList{"Utilise l'aide.", "Retiens bien ce nombre.\n\nTu vas devoir le récrire.",
+                                  "\n\nEs-tu sûr(e) de vouloir arrêter?", "\n\nEs-tu sûr(e) de vouloir arrêter?"}));
 
   // The eight records in the launcher's viewer, and in the pupil's list by exercise.
   const QString fichier = classe() + "\\LEA.res";
   vantelo::resultats::Visionneur viewer;
   viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
   ASSERT_EQ(viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier), vantelo::resultats::Visionneur::Lecture::Lue);
-  EXPECT_TRUE(viewer.travail.BlocEx.contains("\tNombre d'exercices faits :  8")) << viewer.travail.BlocEx.toStdString();
+  EXPECT_TRUE(viewer.travail.BlocEx.contains("\tNombre d'exercices faits :  12")) << viewer.travail.BlocEx.toStdString();
   const QByteArray contenu = read("CM1/LEA.res");
   ASSERT_TRUE(contenu.startsWith(kAutreSection));
   const QString item = QString::fromLatin1(contenu.mid(kAutreSection.size()).split('\n').value(2)).trimmed();
@@ -229,7 +339,15 @@ TEST_F(ParcoursExercicesTest, APupilPlaysTheFourExercisesTwiceAndEachIsRecorded)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->texte.count(QStringLiteral("Coups réussis :  5")), 2) << exercice << " " << r->texte.toStdString();
   }
+  // Exercise 4: the writing at level 1 and the drill at level 6, twice each.
+  const auto écriture = AffRésultExercice(item, 3);
+  ASSERT_TRUE(écriture);
+  EXPECT_EQ(écriture->texte.count(QStringLiteral(" Niveau  1 : Coups réussis :  5 ")), 2) << écriture->texte.toStdString();
+  EXPECT_EQ(écriture->texte.count(QStringLiteral(" Niveau  6 : ")), 2) << écriture->texte.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, ParcoursExercicesTest, testing::ValuesIn(kÉcrans),
+                         [](const testing::TestParamInfo<Écran>& i) { return std::string(i.param.nom); });
 
 } // namespace
 } // namespace daribolt::test

@@ -8,6 +8,7 @@
 // next pupil then plays. Every form the road shows passes the form audit.
 #include "choixexer.h"
 #include "daribolt_fixture.h"
+#include "ecran.h"
 #include "formaudit.h"
 #include "param.h"
 #include "parcours.h"
@@ -33,12 +34,18 @@ int ligneDuRang(const Teba2& t, int k) {
   return -1;
 }
 
-class ParcoursTest : public DariboltTest {
+class ParcoursTest : public DariboltTest, public testing::WithParamInterface<Écran> {
 protected:
+  void SetUp() override {
+    DariboltTest::SetUp();
+    platform::Screen::set(GetParam().largeur, GetParam().hauteur, 15);
+  }
+
   QStringList constats;   // what the audit finds, form by form
   void audite(const platform::Form& f) {
     for (const QString& ligne : auditForm(f).lines)
       constats << f.Name() + QStringLiteral(": ") + ligne;
+    constats << constatsÉcran(f);
   }
 
   // On the choice: exercise 1 unless it is imposed, then the level.
@@ -84,7 +91,7 @@ protected:
 const platform::Label& continuer(const Résultats& r) { return r.lblCmdAutrTxt; }
 const platform::Label& autreProgramme(const Résultats& r) { return r.lblCmdAutrEx; }
 
-TEST_F(ParcoursTest, APupilOrdersNumbersTwiceAndGoesBackToTheListOfPrograms) {
+TEST_P(ParcoursTest, APupilOrdersNumbersTwiceAndGoesBackToTheListOfPrograms) {
   platform::Clipboard::SetText(record());
   Teba1 accueil;
   accueil.Show();
@@ -108,7 +115,7 @@ TEST_F(ParcoursTest, APupilOrdersNumbersTwiceAndGoesBackToTheListOfPrograms) {
   EXPECT_TRUE(boxes().shown().empty());
 }
 
-TEST_F(ParcoursTest, TheTeacherImposesTheOrderingWhichTheNextPupilPlays) {
+TEST_P(ParcoursTest, TheTeacherImposesTheOrderingWhichTheNextPupilPlays) {
   platform::Clipboard::SetText(record());
   Teba1 accueil;
   accueil.Show();
@@ -154,6 +161,9 @@ TEST_F(ParcoursTest, TheTeacherImposesTheOrderingWhichTheNextPupilPlays) {
   EXPECT_EQ(read("CM1/LEA.res"), section("?ACAHAG"));
   EXPECT_TRUE(platform::endRequested());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, ParcoursTest, testing::ValuesIn(kÉcrans),
+                         [](const testing::TestParamInfo<Écran>& i) { return std::string(i.param.nom); });
 
 } // namespace
 } // namespace daribolt::test

@@ -2,7 +2,7 @@
 
 #include "etat.h"
 
-#include "common/infosprogramme.h"
+#include "common/pageinfos.h"
 
 #include <vector>
 
@@ -32,11 +32,15 @@ const std::vector<std::vector<const char*>> kTextes = {
 QString texteInfos(int sujet) {
   if (sujet < 1 || sujet > int(kTextes.size()))
     return QString();
-  return common::lignesInfos(kTextes[std::size_t(sujet - 1)]);
+  QStringList lignes;
+  for (const char* l : kTextes[std::size_t(sujet - 1)])
+    lignes << QString::fromUtf8(l);
+  return lignes.join(QStringLiteral("\r\n"));
 }
 
 void montreInfos() {
-  common::InfosProgramme infos(QStringLiteral("Nivatrel - Informations"), texteInfos(état().SujetInfos), 9.75);
+  common::PageInfos infos([] { return texteInfos(état().SujetInfos); }, 9.75);
+  infos.setCaption(QStringLiteral("Nivatrel - Informations"));
   infos.ShowModal();
 }
 

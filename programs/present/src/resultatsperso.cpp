@@ -180,17 +180,7 @@ QString DocumentÉlève(const QString& dossierClasse, const QString& élève, co
 }
 
 QStringList ÉlèvesAvecRésultats(const QString& dossierClasse) {
-  QStringList élèves;
-  for (const QString& f : platform::listFiles(dossierClasse, QStringLiteral("*.res")))
-    élèves << f.toLower().chopped(4);
-  if (élèves.isEmpty())
-    return élèves;
-  for (const QString& f : platform::listFiles(dossierClasse, u'*' + kExtensionRésultPerso)) {
-    const QString nom = f.toLower().chopped(4);
-    if (!élèves.contains(nom))
-      élèves << nom;
-  }
-  return élèves;
+  return common::élèvesAvecRésultats(dossierClasse, kExtensionRésultPerso);
 }
 
 bool SupprimeRésultats(const QString& dossierClasse, const QString& élève, Module& m) {

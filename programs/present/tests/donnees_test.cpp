@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace present::test {
 namespace {
 
@@ -141,6 +143,11 @@ TEST_F(Livrées, TheFindTheTenseFileFeedsEveryKey) {
     for (const QString& l : lignes) {
       const trouvetemps::LignePhrase p = trouvetemps::coupeLigne(l);
       EXPECT_TRUE(p.phrase.contains(QStringLiteral("$ "))) << l.toStdString();
+      // The verb is a word of its own as the game cuts the sentence (after
+      // an elision, "J'$", it would never show).
+      const QStringList mots = trouvetemps::DécoupeTexte(p.phrase, p.forme);
+      EXPECT_TRUE(std::any_of(mots.begin(), mots.end(), [](const QString& m) { return m.startsWith(u'$'); }))
+          << l.toStdString();
       EXPECT_TRUE(finitParSéparateur(p.phrase)) << l.toStdString();
       EXPECT_FALSE(p.forme.trimmed().isEmpty()) << l.toStdString();
     }

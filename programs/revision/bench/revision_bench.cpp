@@ -5,6 +5,7 @@
 // of 30,000 characters paged through, and the pupils of one revision found
 // among 30 pupils' 300 sheets.
 #include "afficherevision.h"
+#include "editeur.h"
 #include "etat.h"
 #include "fautes.h"
 #include "lignes.h"
@@ -181,5 +182,18 @@ void BM_AfficheRévision998(benchmark::State& state) {
     benchmark::DoNotOptimize(AfficheRévision(QStringLiteral("Grande"), texte));
 }
 BENCHMARK(BM_AfficheRévision998)->Unit(benchmark::kMillisecond);
+
+// The multiple-choice editor's search of ten answers through a text of
+// 5,000 characters, in which they occur often (and inside other words).
+void BM_ChercheMotsQCM5000(benchmark::State& state) {
+  const QStringList réponses = QString::fromUtf8("a/à/et/est/ce/se/ou/où/son/sont").split(u'/');
+  QString texte;
+  while (texte.size() < 5000)
+    texte += QString::fromUtf8("Il est à la maison et ce soir son chat sort où il veut, ou se cache. ");
+  texte.truncate(5000);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ChercheMotsQCM(texte, réponses));
+}
+BENCHMARK(BM_ChercheMotsQCM5000)->Unit(benchmark::kMillisecond);
 
 } // namespace

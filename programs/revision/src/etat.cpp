@@ -1,6 +1,7 @@
 #include "etat.h"
 
 #include "aiguille.h"
+#include "entrexer.h"
 #include "pourenseignant.h"
 
 #include "common/ecrans.h"
@@ -17,15 +18,6 @@ const std::array<const char*, kNbTypes> kNomsTypes{
     "Remplacer",     "Associer",        "Sélectionner",    "Tableau",
     "Questions sur un texte"};
 
-namespace {
-
-void formeÀVenir(Suite) {
-  platform::MsgBox(QString::fromUtf8("Cette partie du logiciel n'est pas encore disponible."),
-                   platform::vbInformation, QStringLiteral("ZARURORA"));
-}
-
-} // namespace
-
 void Etat::reset() { *this = Etat{}; }
 
 Etat& état() {
@@ -41,7 +33,7 @@ void passeLaMain(Suite suite) {
   else if (suite == Suite::PourEnseignant)
     OuvreEspaceEnseignant();
   else
-    formeÀVenir(suite);
+    common::montreModal<EntrExer>();
 }
 
 QString dansLaClasse(const QString& nom) { return platform::joinPath(état().CheminClasse, nom); }

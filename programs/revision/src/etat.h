@@ -27,13 +27,12 @@ inline constexpr char kPersonne[] = "£personne£";
 // older versions left in the class folder is only deleted.
 inline constexpr char kRévFusionnées[] = "RévFusionnées";
 
-// The forms that the start of work, the pupil's choice and the start form
-// hand over to, through Etat::passeLaMain (the exercise editor is still to
-// come).
+// The forms that the start of work, the pupil's choice, the start form and
+// the teacher's area hand over to, through Etat::passeLaMain.
 enum class Suite {
   Aiguille,        // the sequencer of a revision's exercises
   PourEnseignant,  // the teacher's area
-  EntrExer,        // the exercise editor (still to come)
+  EntrExer,        // the exercise editor
 };
 
 using GrilleNoms = std::array<std::array<QString, kPlacesParType>, kNbTypes>;
@@ -97,9 +96,8 @@ struct Etat {
   int16_t NbClasses = 0;
   QStringList Positions{QString()};
 
-  // Opens a form of a later part of the program and returns when it is
-  // closed. Until those forms exist, a box tells the user so; tests replace
-  // it to see what is handed over.
+  // Opens the form handed over to and returns when it is closed; tests
+  // replace it to see what is handed over.
   std::function<void(Suite)> passeLaMain;
 
   void reset();

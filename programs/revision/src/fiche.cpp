@@ -155,12 +155,12 @@ void ImprimeTableau(const QString& tableau) {
     platform::MsgBox(QStringLiteral("Impression en cours ..."), platform::vbOKOnly);
 }
 
-void ImprimeLignes(const QString& lignes) {
+void ImprimeLignes(const QString& lignes, const char* coupuresImprimées) {
   if (platform::MsgBox(QStringLiteral("N'oubliez pas de brancher votre imprimante."),
                        platform::vbOKCancel | platform::vbExclamation,
                        QStringLiteral("ATTENTION")) != platform::vbOK)
     return;
-  const QString coupures = QStringLiteral(" .-,");
+  const QString coupures = QString::fromLatin1(coupuresImprimées);
   constexpr int kLongueur = 90;
   const common::Impression faite = common::DocumentImprimé::imprime([&](common::DocumentImprimé& d) {
     d.Print();

@@ -40,10 +40,14 @@ void ImprimeFiche(QString& fiche);
 // after two blanks, a line wider than the page cut within 50 characters at
 // its last break character; then "Impression en cours ...".
 void ImprimeTableau(const QString& tableau);
+// The break characters of the statistics' printing, and those of a
+// revision's, which also breaks after the other punctuation marks.
+inline constexpr char kCoupuresStatistiques[] = " .-,";
+inline constexpr char kCoupuresRévision[] = " .-,!?;:";
 // After "N'oubliez pas de brancher votre imprimante.", prints the lines
 // (each ended by a carriage return) in Courier New 10, a line of 90
-// characters or more in pieces cut at a blank, ".", "-" or ",", then
-// "Impression en cours...".
-void ImprimeLignes(const QString& lignes);
+// characters or more in pieces cut after the last break character of each
+// 90, then "Impression en cours...".
+void ImprimeLignes(const QString& lignes, const char* coupures = kCoupuresStatistiques);
 
 } // namespace revision

@@ -35,11 +35,9 @@ NaturMot::NaturMot()
 
 void NaturMot::prépare(const QString& ligne) {
   const LigneExercice3 l = LigneExercice3::lis(ligne);
-  QString phrase = l.phrase;
-  if (!phrase.endsWith(u'.') && !phrase.endsWith(u'?') && !phrase.endsWith(u'!'))
-    phrase += u'.';
-  int16_t n = 0;
-  DécoupePhrAvecPonc(phrase, jetons_, n);
+  const QString phrase = PhraseComplète(l.phrase);
+  jetons_ = JetonsDeLaPhrase(phrase);
+  const int16_t n = int16_t(jetons_.size() - 1);
   nbJetons_ = n;
   // A rank outside the sentence could never be found.
   if (l.rangs.isEmpty() || nbJetons_ == 0 ||

@@ -7,9 +7,9 @@ namespace {
 // field separators of the program's files.
 const QString kInterdits = QStringLiteral("/\\,\u00a3<>:\"|?*");
 
-bool caractèreRefusé(QChar c) { return c.unicode() < 32 || c.unicode() == 127 || kInterdits.contains(c); }
-
 } // namespace
+
+bool CaractèreDeNomRefusé(QChar c) { return c.unicode() < 32 || c.unicode() == 127 || kInterdits.contains(c); }
 
 NomProposé NomDeRévision(const QString& saisie, const QStringList& nomsDeLaClasse) {
   QString nom = saisie;
@@ -21,7 +21,7 @@ NomProposé NomDeRévision(const QString& saisie, const QStringList& nomsDeLaCla
     return r;
   }
   if (nom == QLatin1String(".") || nom == QLatin1String("..") ||
-      std::any_of(nom.begin(), nom.end(), caractèreRefusé)) {
+      std::any_of(nom.begin(), nom.end(), CaractèreDeNomRefusé)) {
     r.refus = QString::fromUtf8("Ce nom ne peut pas servir de nom de révision.\n\n"
                                 "Il ne doit contenir aucun des caractères  / \\ , \u00a3 < > : \" | ? *");
     return r;

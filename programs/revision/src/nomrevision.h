@@ -14,6 +14,10 @@ struct NomProposé {
   bool accepté() const { return refus.isEmpty(); }
 };
 
+// A character that no revision name may hold: a control character, a path
+// or field separator, a character a file name cannot hold.
+bool CaractèreDeNomRefusé(QChar c);
+
 // The name typed, checked against the names of the class's revisions
 // (letter case aside: the files are found whatever their case).
 NomProposé NomDeRévision(const QString& saisie, const QStringList& nomsDeLaClasse);

@@ -128,6 +128,8 @@ void Paramètres::dessine() {
   imaInfoPersonn.setPicture(image(Image::Info));
   commande(lblCmdSavePersonn, "   Enregistrer   ");
   lblCmdSavePersonn.Move(7200, 5040);
+  BoutonImage(imaPolMoins, Image::PolMoins, 1800, 5040, 480);
+  BoutonImage(imaPolPlus, Image::PolPlus, 2400, 5040, 480);
 
   commande(lblCmdSauve, "Enregistrer les choix");
   lblCmdSauve.Move(5400, 6120);
@@ -219,7 +221,29 @@ void Paramètres::relie() {
   txtLimiterRévFin.Click = [this] { txtLimiterRévFin.setText({}); };
   txtLimiterRévDéb.KeyPress = [this](int& k) { limite_KeyPress(true, k); };
   txtLimiterRévFin.KeyPress = [this](int& k) { limite_KeyPress(false, k); };
+  for (auto [image, pas] : {std::pair{&imaPolMoins, -1}, std::pair{&imaPolPlus, 1}})
+    image->Click = [this, pas] {
+      const double taille = std::max(1.0, lstElvPersonn.FontSize() + pas);
+      lstElvPersonn.setFontSize(taille);
+      lstPersonn.setFontSize(taille);
+    };
+  relieSurvols();
 }
+
+void Paramètres::relieSurvols() {
+  BorduresAuSurvol(fraTypeImposer, {&lblCmdLaMême, &lblCmdPersonnaliser, &imaConseil});
+  BorduresAuSurvol(fraImposer, {&lblImposerStop, &imaInfoImposer, &imaQuitterImposer});
+  BorduresAuSurvol(fraLimiterRév, {&lblCmdLimiterNonRév});
+  BorduresAuSurvol(fraPersonn, {&imaPolPlus, &imaPolMoins, &lblCmdSavePersonn, &imaInfoPersonn, &imaQuitterPersonn});
+  BordureAuSurvol({&lblCmdSauve, &imaRetour});
+  lblInfoParam.MouseMove = [this](int i, int, int, double, double) { lblInfoParam(i).setBorderStyle(1); };
+  fraParam.MouseMove = [this](int, int, double, double) {
+    for (int i = 0; i < lblInfoParam.Count(); ++i)
+      lblInfoParam(i).setBorderStyle(0);
+  };
+}
+
+void Paramètres::Form_MouseMove(int, int, double, double) { EffaceBordures({&imaRetour, &lblCmdSauve}); }
 
 void Paramètres::Form_Load() {
   common::AdapteEcran(*this, 1);

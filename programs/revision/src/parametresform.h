@@ -46,11 +46,14 @@ public:
   platform::Label lblCmdSavePersonn{this, "lblCmdSavePersonn", &fraPersonn};
   platform::Image imaInfoPersonn{this, "imaInfoPersonn", &fraPersonn};
   platform::Image imaQuitterPersonn{this, "imaQuitterPersonn", &fraPersonn};
+  platform::Image imaPolMoins{this, "imaPolMoins", &fraPersonn};
+  platform::Image imaPolPlus{this, "imaPolPlus", &fraPersonn};
 
   platform::Label lblCmdSauve{this, "lblCmdSauve"};
   platform::Image imaRetour{this, "imaRetour"};
 
   void Form_Load() override;
+  void Form_MouseMove(int button, int shift, double x, double y) override;
   void ouvreImposition();
   void lstImposer_Click();
   void lblImposerStop_Click();
@@ -63,6 +66,7 @@ public:
 private:
   void dessine();
   void relie();
+  void relieSurvols();
   void ferme();
   void infoImposer();
 

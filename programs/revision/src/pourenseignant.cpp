@@ -18,7 +18,6 @@
 #include "platform/messagebox.h"
 #include "platform/path.h"
 #include "platform/process.h"
-#include "platform/runtimefolder.h"
 
 namespace revision {
 namespace {
@@ -147,6 +146,8 @@ void PourEnseignant::dessineCréation() {
   commande(lblCmdQuitterCré, "   Quitter  ", 120, 4680);
   commande(lblCmdAnnulerCré, "   Annuler   ", 1080, 4680);
   picture(imaInfoCré, Image::Info, 2640, 4680, 255);
+  picture(imaPolMoinsCré, Image::PolMoins, 2040, 4680, 255);
+  picture(imaPolPlusCré, Image::PolPlus, 2280, 4680, 255);
 }
 
 void PourEnseignant::dessineCorrection() {
@@ -211,9 +212,14 @@ void PourEnseignant::dessineCopie() {
   platform::setFont(lstCopierRév, QStringLiteral("Arial"), 6, true);
   dirCopierRév.Move(2520, 1320, 2400, 3600);
   dirCopierRév.setBackColor(RGB(255, 255, 192));
-  try {
-    dirCopierRév.setPath(platform::suitePath(platform::runtimeFolder()));
-  } catch (const platform::FileError&) {
+  platform::setFont(dirCopierRév, QStringLiteral("Arial"), 8.25, true);
+  // The folder list starts where the program runs: the install folder.
+  dossierInstallation_ = dirCopierRév.Path();
+  Drive1.setBackColor(RGB(255, 255, 192));
+  Drive1.setVisible(!platform::floppyFolder().isEmpty());
+  if (Drive1.Visible()) {
+    Drive1.Move(2520, 1320, 2400, 315);
+    dirCopierRév.Move(2520, 1680, 2400, 3240);
   }
   picture(imaOkCopier, Image::Ok, 4440, 5040);
   picture(imaInfoCopier, Image::Info, 3840, 5040, 255);
@@ -316,6 +322,7 @@ void PourEnseignant::relie() {
   lstCopierRév.Click = [this] { révisionCopiée_ = lstCopierRév.Text(); };
   dirCopierRév.Click = [this] { dossierCopie_ = dirCopierRév.List(dirCopierRév.ListIndex()); };
   imaOkCopier.Click = [this] { CopieRévision(révisionCopiée_, dossierCopie_); };
+  Drive1.Change = [this] { Drive1_Change(); };
   lblCmdSuppRév.Click = [this] {
     QList<bool> choix;
     for (int i = 0; i < lstSuppRév.ListCount(); ++i)
@@ -369,6 +376,30 @@ void PourEnseignant::relie() {
     fraCré.setVisible(false);
   };
   txtNewCré.KeyPress = [this](int& k) { txtNewCré_KeyPress(k); };
+  imaPolMoinsCré.Click = [this] { policeDesListesCré(-1); };
+  imaPolPlusCré.Click = [this] { policeDesListesCré(1); };
+  relieSurvols();
+}
+
+void PourEnseignant::relieSurvols() {
+  BorduresAuSurvol(fraCré, {&lblCmdAnnulerCré, &lblCmdQuitterCré, &imaInfoCré, &imaPolMoinsCré, &imaPolPlusCré});
+  BordureAuSurvol({&imaRetourCorrRév, &lblCmdSauveCorrRév, &imaInfoCorr});
+  EffaceBorduresAuSurvol(fraCorrRév, {&imaRetourCorrRév, &lblCmdSauveCorrRév});
+  EffaceBorduresAuSurvol(lblInfoCorrRév, {&imaInfoCorr});
+  BorduresAuSurvol(fraChangerOrdreEx, {&imaQuitterChangerOrdreEx, &imaInfoChangerOrdreEx,
+                                       &lblCmdAnnulerChangerOrdreEx, &lblCmdSauveChangerOrdreEx});
+  BorduresAuSurvol(fraRécupérer, {&imaQuitterRécupérer, &lblCmdLancerRécupérer});
+  BorduresAuSurvol(fraCopierRév, {&imaOkCopier, &imaInfoCopier});
+  BorduresAuSurvol(fraSuppRév, {&lblCmdSuppRév});
+}
+
+void PourEnseignant::policeDesListesCré(int pas) {
+  const double taille = std::max(1.0, lstExCré.FontSize() + pas);
+  lstExCré.setFontSize(taille);
+  lstNewCré.setFontSize(taille);
+  lstExCré.setHeight(lstRévCré.Height() / 2);
+  lstNewCré.setHeight(lstRévCré.Height() / 2);
+  lstNewCré.setTop(lstExCré.Top() + lstExCré.Height());
 }
 
 void PourEnseignant::Form_Load() {
@@ -486,8 +517,8 @@ void PourEnseignant::ouvreCopie() {
   fraCorrRév.setVisible(false);
   fraSuppRév.setVisible(false);
   fraChangerOrdreEx.setVisible(false);
-  ouvre(fraCopierRév, fraGénéral.Height(), lstCopierRév.Left() * 2 + dirCopierRév.Left() + dirCopierRév.Width() -
-                                               lstCopierRév.Left());
+  ouvre(fraCopierRév, std::max(fraGénéral.Height(), imaOkCopier.Top() + imaOkCopier.Height() + 120),
+        lstCopierRév.Left() * 2 + dirCopierRév.Left() + dirCopierRév.Width() - lstCopierRév.Left());
   if (!listeLesRévisions(lstCopierRév)) {
     dit(QString::fromUtf8("Aucune révision n'a été créée dans < ") + état().ClasseEnCours + QStringLiteral(" >."),
         platform::vbCritical);
@@ -497,6 +528,19 @@ void PourEnseignant::ouvreCopie() {
   lblCopierRév.setCaption(QString::fromUtf8("Choisissez la <révision> à copier dans la liste bleue\npuis le "
                                             "répertoire/classe de destination dans la liste jaune.\n\nPour ouvrir "
                                             "un répertoire de la liste jaune, double-cliquez dessus."));
+}
+
+// "a:" opens the floppy folder; "c:" the install folder again. A floppy
+// folder that is not there leaves the chooser where it was.
+void PourEnseignant::Drive1_Change() {
+  try {
+    if (Drive1.Drive() == QStringLiteral("a:"))
+      dirCopierRév.setPath(QStringLiteral("a:"));
+    else
+      dirCopierRév.setPath(dossierInstallation_);
+  } catch (const platform::FileError&) {
+    dit("Périphérique non disponible.", platform::vbExclamation);
+  }
 }
 
 void PourEnseignant::ouvreOrdre() {

@@ -31,6 +31,8 @@ public:
   platform::Label lblCmdQuitterCré{this, "lblCmdQuitterCré", &fraCré};
   platform::Label lblCmdAnnulerCré{this, "lblCmdAnnulerCré", &fraCré};
   platform::Image imaInfoCré{this, "imaInfoCré", &fraCré};
+  platform::Image imaPolMoinsCré{this, "imaPolMoinsCré", &fraCré};
+  platform::Image imaPolPlusCré{this, "imaPolPlusCré", &fraCré};
 
   // The raw correction.
   platform::Frame fraCorrRév{this, "fraCorrRév"};
@@ -61,11 +63,14 @@ public:
   platform::Image imaQuitterChangerOrdreEx{this, "imaQuitterChangerOrdreEx", &fraChangerOrdreEx};
   platform::Image imaInfoChangerOrdreEx{this, "imaInfoChangerOrdreEx", &fraChangerOrdreEx};
 
-  // The copy to another class or folder: one folder chooser, in which the
-  // floppy drive "a:" is the platform's floppy folder.
+  // The copy to another class or folder: one folder chooser, which starts
+  // in the install folder and reaches every folder from the root. Where
+  // the suite has a floppy folder, a drive list above it takes the chooser
+  // there ("a:") and back to the install folder ("c:").
   platform::Frame fraCopierRév{this, "fraCopierRév"};
   platform::Label lblCopierRév{this, "lblCopierRév", &fraCopierRév};
   platform::ListBox lstCopierRév{this, "lstCopierRév", &fraCopierRév};
+  platform::DriveListBox Drive1{this, "Drive1", &fraCopierRév};
   platform::DirListBox dirCopierRév{this, "dirCopierRév", &fraCopierRév};
   platform::Image imaOkCopier{this, "imaOkCopier", &fraCopierRév};
   platform::Image imaInfoCopier{this, "imaInfoCopier", &fraCopierRév};
@@ -92,6 +97,10 @@ private:
   void dessineCopie();
   void dessineSuppression();
   void relie();
+  void relieSurvols();
+  // The blue and the white lists one point smaller or larger, laid out
+  // again one under the other.
+  void policeDesListesCré(int pas);
   void ouvre(platform::Frame& cadre, double hauteur, double largeur);
   // The class's revisions into the list; false when it has none.
   bool listeLesRévisions(platform::ListBox& liste);
@@ -102,6 +111,7 @@ private:
   void ouvreOrdre();
   void ouvreCréation();
 
+  void Drive1_Change();
   void choisitCorrection();
   void txtCorrRév_KeyPress(int& KeyAscii);
   void ouvreRécupération();
@@ -112,6 +122,7 @@ private:
   Suite suite_ = Suite::Aucune;
   CorrectionRévision correction_;
   QString nomRécupéré_, révisionOrdre_, révisionCopiée_, dossierCopie_;
+  QString dossierInstallation_;
 };
 
 // The teacher's area as the start form opens it: shown again after the

@@ -33,6 +33,11 @@ const std::array<const char*, Résultats::kChoix> kLibellés{
 
 void cadre(platform::Frame& f, const char* titre) { CadreRose(f, titre, 9); }
 
+// The mouse over the frame's background hides its hint.
+void cacheIndiceAuSurvol(platform::Frame& cadre, platform::Label& indice) {
+  cadre.MouseMove = [&indice](int, int, double, double) { indice.setVisible(false); };
+}
+
 QString dateDuJour() { return platform::Clock::ShortDate(); }
 
 } // namespace
@@ -76,9 +81,11 @@ void Résultats::dessine() {
   BoutonImage(imaFinDoc, Image::FinDoc, 3840, 5400, 255);
   BoutonImage(imaImpRés, Image::Imprime, 4800, 5280, 375);
   BoutonImage(imaSuppRés, Image::Non, 5520, 5400, 255);
+  BoutonImage(imaRetourQuelElv, Image::Retour, 240, 5280, 375);
+  PrépareIndice(lblInfoBoutons, 6);
 
   cadre(fraUneRév, "Quels élèves ont fait la révision ...");
-  lstUneRév.Move(240, 240, 2535, 5100);
+  lstUneRév.Move(240, 240, 2535, 4680);
   lstElvUneRév.Move(3000, 240, 2775, 5100);
   txtVoirScores.setMultiLine(true);
   txtVoirScores.Move(3000, 240, 2775, 5055);
@@ -93,6 +100,8 @@ void Résultats::dessine() {
   BoutonImage(imaVoir, Image::VoirRés, 4680, 5400, 255);
   BoutonImage(imaDoubleFl, Image::DoubleFl, 5160, 5400, 255);
   BoutonImage(imaImpScore, Image::Imprime, 5520, 5400, 255);
+  BoutonImage(imaRetourRév, Image::Retour, 240, 4980, 375);
+  PrépareIndice(lblInfoBoutons2, 5.25);
 
   cadre(fraStats, "Statistiques des erreurs");
   lstStats.Move(120, 360, 1815, 4560);
@@ -102,6 +111,7 @@ void Résultats::dessine() {
   txtStats.Move(2040, 360, 3975, 4695);
   platform::setFont(txtStats, QStringLiteral("Courier New"), 6);
   BoutonImage(imaImpStats, Image::Imprime, 5520, 5160, 480);
+  BoutonImage(imaFermerStats, Image::Fermer, 240, 5160, 480);
 
   cadre(fraEffRés, "Effacer des résultats ...");
   optEff(0).Move(360, 600, 2175, 495);
@@ -120,6 +130,7 @@ void Résultats::dessine() {
   BoutonTexte(lblCmdLancerEff, "  Lancer l'effacement  ");
   lblCmdLancerEff.Move(4155, 5160);
   lblCmdLancerEff.setVisible(false);
+  BoutonImage(imaRetourEffRés, Image::Retour, 360, 5160, 480);
 }
 
 void Résultats::relie() {
@@ -158,6 +169,11 @@ void Résultats::relie() {
     else
       ImprimeLignes(txtStats.Text());
   };
+  imaRetourQuelElv.Click = [this] { fraRésUnElv.setVisible(false); };
+  imaRetourRév.Click = [this] { fraUneRév.setVisible(false); };
+  imaFermerStats.Click = [this] { fraStats.setVisible(false); };
+  imaRetourEffRés.Click = [this] { fraEffRés.setVisible(false); };
+  relieSurvols();
   lblCmdLancerEff.Click = [this] {
     QList<bool> choix;
     QStringList élèves;
@@ -175,6 +191,52 @@ void Résultats::relie() {
     }
   };
 }
+
+void Résultats::relieSurvols() {
+  BordureAuSurvol({&imaRetour});
+  lblCmdChoix.MouseMove = [this](int i, int, int, double, double) { lblCmdChoix(i).setBorderStyle(1); };
+  fraChoix.MouseMove = [this](int, int, double, double) {
+    for (int i = 0; i < lblCmdChoix.Count(); ++i)
+      lblCmdChoix(i).setBorderStyle(0);
+  };
+  // The sheet's pictures show their hint to their right, the red cross to
+  // its left and without a border.
+  for (auto [image, texte] : {std::pair{&ImaDébDoc, "Haut du document"}, std::pair{&imaFinDoc, "Suite du document"},
+                              std::pair{&imaImpRés, "Imprimer"}}) {
+    image->MouseMove = [this, image, texte](int, int, double, double) {
+      image->setBorderStyle(1);
+      MontreIndice(lblInfoBoutons, texte);
+      lblInfoBoutons.Move(image->Left() + image->Width(), image->Top());
+    };
+  }
+  imaSuppRés.MouseMove = [this](int, int, double, double) {
+    MontreIndice(lblInfoBoutons, "Supprimer quelques résultats");
+    lblInfoBoutons.Move(imaSuppRés.Left() - lblInfoBoutons.Width(), imaSuppRés.Top());
+  };
+  BordureAuSurvol({&imaRetourQuelElv});
+  cacheIndiceAuSurvol(fraRésUnElv, lblInfoBoutons);
+  EffaceBorduresAuSurvol(fraRésUnElv, {&ImaDébDoc, &imaFinDoc, &imaImpRés, &imaRetourQuelElv});
+  EffaceBorduresAuSurvol(picVoir, {&imaImpRés});
+  // The score table's pictures show theirs under them, right edges aligned.
+  for (auto [image, texte] : {std::pair{&imaVoir, "Voir le document avant impression"},
+                              std::pair{&imaDoubleFl, "Click droit/gauche = affinage de l'affichage"},
+                              std::pair{&imaImpScore, "Imprimer la liste bleu clair"}}) {
+    image->MouseMove = [this, image, texte](int, int, double, double) {
+      image->setBorderStyle(1);
+      MontreIndice(lblInfoBoutons2, texte);
+      lblInfoBoutons2.Move(image->Left() + image->Width() - lblInfoBoutons2.Width(), image->Top() + image->Height());
+    };
+  }
+  BordureAuSurvol({&imaRetourRév});
+  cacheIndiceAuSurvol(fraUneRév, lblInfoBoutons2);
+  EffaceBorduresAuSurvol(fraUneRév, {&imaVoir, &imaDoubleFl, &imaImpScore, &imaRetourRév});
+  BorduresAuSurvol(fraStats, {&imaImpStats, &imaFermerStats});
+  BordureAuSurvol({&lblCmdLancerEff, &imaRetourEffRés});
+  EffaceBorduresAuSurvol(lblInfoEff, {&lblCmdLancerEff});
+  EffaceBorduresAuSurvol(fraEffRés, {&imaRetourEffRés});
+}
+
+void Résultats::Form_MouseMove(int, int, double, double) { imaRetour.setBorderStyle(0); }
 
 void Résultats::Form_Load() {
   common::AdapteEcran(*this, 1);

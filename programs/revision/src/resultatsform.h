@@ -29,6 +29,8 @@ public:
   platform::Image imaFinDoc{this, "imaFinDoc", &fraRésUnElv};
   platform::Image imaImpRés{this, "imaImpRés", &fraRésUnElv};
   platform::Image imaSuppRés{this, "imaSuppRés", &fraRésUnElv};
+  platform::Image imaRetourQuelElv{this, "imaRetourQuelElv", &fraRésUnElv};
+  platform::Label lblInfoBoutons{this, "lblInfoBoutons", &fraRésUnElv};
 
   platform::Frame fraUneRév{this, "fraUneRév"};
   platform::ListBox lstUneRév{this, "lstUneRév", &fraUneRév};
@@ -38,19 +40,24 @@ public:
   platform::Image imaVoir{this, "imaVoir", &fraUneRév};
   platform::Image imaDoubleFl{this, "imaDoubleFl", &fraUneRév};
   platform::Image imaImpScore{this, "imaImpScore", &fraUneRév};
+  platform::Image imaRetourRév{this, "imaRetourRév", &fraUneRév};
+  platform::Label lblInfoBoutons2{this, "lblInfoBoutons2", &fraUneRév};
 
   platform::Frame fraStats{this, "fraStats"};
   platform::ListBox lstStats{this, "lstStats", &fraStats};
   platform::TextBox txtStats{this, "txtStats", &fraStats};
   platform::Image imaImpStats{this, "imaImpStats", &fraStats};
+  platform::Image imaFermerStats{this, "imaFermerStats", &fraStats};
 
   platform::Frame fraEffRés{this, "fraEffRés"};
   platform::ControlArray<platform::OptionButton> optEff{this, "optEff", &fraEffRés};
   platform::Label lblInfoEff{this, "lblInfoEff", &fraEffRés};
   platform::ListBox lstEffRés{this, "lstEffRés", &fraEffRés};
   platform::Label lblCmdLancerEff{this, "lblCmdLancerEff", &fraEffRés};
+  platform::Image imaRetourEffRés{this, "imaRetourEffRés", &fraEffRés};
 
   void Form_Load() override;
+  void Form_MouseMove(int button, int shift, double x, double y) override;
   void lblCmdChoix_Click(int index);
   void lstElv_Click();
   void lstRévUnElv_Click();
@@ -64,6 +71,7 @@ public:
 private:
   void dessine();
   void relie();
+  void relieSurvols();
   void ouvre(platform::Frame& cadre, const platform::Control& plusLarge);
   void cacheLesCadres();
   void dessineFiche();

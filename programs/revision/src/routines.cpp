@@ -91,6 +91,19 @@ void DécoupePhrPoncSép(const QString& texte, QStringList& mots, int16_t& n) {
   });
 }
 
+QString PhraseComplète(const QString& phrase) {
+  if (phrase.endsWith(u'.') || phrase.endsWith(u'?') || phrase.endsWith(u'!'))
+    return phrase;
+  return phrase + u'.';
+}
+
+QStringList JetonsDeLaPhrase(const QString& phrase) {
+  QStringList jetons;
+  int16_t n = 0;
+  DécoupePhrAvecPonc(PhraseComplète(phrase), jetons, n);
+  return jetons;
+}
+
 QString EnlèveRetours(const QString& texte) {
   QString sans = texte;
   sans.remove(u'\r');

@@ -22,6 +22,13 @@ void DécoupePhrAvecPonc(const QString& texte, QStringList& mots, int16_t& n);
 // word's start.
 void DécoupePhrPoncSép(const QString& texte, QStringList& mots, int16_t& n);
 
+// A sentence of the word-class exercises as the pupil's player shows it: a
+// sentence that does not end with ".", "?" or "!" gets a full stop, so
+// that its last word makes a token.
+QString PhraseComplète(const QString& phrase);
+// Its tokens 1 to n (DécoupePhrAvecPonc), index 0 unused.
+QStringList JetonsDeLaPhrase(const QString& phrase);
+
 QString EnlèveRetours(const QString& texte);
 
 // LibelléScore: the pupil's name, "Exercice :" and the exercise's counts,

@@ -1,6 +1,7 @@
 #include "voirrev.h"
 
 #include "afficherevision.h"
+#include "apparence.h"
 #include "etat.h"
 #include "fiche.h"
 #include "gestion.h"
@@ -13,6 +14,11 @@
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+
 namespace revision {
 
 VoirRév::VoirRév() : platform::Form(QString::fromUtf8("VoirRév")) {
@@ -22,7 +28,10 @@ VoirRév::VoirRév() : platform::Form(QString::fromUtf8("VoirRév")) {
   lstTitresRév.KeyPress = [](int& k) { k = 0; };
   imaImprime.Click = [this] { imaImprime_Click(); };
   imaRetour.Click = [this] { Unload(); };
+  BordureAuSurvol({&imaImprime, &imaRetour});
 }
+
+void VoirRév::Form_MouseMove(int, int, double, double) { EffaceBordures({&imaImprime, &imaRetour}); }
 
 void VoirRév::dessine() {
   setCaption(QString::fromUtf8("Voir une révision existante"));
@@ -87,7 +96,7 @@ void VoirRév::lstTitresRév_Click() {
     rendu.icône = platform::vbCritical;
   }
   if (rendu.montrée())
-    txtAffRév.setText(rendu.texte);
+    txtAffRév.setText(TiretsÀLaLargeur(rendu.texte, tiretsQuiTiennent()));
   else
     platform::MsgBox(rendu.refus, rendu.icône);
 }
@@ -98,7 +107,33 @@ void VoirRév::imaImprime_Click() {
                      QStringLiteral("ATTENTION"));
     return;
   }
-  ImprimeLignes(TexteÀImprimer(txtAffRév.Text()));
+  ImprimeLignes(TexteÀImprimer(txtAffRév.Text()), kCoupuresRévision);
+}
+
+// The dashes of one line of the box: the separator grows with the screen,
+// the letters of the box grow a little less.
+int VoirRév::tiretsQuiTiennent() const {
+  const QWidget* boîte = txtAffRév.widget();
+  const auto* texte = boîte->findChild<QPlainTextEdit*>();
+  if (!texte)
+    texte = qobject_cast<const QPlainTextEdit*>(boîte);
+  if (!texte || !texte->isVisible())
+    return 0;
+  const double place = texte->viewport()->width() - 2 * texte->document()->documentMargin() -
+                       texte->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+  const double tiret = QFontMetricsF(texte->font()).horizontalAdvance(u'-');
+  // A separator keeps the 20 dashes by which the printing knows it.
+  return tiret > 0 ? std::max(20, int(place / tiret)) : 0;
+}
+
+QString TiretsÀLaLargeur(const QString& texte, int tirets) {
+  if (tirets <= 0)
+    return texte;
+  QStringList lignes = texte.split(QStringLiteral("\r\n"));
+  for (QString& l : lignes)
+    if (l.size() > tirets && l.count(u'-') == l.size())
+      l.truncate(tirets);
+  return lignes.join(QStringLiteral("\r\n"));
 }
 
 QString TexteÀImprimer(const QString& texte) {

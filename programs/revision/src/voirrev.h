@@ -16,13 +16,20 @@ public:
   platform::Image imaRetour{this, "imaRetour"};
 
   void Form_Load() override;
+  void Form_MouseMove(int button, int shift, double x, double y) override;
   void lstTitresRév_Click();
   void imaImprime_Click();
 
 private:
   void dessine();
+  // How many dashes one line of the display box holds.
+  int tiretsQuiTiennent() const;
   bool afficherAuClic_ = true;
 };
+
+// The text with its separator lines cut to so many dashes (none cut for
+// 0), so that each stays on one line of the box.
+QString TiretsÀLaLargeur(const QString& texte, int tirets);
 
 // The text as printed: its first line left out, every dash line 89 dashes.
 QString TexteÀImprimer(const QString& texte);

@@ -144,6 +144,21 @@ TEST_F(FicheTest, ImprimeLignesAsksFirstAndCutsLongLines) {
   EXPECT_EQ(boxes().shown()[0].style, platform::vbOKCancel | platform::vbExclamation);
 }
 
+// A revision's printing also breaks after "!", "?", ";" and ":"; the
+// statistics' only after a blank, ".", "-" or ",".
+TEST_F(FicheTest, ImprimeLignesBreaksAtItsOwnCharacters) {
+  const QString avant = QString(59, u'c') + u' ' + QString(29, u'd');
+  for (const QChar signe : {u'!', u'?', u';', u':'}) {
+    imprimé_.pages.clear();
+    const QString ligne = avant + signe + QString(10, u'e');
+    ImprimeLignes(ligne + "\r\n", kCoupuresRévision);
+    EXPECT_EQ(lignes(), QStringList({"", avant + signe, QString(10, u'e')})) << QString(signe).toStdString();
+    imprimé_.pages.clear();
+    ImprimeLignes(ligne + "\r\n");
+    EXPECT_EQ(lignes(), QStringList({"", QString(59, u'c') + u' ', QString(29, u'd') + signe + QString(10, u'e')}));
+  }
+}
+
 TEST_F(FicheTest, ImprimeLignesWithoutLinesOrCancelled) {
   ImprimeLignes(QStringLiteral("pas de retour"));
   EXPECT_EQ(lignes(), QStringList{""});

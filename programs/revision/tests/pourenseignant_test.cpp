@@ -3,6 +3,10 @@
 #include "revision_fixture.h"
 #include "voirrev.h"
 
+#include "platform/files.h"
+
+#include <QDir>
+
 namespace revision::test {
 namespace {
 
@@ -50,6 +54,80 @@ TEST_F(PourEnseignantTest, TheMenuAndWhatItsRightClickTells) {
   EXPECT_EQ(espace().lblChoix(3).BorderStyle(), 1);
   espace().fraGénéral.MouseMove(0, 0, 10, 10);
   EXPECT_EQ(espace().lblChoix(3).BorderStyle(), 0);
+}
+
+// Each frame's buttons get a border under the mouse; the mouse over the
+// frame, or over the label that stands for it, takes them off.
+TEST_F(PourEnseignantTest, TheFramesButtonsHoverBorders) {
+  PourEnseignant& e = espace();
+  struct Cas {
+    platform::Control* bouton;
+    platform::Control* fond;
+  };
+  for (const Cas& c : {Cas{&e.lblCmdQuitterCré, &e.fraCré}, Cas{&e.imaPolPlusCré, &e.fraCré},
+                       Cas{&e.lblCmdSauveCorrRév, &e.fraCorrRév}, Cas{&e.imaInfoCorr, &e.lblInfoCorrRév},
+                       Cas{&e.lblCmdSauveChangerOrdreEx, &e.fraChangerOrdreEx},
+                       Cas{&e.lblCmdLancerRécupérer, &e.fraRécupérer}, Cas{&e.imaOkCopier, &e.fraCopierRév},
+                       Cas{&e.lblCmdSuppRév, &e.fraSuppRév}}) {
+    c.bouton->MouseMove(0, 0, 1, 1);
+    EXPECT_EQ(c.bouton->BorderStyle(), 1) << c.bouton->Name().toStdString();
+    c.fond->MouseMove(0, 0, 1, 1);
+    EXPECT_EQ(c.bouton->BorderStyle(), 0) << c.bouton->Name().toStdString();
+  }
+  // The explanation label is not the correction frame's background.
+  e.imaInfoCorr.MouseMove(0, 0, 1, 1);
+  e.fraCorrRév.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(e.imaInfoCorr.BorderStyle(), 1);
+}
+
+// The composing frame's font pictures change the blue and the white lists
+// together and put them one under the other over the pink list's height.
+TEST_F(PourEnseignantTest, TheComposingListsFontPictures) {
+  PourEnseignant& e = espace();
+  const double taille = e.lstExCré.FontSize();
+  e.imaPolPlusCré.Click();
+  e.imaPolPlusCré.Click();
+  e.imaPolMoinsCré.Click();
+  EXPECT_EQ(e.lstExCré.FontSize(), taille + 1);
+  EXPECT_EQ(e.lstNewCré.FontSize(), taille + 1);
+  EXPECT_NEAR(e.lstExCré.Height(), e.lstRévCré.Height() / 2, 15);
+  EXPECT_NEAR(e.lstNewCré.Top(), e.lstExCré.Top() + e.lstExCré.Height(), 15);
+}
+
+// With a floppy folder the drive list takes the folder chooser there and
+// back to the install folder; a floppy folder gone leaves it where it was.
+// The copy frame's folder list starts in the folder the program runs in,
+// and the frame holds its OK picture whole.
+TEST_F(PourEnseignantTest, TheCopyFrameStartsInTheInstallFolder) {
+  revision("Verbes", 1);
+  espace().lblChoix_MouseUp(7, platform::vbLeftButton);
+  PourEnseignant& e = espace();
+  ASSERT_TRUE(e.fraCopierRév.Visible());
+  EXPECT_EQ(platform::nativePath(e.dirCopierRév.Path()), QDir::currentPath());
+  EXPECT_LE(e.imaOkCopier.Top() + e.imaOkCopier.Height(), e.fraCopierRév.Height());
+}
+
+TEST_F(PourEnseignantTest, TheCopyDriveListOpensTheFloppyFolder) {
+  EXPECT_FALSE(espace().Drive1.Visible());
+  QDir().mkpath(path("disquette/CM2"));
+  platform::setFloppyFolder(path("disquette"));
+  espace_.reset();
+  espace_.emplace();
+  espace_->Load();
+  PourEnseignant& e = espace();
+  ASSERT_TRUE(e.Drive1.Visible());
+  const QString installation = e.dirCopierRév.Path();
+  e.Drive1.setDrive(QStringLiteral("a:"));
+  EXPECT_EQ(platform::nativePath(e.dirCopierRév.Path()), QDir(path("disquette")).absolutePath());
+  ASSERT_EQ(e.dirCopierRév.ListCount(), 1);
+  EXPECT_TRUE(e.dirCopierRév.List(0).endsWith("CM2"));
+  e.Drive1.setDrive(QStringLiteral("c:"));
+  EXPECT_EQ(e.dirCopierRév.Path(), installation);
+  QDir(path("disquette")).removeRecursively();
+  e.Drive1.setDrive(QStringLiteral("a:"));
+  EXPECT_EQ(e.dirCopierRév.Path(), installation);
+  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Périphérique non disponible.")});
+  platform::setFloppyFolder({});
 }
 
 TEST_F(PourEnseignantTest, TheHelpOfTheComposingFrame) {

@@ -1,7 +1,7 @@
 // The examination of a long typed line with a group; the load of one
 // problem, as the pupil's choice and the teacher's lists make it eight
 // times at each module click; and the content validator's draws over the
-// 80 problems of series A.
+// 120 problems of both series.
 #include "calcul.h"
 #include "probleme.h"
 #include "reglages.h"
@@ -33,14 +33,15 @@ void BM_ChargementDuProblème8DuModule10(benchmark::State& state) {
 }
 BENCHMARK(BM_ChargementDuProblème8DuModule10);
 
-void BM_ValidationDeLaSérieA(benchmark::State& state) {
+void BM_ValidationDesDeuxSéries(benchmark::State& state) {
   const sarvin::Réglages r = réglagesDeLaSuite();
   for (auto _ : state) {
-    const QStringList constats = sarvin::ValideSérieA(r, int(state.range(0)));
+    const int tirages = int(state.range(0));
+    const QStringList constats = sarvin::ValideSérie(r, 0, tirages) + sarvin::ValideSérie(r, 1, tirages);
     benchmark::DoNotOptimize(constats);
   }
 }
-BENCHMARK(BM_ValidationDeLaSérieA)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValidationDesDeuxSéries)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The examination of a long line: a group opening it, then nine signs.
 void BM_ExamenDUneLigneLongueAvecGroupe(benchmark::State& state) {

@@ -16,6 +16,8 @@ namespace sarvin {
 
 inline constexpr int kNbModules = 10;
 inline constexpr int kProblèmesParModule = 8;
+// Series B has problems of its own for the first five modules only.
+inline constexpr int kModulesSérieB = 5;
 
 struct Réglages {
   QString MotLogiciel;               // fields 0, 7 and 8: one value

@@ -470,8 +470,9 @@ void Sarvin3::lstModTrav_Click() {
     return;
   }
   rangModule_ = ligne + 1;
+  // The eight beginnings stand above the frame's bottom border.
   const double top = lstModTrav.Top();
-  const double hauteur = std::floor((fraModTrav.Height() - top) / 8);
+  const double hauteur = std::floor((fraModTrav.Height() - 60 - top) / 8);
   débutsDuModule(rangModule_, [&](int i, const QString& début) {
     platform::Label& l = lblDébEnoncé(i - 1);
     l.Move(lstModTrav.Left() + lstModTrav.Width() + 120, top + (i - 1) * hauteur, cmdRaz.Left() - 240 -

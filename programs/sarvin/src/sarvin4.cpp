@@ -8,8 +8,10 @@
 #include "common/scaling.h"
 #include "labyrinthe/laby.h"
 #include "platform/appearance.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/messagebox.h"
+#include "platform/screen.h"
 #include "platform/surface.h"
 
 #include <algorithm>
@@ -35,7 +37,12 @@ constexpr common::SheetCell kAideConv{7260, 3735, 1215, 1170};
 const char kAidePbLégende[] = "Aide pour le problème\nReclique pour continuer";
 const char kAideMotsLégende[] = "Aide pour les mots\nsuivis d'une étoile";
 
-double TaillePolice(int lignes) { return common::RapportY * (lignes <= 3 ? 12 : lignes == 4 ? 10 : lignes == 5 ? 9 : 8); }
+// The statements' font grows with the screen, but no more than their width
+// does: on a screen taller than 4:3 a line grown by the height's ratio would
+// no longer fit its label, and would wrap under the lines that follow it.
+double TaillePolice(int lignes) {
+  return std::min(common::RapportX, common::RapportY) * (lignes <= 3 ? 12 : lignes == 4 ? 10 : lignes == 5 ? 9 : 8);
+}
 
 QString AvecFins(const QStringList& lignes, const QString& avant, const QString& après) {
   QString t;
@@ -92,11 +99,13 @@ void Sarvin4::dessine() {
   txtCalcul.setBackColor(QBColor(10));
   txtCalcul.Move(6840, 3000, 2400, 300);
   platform::setFont(txtCalcul, QStringLiteral("Arial"), 10, true);
-  picEtap.setVisible(false);
-  picEtap.setBackColor(QBColor(0));
-  picEtap.setForeColor(QBColor(14));
-  picEtap.AutoRedraw = true;
-  picEtap.setBorderStyle(0);
+  for (platform::PictureBox* p : {&picChD, &picEtap}) {
+    p->setVisible(false);
+    p->setBackColor(QBColor(0));
+    p->setForeColor(QBColor(14));
+    p->AutoRedraw = true;
+    p->setBorderStyle(0);
+  }
 
   struct Bouton {
     platform::PictureBox* p;
@@ -307,12 +316,19 @@ void Sarvin4::ouvreLesEtapes() {
     lstEtapOuiNon.AddItem(QString());
     plusLongue = std::max(plusLongue, int(e.size()));
   }
-  TaillePoliceEtapes = std::round(common::RapportX * (plusLongue > 45 ? 8 : 10));
-  HauteurLigneEtape = int(std::round(common::RapportX * (plusLongue > 45 ? 240 : 300)));
+  // The list ends above the buttons at the bottom of the frame: many steps
+  // under a long statement take the smaller lines, and a list that still
+  // does not fit scrolls.
+  const double haut = lblEtapConsignes.Top() + lblEtapConsignes.Height() + 240;
+  const double place = std::min(picAideMots2.Top(), picStop2.Top()) - 60 - haut;
+  const int nbLignes = std::max(1, p.NbEtapes());
+  const bool petites = plusLongue > 45 || nbLignes * std::round(common::RapportX * 300) + 60 > place;
+  TaillePoliceEtapes = std::round(common::RapportX * (petites ? 8 : 10));
+  HauteurLigneEtape = int(std::round(common::RapportX * (petites ? 240 : 300)));
   for (platform::ListBox* l : {&lstEtapEtap, &lstEtapOuiNon}) {
     platform::setFont(*l, QStringLiteral("Arial"), TaillePoliceEtapes, true);
-    l->setTop(lblEtapConsignes.Top() + lblEtapConsignes.Height() + 240);
-    l->setHeight(std::max(1, p.NbEtapes()) * HauteurLigneEtape + 60);
+    l->setTop(haut);
+    l->setHeight(std::min(nbLignes * HauteurLigneEtape + 60.0, place));
   }
   EtapesFinies = 0;
   résolution_.CommenceEtapes();
@@ -348,6 +364,7 @@ void Sarvin4::montreLesEtapesDansLOrdre() {
   for (platform::Control* c : std::initializer_list<platform::Control*>{&picAideMots2, &picAidePB2, &picStop2,
                                                                         &lstEtapOuiNon})
     c->setVisible(false);
+  cacheLégendes();
   lblEtapConsignes.setBackColor(QBColor(10));
   lblEtapConsignes.setForeColor(QBColor(0));
   lblEtapConsignes.setCaption(u8("\n\nRevoici les étapes que tu as choisies, mais, cette fois-ci, dans l'ordre.\n"
@@ -392,6 +409,7 @@ void Sarvin4::ConsigneCalcul() {
   const Calcul& c = calcul();
   picAideConv.setVisible(false);
   picAideOp.setVisible(false);
+  cacheLégendes();
   calcul_.TypeCalcul = c.TypeCalcul;
   calcul_.Attendu = Résultat[std::size_t(c.RangRésultat)];
   const QString n = TexteNombre(CalculCourant);
@@ -487,23 +505,58 @@ void Sarvin4::picAideMots2_Click() {
   lblEtapConsignes.setBackColor(QBColor(10));
 }
 
-// The problem help shows its text: the lists step aside until the next click.
+// The problem help shows its picture, or its text when there is no picture
+// to show: the lists step aside until the next click.
 void Sarvin4::picAidePb_Click(int phase) {
   platform::ListBox& liste = phase == 1 ? lstChDDonn : lstEtapEtap;
   platform::ListBox& ouiNon = phase == 1 ? lstChDOuiNon : lstEtapOuiNon;
+  platform::PictureBox& image = phase == 1 ? picChD : picEtap;
   if (AidePbOuverte == 1) {
     AidePbOuverte = 0;
     liste.setVisible(true);
     ouiNon.setVisible(EtapesFinies == 0 || phase == 1);
-    picEtap.setVisible(false);
+    image.setVisible(false);
     return;
   }
   AidePbOuverte = 1;
   liste.setVisible(false);
   ouiNon.setVisible(false);
+  if (montreImageAide(phase))
+    return;
   const Problème& p = module().problème;
   platform::Label& consignes = phase == 1 ? lblChDConsignes : lblEtapConsignes;
   consignes.setCaption(u'\n' + AvecFins(phase == 1 ? p.AidePb1 : p.AidePb2, {}, QStringLiteral("\n")));
+}
+
+// The phase's region of the help picture, in the place of the lists, grown
+// with the screen as they are, by the same ratio on both axes so that a
+// circle stays round; false when there is none to show.
+bool Sarvin4::montreImageAide(int phase) {
+  const Problème& p = module().problème;
+  const std::array<int16_t, 4>& zone = phase == 1 ? p.ZoneAidePb1 : p.ZoneAidePb2;
+  if (p.ImageAide.isEmpty() || zone[2] <= 0 || zone[3] <= 0)
+    return false;
+  QImage région;
+  try {
+    région = platform::LoadPicturePart(p.ImageAide, zone[0] * 15, zone[1] * 15, zone[2] * 15, zone[3] * 15);
+  } catch (const platform::FileError&) {
+    return false;
+  }
+  if (région.isNull())
+    return false;
+  platform::PictureBox& image = phase == 1 ? picChD : picEtap;
+  const platform::ListBox& liste = phase == 1 ? lstChDDonn : lstEtapEtap;
+  // Whole pixels, so that the picture fills its box to the last row.
+  const double tpp = platform::Screen::TwipsPerPixelX();
+  const double rapport = std::min(common::RapportX, common::RapportY);
+  const double largeur = std::round(zone[2] * rapport) * tpp;
+  const double hauteur = std::round(zone[3] * rapport) * tpp;
+  image.Move(liste.Left(), liste.Top(), largeur, hauteur);
+  image.Cls();
+  image.PaintPicture(région, 0, 0, largeur, hauteur);
+  image.setVisible(true);
+  image.ZOrder(0);
+  return true;
 }
 
 void Sarvin4::picAideOp_Click() {
@@ -596,10 +649,18 @@ void Sarvin4::BloqueCommandes() {
   for (platform::Control* c : std::initializer_list<platform::Control*>{&picstop1, &lstChDDonn, &picStop2,
                                                                         &lstEtapEtap, &picAideConv, &txtCalcul})
     c->setEnabled(false);
+  cacheLégendes();
   for (platform::Control* c : std::initializer_list<platform::Control*>{&picAideMots1, &picAidePb1, &picDonnéesOK,
                                                                         &picAideMots2, &picAidePB2, &picEtapesOK,
                                                                         &picAideOp})
     c->setVisible(false);
+}
+
+// A caption names the button it stands under: when that button goes or
+// moves, its caption goes with it, not to stay under another button.
+void Sarvin4::cacheLégendes() {
+  lblInf1.setVisible(false);
+  lblInf2.setVisible(false);
 }
 
 // Each command comes back as it stood before the box.

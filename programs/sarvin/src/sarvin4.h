@@ -30,6 +30,7 @@ public:
   platform::PictureBox picAidePb1{this, "picAidePb1", &fraChD};
   platform::PictureBox picAideMots1{this, "picAideMots1", &fraChD};
   platform::PictureBox picstop1{this, "picstop1", &fraChD};
+  platform::PictureBox picChD{this, "picChD", &fraChD};
   platform::Label lblInf1{this, "lblInf1", &fraChD};
 
   platform::Frame fraEtap{this, "fraEtap"};
@@ -84,11 +85,13 @@ public:
 private:
   void dessine();
   void relieÉvénements();
+  bool montreImageAide(int phase);
   void ouvreBox(const QString& texte, const QString& titre, int couleur, const QString& oui, bool avecNon,
                 int16_t état);
   void montreBoîte(const Boîte& b, int16_t état);
   void BloqueCommandes();
   void DébloqueCommandes();
+  void cacheLégendes();
   void ouvreLesEtapes();
   void montreLesEtapesDansLOrdre();
   void commenceLesCalculs();

@@ -3,6 +3,9 @@
 #include "reglages.h"
 
 #include "platform/files.h"
+#include "platform/surface.h"
+
+#include <QRect>
 
 #include <cmath>
 #include <set>
@@ -122,6 +125,28 @@ void valideTirages(Problème p, int tirages, QStringList& f, const QString& c) {
   }
 }
 
+void valideImageAide(const Problème& p, QStringList& f, const QString& c) {
+  if (p.ImageAide.isEmpty())
+    return;
+  QImage image;
+  try {
+    image = platform::LoadPicture(p.ImageAide);
+  } catch (const platform::FileError&) {
+    f << c + u8(" : l'image d'aide ") + p.ImageAide + u8(" est introuvable ou illisible.");
+    return;
+  }
+  bool unePhase = false;
+  for (const auto& zone : {p.ZoneAidePb1, p.ZoneAidePb2}) {
+    if (zone == std::array<int16_t, 4>{})
+      continue;
+    unePhase = true;
+    if (zone[2] <= 0 || zone[3] <= 0 || !image.rect().contains(QRect(zone[0], zone[1], zone[2], zone[3])))
+      f << c + u8(" : une région de l'image d'aide sort de l'image.");
+  }
+  if (!unePhase)
+    f << c + u8(" : une image d'aide sans région à montrer.");
+}
+
 } // namespace
 
 QStringList ValideProblème(const Problème& p, const QString& suivant, const std::vector<TableConversion>& tables,
@@ -165,12 +190,13 @@ QStringList ValideProblème(const Problème& p, const QString& suivant, const st
     f << c + u8(" : des mots signalés par une * sans leur aide.");
   if (p.NbLignesAidePb1 == 0 || p.NbLignesAidePb2 == 0)
     f << c + u8(" : l'aide pour le problème manque dans une phase.");
+  valideImageAide(p, f, c);
   if (f.isEmpty())
     valideTirages(p, tirages, f, c);
   return f;
 }
 
-QStringList ValideSérieA(const Réglages& r, int tirages) {
+QStringList ValideSérie(const Réglages& r, int16_t série, int tirages) {
   QStringList f;
   std::vector<TableConversion> tables;
   try {
@@ -178,29 +204,31 @@ QStringList ValideSérieA(const Réglages& r, int tirages) {
   } catch (const ProblèmeIllisible& e) {
     return {e.texte()};
   }
-  Réglages série = r;
-  série.Série = 0;
+  Réglages s = r;
+  s.Série = série;
+  const int modules = série == 0 ? kNbModules : kModulesSérieB;
+  const int premier = série == 0 ? 0 : 20;
   // Each "DEB" line stands in the file its code names.
-  for (int n = 0; n < 2 * kNbModules; ++n) {
+  for (int n = premier; n < premier + 2 * modules; ++n) {
     try {
       platform::TextFile fichier(NomFichier(n), platform::TextFile::Mode::Input);
       while (!fichier.eof()) {
         const QString ligne = fichier.readLine();
-        if (ligne.endsWith(QStringLiteral("DEB")) && NuméroFichier(ligne.chopped(3), série) != n)
+        if (ligne.endsWith(QStringLiteral("DEB")) && NuméroFichier(ligne.chopped(3), s) != n)
           f << ligne.chopped(3) + u8(" : dans ") + NomFichier(n) + u8(" au lieu du fichier de son code.");
       }
     } catch (const platform::FileError&) {
       f << NomFichier(n) + u8(" : fichier absent.");
     }
   }
-  for (int m = 1; m <= kNbModules; ++m)
+  for (int m = 1; m <= modules; ++m)
     for (int k = 1; k <= kProblèmesParModule; ++k) {
-      const QString code = série.CodeProblème[std::size_t(m)][std::size_t(k)];
-      const QString suivant = k < kProblèmesParModule ? série.CodeProblème[std::size_t(m)][std::size_t(k + 1)]
-                              : m < kNbModules       ? série.CodeProblème[std::size_t(m + 1)][1]
+      const QString code = s.CodeProblème[std::size_t(m)][std::size_t(k)];
+      const QString suivant = k < kProblèmesParModule ? s.CodeProblème[std::size_t(m)][std::size_t(k + 1)]
+                              : m < kNbModules       ? s.CodeProblème[std::size_t(m + 1)][1]
                                                      : QStringLiteral("FINI1");
       try {
-        f << ValideProblème(ChargeDonnées(code, série), suivant, tables, tirages);
+        f << ValideProblème(ChargeDonnées(code, s), suivant, tables, tirages);
       } catch (const ProblèmeIllisible& e) {
         f << code + u8(" : ") + e.texte();
       }

@@ -6,7 +6,8 @@
 // follow the automatic order and the results page's bands, and, over many
 // draws of its numbers, every rule ends, every number fits its "@" and
 // every way of solving gives the same finite positive answer of at most
-// seven significant digits.
+// seven significant digits; each region of its help picture lies inside the
+// picture.
 #include "probleme.h"
 
 #include <QStringList>
@@ -22,8 +23,10 @@ struct Réglages;
 QStringList ValideProblème(const Problème& p, const QString& suivant, const std::vector<TableConversion>& tables,
                            int tirages);
 
-// The findings over the 80 problems of series A of the install folder's
-// files (ENONCE0.srn to ENONCE19.srn) and "tabconv.srn".
-QStringList ValideSérieA(const Réglages& r, int tirages);
+// The findings over the problems of a series, in the install folder's files
+// with "tabconv.srn": series A (`série` 0), the 80 problems of ENONCE0.srn
+// to ENONCE19.srn; series B (1), the 40 problems of the first five modules
+// in ENONCE20.srn to ENONCE29.srn (the other modules are series A's).
+QStringList ValideSérie(const Réglages& r, int16_t série, int tirages);
 
 } // namespace sarvin

@@ -3,9 +3,11 @@
 // proposes the problem of the work mode; LEA solves it on the solving form
 // (the first time with a mistake in each phase), plays the reward maze (out
 // of it the first time, stopped the second), reads the results page, then
-// takes the next problem and at last goes back to her list of exercises.
-// Every form shown passes the form audit, the options form frame by frame
-// and the information screen too.
+// takes the next problem and at last goes back to her list of exercises;
+// in a class of series B she solves two perimeter problems so, opening
+// their help pictures in both phases. Both roads run on the design screen
+// and on the larger screens of a class. Every form shown passes the form
+// audit, the options form frame by frame and the information screen too.
 #include "infos.h"
 #include "lignes_justes.h"
 #include "resultats.h"
@@ -14,10 +16,12 @@
 #include "sarvin_fixture.h"
 
 #include "formaudit.h"
+#include "paramname.h"
 #include "roadpilot.h"
 
 #include "labyrinthe/laby.h"
 #include "platform/process.h"
+#include "platform/screen.h"
 
 #include <QListWidget>
 #include <queue>
@@ -30,7 +34,26 @@ using testing_support::AuditFindings;
 using testing_support::clique;
 using testing_support::Pilote;
 
+struct Écran {
+  const char* nom;
+  int largeur, hauteur;  // twips
+  friend void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
+};
+
 class Parcours : public SarvinTest {};
+
+class ParcoursÉcran : public SarvinTest, public testing::WithParamInterface<Écran> {
+protected:
+  void SetUp() override {
+    SarvinTest::SetUp();
+    platform::Screen::set(GetParam().largeur, GetParam().hauteur, 15);
+  }
+  void TearDown() override {
+    platform::Screen::reset();
+    SarvinTest::TearDown();
+  }
+  void deuxProblèmes(const QString& item, const char* clé, const QStringList& prochains, bool aides);
+};
 
 // A click on one row of a list.
 void cliqueLigne(const platform::ListBox& liste, int ligne) {
@@ -79,13 +102,36 @@ std::vector<Qt::Key> CheminDeSortie(const labyrinthe::Labyrinthe& l) {
 
 Sarvin4& solveur() { return dynamic_cast<Sarvin4&>(*testing_support::formeMontrée("Sarvin4")); }
 
+QRect place(const platform::Control& c) {
+  return QRect(int(c.Left()), int(c.Top()), int(c.Width()), int(c.Height()));
+}
+
+// The problem help of a phase opened and closed with real clicks: its
+// picture in the place of the lists, inside its frame, over none of the
+// frame's buttons, the form audited while it shows.
+void ouvreEtFermeLAide(platform::PictureBox& bouton, const platform::PictureBox& image,
+                       const platform::Frame& cadre, std::initializer_list<const platform::Control*> boutons) {
+  ASSERT_TRUE(bouton.Visible()) << bouton.Name().toStdString();
+  clique(bouton);
+  ASSERT_TRUE(image.Visible()) << image.Name().toStdString();
+  EXPECT_TRUE(QRect(0, 0, int(cadre.Width()), int(cadre.Height())).contains(place(image)));
+  for (const platform::Control* b : boutons)
+    EXPECT_FALSE(b->Visible() && place(image).intersects(place(*b))) << b->Name().toStdString();
+  EXPECT_EQ(auditForm(solveur()), AuditFindings{});
+  clique(bouton);
+  EXPECT_FALSE(image.Visible());
+}
+
 // One problem from the solving form to the results page: the needed data,
 // the steps of the last way, each calculation, the end boxes; with `fautes`
-// a wrong datum, a wrong step and a wrong operation come first.
-void résous(Pilote& pilote, bool fautes) {
-  pilote.quandMontrée("Sarvin4", [fautes](platform::Form&) {
+// a wrong datum, a wrong step and a wrong operation come first; with
+// `aides` the problem help is opened and closed in the first two phases.
+void résous(Pilote& pilote, bool fautes, bool aides) {
+  pilote.quandMontrée("Sarvin4", [fautes, aides](platform::Form&) {
     Sarvin4& s = solveur();
     EXPECT_EQ(auditForm(s), AuditFindings{});
+    if (aides)
+      ouvreEtFermeLAide(s.picAidePb1, s.picChD, s.fraChD, {&s.picDonnéesOK, &s.picAideMots1, &s.picstop1});
     const Problème& p = module().problème;
     if (fautes) {
       const auto faux = std::find_if(p.TypeDonnée.begin(), p.TypeDonnée.end(),
@@ -104,9 +150,11 @@ void résous(Pilote& pilote, bool fautes) {
     EXPECT_EQ(auditForm(solveur()), AuditFindings{});
     clique(solveur().lblCmdBoxOui);
   });
-  pilote.quand([] { return solveur().fraEtap.Visible(); }, [fautes] {
+  pilote.quand([] { return solveur().fraEtap.Visible(); }, [fautes, aides] {
     Sarvin4& s = solveur();
     EXPECT_EQ(auditForm(s), AuditFindings{});
+    if (aides)
+      ouvreEtFermeLAide(s.picAidePB2, s.picEtap, s.fraEtap, {&s.picEtapesOK, &s.picAideMots2, &s.picStop2});
     const Problème& p = module().problème;
     if (fautes) {
       const auto faux = std::find_if(p.TypeEtape.begin(), p.TypeEtape.end(),
@@ -154,10 +202,11 @@ void résous(Pilote& pilote, bool fautes) {
   });
 }
 
-TEST_F(Parcours, LeaSolvesTwoProblemsPlaysTheMazeAndGoesBackToHerList) {
-  // Four errors allowed: a mistake in each phase still moves her on.
-  choixProf({{4, " 4"}});
-  write("CM1/LEA.res", kAutreSection + section("SARVIN", "CAAAAAAAAAA0"));
+// Two problems from the greeting, as the work mode proposes them after
+// `item`: the first with a mistake in each phase, out of the maze, on to the
+// next problem; the second cleanly, the maze stopped, back to her list.
+void ParcoursÉcran::deuxProblèmes(const QString& item, const char* clé, const QStringList& prochains, bool aides) {
+  write("CM1/LEA.res", kAutreSection + section(clé, item));
   platform::Clipboard::SetText(recordDuLanceur());
   Sarvin1 accueil;
   accueil.Show();
@@ -170,14 +219,14 @@ TEST_F(Parcours, LeaSolvesTwoProblemsPlaysTheMazeAndGoesBackToHerList) {
     pilote.quand([&accueil] { return accueil.picVersTravail.Visible() && !accueil.fraBox.Visible(); },
                  [&accueil] { clique(accueil.picVersTravail); });
     pilote.quand([&accueil] { return accueil.fraBox.Visible(); }, [&accueil] { clique(accueil.lblCmdBoxOui); });
-    résous(pilote, tour == 0);
+    résous(pilote, tour == 0, aides);
     pilote.quandMontrée("laby", [this, tour, &labyAvant](platform::Form& f) {
       auto& laby = dynamic_cast<labyrinthe::Laby&>(f);
       EXPECT_EQ(auditForm(laby), AuditFindings{});
       ASSERT_TRUE(laby.partie());
       if (tour == 0) {
         EXPECT_EQ(laby.lblJok.Caption(), QStringLiteral("\nJokers\n") + TexteNombre(module().NbJokers));
-        EXPECT_EQ(module().NbJokers, 7);
+        EXPECT_GT(module().NbJokers, 0);
         for (Qt::Key k : CheminDeSortie(laby.partie()->labyrinthe()))
           QTest::keyClick(laby.picL.widget(), k);
         ASSERT_EQ(laby.EtatBox, 2);
@@ -190,27 +239,45 @@ TEST_F(Parcours, LeaSolvesTwoProblemsPlaysTheMazeAndGoesBackToHerList) {
       }
       clique(laby.lblCmdBoxOui);
     });
-    pilote.quandMontrée("Résultats", [tour](platform::Form& f) {
+    pilote.quandMontrée("Résultats", [tour, &prochains](platform::Form& f) {
       auto& r = dynamic_cast<Résultats&>(f);
       EXPECT_EQ(auditForm(r), AuditFindings{});
-      EXPECT_TRUE(r.lblAffRésult.Caption().contains(
-          QString::fromUtf8(tour == 0 ? "Prochain travail : ADDI4" : "Prochain travail : ADDI5")))
+      EXPECT_TRUE(r.lblAffRésult.Caption().contains(QStringLiteral("Prochain travail : ") + prochains[tour]))
           << r.lblAffRésult.Caption().toStdString();
       clique(tour == 0 ? r.lblCmdAutrTxt : r.lblCmdAutrEx);
     });
   }
   ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
-
-  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection + section("SARVIN", "EAAAAAAAAAA0"));
-  // The launcher's viewer reads the automatic mode moved on by two problems.
-  const QString bloc = blocDuVisionneur(path("CM1/LEA.res"));
-  EXPECT_TRUE(bloc.contains(QStringLiteral("MODE  AUTOMATIQUE : ADDI5"))) << bloc.toStdString();
   EXPECT_EQ(read("laby.srn"), labyAvant);
   EXPECT_TRUE(labyAvant.startsWith(" 1 \r\n 2 \r\n")) << labyAvant.left(12).toStdString();
   EXPECT_TRUE(platform::endRequested());
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Vantelo/LEA/K7/1/") + classe() + "/bidon/bidon/");
 }
+
+TEST_P(ParcoursÉcran, LeaSolvesTwoProblemsPlaysTheMazeAndGoesBackToHerList) {
+  // Four errors allowed: a mistake in each phase still moves her on.
+  choixProf({{4, " 4"}});
+  deuxProblèmes(QStringLiteral("CAAAAAAAAAA0"), "SARVIN", {"ADDI4", "ADDI5"}, false);
+  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection + section("SARVIN", "EAAAAAAAAAA0"));
+  // The launcher's viewer reads the automatic mode moved on by two problems.
+  const QString bloc = blocDuVisionneur(path("CM1/LEA.res"));
+  EXPECT_TRUE(bloc.contains(QStringLiteral("MODE  AUTOMATIQUE : ADDI5"))) << bloc.toStdString();
+}
+
+TEST_P(ParcoursÉcran, InSeriesBLeaSolvesTwoPerimeterProblemsWithTheirHelpPictures) {
+  choixProf({{4, " 4"}, {31, " 1"}});
+  // The automatic mode stands at the first perimeter problem (the 33rd).
+  deuxProblèmes(QStringLiteral("aAAAAAAAAAA0"), "SARVIN2", {"PERI2", "PERI3"}, true);
+  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection + section("SARVIN2", "cAAAAAAAAAA0"));
+  const QString bloc = blocDuVisionneur(path("CM1/LEA.res"));
+  EXPECT_TRUE(bloc.contains(QStringLiteral("MODE  AUTOMATIQUE : PERI3"))) << bloc.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Écrans, ParcoursÉcran,
+                         testing::Values(Écran{"Ecran640x480", 9600, 7200}, Écran{"Ecran1024x768", 15360, 11520},
+                                         Écran{"Ecran1280x1024", 19200, 15360}),
+                         testing_support::ParamName());
 
 TEST_F(Parcours, ThePupilsChoiceFramesPassTheAudit) {
   choixProf({{5, " 1"}});

@@ -74,6 +74,8 @@ TEST_F(Options, ModeThreeOnTheThirdStatementOfModuleTwoStoresTwelve) {
   o.lstModTrav.setListIndex(1);
   EXPECT_TRUE(o.lblDébEnoncé(2).Caption().startsWith(QString::fromUtf8(" 3-Paul paie des croissants")));
   EXPECT_EQ(o.lblDébEnoncé(2).BackColor(), platform::QBColor(14));
+  // The last beginning leaves the frame's bottom border in sight.
+  EXPECT_LE(o.lblDébEnoncé(7).Top() + o.lblDébEnoncé(7).Height(), o.fraModTrav.Height() - 45);
   boxes().answer(platform::vbOK);
   o.lblDébEnoncé_Click(2);
   EXPECT_EQ(texts().last(), QString::fromUtf8("Les élèves travailleront sur un seul problème :\nSoustractions -  3"));

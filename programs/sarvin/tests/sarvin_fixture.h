@@ -1,11 +1,13 @@
 #pragma once
 // A Sarvin test works in a suite folder of its own holding the suite
-// settings and what the program ships (its settings, the problems of
-// series A, the conversion tables, the maze file), and a class folder "CM1"
-// with the pupil LEA's results file holding another program's section; a
-// private clipboard, a design-size screen, a fixed clock, recorded boxes,
-// starts and ends, and Sarvin's state reset.
+// settings and what the program ships (its settings, the problems of both
+// series, the conversion tables, the maze file, the help pictures), and a
+// class folder "CM1" with the pupil LEA's results file holding another
+// program's section; a private clipboard, a design-size screen, a fixed
+// clock, recorded boxes, starts and ends, and Sarvin's state reset.
 #include "module.h"
+#include "probleme.h"
+#include "reglages.h"
 #include "sarvin1.h"
 
 #include "suitetest.h"
@@ -24,11 +26,32 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace sarvin::test {
 
 // Another program's section, which Sarvin must copy byte for byte.
 inline const QByteArray kAutreSection = "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n";
+
+// A shipped problem as loaded, and the series it belongs to (0 A, 1 B).
+struct ProblèmeLivré {
+  int16_t série;
+  Problème problème;
+};
+
+// The 120 problems of the install folder: series A's 80, then series B's 40.
+inline std::vector<ProblèmeLivré> ProblèmesLivrés() {
+  Réglages r;
+  LitSystèmeSrn(r);
+  std::vector<ProblèmeLivré> problèmes;
+  for (int16_t série : {int16_t(0), int16_t(1)}) {
+    r.Série = série;
+    for (int m = 1; m <= (série == 0 ? kNbModules : kModulesSérieB); ++m)
+      for (int k = 1; k <= kProblèmesParModule; ++k)
+        problèmes.push_back({série, ChargeDonnées(r.CodeProblème[m][k], r)});
+  }
+  return problèmes;
+}
 
 class SarvinTest : public testing_support::SuiteFolderTest {
 protected:
@@ -38,7 +61,7 @@ protected:
     common::ModeAffichage = 0;
     module().reset();
     write("systeme.gen", "PROF\r\n 1 \r\nc:\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
-    for (const QString& nom : QDir(QStringLiteral(SUITE_DIR)).entryList({"*.srn"}, QDir::Files))
+    for (const QString& nom : QDir(QStringLiteral(SUITE_DIR)).entryList({"*.srn", "figures.bmp"}, QDir::Files))
       write(nom, livré(nom));
     QDir(dir_.path()).mkpath("CM1");
     write("CM1/LEA.res", kAutreSection);

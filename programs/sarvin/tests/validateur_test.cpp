@@ -1,6 +1,6 @@
-// The check of the shipped problems: the 80 problems of series A pass it
-// over a few hundred draws each, their texts pass the spelling check, and a
-// fixture that breaks each rule in turn is caught.
+// The check of the shipped problems: the 120 problems of both series pass
+// it over a few hundred draws each, their texts pass the spelling check, and
+// a fixture that breaks each rule in turn is caught.
 #include "sarvin_fixture.h"
 #include "validateur.h"
 
@@ -21,30 +21,46 @@ protected:
   }
 };
 
-TEST_F(Validateur, TheEightyShippedProblemsPassOverThreeHundredDrawsEach) {
+class SérieLivrée : public Validateur, public testing::WithParamInterface<int16_t> {};
+
+TEST_P(SérieLivrée, EveryShippedProblemPassesOverThreeHundredDraws) {
   platform::Random::Randomize(7);
-  const QStringList constats = ValideSérieA(réglages(), 300);
+  const QStringList constats = ValideSérie(réglages(), GetParam(), 300);
   EXPECT_TRUE(constats.isEmpty()) << constats.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Séries, SérieLivrée, testing::Values(int16_t(0), int16_t(1)),
+                         [](const testing::TestParamInfo<int16_t>& i) { return i.param == 0 ? "A" : "B"; });
+
+// The perimeter and area problems of both series show a picture in each
+// phase's problem help; the others keep their text.
+TEST_F(Validateur, ThePerimeterAndAreaProblemsHaveTheirHelpPicture) {
+  QStringList avecImage;
+  for (const auto& [série, p] : ProblèmesLivrés())
+    if (!p.ImageAide.isEmpty() && p.ZoneAidePb1[2] > 0 && p.ZoneAidePb2[2] > 0)
+      avecImage << QStringLiteral("AB")[série] + p.CodePb;
+  QStringList attendus;
+  for (const char* série : {"APERI", "AAIRE", "BPERI"})
+    for (int k = 1; k <= 8; ++k)
+      attendus << QString::fromLatin1(série) + QString::number(k);
+  EXPECT_EQ(avecImage, attendus);
 }
 
 TEST_F(Validateur, TheTextsOfTheProblemsAreSpeltRight) {
   if (!testing_support::frenchSpellingAvailable())
     GTEST_SKIP() << "hunspell fr_FR missing";
-  const Réglages r = réglages();
   QStringList textes;
-  for (int m = 1; m <= kNbModules; ++m)
-    for (int k = 1; k <= kProblèmesParModule; ++k) {
-      const Problème p = ChargeDonnées(r.CodeProblème[m][k], r);
-      textes << p.EnoncéDonn << p.Enoncé << p.TexteDonnée << p.TexteEtape << p.AideMots1 << p.AidePb1 << p.AideMots2
-             << p.AidePb2;
-      for (const Calcul& c : p.Calculs[0])
-        textes << c.LibelléCalcul;
-    }
+  for (const auto& [série, p] : ProblèmesLivrés()) {
+    textes << p.EnoncéDonn << p.Enoncé << p.TexteDonnée << p.TexteEtape << p.AideMots1 << p.AidePb1 << p.AideMots2
+           << p.AidePb2;
+    for (const Calcul& c : p.Calculs[0])
+      textes << c.LibelléCalcul;
+  }
   // Units, and the names of the pupils of the problems.
   EXPECT_EQ(testing_support::misspeltFrenchWords(
                 textes, {"km", "cm", "dm", "kg", "m²", "cm²", "dm²", "Léa", "Zoé", "Inès", "Sacha", "Nina", "Mila",
                          "Jade", "Léo", "Noé", "Yanis", "Élise", "Léna", "Chloé", "Lucas", "Sofia", "Hugo", "Adam",
-                         "Paul", "Tom", "Marie", "Mamie"}),
+                         "Paul", "Tom", "Marie", "Mamie", "Emma", "Jules", "Camille", "Mathis"}),
             QStringList{});
 }
 
@@ -117,13 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
         Faute{"bands that overlap", "\"TEST1\", 8 ,\"TEST1\", 12", "\"TEST1\", 6 ,\"TEST1\", 12", "nombres de coups"},
         Faute{"a missing help", " 2 \r\n 2 \r\n 1 \r\nAjoute.\r\n 6 \r\n 1 \r\nAjoute encore.\r\n",
               " 1 \r\n 2 \r\n 1 \r\nAjoute.\r\n", "aide pour le problème"},
+        Faute{"a help picture", "\"\"\r\n 2 \r\n 2 \r\n 1 \r\nAjoute.\r\n",
+              "\"figures.bmp\"\r\n 3 \r\n 2 \r\n 1 \r\nAjoute.\r\n 4 \r\n 1 , 644 , 0 , 320 , 130 \r\n", ""},
+        Faute{"a help region out of its picture", "\"\"\r\n 2 \r\n 2 \r\n 1 \r\nAjoute.\r\n",
+              "\"figures.bmp\"\r\n 3 \r\n 2 \r\n 1 \r\nAjoute.\r\n 4 \r\n 1 , 700 , 0 , 320 , 130 \r\n",
+              "sort de l'image"},
+        Faute{"a help picture that is not there", "\"\"\r\n 2 \r\n 2 \r\n 1 \r\nAjoute.\r\n",
+              "\"absente.bmp\"\r\n 3 \r\n 2 \r\n 1 \r\nAjoute.\r\n 4 \r\n 1 , 0 , 0 , 320 , 130 \r\n",
+              "introuvable ou illisible"},
         Faute{"a file cut short", " 2 \r\n 2 \r\n 1 \r\nAjoute.\r\n 6 \r\n 1 \r\nAjoute encore.\r\n", " 2 \r\n 2 \r\n",
               "s'arrête avant la fin"}),
     testing_support::ParamName());
 
 TEST_F(Validateur, AProblemInAnotherFileThanItsCodeNamesIsCaught) {
   write("ENONCE1.srn", read("ENONCE1.srn") + "ADDI2DEB\r\n");
-  EXPECT_TRUE(ValideSérieA(réglages(), 1).contains(QString::fromUtf8("ADDI2 : dans ENONCE1.srn au lieu du fichier de son code.")));
+  EXPECT_TRUE(ValideSérie(réglages(), 0, 1).contains(QString::fromUtf8("ADDI2 : dans ENONCE1.srn au lieu du fichier de son code.")));
 }
 
 } // namespace

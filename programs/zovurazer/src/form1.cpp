@@ -24,6 +24,7 @@ common::ModèleDépart modèle() {
                        .clearsClipboard = true,
                        .hasTeacherArea = true,
                        .findsSectionAtStart = false,
+                       .usesFloppy = false,
                        .scaling = common::scaling::kSinglePrecision}};
 }
 

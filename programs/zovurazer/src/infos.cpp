@@ -2,19 +2,10 @@
 
 #include "etat.h"
 
-#include "common/fondicones.h"
-#include "common/leavebuttons.h"
-#include "common/titlescreen.h"
-#include "common/scaling.h"
-
-#include "platform/appearance.h"
-
 #include <vector>
 
 namespace zovurazer {
 namespace {
-
-constexpr common::SheetCell kRetour{30, 45, 1830, 960};
 
 const std::vector<std::vector<const char*>> kTextes = {
     {"  BUTS :", "", "     > Mémoriser une histoire courte, et lire rapidement des mots.", "",
@@ -43,36 +34,6 @@ QString texteInfos(int topic) {
   return lignes.join(QStringLiteral("\r\n"));
 }
 
-Infos::Infos() : platform::Form(QStringLiteral("Infos")) {
-  setWindowState(vbMaximized);
-  setBorderStyle(0);
-  setControlBox(false);
-  setBackColor(platform::vbCyan);
-  txtInfos.Move(0, 0, 9615, 5775);
-  txtInfos.setMultiLine(true);
-  txtInfos.setLocked(true);
-  txtInfos.setForeColor(platform::vbBlue);
-  txtInfos.setBackColor(platform::vbWhite);
-  platform::setFont(txtInfos, QStringLiteral("Arial"), 8.25, true);
-  picRetour.Move(240, 5880, kRetour.width, kRetour.height);
-  picRetour.setBorderStyle(0);
-  picRetour.AutoRedraw = true;
-  picRetour.Click = [this] { Unload(); };
-  picRetour.MouseMove = [this](int, int, double, double) { picRetour.setBorderStyle(1); };
-}
-
-Infos::~Infos() = default;
-
-void Infos::Form_Activate() {
-  common::AdapteEcran(*this, 1, common::scaling::kSinglePrecision);
-  txtInfos.setText(texteInfos(état().NoInfo));
-}
-
-void Infos::Form_Paint() {
-  common::paintTitleBackground(*this);
-  common::paintButtonCell(picRetour, {kRetour.x, kRetour.y, kRetour.width, kRetour.height});
-}
-
-void Infos::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }
+Infos::Infos() : common::PageInfos([] { return texteInfos(état().NoInfo); }, 8.25) {}
 
 } // namespace zovurazer

@@ -16,6 +16,10 @@ inline constexpr int kNbMarques = 20;
 // "0§" and twenty "N".
 QString nouveau();
 
+// Whether the game can play from the item: the module reached (0 to 12),
+// "§" and the twenty marks.
+bool lisible(const QString& item);
+
 // The module reached (0 for an item without a number before "§").
 int moduleAtteint(const QString& item);
 // Whether module `module` (0 to 12) is marked passed; an item without "§"

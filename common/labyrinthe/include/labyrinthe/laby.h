@@ -8,16 +8,34 @@
 
 #include "platform/controls.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
 namespace labyrinthe {
+
+// The texts of a program's game; the defaults are the built-in ones.
+struct TextesLaby {
+  std::function<QString()> règles;                          // "Comment jouer"
+  std::function<QString(int jokers, bool commencé)> récompense;
+  struct Boîte {
+    QString titre, texte, oui;
+  };
+  std::optional<std::array<Boîte, 3>> boîtes;               // stop, out, no joker left
+  QString solution;                                         // under the solution view
+};
 
 struct RéglagesLaby {
   QString fichier;                 // the maze file, by bare name
   int16_t jokers = 0;
   Tailles tailles;
   std::function<void()> ensuite;   // run once the form has closed itself
+  TextesLaby textes = {};
+  // The solution may be shown (every wall; the game then only stops).
+  bool solution = false;
+  // The size of a new maze is capped to what the maze picture holds: the
+  // columns left of the jokers, the rows within the form's height.
+  bool tailleÀLÉcran = false;
 };
 
 class Laby : public platform::Form {
@@ -47,6 +65,10 @@ public:
   void lblcmdAbandon_Click();
   void lblCmdBoxOui_Click();
   void lblCmdBoxNon_Click();
+  void lblcmdVoirSol_Click();
+  // Every wall but the passages, drawn; the pawn no longer moves.
+  void MontreSolution();
+  bool solutionVue() const { return solutionVue_; }
 
   int16_t EtatBox = 0;
   const Partie* partie() const { return partie_ ? &*partie_ : nullptr; }
@@ -69,6 +91,7 @@ private:
   std::optional<Partie> partie_;
   double TailleCase = 240;
   bool activé_ = false;
+  bool solutionVue_ = false;
 };
 
 } // namespace labyrinthe

@@ -24,11 +24,17 @@ enum Mur : int16_t { kCaché = 0, kTrouvé = 1, kBord = 2, kOuvert = 3 };
 
 inline constexpr int kNiveauMax = 10;
 
-// The size of a new maze by level: base + level × step, capped.
+// The size of a new maze by level: base + level × step, capped. With a
+// step down, a size beyond its cap comes down by that step until it fits
+// (so it keeps its parity); without, it is the cap.
 struct Tailles {
   int colonnesBase = 11, colonnesPas = 3, colonnesMax = 29;
   int lignesBase = 7, lignesPas = 2, lignesMax = 25;
+  int pasRéduction = 0;
 };
+// The largest counts of cells of side `côté` that leave four cells' room
+// within a width and a height (twips).
+int PlafondÀLÉcran(double place, double côté);
 
 struct Labyrinthe {
   int16_t NewLab = 1;

@@ -29,6 +29,11 @@ struct ContexteOstrevi {
   platform::Form* accueil = nullptr;   // unloaded when the pupil leaves for the launcher
   // The busy wait of the program, which keeps handling events.
   std::function<void(float secondes)> attente;
+  // The host's words: the two ways on that name it, and what the footer
+  // says after the pupil's name.
+  QString continuer = QStringLiteral("Continuer VAZIRUV");
+  QString autreExercice = QStringLiteral("Un exercice autre que VAZIRUV");
+  QString aprèsLeNom;
 };
 
 class Ostrevi : public platform::Form {
@@ -52,6 +57,7 @@ public:
   platform::PictureBox imaNon{this, "imaNon", &fraJeu};
   platform::Frame fraDuBas{this, "fraDuBas"};
   platform::Label lblInfo{this, "lblInfo", &fraDuBas};
+  platform::Label lblBidon2{this, "lblBidon2"};   // measures a row of the answer list
   platform::PictureBox imaStop{this, "imaStop"};
   platform::Frame fraBox{this, "fraBox"};
   platform::Label lblBox{this, "lblBox", &fraBox};
@@ -86,6 +92,7 @@ private:
   void commenceModule();
   void TirePhrase();
   void AffPhrase(const QStringList& mots);
+  void AffChoixTemps();
   void AffBarres();
   void FinModule();
   void refuse(const QString& message);

@@ -22,10 +22,19 @@ struct RéglagesOstrevi {
   bool operator==(const RéglagesOstrevi&) const = default;
 };
 
+// How the host shows the panel: the conjugation program offers to forbid
+// the game and writes its numbers with the blank of a positive number; the
+// find-the-tense program does neither and its summary has no heading.
+struct VarianteParam {
+  bool interdiction = true;   // the box "Interdire <Ostrevi?>" and its help
+  bool blancDevant = true;    // " 20" in the boxes and the summary
+  bool titreMode = true;      // "1- Mode de travail : " before the mode
+};
+
 class ParamOstrevi {
 public:
   // The panel on the host's form, hidden.
-  explicit ParamOstrevi(platform::Form* form);
+  explicit ParamOstrevi(platform::Form* form, VarianteParam variante = {});
   ParamOstrevi(const ParamOstrevi&) = delete;
   ParamOstrevi& operator=(const ParamOstrevi&) = delete;
 
@@ -67,7 +76,10 @@ private:
   void relieÉvénements();
   QString résumé() const;
 
+  QString nombre(int n) const;
+
   platform::Form& form_;
+  VarianteParam variante_;
   RéglagesOstrevi réglages_;
 };
 

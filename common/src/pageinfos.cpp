@@ -1,4 +1,4 @@
-#include "common/infosprogramme.h"
+#include "common/pageinfos.h"
 
 #include "common/fondicones.h"
 #include "common/leavebuttons.h"
@@ -14,16 +14,8 @@ constexpr SheetCell kRetour{30, 45, 1830, 960};
 
 } // namespace
 
-QString lignesInfos(const std::vector<const char*>& lignes) {
-  QStringList l;
-  for (const char* ligne : lignes)
-    l << QString::fromUtf8(ligne);
-  return l.join(QStringLiteral("\r\n"));
-}
-
-InfosProgramme::InfosProgramme(const QString& légende, QString texte, double taillePolice)
+PageInfos::PageInfos(std::function<QString()> texte, double taille)
     : platform::Form(QStringLiteral("Infos")), texte_(std::move(texte)) {
-  setCaption(légende);
   setWindowState(vbMaximized);
   setBorderStyle(0);
   setControlBox(false);
@@ -33,7 +25,7 @@ InfosProgramme::InfosProgramme(const QString& légende, QString texte, double ta
   txtInfos.setLocked(true);
   txtInfos.setForeColor(platform::vbBlue);
   txtInfos.setBackColor(platform::vbWhite);
-  platform::setFont(txtInfos, QStringLiteral("Arial"), taillePolice, true);
+  platform::setFont(txtInfos, QStringLiteral("Arial"), taille, true);
   picRetour.Move(240, 5880, kRetour.width, kRetour.height);
   picRetour.setBorderStyle(0);
   picRetour.AutoRedraw = true;
@@ -41,18 +33,18 @@ InfosProgramme::InfosProgramme(const QString& légende, QString texte, double ta
   picRetour.MouseMove = [this](int, int, double, double) { picRetour.setBorderStyle(1); };
 }
 
-InfosProgramme::~InfosProgramme() = default;
+PageInfos::~PageInfos() = default;
 
-void InfosProgramme::Form_Load() {
+void PageInfos::Form_Activate() {
   AdapteEcran(*this, 1, scaling::kSinglePrecision);
-  txtInfos.setText(texte_);
+  txtInfos.setText(texte_());
 }
 
-void InfosProgramme::Form_Paint() {
+void PageInfos::Form_Paint() {
   paintTitleBackground(*this);
   paintButtonCell(picRetour, {kRetour.x, kRetour.y, kRetour.width, kRetour.height});
 }
 
-void InfosProgramme::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }
+void PageInfos::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }
 
 } // namespace common

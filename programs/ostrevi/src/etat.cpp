@@ -1,0 +1,10 @@
+#include "etat.h"
+
+namespace ostrevi {
+
+Etat& état() {
+  static Etat e;
+  return e;
+}
+
+} // namespace ostrevi
