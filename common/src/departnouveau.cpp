@@ -31,11 +31,15 @@ DépartNouveau::DépartNouveau(StartState& départ, ModèleDépart modèle)
     : platform::Form(QStringLiteral("Form1")),
       leave(this, départ, disposition(),
             {.greeting = &picVersTravail, .hidesGreeting = true, .returnFrameAtGreetingTop = true, .onAsk = {}}),
-      état_(départ), version_(modèle.version),
+      état_(départ), version_(modèle.version), versionSousLaSuite_(modèle.versionSousLaSuite),
+      repartAuLanceur_(modèle.accèsDirectRepartAuLanceur),
       start_(*this, départ, modèle.identité,
              {.greeting = &picVersTravail,
               .readProgramSettings =
-                  [this] { lblVersion.setCaption(QStringLiteral("Logiciels Vantelo") + QChar(10) + version_); },
+                  [this] {
+                    lblVersion.setCaption(versionSousLaSuite_ ? QStringLiteral("Logiciels Vantelo") + QChar(10) + version_
+                                                              : version_);
+                  },
               .readTeacherChoices =
                   [this](const QString& classe) {
                     cheminClasse_ = classe;
@@ -74,7 +78,7 @@ void DépartNouveau::dessine(const ModèleDépart& modèle) {
     l->setForeColor(kMarine);
     l->setAlignment(platform::vbCenter);
   }
-  platform::setFont(lblTitre1, QStringLiteral("Arial"), 48, false);
+  platform::setFont(lblTitre1, QStringLiteral("Arial"), modèle.tailleTitre, false);
   platform::setFont(lblTitre2, QStringLiteral("Arial"), 14.25, true, true);
 
   picIcone.Move(240, 2400);
@@ -143,6 +147,10 @@ void DépartNouveau::ouvreAccèsDirect() {
   ouvreEnseignant();
   if (platform::endRequested())
     return;
+  if (!repartAuLanceur_) {
+    picVersTravail.setVisible(false);
+    return;
+  }
   const StartRecord enseignant{QString::fromLatin1(kSuiteWord), QString(), QString(), QStringLiteral("0"),
                                cheminClasse_};
   platform::Clipboard::SetText(returnRecord(enseignant, QStringLiteral("0")));

@@ -29,9 +29,11 @@ void sauveRecords(PhTx& f) {
   }
 }
 
+} // namespace
+
 // ---- the reconstruction ------------------------------------------------------
 
-void démarreReconstruction(PhTx& f) {
+void DémarreReconstruction(PhTx& f) {
   f.fraChoixTx.setVisible(false);
   f.fraJeuTx.Move(0, 0, f.ScaleWidth(), f.ScaleHeight());
   f.fraJeuTx.setEnabled(true);
@@ -40,7 +42,8 @@ void démarreReconstruction(PhTx& f) {
   f.fraCrédits.Move(0, 360, 375, f.ScaleHeight() - 360 - f.fraBoutons.Height() - 240);
   f.fraBoutons.Move(600, f.ScaleHeight() - f.fraBoutons.Height() - 120, f.ScaleWidth() - 720);
   f.lblRecPhtx.setLeft(f.fraBoutons.Width() - f.lblRecPhtx.Width() - 120);
-  f.lblRecPhtx.setCaption(ligneRecord(f.records.PointsTx, f.records.RecClasseTx));
+  f.lblRecPhtx.setCaption(f.étapes.ligneRecord ? f.étapes.ligneRecord(f)
+                                               : ligneRecord(f.records.PointsTx, f.records.RecClasseTx));
   f.imaRetTx.Move(f.ScaleWidth() - 600, 360);
   f.imaRetTx.setVisible(true);
   f.jeuFini = false;
@@ -57,6 +60,8 @@ void démarreReconstruction(PhTx& f) {
     f.montreCase(j);
   f.AffCrédits();
 }
+
+namespace {
 
 void finReconstruction(PhTx& f) {
   f.fraJeuTx.setVisible(false);
@@ -146,7 +151,7 @@ void finTraversée(PhTx& f) {
   ÉtapesJeu é;
   é.départ = [](PhTx& f) {
     if (f.JeuChoisi == kJeuReconstruction)
-      démarreReconstruction(f);
+      DémarreReconstruction(f);
     else
       démarreTraversée(f);
   };

@@ -73,6 +73,51 @@ bool confirme(const QString& résumé) {
 
 } // namespace
 
+void relieInfosRéglagesTx(const CasesRéglagesTx& c) {
+  const auto info = [](const char* texte) {
+    return [texte] { platform::MsgBox(u(texte), platform::vbInformation); };
+  };
+  c.fraParamTX.Click =
+      info("D'origine, chaque texte a ses propres paramètres.\n\nMais vous pouvez choisir vos propres paramètres "
+           "qui s'appliqueront à TOUS les textes.\n\nSi vous laissez vides une ou plusieurs cases, ce seront les "
+           "paramètres propres aux textes qui s'appliqueront.\n\nPour revenir aux paramètres d'origine, décochez la "
+           "case <Vos paramètres personnels>.");
+  c.cadres[0]->Click = info("Pour chaque texte, un nombre de crédits est prévu.\n\nMais vous pouvez changer ce "
+                            "nombre.\n\nATTENTION : ce nouveau nombre sera affecté à TOUS les textes.");
+  c.cadres[1]->Click = info("Chaque texte restera affiché quelques secondes.\n\nCe nombre de secondes est prévu "
+                            "d'origine.\n\nMais vous pouvez le changer.");
+  c.cadres[2]->Click = info("Chaque erreur enlève un certain nombre de crédits.\n\nCe nombre de crédits enlevé est "
+                            "prévu d'origine.\n\nMais vous pouvez le changer.");
+  c.cadres[3]->Click = info("Les mots s'affichent 1 par 1. Entre 2 mots, quelques dixièmes de secondes d'attente "
+                            "sont prévus.\n\nCe nombre de dixièmes de secondes est prévu d'origine.\n\nMais vous "
+                            "pouvez le changer.");
+  c.imaInfo.Click =
+      info("1- AFFICHAGE DU TEXTE : si vous cochez la case correspondante, le texte sera présenté entièrement à "
+           "l'élève avant la reconstruction. Il aura tout son temps pour le lire. Cette option est conseillée pour "
+           "les élèves en difficulté.\n\n2- FOURNITURE DES MOTS : vous pouvez empêcher l'élève de demander "
+           "l'affichage des mots de 2 à 5 lettres, possibilité qu'il a par défaut.");
+}
+
+void activeRéglagesTx(const CasesRéglagesTx& c) {
+  const bool coché = c.chkParamPersoTx.Value() == 1;
+  if (!coché) {
+    for (platform::ComboBox* b : c.boîtes)
+      b->setText(QString());
+    for (platform::CheckBox* o : c.options)
+      o->setValue(0);
+  }
+  for (platform::Frame* f : c.cadres)
+    f->setEnabled(coché);
+  for (platform::CheckBox* o : c.options)
+    o->setEnabled(coché);
+}
+
+CasesRéglagesTx ParamRésult::casesTx() {
+  return {fraParamTX,   chkParamPersoTx, {&fraNCrédits, &fraTempsLecture, &fraValMFaux, &fraEntre2M},
+          {&cmbNCrédits, &cmbTLecture, &cmbValMFaux, &cmbEntre2M}, {&chkTxEntier, &chkPasMot, &chkPasMot2},
+          imaInfo};
+}
+
 QString RésultatsÉlève(const QString& label, const QString& nom, const QString& marques, const QString& fichierTextes) {
   QStringList titres;
   QList<qsizetype> débuts;
@@ -230,35 +275,8 @@ void ParamRésult::relie() {
   };
   fileElv.Click = [this] { résultatsÉlève(); };
   cmdRazRec.Click = [this] { razRecords(); };
+  relieInfosRéglagesTx(casesTx());
   const auto info = [](const char* texte) { platform::MsgBox(u(texte), platform::vbInformation); };
-  fraParamTX.Click = [info] {
-    info("D'origine, chaque texte a ses propres paramètres.\n\nMais vous pouvez choisir vos propres paramètres "
-         "qui s'appliqueront à TOUS les textes.\n\nSi vous laissez vides une ou plusieurs cases, ce seront les "
-         "paramètres propres aux textes qui s'appliqueront.\n\nPour revenir aux paramètres d'origine, décochez la "
-         "case <Vos paramètres personnels>.");
-  };
-  fraNCrédits.Click = [info] {
-    info("Pour chaque texte, un nombre de crédits est prévu.\n\nMais vous pouvez changer ce nombre.\n\n"
-         "ATTENTION : ce nouveau nombre sera affecté à TOUS les textes.");
-  };
-  fraTempsLecture.Click = [info] {
-    info("Chaque texte restera affiché quelques secondes.\n\nCe nombre de secondes est prévu d'origine.\n\n"
-         "Mais vous pouvez le changer.");
-  };
-  fraValMFaux.Click = [info] {
-    info("Chaque erreur enlève un certain nombre de crédits.\n\nCe nombre de crédits enlevé est prévu d'origine."
-         "\n\nMais vous pouvez le changer.");
-  };
-  fraEntre2M.Click = [info] {
-    info("Les mots s'affichent 1 par 1. Entre 2 mots, quelques dixièmes de secondes d'attente sont prévus.\n\n"
-         "Ce nombre de dixièmes de secondes est prévu d'origine.\n\nMais vous pouvez le changer.");
-  };
-  imaInfo.Click = [info] {
-    info("1- AFFICHAGE DU TEXTE : si vous cochez la case correspondante, le texte sera présenté entièrement à "
-         "l'élève avant la reconstruction. Il aura tout son temps pour le lire. Cette option est conseillée pour "
-         "les élèves en difficulté.\n\n2- FOURNITURE DES MOTS : vous pouvez empêcher l'élève de demander "
-         "l'affichage des mots de 2 à 5 lettres, possibilité qu'il a par défaut.");
-  };
   fraRalentisseur.Click = [info] {
     info("Vous pouvez définir la vitesse de la zovurazer des mots.\n\n1 est la vitesse la plus lente, 10 la plus "
          "rapide.\n\nATTENTION : cette nouvelle vitesse sera affectée à TOUS les textes.");
@@ -347,17 +365,9 @@ void ParamRésult::ouvreRéglagesTrav() {
 }
 
 void ParamRésult::persoTx() {
-  const bool coché = chkParamPersoTx.Value() == 1;
-  if (!coché) {
-    for (platform::ComboBox* c : {&cmbNCrédits, &cmbTLecture, &cmbValMFaux, &cmbEntre2M})
-      c->setText(QString());
-    for (platform::CheckBox* c : {&chkTxEntier, &chkPasMot, &chkPasMot2})
-      c->setValue(0);
+  activeRéglagesTx(casesTx());
+  if (chkParamPersoTx.Value() != 1)
     param.TexteAvantTx = param.PasMots23 = param.PasMots45 = 0;
-  }
-  for (platform::Control* c : std::initializer_list<platform::Control*>{
-           &fraNCrédits, &fraTempsLecture, &fraValMFaux, &fraEntre2M, &chkTxEntier, &chkPasMot, &chkPasMot2})
-    c->setEnabled(coché);
 }
 
 void ParamRésult::persoTrav() {

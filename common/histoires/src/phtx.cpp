@@ -152,7 +152,7 @@ void PhTx::relieChoix() {
 // ---- load and activation -----------------------------------------------------
 
 void PhTx::Form_Load() {
-  common::AdapteEcran(*this, 0);
+  common::AdapteEcran(*this, étapes.policesÀLÉchelle, étapes.échelle);
   platform::Random::Randomize();
   NbDéjàTrouvés = 0;
   param.Entre2Mots = 5;
@@ -173,7 +173,11 @@ void PhTx::Form_Load() {
     lblBateaux.Load(i);
     lineSép.Load(i);
   }
+  picAide.setVisible(false);
+  ErreurSignalée = 0;
   litAvancement();
+  if (!étapes.recordsDeClasse)
+    return;
   try {
     records = LitRecords(élève.dossierClasse, élève.nom);
   } catch (const platform::FileError&) {
@@ -181,11 +185,15 @@ void PhTx::Form_Load() {
   }
 }
 
+QString PhTx::avancementNeuf() const {
+  return étapes.avancementNeuf.isEmpty() ? items::histoires::nouveau() : étapes.avancementNeuf;
+}
+
 void PhTx::litAvancement() {
   const QString clé = JeuChoisi == kJeuReconstruction ? QString::fromLatin1(items::histoires::kCléReconstruction)
                                                        : QString::fromLatin1(items::histoires::kCléTraversée);
   try {
-    Avancement = common::ResultsFile(élève.cheminRésultats, clé, items::histoires::nouveau()).findOrAppend();
+    Avancement = common::ResultsFile(élève.cheminRésultats, clé, avancementNeuf()).findOrAppend();
     return;
   } catch (const platform::FileError& e) {
     if (e.kind() == platform::FileErrorKind::NotFound)
@@ -209,7 +217,12 @@ void PhTx::Form_Activate() {
     lstNivTx.AddItem(légendeNiveau(n));
   lblChoixTx.setCaption(u("Choisis d'abord ton niveau de travail.\n"
                           "Ensuite, tu auras à choisir le texte que tu voudras faire."));
-  if (étapes.imposé.mode == 1)
+  const int16_t mode = étapes.imposé.mode;
+  if (mode >= 0 && mode < étapes.légendesModes.size()) {
+    fraChoixTx.setCaption(étapes.légendesModes[mode]);
+    lstChoixTx.setVisible(mode == 1);   // a level's titles, once there is one
+  }
+  if (mode == 1)
     imposeNiveau();
   else if (étapes.imposé.mode == 2)
     imposeTexte();
@@ -221,6 +234,10 @@ void PhTx::imposeNiveau() {
     if (lstNivTx.List(k) == étapes.imposé.niveau) {
       lstNivTx.setListIndex(k);   // lists its texts
       lstNivTx.setEnabled(false);
+      if (!étapes.légendesModes.isEmpty()) {
+        lstNivTx.setVisible(false);
+        lblChoixTx.setCaption(étapes.imposé.niveau + u(" imposé"));
+      }
       return;
     }
 }
@@ -243,6 +260,7 @@ void PhTx::imposeTexte() {
     if (niveau.titres[k] != imposé.titre)
       break;
     NiveauChoisi = légendeNiveau(n);
+    param.Entre2Mots = float(6 - n);
     TextesAvant = niveau.TextesAvant;
     NumTexte = imposé.noTexte;
     TitreTexte = imposé.titre;
@@ -270,6 +288,7 @@ void PhTx::choisitNiveau() {
     return;
   }
   TextesAvant = n.TextesAvant;
+  lstChoixTx.setVisible(true);
   for (int k = 0; k < n.titres.size(); ++k)
     lstChoixTx.AddItem(items::histoires::légende(items::histoires::marque(Avancement, TextesAvant + k + 1)) +
                        n.titres[k]);
@@ -305,8 +324,17 @@ void PhTx::choisitTexte() {
 
 void PhTx::commenceTexte() {
   chargeEtPrésente();
+  cacheBoutonsRetenus();
+  if (étapes.présentation) {
+    étapes.présentation(*this);
+    return;
+  }
   présente(imaRetChoixTx.Top() - lblChoixTx.Top());
   ImaPolice.setTop(imaRetChoixTx.Top());
+}
+
+// The word buttons the teacher withholds.
+void PhTx::cacheBoutonsRetenus() {
   if (param.PasMots23 == 1) {
     ima2Let.setVisible(false);
     ima3Let.setVisible(false);
@@ -319,7 +347,9 @@ void PhTx::commenceTexte() {
 
 void PhTx::chargeEtPrésente() {
   ChargeTexte();
-  if (étapes.réglages)
+  if (étapes.réglagesDuJeu)
+    étapes.réglagesDuJeu(*this);
+  else if (étapes.réglages)
     étapes.réglages(élève.dossierClasse, param);
   RègleVitesse();
 }
@@ -355,7 +385,7 @@ void PhTx::SauveRésult() {
   const QString clé = JeuChoisi == kJeuReconstruction ? QString::fromLatin1(items::histoires::kCléReconstruction)
                                                        : QString::fromLatin1(items::histoires::kCléTraversée);
   try {
-    common::ResultsFile(élève.cheminRésultats, clé, items::histoires::nouveau()).SauveRésult(Avancement);
+    common::ResultsFile(élève.cheminRésultats, clé, avancementNeuf()).SauveRésult(Avancement);
   } catch (const platform::FileError&) {
     platform::MsgBox(u("Ton travail n'a pas pu être enregistré dans ton fichier de résultats."),
                      platform::vbExclamation);
@@ -393,7 +423,15 @@ void PhTx::répondOui() {
     break;
   case 2:
     chargeEtPrésente();
-    présente(lstNivTx.Height());
+    cacheBoutonsRetenus();
+    if (étapes.présentation) {
+      lstNivTx.setVisible(!texteChargé && étapes.imposé.mode == 0);
+      lstChoixTx.setVisible(!texteChargé);
+      imaSuitePrésentation.setTop(imaRetChoixTx.Top());
+      imaSuitePrésentation.setVisible(texteChargé);
+    } else {
+      présente(lstNivTx.Height());
+    }
     fraBox.setVisible(false);
     if (texteChargé && étapes.départ)
       étapes.départ(*this);
@@ -412,7 +450,7 @@ void PhTx::répondOui() {
 void PhTx::répondNon() {
   if (TypeBoîte == 1) {
     fraBox.setVisible(false);
-    fraJeuTx.setEnabled(true);
+    gèlePlateau(false);
   } else if (TypeBoîte == 2) {
     fraBox.setVisible(false);
   }

@@ -255,10 +255,14 @@ void PhTx::reliePlateau() {
       l.setTop(lblChoixInfo(0).Top() + i * (l.Height() + 200));
       l.setVisible(true);
     }
+    // Labels grown with the screen's fonts stay inside the panel.
+    const platform::Label& fermer = lblChoixInfo(10);
+    fraModeEmploi.setHeight(std::max(fraModeEmploi.Height(), fermer.Top() + fermer.Height() + 200));
     fraModeEmploi.setVisible(true);
     fraModeEmploi.ZOrder(0);
   };
   lblChoixInfo.Click = [this](int i) { montreAide(i); };
+  picAide.Click = [this] { picAide.setVisible(false); };
   fraModeEmploi.Click = [this] { fraModeEmploi.setVisible(false); };
   ImaGo.Click = [this] {
     ImaGo.setVisible(false);
@@ -294,8 +298,9 @@ void PhTx::PlaceMotsEnTexte() {
     l.Move(x, y);
     l.setVisible(true);
     x += l.Width();
-    // The teacher may have the whole text shown at once.
-    if (param.TexteAvantTx != 1)
+    // The teacher may have the whole text shown at once, unless the
+    // program showed it already before the board.
+    if (param.TexteAvantTx != 1 || étapes.présentation)
       attenteRéglable(param.Entre2Mots / 10);
   }
   ImaGo.setVisible(true);
@@ -336,12 +341,15 @@ void PhTx::DisperseMots() {
     CaseTirée[std::size_t(k)] = 1;
     const int g = std::min(4, int(tirage() * 5));
     platform::Label& m = lblRép(i);
+    const double hauteur = m.Height();   // before the font grows
     m.setBackColor(QBColor(kCouleurs[g]));
     m.setForeColor(QColor(0, 0, 0));
     m.setCaption(u' ' + m.Caption() + u' ');
     m.setFontSize(a + 5);
-    // A word bigger than its box stays inside the board.
-    m.Move(std::min(lblAff(k).Left(), fraJeuTx.Width() - m.Width() - 60), lblAff(k).Top() + b + g * m.Height() / 2);
+    // A word bigger than its box stays inside the board, above the bar whose
+    // caption counts the words found.
+    m.Move(std::min(lblAff(k).Left(), fraJeuTx.Width() - m.Width() - 60),
+           std::min(lblAff(k).Top() + b + g * hauteur / 2, fraBoutons.Top() - m.Height() - 60));
     m.setVisible(true);
     m.ZOrder(0);
   }
@@ -363,12 +371,12 @@ void PhTx::déposeSurPlateau(double x, double y) {
 }
 
 void PhTx::déposeSurCase(int j) {
-  if (MotDéplacé < 1 || MotDéplacé > mots.NbMotsTexte || jeuFini)
+  if (MotDéplacé < 1 || MotDéplacé > mots.NbMotsTexte || jeuFini || plateauGelé)
     return;
   // A box that shows its word takes no other: with a word twice in the
   // text, the second word taken there would leave its own box to be filled
   // only by a paid button. The word stays to be placed.
-  if (caseMontrée(j))
+  if (caseMontrée(j) || j == caseEnAttente)
     return;
   platform::Label& m = lblRép(MotDéplacé);
   if (m.Caption().trimmed() != lblAff(j).Caption().trimmed()) {
@@ -382,9 +390,24 @@ void PhTx::déposeSurCase(int j) {
     imaNon.ZOrder(0);
     attente(1);
     imaNon.setVisible(false);
+    if (étapes.aideAuPremierFaux && ErreurSignalée == 0) {
+      ErreurSignalée = 1;
+      platform::MsgBox(u("Ton erreur vient soit d'un mot mal choisi, soit d'une mauvaise position de la souris."
+                         "\n\nLis l'aide <Comment faire?>"),
+                       platform::vbInformation, QStringLiteral("Aide"));
+    }
     return;
   }
   m.setVisible(false);
+  if (étapes.pauseRéponseJuste > 0) {
+    // The box takes no other tile while it waits to show its word.
+    m.setBorderStyle(0);
+    caseEnAttente = j;
+    attente(étapes.pauseRéponseJuste);
+    caseEnAttente = 0;
+    if (jeuFini)
+      return;
+  }
   lblAff(j).setForeColor(QBColor(15));
   param.CréditsTx = int16_t(param.CréditsTx + param.ValRépJuste);
   AffCrédits();
@@ -452,20 +475,41 @@ void PhTx::boutonMots(platform::Image& bouton, const std::function<bool(const QS
 // ---- aids --------------------------------------------------------------------
 
 void PhTx::ouvreAides(int j) {
-  if (j < 1 || j > mots.NbMotsTexte || caseMontrée(j))
+  if (j < 1 || j > mots.NbMotsTexte || caseMontrée(j) || plateauGelé)
     return;
   const platform::Label& c = lblAff(j);
   lstAides.setTop(c.Top() + c.Height());
   lstAides.setLeft(std::min(c.Left(), fraJeuTx.Width() - lstAides.Width()));
+  if (étapes.définitionEnDernier) {
+    lstAides.Clear();
+    for (const QString& a : aidesDeLaCase(j))
+      lstAides.AddItem(a);
+  }
   lstAides.setListIndex(-1);
   lstAides.setVisible(true);
   lstAides.ZOrder(0);
   CaseAide = j;
 }
 
-void PhTx::donneAide(int aide) {
-  if (aide < 0 || CaseAide < 1)
+QStringList PhTx::aidesDeLaCase(int j) const {
+  if (!étapes.définitionEnDernier)
+    return listeAides();
+  QStringList aides{listeAides().mid(kTroisSuivants)};
+  bool connu = true;   // without the lexicon the definition says so, free
+  try {
+    connu = définition(cheminLexique(), MotsLexique.value(j)).has_value();
+  } catch (const platform::FileError&) {
+  }
+  if (connu)
+    aides.append(listeAides().value(kDéfinition));
+  return aides;
+}
+
+void PhTx::donneAide(int place) {
+  if (place < 0 || CaseAide < 1)
     return;
+  // The aids by their place in the list shown.
+  const int aide = étapes.définitionEnDernier ? (place + 1) % 4 : place;
   const QString w = lblAff(CaseAide).Caption().trimmed();
   QString réponse;
   switch (aide) {
@@ -509,7 +553,8 @@ void PhTx::donneAide(int aide) {
 
 void PhTx::cherche(const QString& lettre) {
   if (mots.NbMotsTexte > 0 && !lettre.isEmpty()) {
-    const double r = std::round(lblAff(0).Height() + lblAff(mots.NbMotsTexte).Top());
+    const double r = étapes.chercheSurPremièreLigne ? std::round(lblAff(0).Top())
+                                                    : std::round(lblAff(0).Height() + lblAff(mots.NbMotsTexte).Top());
     for (int i = 1; i <= mots.NbMotsTexte; ++i) {
       platform::Label& m = lblRép(i);
       if (std::round(m.Top()) == r)
@@ -562,15 +607,38 @@ void PhTx::montreAide(int sujet) {
     lblModeEmploi.setCaption(QStringLiteral("\n"));
     return;
   }
+  if (étapes.aide)
+    étapes.aide(*this, sujet);
+  else
+    lblModeEmploi.setCaption(texteAide(sujet));
+}
+
+QString PhTx::texteAide(int sujet) {
   const Sujet& s = sujets()[std::size_t(sujet)];
   QString t = QStringLiteral("\n") + u(s.titre);
   for (const char* phrase : s.phrases)
     t += QStringLiteral("\n\n") + u(phrase);
-  lblModeEmploi.setCaption(t);
+  return t;
+}
+
+// The board stops answering while the stop question is asked. Its frame is
+// not disabled: that would grey every box, and grey would show the words
+// that the empty boxes hide in their own background colour.
+void PhTx::gèlePlateau(bool gelé) {
+  plateauGelé = gelé;
+  for (int i = 1; i <= mots.NbMotsTexte; ++i)
+    lblRép(i).setEnabled(!gelé);
+  fraBoutons.setEnabled(!gelé);
+  imaRetTx.setEnabled(!gelé);
+  if (gelé) {
+    lstAides.setVisible(false);
+    FraAide.setVisible(false);
+    fraChercheMot.setVisible(false);
+  }
 }
 
 void PhTx::demandeArrêt() {
-  fraJeuTx.setEnabled(false);
+  gèlePlateau(true);
   montreBoîte(QStringLiteral("Arrêter ?"), u("\n\nEs-tu sûr(e) de vouloir arrêter ?"), QStringLiteral("OUI"),
               QStringLiteral("NON"), 1);
 }

@@ -409,9 +409,14 @@ TEST_F(Reconstruction, ArrêterEtLAide) {
   dépose(*f, 1, 1);
   f->imaRetTx.Click();
   EXPECT_EQ(f->lblBox.Caption(), QString::fromUtf8("\n\nEs-tu sûr(e) de vouloir arrêter ?"));
-  EXPECT_FALSE(f->fraJeuTx.Enabled());
+  // The board is frozen, its frame not disabled: a disabled frame greys the
+  // empty boxes and shows the words they hide.
+  EXPECT_TRUE(f->plateauGelé);
+  EXPECT_TRUE(f->lblAff(2).widget()->isEnabled());
+  EXPECT_FALSE(f->imaRetTx.Enabled());
   f->lblCmdBoxNon.Click();
-  EXPECT_TRUE(f->fraJeuTx.Enabled());
+  EXPECT_FALSE(f->plateauGelé);
+  EXPECT_TRUE(f->imaRetTx.Enabled());
   f->imaRetTx.Click();
   f->lblCmdBoxOui.Click();
   EXPECT_EQ(f->FinRaison, 1);

@@ -66,13 +66,13 @@ TEST_F(RecordsDeClasse, DeuxProcessusAjoutentLeursPoints) {
 }
 
 TEST_F(RecordsDeClasse, LeTableauDuMaître) {
-  test::écrit("records.krt", {"RECORDS", " 124 ", " 86 ", "PDUPONT", " 124 ", " 12 ", "ABCDEFGHIJ", " 7 ", " 0 "});
+  test::écrit("records.krt", {"RECORDS", " 124 ", " 86 ", "PDUPONT", " 124 ", " 12 ", "ABCDEFGHIJ", " 7 ", " 0 ", "MARIE-CHARLOTTE", " 3 ", " 1 "});
   const QString fl = "\r\n";
   EXPECT_EQ(AffRecords("records.krt"),
             QString(13, u' ') + "R E C O R D S" + fl + fl + "    RECONSTRUCTION          DIVOVAVEV" + fl + fl +
                 QString(12, u' ') + "0124" + QString(15, u' ') + "0086" + fl + fl + QString(54, u'=') + fl + fl +
                 "PDUPONT     0124" + QString(15, u' ') + "0012" + fl + "ABCDEFGHIJ  0007" + QString(15, u' ') +
-                "0000" + fl);
+                "0000" + fl + "MARIE-CHAR  0003" + QString(15, u' ') + "0001" + fl);
   EXPECT_THROW(AffRecords("absent.krt"), platform::FileError);
 }
 

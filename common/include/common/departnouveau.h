@@ -23,6 +23,13 @@ struct ModèleDépart {
   QString version;            // the second line of lblVersion
   QStringList sujets;         // the entries of "Informations": topic 1, 2, …
   ProgramIdentity identité;
+  double tailleTitre = 48;    // lblTitre1's Arial size
+  // False: lblVersion holds `version` alone, on one line.
+  bool versionSousLaSuite = true;
+  // False: after a settings record the teacher's area closes back onto the
+  // start form, where nobody is greeted and the leave buttons lead out; no
+  // return record is written.
+  bool accèsDirectRepartAuLanceur = true;
 };
 
 class DépartNouveau : public platform::Form {
@@ -56,6 +63,8 @@ public:
 
   const QString& CheminClasse() const { return cheminClasse_; }
   bool accèsDirect() const { return accèsDirect_; }
+  // A pupil is started: the greeting shows.
+  bool salutPermis() const { return salutPermis_; }
 
 protected:
   // The class's teacher's choices, and the work-mode line they give.
@@ -75,6 +84,8 @@ private:
 
   StartState& état_;
   QString version_;
+  bool versionSousLaSuite_;
+  bool repartAuLanceur_;
   std::vector<std::unique_ptr<platform::Menu>> sujets_;
   ProgramStart start_;
   QString cheminClasse_;

@@ -1,5 +1,9 @@
 #include "items/histoires.h"
 
+#include "platform/textcodec.h"
+
+#include <algorithm>
+
 namespace items::histoires {
 
 QString nouveau() { return QString(kNbTextes, kPasFait); }
@@ -29,7 +33,17 @@ void écritMarque(QString& item, int texte, QChar m) {
 
 int textesFaits(const QString& marques) { return int(marques.size() - marques.count(QChar(kPasFait))); }
 
-QChar marqueMotsGardés(int n) { return n <= 0 ? QChar(kAucunMotGardé) : QChar(char16_t(48 + n)); }
+// The mark is the character of code 48 + n in the files' code page, so that
+// it reads back the same from the file (from n = 80 on, a code above 127). The
+// code of "§" would end the marks for the item's readers: a text left with 119
+// words keeps 118.
+QChar marqueMotsGardés(int n) {
+  if (n <= 0)
+    return QChar(kAucunMotGardé);
+  if (48 + n == platform::Asc(QStringLiteral("§")))
+    --n;
+  return platform::Chr(48 + n).at(0);
+}
 
 int motsGardés(QChar m) {
   switch (m.unicode()) {
@@ -40,7 +54,7 @@ int motsGardés(QChar m) {
   case kAucunMotGardé:
     return 0;
   default:
-    return m.unicode() - 48;
+    return platform::Asc(QString(m)) - 48;
   }
 }
 
@@ -58,6 +72,26 @@ QString légende(QChar m) {
   default:
     return QStringLiteral("En cours  : ");
   }
+}
+
+QString nouveauNivatrel() { return nouveau() + QStringLiteral("§00"); }
+
+PartNivatrel partNivatrel(const QString& item) {
+  const qsizetype p = item.size() > kNbTextes && item.at(kNbTextes) == u'§' ? kNbTextes : item.indexOf(u'§');
+  if (p < 0 || p + 1 >= item.size())
+    return {};
+  qsizetype fin = p + 2;
+  while (fin < item.size() && item.at(fin).isDigit())
+    ++fin;
+  const long long points = item.mid(p + 2, fin - p - 2).left(6).toLongLong();
+  return {item.mid(p + 1, 1), int16_t(std::min(points, 32767LL))};
+}
+
+void écritPartNivatrel(QString& item, const QString& série, int16_t points) {
+  QString m = marques(item);
+  if (m.size() < kNbTextes)
+    m += QString(kNbTextes - m.size(), kPasFait);
+  item = m + u'§' + série + QString::number(std::max<int16_t>(0, points));
 }
 
 } // namespace items::histoires

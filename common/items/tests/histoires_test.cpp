@@ -1,6 +1,7 @@
 #include "items/histoires.h"
 
 #include "paramname.h"
+#include "platform/textcodec.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CasLégende{"DixMots", u':', "En cours  : ", 10}),
     testing_support::ParamName());
 
+// Every mark goes through the results file's code page and back; none is the
+// "§" that ends the marks (119 words keep 118).
 TEST(Histoires, MarqueDesMotsGardésAllerRetour) {
-  for (int n = 1; n <= 150; ++n)
-    EXPECT_EQ(motsGardés(marqueMotsGardés(n)), n);
+  for (int n = 1; n <= kNbTextes; ++n) {
+    const QChar m = marqueMotsGardés(n);
+    bool ok = false;
+    const QByteArray octet = platform::toCp1252(QString(m), &ok);
+    ASSERT_TRUE(ok) << n;
+    EXPECT_EQ(motsGardés(platform::fromCp1252(octet).at(0)), n == 119 ? 118 : n) << n;
+    EXPECT_NE(m, QChar(u'§')) << n;
+  }
+  EXPECT_EQ(marqueMotsGardés(80), QChar(u'€'));
   EXPECT_EQ(marqueMotsGardés(1), QChar(u'1'));
   EXPECT_EQ(marqueMotsGardés(0), QChar(u'0'));
 }

@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 
+#include <array>
 #include <functional>
 
 namespace histoires {
@@ -21,6 +22,26 @@ inline constexpr int16_t kVueRecords = 6;
 // Throws platform::FileError when datatx.krt cannot be read.
 QString RésultatsÉlève(const QString& label, const QString& nom, const QString& marques,
                        const QString& fichierTextes);
+
+// The reconstruction's settings frame as the teacher's forms of the game
+// lay it out: the personal-parameters box, the four value frames with their
+// lists (credits, reading time, value of an error, time between two words),
+// the three options (whole text first, words of 2 and 3, of 4 and 5
+// letters), the question mark.
+struct CasesRéglagesTx {
+  platform::Frame& fraParamTX;
+  platform::CheckBox& chkParamPersoTx;
+  std::array<platform::Frame*, 4> cadres;
+  std::array<platform::ComboBox*, 4> boîtes;
+  std::array<platform::CheckBox*, 3> options;
+  platform::Image& imaInfo;
+};
+// The information box of each value frame, of the frame and of the
+// question mark.
+void relieInfosRéglagesTx(const CasesRéglagesTx& c);
+// The value frames and options are usable with personal parameters only;
+// without them their boxes are emptied and unchecked.
+void activeRéglagesTx(const CasesRéglagesTx& c);
 
 class ParamRésult : public platform::Form {
 public:
@@ -90,6 +111,7 @@ public:
 private:
   void dessine();
   void relie();
+  CasesRéglagesTx casesTx();
   void retourne(platform::Frame& cadre);
   QString dossierChoisi() const;
 };

@@ -10,6 +10,7 @@
 #include "histoires/reglages.h"
 #include "histoires/textes.h"
 
+#include "common/scaling.h"
 #include "platform/controlarray.h"
 #include "platform/controls.h"
 
@@ -63,9 +64,49 @@ struct ÉtapesJeu {
   // True: a crossing whose whole text is asked shows it on the choice
   // screen, with the font picture, in place of its presentation line.
   bool texteEntierAuChoix = false;
+
+  // ---- the rules a program may give in place of the component's ----------
+  // The choice frame's caption in work modes 0, 1 and 2; empty: the
+  // component's. With them an imposed level shows only its titles.
+  QStringList légendesModes;
+  // Once a text is loaded (chosen, or imposed at activation): what is shown
+  // before the board, in place of the presentation line and the arrow. A
+  // continued text then starts the board without it.
+  std::function<void(PhTx&)> présentation;
+  // The class's values with the form in hand (NbDéjàTrouvés tells a
+  // continued text); in place of `réglages` when given.
+  std::function<void(PhTx&)> réglagesDuJeu;
+  // The item of a pupil who has none; empty: 200 "*".
+  QString avancementNeuf;
+  // False: the class records records.krt are neither read nor written.
+  bool recordsDeClasse = true;
+  // The first wrong drop of a game says where the error may come from.
+  bool aideAuPremierFaux = false;
+  // The pause after a right drop, the tile gone and the box still empty.
+  float pauseRéponseJuste = 0;
+  // The aid list ends with the definition, offered only for a word the
+  // lexicon holds.
+  bool définitionEnDernier = false;
+  // The search lifts the tiles to the text's first line (else below its
+  // last line).
+  bool chercheSurPremièreLigne = false;
+  // The text of help topic 0 to 9 in lblModeEmploi, and whatever else the
+  // topic shows; empty: the component's texts.
+  std::function<void(PhTx&, int sujet)> aide;
+  // The pupil's points and the class record on the bar, as the board
+  // starts; empty: the component's line.
+  std::function<QString(const PhTx&)> ligneRecord;
+  // How the form follows the screen: its fonts too (1), and the program's
+  // copy of the scaling; by default places and sizes only.
+  int16_t policesÀLÉchelle = 0;
+  common::ScalingVariant échelle;
 };
 // The component's own start and end of both games.
 ÉtapesJeu étapesParDéfaut();
+// The reconstruction board laid out and set up: the words shown one by one,
+// the boxes, the reading time, the scattering, the words a continued text
+// keeps, the credit column.
+void DémarreReconstruction(PhTx& f);
 
 class PhTx : public platform::Form {
 public:
@@ -142,6 +183,7 @@ public:
   platform::Frame fraModeEmploi{this, "fraModeEmploi", &fraJeuTx};
   platform::Label lblModeEmploi{this, "lblModeEmploi", &fraModeEmploi};
   platform::ControlArray<platform::Label> lblChoixInfo{this, "lblChoixInfo", &fraModeEmploi};
+  platform::PictureBox picAide{this, "picAide", &fraModeEmploi};
 
   // Board state.
   Découpage mots;              // MotsTexte, NbMotsTexte, NbMots2 .. NbMots5
@@ -149,6 +191,9 @@ public:
   int MotDéplacé = 0;
   int CaseAide = 0;
   int16_t NbMotsTrouvés = 0;
+  int16_t ErreurSignalée = 0;  // the first wrong drop's box was shown
+  int caseEnAttente = 0;       // the box a right drop is about to show
+  bool plateauGelé = false;    // the stop question is asked
   double HautCrédit = 0;
   std::vector<int> CaseTirée;
   bool jeuFini = false;        // the end step has run for this game
@@ -165,11 +210,14 @@ public:
   void déposeSurPlateau(double x, double y);
   void boutonMots(platform::Image& bouton, const std::function<bool(const QString&)>& donne, int16_t coût);
   void ouvreAides(int j);
-  void donneAide(int aide);
+  void donneAide(int place);
   void cherche(const QString& lettre);
   void miseEnPage(int button);
   void montreAide(int sujet);
+  static QString texteAide(int sujet);   // the component's text of topic 0 to 9
+  QStringList aidesDeLaCase(int j) const; // the list a right click on box j offers
   void demandeArrêt();
+  void gèlePlateau(bool gelé);
 
   // ---- the crossing --------------------------------------------------------
   platform::Frame fraTrav{this, "fraTrav"};
@@ -261,6 +309,8 @@ private:
   void imposeNiveau();
   void imposeTexte();
   void chargeEtPrésente();
+  void cacheBoutonsRetenus();
+  QString avancementNeuf() const;
   void présente(double hauteur);
   void répondOui();
   void répondNon();

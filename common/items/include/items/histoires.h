@@ -17,6 +17,8 @@
 // launcher's results viewer reads them with marques() and textesFaits().
 #include <QString>
 
+#include <cstdint>
+
 namespace items::histoires {
 
 inline constexpr int kNbTextes = 200;
@@ -52,5 +54,22 @@ int motsGardés(QChar m);
 
 // The caption, 12 characters long, in front of a title in the text list.
 QString légende(QChar m);
+
+// ---- the sentence-construction program's part of its PHTX item ----------
+// After the 200 marks: "§", the class's record series ("0" to "9") at the
+// last save, then the pupil's points in that series in digits. A new item
+// is 200 "*" followed by "§00".
+QString nouveauNivatrel();
+
+struct PartNivatrel {
+  QString série;        // empty: the item has no part
+  int16_t points = 0;   // at most 32 767
+};
+// The part after the "§" that follows the 200 marks (an item shorter than
+// that: after its first "§").
+PartNivatrel partNivatrel(const QString& item);
+// The 200 marks (an item without part keeps its marks, padded with "*"),
+// then the part.
+void écritPartNivatrel(QString& item, const QString& série, int16_t points);
 
 } // namespace items::histoires

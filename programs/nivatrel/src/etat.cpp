@@ -1,0 +1,10 @@
+#include "etat.h"
+
+namespace nivatrel {
+
+Etat& état() {
+  static Etat e;
+  return e;
+}
+
+} // namespace nivatrel
