@@ -780,6 +780,18 @@ void ListBox::layOutColumns() {
                            QFontMetrics(list_->font()).height() + 2));
 }
 
+bool ListBox::LinesFit() const {
+  if (columns_ > 0)
+    return true;
+  // The room inside the border, as the widget's own size may not have
+  // reached its viewport before the list is shown.
+  const QSize room(list_->width() - 2 * list_->frameWidth(), list_->height() - 2 * list_->frameWidth());
+  int hauteur = 0;
+  for (int i = 0; i < list_->count(); ++i)
+    hauteur += list_->sizeHintForRow(i) + 2 * list_->spacing();
+  return hauteur <= room.height() && (list_->count() == 0 || list_->sizeHintForColumn(0) <= room.width());
+}
+
 void ListBox::place() {
   Control::place();
   layOutColumns();

@@ -94,9 +94,102 @@ bool shown(const Control& c) {
   return c.hasPlaceAndSize() && c.widget() && c.widget()->isVisible();
 }
 
+// Whether `upper` is painted over `lower`: a control inside another is
+// painted over it; of two others, the one whose branch comes later under
+// their nearest common window.
+bool paintedOver(const QWidget* upper, const QWidget* lower) {
+  if (upper->isAncestorOf(lower))
+    return false;
+  if (lower->isAncestorOf(upper))
+    return true;
+  for (const QWidget* a = upper; a->parentWidget(); a = a->parentWidget()) {
+    const QWidget* common = a->parentWidget();
+    if (!common->isAncestorOf(lower))
+      continue;
+    const QWidget* b = lower;
+    while (b->parentWidget() != common)
+      b = b->parentWidget();
+    const QObjectList& order = common->children();
+    return order.indexOf(a) > order.indexOf(b);
+  }
+  return false;
+}
+
+// What of a control hides what lies under it, in the form's pixels: all of
+// it for a control with a face, the letters only for a transparent label,
+// nothing for a shape or a line.
+QRect hidingPart(const platform::Form& form, const Control& c) {
+  const QPoint origin = c.widget()->mapTo(form.clientArea(), QPoint());
+  switch (c.kind()) {
+  case ControlKind::Shape: case ControlKind::Line: case ControlKind::Timer:
+    return {};
+  case ControlKind::Label:
+    if (static_cast<const platform::Label&>(c).BackStyle() == 0) {
+      const auto lines = platform::captionLines(c);
+      return lines ? (lines->letters & shownPart(form, c)).translated(origin) : QRect();
+    }
+    break;
+  default:
+    break;
+  }
+  return shownPart(form, c).translated(origin);
+}
+
+// A caption whose letters a control painted over it hides in part.
+std::optional<QString> hiddenCaption(const platform::Form& form, const Control& c,
+                                     const std::vector<const Control*>& others) {
+  const auto lines = platform::captionLines(c);
+  if (!lines || lines->letters.isEmpty())
+    return std::nullopt;
+  const QRect letters = (lines->letters & shownPart(form, c))
+                            .translated(c.widget()->mapTo(form.clientArea(), QPoint()));
+  for (const Control* other : others)
+    if (other != &c && paintedOver(other->widget(), c.widget()) &&
+        hidingPart(form, *other).intersects(letters.adjusted(1, 1, -1, -1)))
+      return QStringLiteral("its caption is hidden in part by %1").arg(nameOf(*other));
+  return std::nullopt;
+}
+
+// A control with a face that runs past the edge of its container or of the
+// form: part of a picture, a list or a button is not seen.
+std::optional<QString> cutControl(const platform::Form& form, const Control& c) {
+  switch (c.kind()) {
+  case ControlKind::Label: case ControlKind::Shape: case ControlKind::Line: case ControlKind::Timer:
+  case ControlKind::Menu:
+    return std::nullopt;
+  default:
+    break;
+  }
+  const QRect whole = c.widget()->rect();
+  if (shownPart(form, c).adjusted(-1, -1, 1, 1).contains(whole))
+    return std::nullopt;
+  return QStringLiteral("it runs past the edge of its container or of the form");
+}
+
+// A caption shown too small for a child to read from a class's chair.
+std::optional<QString> tinyCaption(const Control& c) {
+  constexpr double kReadablePoints = 8;
+  const auto lines = platform::captionLines(c);
+  if (!lines || lines->letters.isEmpty() || c.FontSize() >= kReadablePoints)
+    return std::nullopt;
+  return QStringLiteral("\"%1\" is shown in %2 points, under %3")
+      .arg(shortened(lines->lines.join(QStringLiteral(" / "))))
+      .arg(c.FontSize())
+      .arg(kReadablePoints);
+}
+
+// A list whose lines need a scroll bar to be read.
+std::optional<QString> listOverflow(const Control& c) {
+  if (c.kind() != ControlKind::ListBox || static_cast<const platform::ListBox&>(c).LinesFit())
+    return std::nullopt;
+  return QStringLiteral("its %1 lines do not show whole without a scroll bar")
+      .arg(static_cast<const platform::ListBox&>(c).ListCount());
+}
+
 } // namespace
 
-AuditFindings auditForm(const platform::Form& form, const std::vector<AuditException>& exceptions) {
+AuditFindings auditForm(const platform::Form& form, const std::vector<AuditException>& exceptions,
+                        AuditLevel level) {
   if (!form.isVisible())
     return {{QStringLiteral("%1: the form is not shown").arg(form.Name())}};
   std::vector<bool> used(exceptions.size(), false);
@@ -109,10 +202,16 @@ AuditFindings auditForm(const platform::Form& form, const std::vector<AuditExcep
     return false;
   };
   QStringList findings;
-  for (const Control* c : form.Controls()) {
-    if (!shown(*c))
-      continue;
-    for (const auto& problem : {captionProblem(form, *c), coverProblem(form, *c)})
+  std::vector<const Control*> visibles;
+  for (const Control* c : form.Controls())
+    if (shown(*c))
+      visibles.push_back(c);
+  for (const Control* c : visibles) {
+    std::vector<std::optional<QString>> problems{captionProblem(form, *c), coverProblem(form, *c)};
+    if (level == AuditLevel::Strict)
+      problems.insert(problems.end(), {hiddenCaption(form, *c, visibles), cutControl(form, *c), listOverflow(*c),
+                                       tinyCaption(*c)});
+    for (const auto& problem : problems)
       if (problem && !excepted(*c))
         findings << QStringLiteral("%1.%2: %3").arg(form.Name(), nameOf(*c), *problem);
   }

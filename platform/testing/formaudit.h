@@ -10,6 +10,15 @@
 //    centre is covered by another shown control (not one it contains), or
 //    lies outside the form.
 //
+// The strict audit adds what a real X server showed the first one to miss:
+//  - each caption whose letters a control painted over it hides in part
+//    (a picture, a list, a label with its background; a frame's own
+//    controls over its caption);
+//  - each picture, list, box, button or frame that runs past the edge of
+//    its container or of the form;
+//  - each list whose lines do not show whole without a scroll bar;
+//  - each caption shown under 8 points.
+//
 // A design that means an overlap or a cut names the control as an
 // exception, with its reason; an exception that matches no finding is a
 // finding itself, so that none outlives its cause. Each finding is one
@@ -45,6 +54,15 @@ inline void PrintTo(const AuditFindings& findings, std::ostream* os) {
                                    : "\n  " + findings.lines.join(QStringLiteral("\n  ")).toStdString());
 }
 
-AuditFindings auditForm(const platform::Form& form, const std::vector<AuditException>& exceptions = {});
+enum class AuditLevel { Standard, Strict };
+
+AuditFindings auditForm(const platform::Form& form, const std::vector<AuditException>& exceptions = {},
+                        AuditLevel level = AuditLevel::Standard);
+
+// The strict audit, for forms that draw pictures over their texts.
+inline AuditFindings auditFormStrictly(const platform::Form& form,
+                                       const std::vector<AuditException>& exceptions = {}) {
+  return auditForm(form, exceptions, AuditLevel::Strict);
+}
 
 } // namespace testing_support

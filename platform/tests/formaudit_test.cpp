@@ -9,8 +9,11 @@ using platform::CommandButton;
 using platform::Form;
 using platform::Frame;
 using platform::Label;
+using platform::ListBox;
+using platform::PictureBox;
 using testing_support::AuditFindings;
 using testing_support::auditForm;
+using testing_support::auditFormStrictly;
 
 namespace {
 
@@ -123,6 +126,65 @@ TEST_F(FormAuditTest, HiddenAndDisabledControlsAreNotAudited) {
   title.setVisible(false);
   form.Show();
   EXPECT_EQ(auditForm(form), AuditFindings{});
+}
+
+TEST_F(FormAuditTest, ALabelOrAFrameCaptionUnderAPictureIsHidden) {
+  Frame cadre(&form, "fraCadre");
+  cadre.Move(240, 1440, 5000, 2500);
+  cadre.setCaption("Garde, cousins et carrés");
+  Label consigne(&form, "lbl1", &cadre);
+  consigne.Move(360, 360, 4000, 500);
+  consigne.setCaption("Clique sur TOUS les gardes du Cinq");
+  PictureBox carte(&form, "picCarte", &cadre);
+  carte.Move(360, 800, 600, 885);
+  form.Show();
+  EXPECT_EQ(auditFormStrictly(form), AuditFindings{});
+  carte.setTop(0);   // over the caption and the first line
+  EXPECT_EQ(auditFormStrictly(form), (AuditFindings{{"frmEssai.fraCadre: its caption is hidden in part by picCarte",
+                                              "frmEssai.lbl1: its caption is hidden in part by picCarte"}}));
+  // A label painted under the picture's container is hidden just the same.
+  carte.setTop(800);
+  title.Move(360, 2300, 3000, 255);
+  EXPECT_EQ(auditFormStrictly(form), (AuditFindings{{"frmEssai.lblTitre: its caption is hidden in part by fraCadre"}}));
+}
+
+TEST_F(FormAuditTest, APictureOrAListRunningPastItsFrameIsCut) {
+  Frame cadre(&form, "fraCadre");
+  cadre.Move(240, 1440, 5000, 2500);
+  PictureBox carte(&form, "picCarte", &cadre);
+  carte.Move(360, 1500, 600, 885);
+  ListBox liste(&form, "lstQ", &cadre);
+  liste.Move(2400, 360, 1500, 1800);
+  form.Show();
+  EXPECT_EQ(auditFormStrictly(form), AuditFindings{});
+  carte.setTop(1800);
+  liste.setHeight(2400);
+  EXPECT_EQ(auditFormStrictly(form),
+            (AuditFindings{{"frmEssai.picCarte: it runs past the edge of its container or of the form",
+                            "frmEssai.lstQ: it runs past the edge of its container or of the form"}}));
+}
+
+TEST_F(FormAuditTest, AListWhoseLinesNeedAScrollBarIsAFinding) {
+  ListBox liste(&form, "lstFam");
+  liste.Move(2400, 1440, 2895, 2460);
+  liste.setFontSize(26.25);
+  for (const char* ligne : {"Le roi", "La reine", "Les gardes du 5", "Les cousins du 9", "Les carrés", "Les courtisans"})
+    liste.AddItem(QString::fromUtf8(ligne));
+  form.Show();
+  EXPECT_EQ(auditFormStrictly(form),
+            AuditFindings{{"frmEssai.lstFam: its 6 lines do not show whole without a scroll bar"}});
+  EXPECT_EQ(auditForm(form), AuditFindings{});   // the standard audit lets it pass
+  EXPECT_FALSE(liste.LinesFit());
+  liste.setFontSize(12);
+  EXPECT_TRUE(liste.LinesFit());
+  EXPECT_EQ(auditFormStrictly(form), AuditFindings{});
+}
+
+TEST_F(FormAuditTest, ACaptionUnderEightPointsIsAFinding) {
+  title.setCaption(" 12");
+  title.setFontSize(6);
+  form.Show();
+  EXPECT_EQ(auditFormStrictly(form), AuditFindings{{"frmEssai.lblTitre: \" 12\" is shown in 6 points, under 8"}});
 }
 
 TEST_F(FormAuditTest, AnExceptionThatMatchesNothingOrGivesNoReasonIsAFinding) {

@@ -182,6 +182,9 @@ public:
   // running down each in turn.
   int Columns() const { return columns_; }
   void setColumns(int columns);
+  // Every line shows whole without a scroll bar, at the list's font and
+  // size (one column only: the lines of a list in columns always show).
+  bool LinesFit() const;
   QString value() const override { return Text(); }
 
 protected:

@@ -147,7 +147,9 @@ void Zozodu::dessine() {
   fraDuBas.setBackColor(platform::RGB(192, 192, 192));
   platform::setFont(fraDuBas, QStringLiteral("Arial"), 8.25, true);
   platform::Label& a = lblEtapes(0);
-  a.Move(120, 240, 375, 375);
+  // A little taller than wide: the border shown under the mouse leaves the
+  // letter whole.
+  a.Move(120, 240, 375, 420);
   a.setCaption(QStringLiteral("A"));
   a.setAlignment(platform::vbCenter);
   a.setForeColor(platform::vbBlue);
@@ -259,8 +261,6 @@ void Zozodu::dessine() {
   imaretour.setForeColor(platform::RGB(128, 0, 0));
   platform::setFont(imaretour, QStringLiteral("Arial"), 9.75, true);
 
-  lblBidon.setAutoSize(true);
-  lblBidon.setVisible(false);
   dessineCartes();
   dessineFamilles();
   dessineJeux();
@@ -394,13 +394,59 @@ void Zozodu::lettre(int position, QChar l) {
   SauveRésult();
 }
 
-void Zozodu::montreBarre() { fraDuBas.setVisible(true); }
+// The legend of the stage the mouse was over said what that stage was
+// then: it waits for the mouse to come over a stage again.
+void Zozodu::montreBarre() {
+  lblInfo.setVisible(false);
+  fraDuBas.setVisible(true);
+}
 
 void Zozodu::placeAutourDeLaFlèche(platform::Frame& cadre, const platform::Control& flèche) {
+  if (const auto a = agrandis_.find(&cadre); a != agrandis_.end()) {
+    for (platform::Control* c : a->second.pied)
+      c->Move(c->Left() - a->second.largeur, c->Top() - a->second.hauteur);
+    agrandis_.erase(a);
+  }
   cadre.setWidth(flèche.Left() + 2 * flèche.Width());
   cadre.setHeight(flèche.Top() + flèche.Height() + 200);
   cadre.setTop((imaretour.Top() - cadre.Height()) / 2);
   cadre.setLeft((Width() - cadre.Width()) / 2);
+}
+
+// The cards are painted at their own size whatever the screen, and a frame
+// sized for the design may not hold them: the frame grows to hold
+// everything shown in it, its foot (arrow, counters) staying in its
+// bottom right corner, and stays centred above the return picture.
+void Zozodu::tientCeQuIlMontre(platform::Frame& cadre, std::initializer_list<platform::Control*> pied) {
+  constexpr double kMarge = 200;
+  double droite = 0, bas = 0;
+  for (const platform::Control* c : Controls())
+    if (c->container() == &cadre && c->Visible() && c->hasPlaceAndSize() &&
+        std::find(pied.begin(), pied.end(), c) == pied.end()) {
+      droite = std::max(droite, c->Left() + c->Width());
+      bas = std::max(bas, c->Top() + c->Height());
+    }
+  const double plusLarge = std::max(0.0, droite + kMarge - cadre.Width());
+  const double plusHaut = std::max(0.0, bas + kMarge - cadre.Height());
+  if (plusLarge == 0 && plusHaut == 0)
+    return;
+  Agrandi& a = agrandis_[&cadre];
+  a.largeur += plusLarge;
+  a.hauteur += plusHaut;
+  a.pied.assign(pied.begin(), pied.end());
+  cadre.Move(std::max(0.0, (Width() - cadre.Width() - plusLarge) / 2),
+             std::max(0.0, (imaretour.Top() - cadre.Height() - plusHaut) / 2), cadre.Width() + plusLarge,
+             cadre.Height() + plusHaut);
+  for (platform::Control* c : pied)
+    c->Move(c->Left() + plusLarge, c->Top() + plusHaut);
+}
+
+// A list smaller by a point until each of its lines shows whole, measured
+// as the list itself draws them.
+void Zozodu::ajusteLaPolice(platform::ListBox& liste) {
+  double taille = liste.FontSize();
+  while (taille > 1 && !liste.LinesFit())
+    liste.setFontSize(--taille);
 }
 
 void Zozodu::lblEtapes_MouseMove(int index) {
@@ -409,7 +455,9 @@ void Zozodu::lblEtapes_MouseMove(int index) {
   const Bouton état =
       boutonEtape(index, item::lettre(ChaîneProgrès_, index + 1), hôte_.EtapeImposée);
   lblInfo.setCaption(légendeEtape(index, état.couleur));
-  lblInfo.setLeft(lblEtapes(index).Left());
+  // Under its stage, as far as the bar lets it show whole.
+  const double bord = lblEtapes(0).Left();
+  lblInfo.setLeft(std::max(bord, std::min(lblEtapes(index).Left(), fraDuBas.Width() - bord - lblInfo.Width())));
   lblInfo.setVisible(true);
 }
 
@@ -578,16 +626,8 @@ void Zozodu::prépareVérificationExclus() {
   NoQuestion = -1;
   NbTrouvés = 0;
   imaSuiteExclus.setVisible(false);
-  // The lines must fit the list's height.
-  lblBidon.setCaption(QStringLiteral("Xg"));
-  lblBidon.setFontName(lstQExclus.FontName());
-  lblBidon.setFontBold(true);
-  double taille = lstQExclus.FontSize();
-  lblBidon.setFontSize(taille);
-  while (taille > 1 && lblBidon.Height() * lstQExclus.ListCount() >= lstQExclus.Height())
-    lblBidon.setFontSize(--taille);
-  lstQExclus.setFontSize(taille);
-  lstRépExclus.setFontSize(taille);
+  ajusteLaPolice(lstQExclus);
+  lstRépExclus.setFontSize(lstQExclus.FontSize());
 }
 
 void Zozodu::lstQExclus_Click() {

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -130,7 +132,6 @@ public:
   platform::Label imaSuiteTrav{this, "imaSuiteTrav", &fraTrav};
 
   platform::Label imaretour{this, "imaretour"};
-  platform::Label lblBidon{this, "lblBidon"};
 
   void Form_Load() override;
   void Form_MouseMove(int button, int shift, double x, double y) override;
@@ -154,6 +155,7 @@ public:
   void picFam_MouseUp(int index, int button);
   void picGrille_MouseUp(int index, int button);
   void imaSuite1_Click();
+  void tientLesCartes();
   void lstq1_Click();
   void lblCalculette1_Click(int index);
   void picCartes1_Click(int index);
@@ -205,6 +207,8 @@ private:
   void relieÉvénements();
   void créeTableaux();
   void placeAutourDeLaFlèche(platform::Frame& cadre, const platform::Control& flèche);
+  static void ajusteLaPolice(platform::ListBox& liste);
+  void tientCeQuIlMontre(platform::Frame& cadre, std::initializer_list<platform::Control*> pied);
   void montreBarre();
   void ouvreEtape(int étape);
   void lettre(int position, QChar l);
@@ -345,6 +349,13 @@ private:
   // A series or a slide runs inside the click that starts it: no second
   // one starts from a key or click handled during its pauses.
   bool jeuEnCours_ = false;
+  // How much a frame was grown to hold its cards, and the controls of its
+  // foot that went down with it.
+  struct Agrandi {
+    double largeur = 0, hauteur = 0;
+    std::vector<platform::Control*> pied;
+  };
+  std::map<const platform::Frame*, Agrandi> agrandis_;
   QImage aideFam_;   // the figure of the number shown, which slides over it
 };
 

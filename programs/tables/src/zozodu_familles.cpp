@@ -199,7 +199,8 @@ void Zozodu::dessineFamilles() {
   lblScore1.setVisible(false);
   Label1.Move(6960, 4560, 1095, 375);
   Label1.setBackColor(platform::vbCyan);
-  platform::setFont(Label1, QStringLiteral("Arial"), 6, false);
+  // The step counter is read by the pupil and the teacher: a readable size.
+  platform::setFont(Label1, QStringLiteral("Arial"), 9.75, true);
   imaSuite1.Move(7680, 4920, 375, 375);
   styleFlèche(imaSuite1);
   platform::setFont(imaSuite1, QStringLiteral("Arial"), 9.75, true);
@@ -243,10 +244,7 @@ void Zozodu::ouvreFamille(int étape) {
   NoEtape = int16_t(étape);
   NoPhase = NbErreurs = 0;
   lettre(étape + 1, u'C');
-  fra1.setWidth(imaSuite1.Left() + 2 * imaSuite1.Width());
-  fra1.setHeight(imaSuite1.Top() + imaSuite1.Height() + 200);
-  fra1.setLeft((Width() - fra1.Width()) / 2);
-  fra1.setTop((imaretour.Top() - fra1.Height()) / 2);
+  placeAutourDeLaFlèche(fra1, imaSuite1);
   fra1.setCaption(QString::fromUtf8(kOuvertures[étape - 3].légende));
   cacheCartes();
   pic1.setVisible(false);
@@ -289,6 +287,12 @@ void Zozodu::imaSuite1_Click() {
     étapeCourtisans(NoPhase);
   else if (NoEtape == 5)
     étapeCarrés(NoPhase);
+  tientLesCartes();
+}
+
+void Zozodu::tientLesCartes() {
+  if (fra1.Visible())
+    tientCeQuIlMontre(fra1, {&imaSuite1, &Label1, &lblScore1});
 }
 
 void Zozodu::étapeRoiReine(int phase) {
@@ -830,7 +834,7 @@ void Zozodu::étapeGardes(int phase) {
   case 12: {
     AffTextePhase(c);
     RemplitListes(c);
-    lstq1.setHeight(fra1.Height() - lstq1.Top());
+    lstq1.setHeight(imaSuite1.Top() + imaSuite1.Height() - lstq1.Top());
     lstq1.setVisible(true);
     lstRép1.Clear();
     for (int i = 0; i < e.nbLignesPaires; ++i)
@@ -899,7 +903,8 @@ void Zozodu::listeQuestionsPad(const QString& c) {
 // A row wider than the frame goes on in a second row, so that every card
 // can be seen and clicked.
 void Zozodu::rangéeRecherche(const RangéeCartes& r, double haut) {
-  picCartes1(0).setTop(haut);
+  // A member found moves up by 500 twips: it stays under the text.
+  picCartes1(0).setTop(std::max(haut, lbl1.Top() + lbl1.Height() + 500 + 60));
   picCartes1(0).setLeft(GaucheImage * kPixel);
   const double pas = r.largeur + 200;
   const int parRangée = std::max(1, int((fra1.Width() - picCartes1(0).Left() + 200) / pas));
@@ -911,7 +916,9 @@ void Zozodu::rangéeRecherche(const RangéeCartes& r, double haut) {
   }
 }
 
-// The members close up, each covering the one before, 500 twips on.
+// The members close up, each covering the one before, 500 twips on, under
+// the text: the frame grows to hold them rather than the fan rising over
+// the text and the caption.
 void Zozodu::éventail(const std::vector<Cellule>& membres, double largeur, double hauteur) {
   const double gauche = GaucheImage * kPixel, haut = HautImage * kPixel;
   for (std::size_t i = 0; i < membres.size(); ++i) {
@@ -920,10 +927,6 @@ void Zozodu::éventail(const std::vector<Cellule>& membres, double largeur, doub
     picCartes1(int(i)).setVisible(true);
     picCartes1(int(i)).ZOrder(0);
   }
-  const platform::PictureBox& dernière = picCartes1(int(membres.size()) - 1);
-  if (dernière.Top() + dernière.Height() > fra1.Height())
-    for (std::size_t i = 0; i < membres.size(); ++i)
-      picCartes1(int(i)).setTop(500 * double(i));
 }
 
 // Card 0 shows the number of rank `rang`, card 1 its figure, hidden until
@@ -1045,14 +1048,8 @@ void Zozodu::RemplitListes(const QString& c) {
   }
   if (c == QLatin1String("10-6"))
     lstRép1.setVisible(true);
-  lblBidon.setCaption(QStringLiteral("Xg"));
-  lblBidon.setFontName(lstq1.FontName());
-  double taille = lstq1.FontSize();
-  lblBidon.setFontSize(taille);
-  while (taille > 1 && lstq1.ListCount() * lblBidon.Height() >= lstq1.Height())
-    lblBidon.setFontSize(--taille);
-  lstq1.setFontSize(taille);
-  lstRép1.setFontSize(taille);
+  ajusteLaPolice(lstq1);
+  lstRép1.setFontSize(lstq1.FontSize());
 }
 
 void Zozodu::PrépareCalculette() {
@@ -1383,6 +1380,7 @@ void Zozodu::retourneNuméro(int index) {
   posePlanche(kFichierCour, index, kNumérosCarrés.x0 + index * kNumérosCarrés.largeur, kNumérosCarrés.y,
               kNumérosCarrés.largeur, 1350);
   picCartes1(index).Move(gauche, haut);
+  tientLesCartes();
   if (l == u'A') {
     ++NbErreurs;
     return;
@@ -1420,6 +1418,7 @@ void Zozodu::picCartes1_Click(int index) {
     const double haut = picCartes1(index).Top(), gauche = picCartes1(index).Left();
     posePlanche(kFichierCour, index, r.x0 + index * r.largeur, r.y, r.largeur, 1305);
     picCartes1(index).Move(gauche, haut);
+    tientLesCartes();
   } else if (l == u'A') {
     ++NbErreurs;
     picCartes1(index).setVisible(false);

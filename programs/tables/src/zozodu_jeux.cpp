@@ -648,16 +648,8 @@ void Zozodu::ImaSuiteFam_Click() {
     NbNombresFam = int16_t(jeu->nombres.size());
     NombresFam = jeu->nombres;
     CodeRéponses = jeu->CodeRéponses;
-    if (NoJeu == 0) {
-      lblBidon.setCaption(QStringLiteral("Xg"));
-      lblBidon.setFontName(lstFam.FontName());
-      lblBidon.setFontBold(lstFam.FontBold());
-      double taille = lstFam.FontSize();
-      lblBidon.setFontSize(taille);
-      while (taille > 1 && lblBidon.Height() * lstFam.ListCount() >= lstFam.Height())
-        lblBidon.setFontSize(--taille);
-      lstFam.setFontSize(taille);
-    }
+    if (NoJeu == 0)
+      ajusteLaPolice(lstFam);
   }
   if (NoPhase >= 1 && NoPhase <= NbNombresFam) {
     afficheNombreFam();
@@ -673,9 +665,10 @@ void Zozodu::afficheNombreFam() {
   AffCarteNombre(nombre, 1, 0, 1);
   AffCarteNombre(nombre, 0, 1, 0);
   aideFam_ = imaBidon;
-  if (picFam(0).Top() + picFam(0).Height() > fraFam.Height())
-    for (int i = 0; i < 2; ++i)
-      picFam(i).setTop(500);
+  // The figure, shown beside the card after a wrong family, leaves the
+  // list in view.
+  lstFam.setLeft(std::max(lstFam.Left(), picFam(1).Left() + picFam(1).Width() + 120));
+  tientCeQuIlMontre(fraFam, {&ImaSuiteFam});
 }
 
 void Zozodu::lstFam_Click() {
@@ -686,6 +679,7 @@ void Zozodu::lstFam_Click() {
   if (ligne != indexClé(CodeRéponses, Rang)) {
     ++NbErreurs;
     picFam(1).setVisible(true);
+    tientCeQuIlMontre(fraFam, {&ImaSuiteFam});
     return;
   }
   picFam(1).setVisible(false);
@@ -695,6 +689,7 @@ void Zozodu::lstFam_Click() {
   lblFam.setCaption(lstFam.List(ligne));
   lblFam.Move(picFam(0).Left(), picFam(0).Top() + picFam(0).Height(), picFam(0).Width());
   lblFam.setVisible(true);
+  tientCeQuIlMontre(fraFam, {&ImaSuiteFam});
   ImaSuiteFam.setVisible(true);
   lstFam.setEnabled(false);
   lstFam.setListIndex(-1);

@@ -39,9 +39,10 @@ TEST_F(CarrésTest, StageFPlayedRightEndsInTheOrderingAndIsDone) {
   EXPECT_EQ(z.lbl1.Caption(), QString::fromUtf8("\nVoilà qui est parfait.\n\n"));
   suivant(z);
   EXPECT_EQ(z.lbl1.Caption(), QString::fromUtf8("\n\nRefais la même chose, mais juste avec les numéros."));
-  // Six cards on the first row, five on the second at the design size.
-  EXPECT_EQ(z.picCartes1(6).Left(), z.picCartes1(0).Left());
-  EXPECT_GT(z.picCartes1(6).Top(), z.picCartes1(5).Top());
+  // The frame grew for the wide band of step 2: the row goes on in a
+  // second one only where the frame ends.
+  for (int i = 0; i < 11; ++i)
+    EXPECT_LE(z.picCartes1(i).Left() + z.picCartes1(i).Width(), z.fra1.Width()) << i;
   z.picCartes1_Click(1);
   EXPECT_EQ(z.picCartes1(1).Height(), 1350);
   EXPECT_TRUE(z.picCartes1(1).Visible());

@@ -379,13 +379,22 @@ TEST_F(CourJeuxTest, TheGamesFramesPassTheFormAudit) {
       platform::Screen::set(largeur, hauteur, 15);
       Zozodu& z = jeu(j);
       z.Show();
+      std::vector<testing_support::AuditException> exceptions;
       if (j == 0)
         z.ImaSuiteFam_Click();
       else if (j == 3)
         z.imaSuiteBonCase_Click();
-      else if (j == 9)
+      else if (j == 9) {
         z.imaSuiteTrav_Click();
-      EXPECT_EQ(testing_support::auditForm(z), testing_support::AuditFindings{}) << j << " " << largeur;
+        exceptions = {{"lblTrav", "the operations waiting to cross lie in a pile, each over the one before"}};
+      }
+      EXPECT_EQ(testing_support::auditFormStrictly(z, exceptions), testing_support::AuditFindings{}) << j << " " << largeur;
+      if (j == 0) {
+        // A wrong family shows the number's figure beside its card.
+        z.lstFam.setListIndex(0);   // "Le roi", not 12's family
+        ASSERT_TRUE(z.picFam(1).Visible());
+        EXPECT_EQ(testing_support::auditFormStrictly(z), testing_support::AuditFindings{}) << largeur;
+      }
       z.Unload();
       platform::Screen::reset();
     }

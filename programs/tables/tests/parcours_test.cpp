@@ -5,7 +5,8 @@
 // picture goes back to the start form, whose list-of-exercises button
 // leaves with the return record; a pupil of the court plays a division
 // game, whose cards come with each division found. The forms shown pass
-// the form audit on the classes' two screen sizes.
+// the strict form audit (pictures over texts, frames too small for their
+// cards, lists that scroll, small print) on the classes' two screen sizes.
 #include "tables_fixture.h"
 #include "calcul.h"
 #include "pilotechute.h"
@@ -18,14 +19,16 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
 namespace tables::test {
 namespace {
 
-using testing_support::auditForm;
+using testing_support::auditFormStrictly;
 using testing_support::AuditFindings;
 using testing_support::clique;
 using testing_support::Pilote;
@@ -60,16 +63,16 @@ protected:
     accueil.Show();
     ASSERT_TRUE(accueil.isVisible());
     EXPECT_EQ(accueil.picVersTravail.Caption(), "   " + élève + ",  clique ici.   ");
-    EXPECT_EQ(auditForm(accueil), AuditFindings{});
+    EXPECT_EQ(auditFormStrictly(accueil), AuditFindings{});
 
     Pilote pilote;
     pilote.quand([] { return true; }, [&accueil] { clique(accueil.picVersTravail); });
     pilote.quandMontrée("zozodu", [](platform::Form& f) {
       auto& z = dynamic_cast<Zozodu&>(f);
-      EXPECT_EQ(auditForm(z), AuditFindings{});
+      EXPECT_EQ(auditFormStrictly(z), AuditFindings{});
       clique(z.lblEtapes(0));
       EXPECT_TRUE(z.fraPrésentation.Visible());
-      EXPECT_EQ(auditForm(z), AuditFindings{});
+      EXPECT_EQ(auditFormStrictly(z), AuditFindings{});
       for (int k = 0; k < 5; ++k)
         clique(z.imaSuitePréface);
       EXPECT_TRUE(z.fraDuBas.Visible());
@@ -79,7 +82,7 @@ protected:
     pilote.quand([] { return !testing_support::formeMontrée("zozodu"); },
                  [&accueil] { clique(accueil.leave.picRetourEx); });
     pilote.quand([&accueil] { return accueil.leave.FraConfirme.Visible(); }, [&accueil] {
-      EXPECT_EQ(auditForm(accueil), AuditFindings{});
+      EXPECT_EQ(auditFormStrictly(accueil), AuditFindings{});
       clique(accueil.leave.cmdQuitOui);
     });
     ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
@@ -126,7 +129,7 @@ protected:
       clique(z.lblQuelJeu(7));
       clique(z.imaSuiteDiv);
       EXPECT_EQ(z.fraDiv.Caption(), "Divisons tranquillement");
-      EXPECT_EQ(auditForm(z), AuditFindings{});
+      EXPECT_EQ(auditFormStrictly(z), AuditFindings{});
       int cartesVues = 0;
       for (int q = 0; q < 10; ++q) {
         const QStringList l = z.lblDiv.Caption().split(u' ', Qt::SkipEmptyParts);
@@ -136,7 +139,7 @@ protected:
             return;
           ++cartesVues;
           EXPECT_EQ(z.picDiv.Height(), produit == 16 || produit == 81 ? 3330 : 4245) << produit;
-          EXPECT_EQ(auditForm(z), AuditFindings{});
+          EXPECT_EQ(auditFormStrictly(z), AuditFindings{});
           QTest::mouseClick(z.picDiv.widget(), Qt::RightButton, {}, z.picDiv.widget()->rect().center());
           EXPECT_TRUE(z.fraDiv.Visible());
         });
@@ -193,6 +196,26 @@ protected:
     }
   }
 
+  // Each step of the stage is audited as the pupil sees it: the cards are
+  // painted after the step's click, over the text or past the frame.
+  static void suivante(Zozodu& z) {
+    clique(z.imaSuite1);
+    std::vector<testing_support::AuditException> exceptions;
+    if (z.picCartes1(1).Visible() && z.picCartes1(1).Left() < z.picCartes1(0).Left() + z.picCartes1(0).Width())
+      exceptions = {{"picCartes1", "the members seen close up lie in a fan, each over the one before"}};
+    EXPECT_EQ(auditFormStrictly(z, exceptions), AuditFindings{}) << "step" << z.Label1.Caption().toStdString();
+  }
+
+  // The mouse over a stage's button shows its legend, whole.
+  static void survole(Zozodu& z, int étape) {
+    QWidget* bouton = z.lblEtapes(étape).widget();
+    const QPoint centre = bouton->rect().center();
+    QMouseEvent passe(QEvent::MouseMove, centre, bouton->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(bouton, &passe);
+    EXPECT_TRUE(z.lblInfo.Visible()) << étape;
+    EXPECT_EQ(auditFormStrictly(z), AuditFindings{}) << "legend of stage " << étape;
+  }
+
   void étapeD(const QString& élève) {
     prépareVisite(élève, "DDDB" + A(16));
     Zozodu1 accueil;
@@ -201,38 +224,44 @@ protected:
     pilote.quand([] { return true; }, [&accueil] { clique(accueil.picVersTravail); });
     pilote.quandMontrée("zozodu", [this](platform::Form& f) {
       auto& z = dynamic_cast<Zozodu&>(f);
+      survole(z, 3);
+      EXPECT_EQ(z.lblInfo.Caption(), " Les gardes du 5  : à faire ou à continuer ");
       clique(z.lblEtapes(3));
       ASSERT_TRUE(z.fra1.Visible());
-      EXPECT_EQ(auditForm(z), AuditFindings{});
+      EXPECT_EQ(auditFormStrictly(z), AuditFindings{});
       for (int k = 0; k < 3; ++k)
-        clique(z.imaSuite1);
+        suivante(z);
       const QString clé = QStringLiteral("BAABBAABBAB");
       for (int i = 0; i < clé.size(); ++i)
-        if (clé[i] == u'B')
+        if (clé[i] == u'B') {
           clique(z.picCartes1(i));
+          EXPECT_EQ(auditFormStrictly(z), AuditFindings{}) << "card " << i << " found";
+        }
       for (int k = 0; k < 4; ++k)
-        clique(z.imaSuite1);   // the verdict, steps 6 to 8
+        suivante(z);   // the verdict, steps 6 to 8
       répondsPad(z);
-      clique(z.imaSuite1);
+      suivante(z);
       répondsPad(z);
       for (int nombre : {30, 15, 45, 35, 20, 40}) {
-        clique(z.imaSuite1);
-        if (nombre == 30)
-          EXPECT_EQ(auditForm(z), AuditFindings{});
+        suivante(z);
         for (int l = 0; l < z.lstq1.ListCount(); ++l)
           if (produit(z.lstq1.List(l)) == nombre)
             cliqueLigne(z.lstq1, l);
       }
-      clique(z.imaSuite1);
+      suivante(z);
       EXPECT_EQ(z.lbl1.Caption(), QString::fromUtf8("Voilà qui est parfait."));
       clique(z.imaSuite1);
       ASSERT_TRUE(z.fraChuteN.Visible());
-      EXPECT_EQ(auditForm(z), AuditFindings{});
+      EXPECT_EQ(auditFormStrictly(z), AuditFindings{});
       guideLesChutes(z);
       clique(z.imaSuiteChuteN);
       EXPECT_EQ(z.lblCompteurChuteN.Caption(), " 12 /  12");
       clique(z.imaSuiteChuteN);
       EXPECT_TRUE(z.fraDuBas.Visible());
+      // No legend of the stage as it was before it was played.
+      EXPECT_TRUE(!z.lblInfo.Visible() || z.lblInfo.Caption() == " Les gardes du 5  : bien ");
+      survole(z, 3);
+      EXPECT_EQ(z.lblInfo.Caption(), " Les gardes du 5  : bien ");
       pendant_.reset();
       clique(z.imaretour);
     });
@@ -249,10 +278,13 @@ protected:
     pilote.quand([] { return true; }, [&accueil] { clique(accueil.picVersTravail); });
     pilote.quandMontrée("zozodu", [](platform::Form& f) {
       auto& z = dynamic_cast<Zozodu&>(f);
+      for (int étape = 0; étape < 9; ++étape)
+        survole(z, étape);
+      EXPECT_EQ(z.lblInfo.Caption(), " Jeux à la cour du roi : à faire ou à continuer ");
       clique(z.lblEtapes(8));
       clique(z.lblQuelJeu(4));
       ASSERT_TRUE(z.fraClass.Visible());
-      EXPECT_EQ(auditForm(z), AuditFindings{});
+      EXPECT_EQ(auditFormStrictly(z), AuditFindings{});
       std::vector<int> ordre{0, 1, 2, 3, 4, 5, 6};
       std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
         return produit(z.lblClassO(a).Caption()) < produit(z.lblClassO(b).Caption());
