@@ -203,10 +203,22 @@ void Form1::ouvreAccèsDirect() {
   platform::EndProgram();
 }
 
+// The class results hold the records too, with their reset, which also
+// clears the pupils' scores kept in the same file.
+histoires::VueDuProgramme vueDesRésultats() {
+  histoires::VueDuProgramme vue;
+  vue.razAvecLesRésultats = true;
+  vue.questionRaz = QString::fromUtf8("Etes-vous sûr(e) de vouloir remettre à zéro :\n\n - les records de la classe < "
+                                      "%1 >,\n - les scores de TOUS les élèves ?");
+  vue.confirmationRaz = QString::fromUtf8("Les records et les scores de cette classe ont été remis à zéro.");
+  vue.longueurNoms = 10;
+  return vue;
+}
+
 void Form1::ouvreEnseignant() {
   const QString classe = état().CheminClasse;
   common::ensuite([classe] {
-    histoires::ParamRésult area(histoires::kVueRésultatsTrav, classe, QStringLiteral("."));
+    histoires::ParamRésult area(histoires::kVueRésultatsTrav, classe, QStringLiteral("."), {}, vueDesRésultats());
     area.ShowModal();
   });
   common::enchaîne();

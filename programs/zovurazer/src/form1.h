@@ -7,10 +7,16 @@
 #include "common/leavebuttons.h"
 #include "common/startform.h"
 
+#include "histoires/paramresultat.h"
+
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace zovurazer {
+
+// The class results as this program shows them through the story-text
+// games' teacher's form.
+histoires::VueDuProgramme vueDesRésultats();
 
 class Form1 : public platform::Form {
 public:
