@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "paramresultat.h"
+
 #include "etat.h"
 #include "findejeu.h"
 #include "infos.h"
@@ -217,9 +219,14 @@ histoires::VueDuProgramme vueDesRésultats() {
 
 void Form1::ouvreEnseignant() {
   const QString classe = état().CheminClasse;
-  common::ensuite([classe] {
-    histoires::ParamRésult area(histoires::kVueRésultatsTrav, classe, QStringLiteral("."), {}, vueDesRésultats());
+  // Only saved choices reach the game and the work-mode line.
+  common::ensuite([this, classe] {
+    ParamRésult area(classe, QStringLiteral("."), [this](const ChoixTrav& choix) {
+      état().choix = choix;
+      lblTitre2.setCaption(titreModeTravail(choix));
+    });
     area.ShowModal();
+    picVersTravail.setVisible(true);
   });
   common::enchaîne();
 }
