@@ -549,6 +549,36 @@ TEST_F(Traversée, UnTirRatéPuisUneVagueQuiPasse) {
   EXPECT_FALSE(f->isLoaded());
 }
 
+// The text stands above the river, in a size a child reads: the longest
+// shipped text is made smaller, a short one keeps its size.
+TEST_F(Traversée, LeTexteTientAuDessusDeLaRivière) {
+  const auto auDessus = [](PhTx& f) {
+    for (int i = 1; i <= f.NbMotsTexteTrav; ++i) {
+      const platform::Label& l = f.lblMotTrav(i);
+      EXPECT_LE(l.Top() + l.Height(), f.lineH.Y1()) << i;
+      EXPECT_LE(l.Left() + l.Width(), f.fraTrav.Width()) << i;
+      EXPECT_GE(l.FontSize(), 8) << i;
+    }
+  };
+  {
+    auto f = présente("Niveau 1", "Le chat");
+    auDessus(*f);
+    EXPECT_DOUBLE_EQ(f->lblMotTrav(1).FontSize(), f->lblMotTrav(0).FontSize());
+  }
+  QFile::remove(path("datatx.krt"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_DIR "/datatx.krt"), path("datatx.krt")));
+  TexteNuméroté long_;
+  int plus = 0;
+  for (const TexteNuméroté& t : tousLesTextes("datatx.krt"))
+    if (const int n = DécoupePh(t.texte.TexteJeu).NbMotsTexte; n > plus) {
+      plus = n;
+      long_ = t;
+    }
+  auto f = présente(légendeNiveau(long_.niveau), long_.titre);
+  ASSERT_EQ(f->NbMotsTexteTrav, plus);
+  auDessus(*f);
+}
+
 TEST_F(Traversée, LeTempsSÉpuise) {
   auto f = présente("Niveau 1", "Le chat");
   f->param.DuréeTrav = 2;
