@@ -2,6 +2,7 @@
 // screen and the pupil's marks, the reconstruction's drops, credits, buttons
 // and aids, the crossing's waves, shots and time, on the fake clock.
 #include "fichiers.h"
+#include "formaudit.h"
 #include "histoires/phtx.h"
 #include "histoires/regles.h"
 
@@ -580,21 +581,25 @@ TEST_F(Traversée, LeTexteTientAuDessusDeLaRivière) {
 }
 
 TEST_F(Traversée, LeTempsSÉpuise) {
+  // A game of 30 seconds: the bar is empty at the 30th tick, the game ends
+  // at the 31st.
   auto f = présente("Niveau 1", "Le chat");
-  f->param.DuréeTrav = 2;
+  f->param.DuréeTrav = 30;
   f->imaSuiteTrav.Click();
   Script s;
   s.quand([&f] { return f->vagueEnCours; },
           [&f] {
-            for (int i = 0; i < 2; ++i)
+            for (int i = 0; i < 30; ++i)
               ASSERT_TRUE(f->Timer1.fire());
             EXPECT_EQ(f->lblCréditsTrav.Height(), 0);
+            EXPECT_EQ(f->FinRaison, 0);
             ASSERT_TRUE(f->Timer1.fire());
           });
   f->imaSuiteTrav.Click();
   EXPECT_TRUE(s.fini());
   EXPECT_EQ(f->TypeBoîte, 4);
   EXPECT_EQ(f->fraBox.Caption(), QString::fromUtf8("Temps épuisé"));
+  EXPECT_EQ(testing_support::auditForm(*f), testing_support::AuditFindings{});   // its five lines whole
   EXPECT_EQ(f->lblBox.Caption(),
             QString::fromUtf8("\nLe temps est épuisé.\n\nTu réussiras certainement la prochaine fois."));
   EXPECT_EQ(f->FinRaison, 3);
