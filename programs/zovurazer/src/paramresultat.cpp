@@ -58,10 +58,12 @@ void ParamRésult::dessine() {
   fraParamTrav.setBackColor(kViolet);
   fraParamTrav.setForeColor(platform::vbWhite);
   platform::setFont(fraParamTrav, QStringLiteral("Arial"), 14.25);
-  chkParamPersoTrav.Move(240, 480, 3600, 375);
+  chkParamPersoTrav.Move(240, 480, 3240, 375);
+  chkParamPersoTrav.setBackColor(kViolet);
+  chkParamPersoTrav.setForeColor(platform::vbWhite);
   chkParamPersoTrav.setCaption(u("Vos paramètres personnels"));
   platform::setFont(chkParamPersoTrav, QStringLiteral("Arial"), 12, true);
-  imaInfoParamPerso.Move(3960, 450);
+  imaInfoParamPerso.Move(3600, 540);
   fraRalentisseur.Move(240, 1080, 2760, 735);
   fraRalentisseur.setCaption(u("Vitesse de la zovurazer     ?"));
   fraDurée.Move(240, 1980, 2760, 735);
@@ -77,29 +79,29 @@ void ParamRésult::dessine() {
     cmbRalentisseur.AddItem(QString::number(v));
   for (int d = 20; d <= 100; d += 10)
     cmbDurée.AddItem(QString::number(d));
-  fraModeTrav.Move(3240, 720, 2535, 300);
+  fraModeTrav.Move(3600, 1080, 2535, 300);
   fraModeTrav.setCaption(u("Mode de travail"));
   fraModeTrav.setBackColor(kViolet);
   fraModeTrav.setForeColor(platform::vbWhite);
   platform::setFont(fraModeTrav, QStringLiteral("Arial"), 9.75, true);
   platform::OptionButton& o0 = optModeTrav(0);
-  o0.Move(3240, 1080, 2535, 255);
-  cmbNiv.Move(3240, 2040, 2535, 315);
-  cmbTx.Move(3240, 2460, 2535, 315);
+  o0.Move(3600, 1440, 2535, 255);
+  cmbNiv.Move(3600, 2400, 2535, 315);
+  cmbTx.Move(3600, 2790, 2535, 315);
   cmbNiv.setStyle(platform::ComboBox::DropDownList);
   cmbTx.setStyle(platform::ComboBox::DropDownList);
-  chkAffMotsTrav.Move(240, 2940, 5535, 315);
+  chkAffMotsTrav.Move(240, 3240, 5895, 315);
   chkAffMotsTrav.setCaption(u("Les mots à trouver seront effacés d'emblée"));
-  chkTxEntierTrav.Move(240, 3300, 5535, 315);
+  chkTxEntierTrav.Move(240, 3600, 5895, 315);
   chkTxEntierTrav.setCaption(u("Le texte sera affiché avant la zovurazer"));
   for (platform::Control* c : std::initializer_list<platform::Control*>{&o0, &chkAffMotsTrav, &chkTxEntierTrav}) {
     c->setBackColor(QColor(192, 192, 192));
     c->setForeColor(platform::vbBlue);
     platform::setFont(*c, QStringLiteral("Arial"), 8.25, true);
   }
-  imaRetParamTrav.Move(240, 3840);
-  imaInfoTrav.Move(3000, 3840);
-  imaOkParamTrav.Move(5520, 3840);
+  imaRetParamTrav.Move(240, 4080);
+  imaInfoTrav.Move(3000, 4080);
+  imaOkParamTrav.Move(5880, 4080);
   histoires::poseImage(imaInfoParamPerso, histoires::Cellule::Info, dossierProgramme_);
   histoires::poseImage(imaRetParamTrav, histoires::Cellule::Retour, dossierProgramme_);
   histoires::poseImage(imaInfoTrav, histoires::Cellule::Info, dossierProgramme_);

@@ -5,7 +5,10 @@
 
 #include "paramresultat.h"
 
+#include "formaudit.h"
 #include "paramname.h"
+
+#include "platform/screen.h"
 
 #include <QDir>
 
@@ -146,6 +149,24 @@ TEST_F(Paramétrage, NoOrAFailedSaveChangesNothing) {
   EXPECT_EQ(texts().value(2), "Impossible d'enregistrer ces paramètres.");
   EXPECT_TRUE(f.fraParamTrav.Visible());
   EXPECT_TRUE(enregistrés_.empty());
+}
+
+// The settings frame on a class's two screens: no text cut, no control
+// covered.
+TEST_F(Paramétrage, TheSettingsFramePassesTheAuditOnBothScreens) {
+  for (auto [largeur, hauteur] : {std::pair{15360, 11520}, std::pair{19200, 15360}}) {
+    platform::Screen::set(largeur, hauteur, 15);
+    {
+      ParamRésult f(classe(), QStringLiteral("."));
+      f.Show();
+      EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << largeur << " choice";
+      f.ouvreParamètres();
+      f.optModeTrav.MouseDown(2, platform::vbLeftButton, 0, 0, 0);
+      f.cmbNiv.setListIndex(0);
+      EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << largeur;
+    }
+    platform::Screen::reset();
+  }
 }
 
 } // namespace
