@@ -54,7 +54,7 @@ void ParamRésult::dessine() {
   c0.setForeColor(QColor(0, 0, 128));
   platform::setFont(c0, QStringLiteral("Arial"), 20.25);
 
-  fraParamTrav.setCaption(u("Paramètres pour <Zovurazer> (Click sur ? pour info) "));
+  fraParamTrav.setCaption(u("Paramètres pour <Zovurazer> (Clic sur ? pour info) "));
   fraParamTrav.setBackColor(kViolet);
   fraParamTrav.setForeColor(platform::vbWhite);
   platform::setFont(fraParamTrav, QStringLiteral("Arial"), 14.25);
