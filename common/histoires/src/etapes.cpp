@@ -91,6 +91,25 @@ void finReconstruction(PhTx& f) {
 
 // ---- the crossing ----------------------------------------------------------------
 
+// The words of the text line after line from the top left, a word that
+// would pass the green arrow's column starting the next line; gives the
+// bottom of the last line.
+double placeMotsTrav(PhTx& f, int nbMots) {
+  const double gauche = 600, droite = f.imaSuiteTrav.Left() - 120;
+  double x = gauche, y = 480, bas = y;
+  for (int i = 1; i <= nbMots; ++i) {
+    platform::Label& l = f.lblMotTrav(i);
+    if (x + l.Width() > droite && x > gauche) {
+      x = gauche;
+      y += l.Height();
+    }
+    l.Move(x, y);
+    x += l.Width();
+    bas = y + l.Height();
+  }
+  return bas;
+}
+
 void démarreTraversée(PhTx& f) {
   f.fraChoixTx.setVisible(false);
   f.AffTrav();
@@ -100,19 +119,20 @@ void démarreTraversée(PhTx& f) {
   f.mots = d;
   f.LégendeMots();
   f.NbMotsTexteTrav = d.NbMotsTexte;
-  const double gauche = 600, droite = f.imaSuiteTrav.Left() - 120;
-  double x = gauche, y = 480;
   for (int i = 1; i <= d.NbMotsTexte; ++i) {
     platform::Label& l = f.lblMotTrav(i);
     l.setForeColor(QColor(255, 255, 255));
     l.setBackColor(QColor(64, 0, 64));
-    if (x + l.Width() > droite && x > gauche) {
-      x = gauche;
-      y += l.Height();
-    }
-    l.Move(x, y);
     l.setVisible(true);
-    x += l.Width();
+  }
+  // The text stays above the river: 2 points smaller while it reaches it,
+  // but never under a size a child reads.
+  constexpr double kPlusPetiteTaille = 8;
+  double taille = d.NbMotsTexte > 0 ? f.lblMotTrav(1).FontSize() : 0;
+  while (placeMotsTrav(f, d.NbMotsTexte) > f.lineH.Y1() && taille - 2 >= kPlusPetiteTaille) {
+    taille -= 2;
+    for (int i = 1; i <= d.NbMotsTexte; ++i)
+      f.lblMotTrav(i).setFontSize(taille);
   }
   f.PhaseTrav = 0;
   f.imaSuiteTrav.setVisible(true);

@@ -14,6 +14,8 @@
 #include "platform/messagebox.h"
 #include "platform/path.h"
 
+#include <algorithm>
+
 namespace histoires {
 
 using platform::u;
@@ -149,9 +151,10 @@ QString RésultatsÉlève(const QString& label, const QString& nom, const QStrin
   return tête + (fini ? liste : QStringLiteral("Aucun texte n'a été terminé."));
 }
 
-ParamRésult::ParamRésult(int16_t modeParam, QString classe, QString programme, std::function<void()> r)
+ParamRésult::ParamRésult(int16_t modeParam, QString classe, QString programme, std::function<void()> r,
+                         VueDuProgramme v)
     : Form(QStringLiteral("ParamRésult")), ModeParam(modeParam), dossierClasse(std::move(classe)),
-      dossierProgramme(std::move(programme)), retour(std::move(r)) {
+      dossierProgramme(std::move(programme)), retour(std::move(r)), vue(std::move(v)) {
   dessine();
   relie();
 }
@@ -474,6 +477,7 @@ void ParamRésult::ouvreRésultats() {
     dirClasses.setPath(dossierProgramme);
     return;
   }
+  cmdRazRec.setVisible(vue.razAvecLesRésultats);
   dirClasses.setPath(dossierClasse);
   fileElv.setPath(dirClasses.Path());
   fileElv.Refresh();
@@ -508,17 +512,28 @@ void ParamRésult::résultatsÉlève() {
 
 void ParamRésult::AffRecords() {
   try {
-    txtRésult.setText(histoires::AffRecords(platform::joinPath(dossierChoisi(), QString::fromUtf8(kFichierRecords))));
+    txtRésult.setText(histoires::AffRecords(platform::joinPath(dossierChoisi(), QString::fromUtf8(kFichierRecords)),
+                                            vue.longueurNoms));
   } catch (const platform::FileError&) {
     platform::MsgBox(u("Aucun fichier de records n'est présent dans cette classe."));
   }
 }
 
+// The class is the last part of its folder's path.
+static QString nomDuDossier(QString dossier) {
+  while (dossier.endsWith(u'\\') || dossier.endsWith(u'/'))
+    dossier.chop(1);
+  return dossier.mid(std::max(dossier.lastIndexOf(u'\\'), dossier.lastIndexOf(u'/')) + 1);
+}
+
 void ParamRésult::razRecords() {
   const QString fichier = platform::joinPath(dossierChoisi(), QString::fromUtf8(kFichierRecords));
-  if (platform::MsgBox(u("Etes-vous sûr(e) de vouloir remettre à zéro les records de la classe\n\n") + fichier +
-                           QStringLiteral(" ?"),
-                       platform::vbQuestion + platform::vbYesNo,
+  const QString question =
+      vue.questionRaz.isEmpty()
+          ? u("Etes-vous sûr(e) de vouloir remettre à zéro les records de la classe\n\n") + fichier +
+                QStringLiteral(" ?")
+          : vue.questionRaz.arg(nomDuDossier(dossierChoisi()));
+  if (platform::MsgBox(question, platform::vbQuestion + platform::vbYesNo,
                        QStringLiteral("CONFIRMATION DE REMISE A ZERO")) != platform::vbYes)
     return;
   try {
@@ -531,7 +546,9 @@ void ParamRésult::razRecords() {
     return;
   }
   txtRésult.setText(QString());
-  platform::MsgBox(u("Les records de cette classe ont été remis à zéro."), platform::vbInformation);
+  platform::MsgBox(vue.confirmationRaz.isEmpty() ? u("Les records de cette classe ont été remis à zéro.")
+                                                 : vue.confirmationRaz,
+                   platform::vbInformation);
 }
 
 } // namespace histoires

@@ -99,19 +99,20 @@ void PhTx::dessineCommun() {
   poseImage(imaSortieRésults, Cellule::Retour, élève.dossierProgramme);
   fraRésults.setVisible(false);
 
-  fraBox.Move(0, 1000, 5895, 2535);
+  // Room for a message of five lines, as the end of a game by time gives.
+  fraBox.Move(0, 1000, 5895, 2865);
   fraBox.setBackColor(QColor(128, 0, 0));
   fraBox.setForeColor(QColor(255, 255, 0));
   fraBox.setCaption(QStringLiteral("Arrêter?"));
   platform::setFont(fraBox, "Arial", 12, true);
-  lblBox.Move(120, 360, 5655, 1335);
+  lblBox.Move(120, 360, 5655, 1665);
   lblBox.setAlignment(platform::vbCenter);
   lblBox.setWordWrap(true);
   lblBox.setBackColor(QColor(128, 0, 0));
   lblBox.setForeColor(QColor(255, 0, 255));
   platform::setFont(lblBox, "Arial", 14.25, true, true);
-  lblCmdBoxOui.Move(480, 1800, 1575, 495);
-  lblCmdBoxNon.Move(3840, 1800, 1455, 495);
+  lblCmdBoxOui.Move(480, 2130, 1575, 495);
+  lblCmdBoxNon.Move(3840, 2130, 1455, 495);
   lblCmdBoxOui.setCaption(QStringLiteral("O U I"));
   lblCmdBoxNon.setCaption(QStringLiteral("N O N"));
   for (platform::Label* l : {&lblCmdBoxOui, &lblCmdBoxNon}) {

@@ -1,6 +1,7 @@
 #include "histoires/textes.h"
 
 #include "histoires/decoupe.h"
+#include "histoires/regles.h"
 
 #include "platform/files.h"
 
@@ -51,6 +52,21 @@ bool enPas(const Texte& t) {
   return DécoupePh(t.TexteJeu).NbMotsTexte == DécoupePh(t.TexteLexique).NbMotsTexte;
 }
 
+// The crossing finds its words in the text as it is cut, one after the
+// other in their order.
+bool motsTravDansLeTexte(const Texte& t) {
+  const Découpage d = DécoupePh(t.TexteJeu);
+  int k = 1;
+  for (const QString& mot : t.MotsTrav) {
+    while (k <= d.NbMotsTexte && légendeMot(d, k).trimmed() != mot)
+      ++k;
+    if (k > d.NbMotsTexte)
+      return false;
+    ++k;
+  }
+  return true;
+}
+
 } // namespace
 
 QString légendeNiveau(int niveau) { return QStringLiteral("Niveau %1").arg(niveau); }
@@ -67,6 +83,9 @@ QString TexteIllisible::message() const {
                           "Peut-être le fichier <datatx.krt> a-t-il été modifié ou altéré.");
   case ÉchecTexte::NombreImpossible:
     return QStringLiteral("Le texte demandé est abîmé : un de ses nombres est impossible.\n\n"
+                          "Préviens ton enseignant.");
+  case ÉchecTexte::MotTravAbsent:
+    return QStringLiteral("Le texte demandé est abîmé : un des mots à retrouver n'y figure pas.\n\n"
                           "Préviens ton enseignant.");
   case ÉchecTexte::LignesDiscordantes:
     break;
@@ -110,6 +129,8 @@ Texte ChargeTexte(const QString& fichier, const QString& titre) {
       Texte t = litEnregistrement(f);
       if (!enPas(t))
         throw TexteIllisible(ÉchecTexte::LignesDiscordantes);
+      if (!motsTravDansLeTexte(t))
+        throw TexteIllisible(ÉchecTexte::MotTravAbsent);
       return t;
     }
   } catch (const platform::FileError& e) {

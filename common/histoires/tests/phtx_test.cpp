@@ -2,6 +2,7 @@
 // screen and the pupil's marks, the reconstruction's drops, credits, buttons
 // and aids, the crossing's waves, shots and time, on the fake clock.
 #include "fichiers.h"
+#include "formaudit.h"
 #include "histoires/phtx.h"
 #include "histoires/regles.h"
 
@@ -554,22 +555,56 @@ TEST_F(Traversée, UnTirRatéPuisUneVagueQuiPasse) {
   EXPECT_FALSE(f->isLoaded());
 }
 
+// The text stands above the river, in a size a child reads: the longest
+// shipped text is made smaller, a short one keeps its size.
+TEST_F(Traversée, LeTexteTientAuDessusDeLaRivière) {
+  const auto auDessus = [](PhTx& f) {
+    for (int i = 1; i <= f.NbMotsTexteTrav; ++i) {
+      const platform::Label& l = f.lblMotTrav(i);
+      EXPECT_LE(l.Top() + l.Height(), f.lineH.Y1()) << i;
+      EXPECT_LE(l.Left() + l.Width(), f.fraTrav.Width()) << i;
+      EXPECT_GE(l.FontSize(), 8) << i;
+    }
+  };
+  {
+    auto f = présente("Niveau 1", "Le chat");
+    auDessus(*f);
+    EXPECT_DOUBLE_EQ(f->lblMotTrav(1).FontSize(), f->lblMotTrav(0).FontSize());
+  }
+  QFile::remove(path("datatx.krt"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_DIR "/datatx.krt"), path("datatx.krt")));
+  TexteNuméroté long_;
+  int plus = 0;
+  for (const TexteNuméroté& t : tousLesTextes("datatx.krt"))
+    if (const int n = DécoupePh(t.texte.TexteJeu).NbMotsTexte; n > plus) {
+      plus = n;
+      long_ = t;
+    }
+  auto f = présente(légendeNiveau(long_.niveau), long_.titre);
+  ASSERT_EQ(f->NbMotsTexteTrav, plus);
+  auDessus(*f);
+}
+
 TEST_F(Traversée, LeTempsSÉpuise) {
+  // A game of 30 seconds: the bar is empty at the 30th tick, the game ends
+  // at the 31st.
   auto f = présente("Niveau 1", "Le chat");
-  f->param.DuréeTrav = 2;
+  f->param.DuréeTrav = 30;
   f->imaSuiteTrav.Click();
   Script s;
   s.quand([&f] { return f->vagueEnCours; },
           [&f] {
-            for (int i = 0; i < 2; ++i)
+            for (int i = 0; i < 30; ++i)
               ASSERT_TRUE(f->Timer1.fire());
             EXPECT_EQ(f->lblCréditsTrav.Height(), 0);
+            EXPECT_EQ(f->FinRaison, 0);
             ASSERT_TRUE(f->Timer1.fire());
           });
   f->imaSuiteTrav.Click();
   EXPECT_TRUE(s.fini());
   EXPECT_EQ(f->TypeBoîte, 4);
   EXPECT_EQ(f->fraBox.Caption(), QString::fromUtf8("Temps épuisé"));
+  EXPECT_EQ(testing_support::auditForm(*f), testing_support::AuditFindings{});   // its five lines whole
   EXPECT_EQ(f->lblBox.Caption(),
             QString::fromUtf8("\nLe temps est épuisé.\n\nTu réussiras certainement la prochaine fois."));
   EXPECT_EQ(f->FinRaison, 3);

@@ -71,6 +71,15 @@ TEST_F(Textes, LesMessagesDesTextesQuiNeSeChargentPas) {
   lecture[5] = " 1E+41 ";
   écrit("datatx.krt", test::deuxNiveaux() + lecture);
   EXPECT_EQ(raison("datatx.krt", "Lent"), impossible);
+  // The crossing finds its words in the text, in their order.
+  const QString absent = QString::fromUtf8(
+      "Le texte demandé est abîmé : un des mots à retrouver n'y figure pas.\n\nPréviens ton enseignant.");
+  écrit("datatx.krt", test::deuxNiveaux() + test::texte("Chien", "Un chat dort.", "un chat dort.", {"chien"}) +
+                          test::texte("Ordre", "Un chat dort.", "un chat dort.", {"dort", "chat"}) +
+                          test::texte("Juste", "Un chat dort.", "un chat dort.", {"chat", "dort"}));
+  EXPECT_EQ(raison("datatx.krt", "Chien"), absent);
+  EXPECT_EQ(raison("datatx.krt", "Ordre"), absent);
+  EXPECT_EQ(raison("datatx.krt", "Juste"), QString());
 }
 
 TEST_F(Textes, LeLexiqueEtSesApostrophes) {

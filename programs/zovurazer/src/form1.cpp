@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "paramresultat.h"
+
 #include "etat.h"
 #include "findejeu.h"
 #include "infos.h"
@@ -58,10 +60,26 @@ void Form1::ChargeChoixProf() {
   lblTitre2.setCaption(titreModeTravail(état().choix));
 }
 
+// The class results hold the records too, with their reset, which also
+// clears the pupils' scores kept in the same file.
+histoires::VueDuProgramme vueDesRésultats() {
+  histoires::VueDuProgramme vue;
+  vue.razAvecLesRésultats = true;
+  vue.questionRaz = QString::fromUtf8("Etes-vous sûr(e) de vouloir remettre à zéro :\n\n - les records de la classe < "
+                                      "%1 >,\n - les scores de TOUS les élèves ?");
+  vue.confirmationRaz = QString::fromUtf8("Les records et les scores de cette classe ont été remis à zéro.");
+  vue.longueurNoms = 10;
+  return vue;
+}
+
 void Form1::ouvreEnseignant() {
   const QString classe = état().CheminClasse;
-  common::ensuite([classe] {
-    histoires::ParamRésult area(histoires::kVueRésultatsTrav, classe, QStringLiteral("."));
+  // Only saved choices reach the game and the work-mode line.
+  common::ensuite([this, classe] {
+    ParamRésult area(classe, QStringLiteral("."), [this](const ChoixTrav& choix) {
+      état().choix = choix;
+      lblTitre2.setCaption(titreModeTravail(choix));
+    });
     area.ShowModal();
   });
   common::enchaîne();

@@ -4,7 +4,13 @@
 // that opens the game, the information topics and the teacher's area.
 #include "common/departnouveau.h"
 
+#include "histoires/paramresultat.h"
+
 namespace zovurazer {
+
+// The class results as this program shows them through the story-text
+// games' teacher's form.
+histoires::VueDuProgramme vueDesRésultats();
 
 class Form1 : public common::DépartNouveau {
 public:

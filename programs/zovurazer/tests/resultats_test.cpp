@@ -2,6 +2,9 @@
 // the launcher's results viewer, beside another program's section.
 #include "zovurazer_fixture.h"
 
+#include "form1.h"
+
+#include "histoires/paramresultat.h"
 #include "histoires/phtx.h"
 #include "items/histoires.h"
 #include "results/visionneur.h"
@@ -27,6 +30,32 @@ TEST_F(ZovurazerRésultats, TheViewerCountsTheTextsTheGameSaved) {
   EXPECT_TRUE(viewer.travail.BlocEx.contains(QString::fromUtf8(" La Zovurazer")));
   EXPECT_TRUE(viewer.travail.BlocEx.contains(QString::fromUtf8("Nombre de textes faits :  2 sur  200.")))
       << viewer.travail.BlocEx.toStdString() << "\n" << read("résultats/CM1/LEA.res").constData();
+}
+
+// The records in the results frame: names cut to ten characters so that
+// the columns hold; the reset names the class and says the scores go too.
+TEST_F(ZovurazerRésultats, TheClassRecordsAreShownAndResetInTheResultsFrame) {
+  write("résultats/CM1/records.krt", "RECORDS\r\n 124 \r\n 86 \r\nMARGUERITE-ANNE\r\n 0 \r\n 37 \r\nLEA\r\n 0 \r\n 86 \r\n");
+  histoires::ParamRésult area(histoires::kVueRésultatsTrav, classe(), QStringLiteral("."), {}, vueDesRésultats());
+  area.ouvreRésultats();
+  EXPECT_EQ(area.fraRésult.Caption(), "Résultats de <Zovurazer>");
+  ASSERT_TRUE(area.cmdRazRec.Visible());
+  area.AffRecords();
+  const QString fl = "\r\n";
+  EXPECT_TRUE(area.txtRésult.Text().endsWith("MARGUERITE  0000" + QString(15, u' ') + "0037" + fl + "LEA         0000" +
+                                            QString(15, u' ') + "0086" + fl))
+      << area.txtRésult.Text().toStdString();
+  boxes().answer(platform::vbNo);
+  area.cmdRazRec.Click();
+  EXPECT_EQ(texts().value(0), "Etes-vous sûr(e) de vouloir remettre à zéro :\n\n - les records de la classe < CM1 >,\n"
+                              " - les scores de TOUS les élèves ?");
+  EXPECT_EQ(titles().value(0), "CONFIRMATION DE REMISE A ZERO");
+  EXPECT_TRUE(exists("résultats/CM1/records.krt"));
+  boxes().answer(platform::vbYes);
+  area.cmdRazRec.Click();
+  EXPECT_FALSE(exists("résultats/CM1/records.krt"));
+  EXPECT_EQ(texts().value(2), "Les records et les scores de cette classe ont été remis à zéro.");
+  EXPECT_EQ(area.txtRésult.Text(), "");
 }
 
 } // namespace

@@ -43,17 +43,29 @@ void relieInfosRéglagesTx(const CasesRéglagesTx& c);
 // without them their boxes are emptied and unchecked.
 void activeRéglagesTx(const CasesRéglagesTx& c);
 
+// What a program that shows its class results through this form gives it
+// of its own: the records' reset in the results frame, with its texts
+// ("%1" in the question is the class name), and the length names are cut
+// to in the records table. Left empty, the form's own.
+struct VueDuProgramme {
+  bool razAvecLesRésultats = false;
+  QString questionRaz;
+  QString confirmationRaz;
+  int longueurNoms = 0;
+};
+
 class ParamRésult : public platform::Form {
 public:
   // `retour` shows the teacher's area again (the frames' return pictures).
   ParamRésult(int16_t modeParam, QString dossierClasse, QString dossierProgramme,
-              std::function<void()> retour = {});
+              std::function<void()> retour = {}, VueDuProgramme vue = {});
 
   int16_t ModeParam;
   int16_t TypeRésult = 0;
   QString dossierClasse;
   QString dossierProgramme;
   std::function<void()> retour;
+  VueDuProgramme vue;
   Paramètres param;
 
   platform::Image RetParam{this, "RetParam"};

@@ -39,7 +39,7 @@ struct Texte {
 };
 
 // Why a text could not be loaded; message() gives the pupil's box.
-enum class ÉchecTexte { FichierAbsent, TitreAbsent, LignesDiscordantes, NombreImpossible };
+enum class ÉchecTexte { FichierAbsent, TitreAbsent, LignesDiscordantes, NombreImpossible, MotTravAbsent };
 class TexteIllisible : public std::runtime_error {
 public:
   explicit TexteIllisible(ÉchecTexte raison);
@@ -60,9 +60,11 @@ struct TextesDuNiveau {
 TextesDuNiveau litNiveau(const QString& fichier, const QString& niveau);
 
 // The record of the first text of that title. Throws TexteIllisible: a
-// missing file, a missing title, or a record whose second line does not cut
+// missing file, a missing title, a record whose second line does not cut
 // into as many tokens as its first (the lexicon aid would give the wrong
-// word's definition).
+// word's definition), or one whose words to find in the crossing are not
+// all in the text, in their order (the crossing would ask for a word with
+// no place to go).
 Texte ChargeTexte(const QString& fichier, const QString& titre);
 
 // Every text of the file in order, with its level (1 to 4, 0 before the
