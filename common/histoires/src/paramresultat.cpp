@@ -512,8 +512,7 @@ void ParamRésult::résultatsÉlève() {
 
 void ParamRésult::AffRecords() {
   try {
-    txtRésult.setText(histoires::AffRecords(platform::joinPath(dossierChoisi(), QString::fromUtf8(kFichierRecords)),
-                                            vue.longueurNoms));
+    txtRésult.setText(histoires::AffRecords(platform::joinPath(dossierChoisi(), QString::fromUtf8(kFichierRecords))));
   } catch (const platform::FileError&) {
     platform::MsgBox(u("Aucun fichier de records n'est présent dans cette classe."));
   }

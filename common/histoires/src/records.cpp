@@ -100,7 +100,7 @@ void SauveRecords(const QString& dossierClasse, const QString& nomÉlève, const
   });
 }
 
-QString AffRecords(const QString& fichier, int longueurNoms) {
+QString AffRecords(const QString& fichier) {
   const QStringList l = items(fichier);
   if (l.size() < 3)
     throw platform::FileError(platform::FileErrorKind::PastEnd, fichier);
@@ -112,7 +112,7 @@ QString AffRecords(const QString& fichier, int longueurNoms) {
               QStringLiteral("    RECONSTRUCTION          DIVOVAVEV") + fl + fl;
   t += QString(12, u' ') + quatre(l[1]) + QString(15, u' ') + quatre(l[2]) + fl + fl + QString(54, u'=') + fl + fl;
   for (qsizetype k = 3; k + 2 < l.size(); k += 3)
-    t += (longueurNoms > 0 ? l[k].left(longueurNoms) : l[k]).leftJustified(12) + quatre(l[k + 1]) + QString(15, u' ') + quatre(l[k + 2]) + fl;
+    t += l[k].left(10).leftJustified(12) + quatre(l[k + 1]) + QString(15, u' ') + quatre(l[k + 2]) + fl;
   return t;
 }
 

@@ -68,7 +68,6 @@ histoires::VueDuProgramme vueDesRésultats() {
   vue.questionRaz = QString::fromUtf8("Etes-vous sûr(e) de vouloir remettre à zéro :\n\n - les records de la classe < "
                                       "%1 >,\n - les scores de TOUS les élèves ?");
   vue.confirmationRaz = QString::fromUtf8("Les records et les scores de cette classe ont été remis à zéro.");
-  vue.longueurNoms = 10;
   return vue;
 }
 

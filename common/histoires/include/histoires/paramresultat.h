@@ -45,13 +45,11 @@ void activeRéglagesTx(const CasesRéglagesTx& c);
 
 // What a program that shows its class results through this form gives it
 // of its own: the records' reset in the results frame, with its texts
-// ("%1" in the question is the class name), and the length names are cut
-// to in the records table. Left empty, the form's own.
+// ("%1" in the question is the class name). Left empty, the form's own.
 struct VueDuProgramme {
   bool razAvecLesRésultats = false;
   QString questionRaz;
   QString confirmationRaz;
-  int longueurNoms = 0;
 };
 
 class ParamRésult : public platform::Form {

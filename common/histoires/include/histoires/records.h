@@ -32,8 +32,8 @@ void SauveRecords(const QString& dossierClasse, const QString& nomÉlève, const
 
 // The teacher's table of a class's records, lines joined by CR LF; the
 // file's items as they are read. Throws platform::FileError.
-// `longueurNoms`, when not 0, cuts each pupil's name to that many
-// characters, so that no name pushes its row out of the columns.
-QString AffRecords(const QString& fichier, int longueurNoms = 0);
+// Each pupil's name is cut to 10 characters, so that no name pushes its
+// row out of the columns.
+QString AffRecords(const QString& fichier);
 
 } // namespace histoires
