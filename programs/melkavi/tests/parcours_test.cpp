@@ -22,6 +22,7 @@
 #include "letters/letmanqu.h"
 #include "letters/lettmuet.h"
 #include "letters/quellett.h"
+#include "shell/isole.h"
 #include "shell/melkavi1.h"
 #include "shell/presentemots.h"
 #include "shell/resultats.h"
@@ -362,6 +363,35 @@ TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   const QString bilan = vantelo::resultats::RegistreDécodeurs::suite().décodeur("MELKAVI")->Bilan(
       {"LEA", "MELKAVI", item()}, travail);
   EXPECT_FALSE(bilan.isEmpty());
+}
+
+// The teacher sets the class to the falling words alone, on module 8: the
+// greeting opens the exercise at once, and its end marks the module done
+// in the pupil's MELKAVIISOL item.
+TEST_P(Parcours, UneChuteDesMotsIsoléeFinitDansSonItem) {
+  QString code = QStringLiteral("CHUTE MOTS");
+  ChercheExIsolé(état(), code);
+  const int place = int(état().ModulesExIsolé.indexOf("$Modul8"));
+  ASSERT_GT(place, 0);
+  écris("CM1/ChoixProf.mlk", {QStringLiteral(" 3/N/J/W/T///Septembre 2000/ 130/ 10/CHUTE MOTS/ 8/ %1/ 0/").arg(place)});
+  réinitialiseÉtat();
+  platform::Clipboard::SetText("Vantelo/LEA/K7/0/" + platform::suitePath(path("CM1")) + "/bidon/bidon/");
+  Melkavi1 accueil;
+  accueil.Show();
+  EXPECT_EQ(accueil.lblModTrav.Caption(), "Travail uniquement sur l'exercice <CHUTE MOTS> module   8");
+  Pilote pilote;
+  pilote.quand([] { return true; }, [&accueil] { clique(accueil.picVersTravail); });
+  joueChuteMot(pilote);
+  pilote.quand([&accueil] { return accueil.picVersTravail.Visible(); }, [] {});
+  ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
+  const QString isolé = common::ResultsFile(état().départ.resultsPath, "MELKAVIISOL", {}).find();
+  const int lettre = items::melkavi::positionIsolé(isolé, code);
+  ASSERT_GT(lettre, 0);
+  QString attendu = items::melkavi::isoléParDéfaut();   // that flag alone has changed
+  attendu[lettre + place + 3 - 1] = u'1';
+  EXPECT_EQ(isolé, attendu);
+  EXPECT_EQ(état().ExIsolé, 0);
+  EXPECT_EQ(texts(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, Parcours,
