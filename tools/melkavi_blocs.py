@@ -206,8 +206,9 @@ def difficultés(mot, masque):
     return d
 
 
-def fausses_difficultés(mot, vraies, rng):
-    """Texts of difficulties the word does not have, for the choices."""
+def fausses_difficultés(mot, vraies, rng, masque):
+    """Texts of difficulties the word does not have, for the choices (a last
+    letter called silent only where the word's last letter is surely heard)."""
     clés = {k for k, _ in vraies}
     lettres = [c for c in mot if c in CONSONNES and c != 'h']
     propositions = []
@@ -223,7 +224,7 @@ def fausses_difficultés(mot, vraies, rng):
         propositions.append('PH pour le son F')
     if 'h' not in clés and not mot.startswith('h'):
         propositions.append('le H du début qui ne se prononce pas')
-    if 'finale' not in clés and mot[-1] in CONSONNES:
+    if 'finale' not in clés and mot[-1] in CONSONNES and masque and masque[-1] == '0':
         propositions.append('la lettre muette ' + mot[-1].upper() + ' à la fin')
     if 'qu' not in clés and 'k' not in mot and 'c' in mot:
         propositions.append('QU pour le son K')
@@ -396,7 +397,7 @@ def bloc_difficulté(s, rng, masques):
         vraies = difficultés(w, masques.get(w))
         if not vraies:
             continue
-        fausses = fausses_difficultés(w, vraies, rng)[:2]
+        fausses = fausses_difficultés(w, vraies, rng, masques.get(w))[:2]
         if len(fausses) < 2:
             continue
         choix = fausses + [vraies[0][1]]
