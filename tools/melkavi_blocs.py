@@ -210,7 +210,7 @@ def fausses_difficultés(mot, vraies, rng, masque):
     """Texts of difficulties the word does not have, for the choices (a last
     letter called silent only where the word's last letter is surely heard)."""
     clés = {k for k, _ in vraies}
-    lettres = [c for c in mot if c in CONSONNES and c != 'h']
+    lettres = [c for c in mot if c in CONSONNES and c not in 'hjkqvwxz']   # consonants found doubled
     propositions = []
     if 'double' not in clés and lettres:
         c = rng.choice(lettres)

@@ -16,6 +16,10 @@
 #include "letters/quellett.h"
 
 #include "paramname.h"
+#include "common/scaling.h"
+#include "platform/screen.h"
+
+#include <QLineEdit>
 
 #include <functional>
 #include <memory>
@@ -404,6 +408,26 @@ TEST_F(Récapitulation, LesTrousLesMajusculesEtUneFauteParTrou) {
   EXPECT_EQ(état().NbFautesElève, 1);
   f_->lblCmdBoxOui_Click();
   EXPECT_EQ(état().NoEtape, 17);
+}
+
+// Each word box is tall enough for its letters: a box cut to the text's own
+// height lost the tops of its capitals and the dots of its i on a real screen.
+TEST_F(Récapitulation, LesMotsTiennentDansLeursBoîtes) {
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    common::AdapteEcran(*std::make_unique<Récapitu>(), 1);   // the ratios of that screen
+    ouvre("Il tient le volant. Mais il préfère son vélo. ", {"volant", "vélo"});
+    for (int i = 0; i < f_->NbMotsTexte(); ++i) {
+      QWidget* w = f_->txtMot(i).widget();
+      QLineEdit* ligne = qobject_cast<QLineEdit*>(w);
+      if (!ligne)
+        ligne = w->findChild<QLineEdit*>();
+      ASSERT_NE(ligne, nullptr);
+      EXPECT_GE(ligne->height(), ligne->minimumSizeHint().height())
+          << largeur << " " << f_->MotsTexte[i + 1].toStdString();
+    }
+  }
+  platform::Screen::reset();
 }
 
 TEST_F(Récapitulation, UnTexteSansTrouFinitTout_De_Suite) {

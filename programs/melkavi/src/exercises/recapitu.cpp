@@ -5,6 +5,7 @@
 
 #include "common/scaling.h"
 #include "platform/appearance.h"
+#include "platform/screen.h"
 #include "platform/surface.h"
 #include "platform/textcodec.h"
 
@@ -17,6 +18,7 @@ constexpr common::SheetCell kCelluleAide{4830, 1230, 645, 795};
 constexpr common::SheetCell kCelluleAide2{8595, 3510, 660, 840};
 constexpr common::SheetCell kCelluleFermer{1155, 7260, 465, 540};
 constexpr double kLargeurDessin = 4575, kHauteurDessin = 2895, kHauteurInfos = 1080;
+constexpr int kMargesBoîte = 4;   // pixels a text box keeps above and below its letters
 } // namespace
 
 int taillePoliceRécapitulation(qsizetype L) {
@@ -121,7 +123,11 @@ void Récapitu::AfficheTexte() {
   MotsTexte = QStringList{QString()} + validateur::découpePh(e.TexteModule);
   TrouMot = QVector<int16_t>(NbMotsTexte(), 0);
   NbTrous = 0;
-  const double hauteur = txtMot(0).Height();
+  // One height for every line and box: the design's, or more when the
+  // font and the box's own margins need it (else the tops of capitals and
+  // the dots of the i are cut).
+  const double hauteur = std::max(txtMot(0).Height(), picMot.TextHeight(QStringLiteral("Ég")) +
+                                                          kMargesBoîte * platform::Screen::TwipsPerPixelY());
   const double haut0 = txtMot(0).Top();
   double x = 0, y = haut0;
   int k = 0;
@@ -147,7 +153,7 @@ void Récapitu::AfficheTexte() {
         x = 0;
       }
     }
-    boîte.Move(x, y, w, picMot.TextHeight(t));
+    boîte.Move(x, y, w, hauteur);
     if (k < e.NbMotsVerts() && t.contains(e.MotsVerts[k])) {
       boîte.setBackColor(QBColor(1));
       boîte.setForeColor(QBColor(1));
