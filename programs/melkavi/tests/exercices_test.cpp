@@ -425,6 +425,9 @@ TEST_F(Récapitulation, LesMotsTiennentDansLeursBoîtes) {
       ASSERT_NE(ligne, nullptr);
       EXPECT_GE(ligne->height(), ligne->minimumSizeHint().height())
           << largeur << " " << f_->MotsTexte[i + 1].toStdString();
+      // Its letters and the line edit's own margins, side by side.
+      EXPECT_GE(ligne->width(), ligne->fontMetrics().horizontalAdvance(ligne->text()) + 4)
+          << largeur << " " << f_->MotsTexte[i + 1].toStdString();
     }
   }
   platform::Screen::reset();

@@ -18,7 +18,7 @@ constexpr common::SheetCell kCelluleAide{4830, 1230, 645, 795};
 constexpr common::SheetCell kCelluleAide2{8595, 3510, 660, 840};
 constexpr common::SheetCell kCelluleFermer{1155, 7260, 465, 540};
 constexpr double kLargeurDessin = 4575, kHauteurDessin = 2895, kHauteurInfos = 1080;
-constexpr int kMargesBoîte = 4;   // pixels a text box keeps above and below its letters
+constexpr int kMargesBoîte = 6;   // pixels a text box keeps around its letters
 } // namespace
 
 int taillePoliceRécapitulation(qsizetype L) {
@@ -47,7 +47,8 @@ Récapitu::Récapitu()
   txtMot.KeyPress = [this](int i, int& k) { txtMot_KeyPress(i, k); };
   txtMot.Click = [this](int i) { txtMot_Click(i); };
   picMot.setVisible(false);
-  platform::setFont(picMot, QStringLiteral("Arial"), 12);
+  // The words are measured in the font the boxes show them in.
+  platform::setFont(picMot, QStringLiteral("Times New Roman"), 12);
 
   picIllustre.Move(0, 4320, kLargeurDessin, kHauteurDessin);
   picIllustre.setBorderStyle(0);
@@ -141,7 +142,7 @@ void Récapitu::AfficheTexte() {
       ++lignes_;
       continue;
     }
-    const double w = picMot.TextWidth(t);
+    const double w = picMot.TextWidth(t) + kMargesBoîte * platform::Screen::TwipsPerPixelX();
     if (x + w > lblConsigne.Width() - 105 * common::RapportX) {
       y += hauteur;
       ++lignes_;
