@@ -3,7 +3,9 @@
 // exercise's modules through the four module files, and the block of the
 // last step of the largest module file. Then the shipped files themselves:
 // the content validator, which every build runs, and loading the module
-// with the most words of the last module file shipped.
+// with the most words of the last module file shipped. And laying out a
+// recapitulation text of 1,120 characters with 30 holes.
+#include "exercises/recapitu.h"
 #include "shell/chargement.h"
 #include "shell/etat.h"
 #include "shell/isole.h"
@@ -160,5 +162,29 @@ void BM_ChargeLePlusGrandModuleLivré(benchmark::State& state) {
   state.SetLabel(QStringLiteral("module %1").arg(n).toStdString());
 }
 BENCHMARK(BM_ChargeLePlusGrandModuleLivré)->Unit(benchmark::kMillisecond);
+
+// The recapitulation's form built and its text laid out: 1,120 characters
+// (the longest of the third font size), 30 of its words green.
+void BM_DisposeUneRécapitulation(benchmark::State& state) {
+  Etat& e = état();
+  e.TexteModule.clear();
+  e.MotsVerts.clear();
+  for (int k = 0; e.TexteModule.size() < 1100; ++k) {
+    e.TexteModule += mot(k) + (k % 7 == 6 ? QStringLiteral(". ") : QStringLiteral(" "));
+    if (k % 3 == 0 && e.MotsVerts.size() < 30)
+      e.MotsVerts << mot(k);
+  }
+  e.TexteModule = e.TexteModule.leftJustified(1119, u'x') + u'.';
+  e.DessinModule = QStringLiteral("pas de dessin");
+  for (auto _ : state) {
+    Récapitu f;
+    f.Show();
+    benchmark::DoNotOptimize(f.NbTrous);
+    if (f.NbTrous != 30)
+      state.SkipWithError("the text has not 30 holes");
+  }
+  réinitialiseÉtat();
+}
+BENCHMARK(BM_DisposeUneRécapitulation)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -144,6 +144,9 @@ TEST(Contenu, LOrthographeDeToutCeQuiEstLivré) {
       textes << (l.startsWith(u'$') || l.startsWith(u'£') || l.startsWith(u'#') ? l.mid(1) : QString());
   for (const QString& l : lignes(QString::fromUtf8("txt_améliorés.mlk")))
     textes << (l.startsWith(u'$') ? l.mid(1) : l);
+  const QStringList desBlocs = validateur::textesDesBlocs(QStringLiteral(SUITE_DIR));
+  EXPECT_FALSE(desBlocs.isEmpty());   // the difficulties and the last letters' hints
+  textes << desBlocs;
   EXPECT_EQ(testing_support::misspeltFrenchWords(textes), QStringList());
 }
 

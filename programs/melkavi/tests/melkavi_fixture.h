@@ -3,6 +3,8 @@
 // the suite settings, a class folder "CM1" holding the pupil LEA's results
 // file with another program's section in it, and the course's state reset.
 #include "shell/etat.h"
+#include "shell/sequenceur.h"
+#include "exercises/table.h"
 
 #include "suitetest.h"
 
@@ -30,6 +32,7 @@ protected:
     common::RapportX = common::RapportY = 1;
     common::ModeAffichage = 0;
     réinitialiseÉtat();
+    formesExercices() = formesDuCours();
     write("systeme.gen", "PROF\r\n 1 \r\nc:\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
     QDir(dir_.path()).mkpath("CM1");
     write("CM1/LEA.res", kAutreSection);

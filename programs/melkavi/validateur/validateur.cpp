@@ -1,5 +1,7 @@
 #include "validateur.h"
 
+#include "blocs.h"
+
 #include "common/lexique.h"
 #include "common/modulesmlk.h"
 #include "platform/files.h"
@@ -194,6 +196,8 @@ private:
         faute(où, QStringLiteral("the demonstration module 0 must come first"));
       modules_[n] = s->TitreModule;
       vérifieModule(n, *s, où);
+      for (const QString& f : défautsDesBlocs(chemin(nom), ligne, *s, textesDesBlocs_))
+        faute(où, f);
     }
   }
 
@@ -325,6 +329,11 @@ private:
   QStringList fautes_;
   std::map<QString, EntréeLue> entrées_;
   std::map<int, QString> modules_;   // the titles of the sections read
+
+public:
+  QStringList textesDesBlocs_;
+
+private:
   int dernierModule_ = -1;
 };
 
@@ -354,5 +363,11 @@ QStringList découpePh(const QString& texte) {
 }
 
 QStringList défauts(const QString& dossier) { return Validation(dossier).faits(); }
+
+QStringList textesDesBlocs(const QString& dossier) {
+  Validation v(dossier);
+  v.faits();
+  return v.textesDesBlocs_;
+}
 
 } // namespace melkavi::validateur

@@ -19,7 +19,10 @@ bool estRévision(int module);
 QStringList découpePh(const QString& texte);
 
 // Every fault of the files of `dossier`, one line each ("module 12: ..."),
-// empty when they are sound. The exercise blocks are the forms' business.
+// empty when they are sound. The blocks of the letter and word forms are
+// checked (blocs.h); the other kinds' come with their forms.
 QStringList défauts(const QString& dossier);
+// The texts a pupil reads in those blocks (difficulties, hints).
+QStringList textesDesBlocs(const QString& dossier);
 
 } // namespace melkavi::validateur

@@ -10,6 +10,7 @@
 #include "statistiques.h"
 #include "textes.h"
 #include "vezuvevo.h"
+#include "exercises/table.h"
 
 #include "common/codebox.h"
 #include "common/modulesmlk.h"
@@ -283,6 +284,11 @@ void Melkavi1::lstChoixMod_Click() {
     return;
   fraChoixMod.setVisible(false);
   Etat& e = état();
+  if (listeIsolée_) {
+    listeIsolée_ = false;
+    joueIsolé(int16_t(k), int16_t(e.ModulesExIsolé.value(k).mid(6).toInt()));
+    return;
+  }
   choisitModuleLibre(e, int16_t(k));
   common::enregistreRésultats([&e] { melkavi::SauveRésult(e); });
   ouvreModule(e, int16_t(k), 1);
@@ -299,9 +305,51 @@ void Melkavi1::exerciceIsolé() {
     return;
   }
   e.LigneExIsolé = e.param.CodeExIsolé;
-  // The nine isolated exercises' forms come with the exercise forms.
-  platform::MsgBox(QString::fromUtf8(textes::kExerciceAbsent), platform::vbInformation,
-                   QStringLiteral("Melkavi"));
+  if (formesIsolées().count(e.LigneExIsolé) == 0) {   // an exercise whose form is not in this version
+    platform::MsgBox(QString::fromUtf8(textes::kExerciceAbsent), platform::vbInformation,
+                     QStringLiteral("Melkavi"));
+    return;
+  }
+  if (e.param.EtatExIsolé >= 2) {
+    joueIsolé(e.param.RangModuleIsolé, int16_t(e.param.EtatExIsolé - 2));
+    return;
+  }
+  // The pupil chooses among the modules that carry the exercise; a star
+  // marks those already done.
+  QString code = e.LigneExIsolé;
+  ChercheExIsolé(e, code);
+  const int lettre = items::melkavi::positionIsolé(e.ChaîneIsolé, e.LigneExIsolé);
+  lstChoixMod.Clear();
+  for (int k = 1; k <= e.DernierExIsolé(); ++k) {
+    const bool fait = lettre > 0 && e.ChaîneIsolé.mid(lettre + k + 3 - 1, 1) == QLatin1String("1");
+    lstChoixMod.AddItem((fait ? QStringLiteral("*Module No ") : QStringLiteral(">Module No ")) +
+                        e.ModulesExIsolé[k].mid(6) + QStringLiteral("  :  ") + e.RésumésExIsolé.value(k));
+  }
+  fraChoixMod.setCaption(QStringLiteral("Choisis un module."));
+  picVersTravail.setVisible(false);
+  listeIsolée_ = true;
+  fraChoixMod.setVisible(true);
+}
+
+// The isolated exercise on module n, at its place in the pupil's item: the
+// module's words, then the exercise's form alone, then its end.
+void Melkavi1::joueIsolé(int16_t place, int16_t n) {
+  Etat& e = état();
+  picVersTravail.setVisible(false);
+  e.PlaceExIsolé = place;
+  choisitModule(e, n);
+  e.NoEtape = 1;
+  if (!CharData(e)) {
+    montreSalut();
+    return;
+  }
+  e.ExIsolé = e.param.EtatExIsolé;
+  e.ArrêtElève = 0;
+  const CadreExercice::Fin fin = formesIsolées().at(e.LigneExIsolé)();
+  if (fin != CadreExercice::Fin::EnCours)
+    FinExIsolé(e);
+  e.ExIsolé = 0;
+  montreSalut();
 }
 
 // ---- the code box --------------------------------------------------------------

@@ -60,9 +60,11 @@ private:
   void montreSalut();
   void listeModules();
   void exerciceIsolé();
+  void joueIsolé(int16_t place, int16_t n);
 
   common::ProgramStart start_;
   bool salutPermis_ = false;
+  bool listeIsolée_ = false;   // fraChoixMod lists the isolated exercise's modules
   int essaisCode_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "presentemots.h"
 #include "resultats.h"
 #include "textes.h"
+#include "exercises/table.h"
 
 #include "common/modulesmlk.h"
 #include "platform/files.h"
@@ -29,7 +30,7 @@ void montreRésultats() {
 } // namespace
 
 std::map<int16_t, std::function<void()>>& formesExercices() {
-  static std::map<int16_t, std::function<void()>> formes;
+  static std::map<int16_t, std::function<void()>> formes = formesDuCours();
   return formes;
 }
 

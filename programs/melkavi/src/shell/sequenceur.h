@@ -10,7 +10,7 @@
 
 namespace melkavi {
 
-// The exercise forms by kind (1-31), filled by the forms' units: the
+// The exercise forms by kind (1-31), the course's table at first: the
 // function shows the form modally. A form ends a step by adding 1 to
 // NoEtape, or stops the module with ArrêtElève = 1.
 std::map<int16_t, std::function<void()>>& formesExercices();

@@ -1,0 +1,24 @@
+#include "images.h"
+
+#include "platform/files.h"
+#include "platform/surface.h"
+
+namespace melkavi::images {
+namespace {
+
+QImage cellule(double x, double y, double largeur, double hauteur) {
+  try {
+    return platform::LoadPicturePart(QStringLiteral("image01.mlk"), x, y, largeur, hauteur);
+  } catch (const platform::FileError&) {
+    return {};
+  }
+}
+
+} // namespace
+
+QImage boutonNoir() { return cellule(3015, 15, 495, 495); }
+QImage règleDuJeu() { return cellule(3525, 15, 495, 495); }
+QImage revoir() { return cellule(3015, 525, 855, 855); }
+QImage saitPas() { return cellule(3885, 525, 375, 375); }
+
+} // namespace melkavi::images

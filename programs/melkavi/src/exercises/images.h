@@ -1,0 +1,14 @@
+#pragma once
+// The small pictures the exercise forms keep, cut from the course's sheet
+// "image01.mlk" (a missing sheet gives an empty picture: the button stays,
+// blank but clickable).
+#include <QImage>
+
+namespace melkavi::images {
+
+QImage boutonNoir();     // starts a fall of letters
+QImage règleDuJeu();     // opens the rule panel
+QImage revoir();         // "Revoir le mot"
+QImage saitPas();        // "Si tu ne sais pas ..."
+
+} // namespace melkavi::images

@@ -1,0 +1,34 @@
+#include "table.h"
+
+#include "chutemot.h"
+#include "moexplos.h"
+#include "motcroix.h"
+#include "recapitu.h"
+#include "letters/chercdif.h"
+#include "letters/coullett.h"
+#include "letters/dernlett.h"
+#include "letters/difforth.h"
+#include "letters/letmanqu.h"
+#include "letters/lettmuet.h"
+#include "letters/quellett.h"
+
+namespace melkavi {
+
+std::map<int16_t, std::function<void()>> formesDuCours() {
+  return {
+      {1, [] { joue<DiffOrth>(); }},  {4, [] { joue<LetManqu>(); }}, {6, [] { joue<CoulLett>(); }},
+      {7, [] { joue<DernLett>(); }},  {8, [] { joue<ChuteMot>(); }}, {9, [] { joue<MotCroix>(); }},
+      {10, [] { joue<Récapitu>(); }}, {12, [] { joue<LettMuet>(); }}, {17, [] { joue<QuelLett>(); }},
+      {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
+  };
+}
+
+const std::map<QString, std::function<CadreExercice::Fin()>>& formesIsolées() {
+  static const std::map<QString, std::function<CadreExercice::Fin()>> formes = {
+      {QStringLiteral("CHUTE MOTS"), [] { return joue<ChuteMot>(); }},
+      {QStringLiteral("MOT EXPLOSE"), [] { return joue<MoExplos>(); }},
+  };
+  return formes;
+}
+
+} // namespace melkavi

@@ -1,0 +1,253 @@
+#include "blocs.h"
+
+#include "platform/files.h"
+
+#include <QSet>
+#include <functional>
+
+namespace melkavi::validateur {
+namespace {
+
+using platform::TextFile;
+
+const QString kÉtiquetteChute = QStringLiteral("CHUTE MOTS"), kÉtiquetteExplose = QStringLiteral("MOT EXPLOSE");
+
+// Rows and columns the crossword's grid has room for, under the rule panel
+// and beside the answer panel.
+constexpr int kLignesGrille = 6, kColonnesGrille = 15;
+
+class Bloc {
+public:
+  Bloc(TextFile& f, const common::modules::Section& s, QStringList& fautes, QStringList& textes)
+      : f_(f), s_(s), fautes_(fautes), textes_(textes) {}
+
+  int nombre(int min, int max, const char* quoi) {
+    const double v = f_.readNumber();
+    if (v < min || v > max || v != int(v))
+      faute(QStringLiteral("%1 %2, not %3 to %4").arg(QString::fromUtf8(quoi)).arg(v).arg(min).arg(max));
+    return int(v);
+  }
+  QString mot() {
+    const QString m = f_.readItem();
+    if (!s_.MotsModule.contains(m))
+      faute(m + QStringLiteral(" is no module word"));
+    return m;
+  }
+  QString texte() {
+    const QString t = f_.readItem();
+    if (t.trimmed().isEmpty())
+      faute(QStringLiteral("an empty text"));
+    textes_ << t;
+    return t;
+  }
+  TextFile& f() { return f_; }
+  void faute(const QString& quoi) { fautes_ << quoi; }
+  QStringList& textes() { return textes_; }
+
+private:
+  TextFile& f_;
+  const common::modules::Section& s_;
+  QStringList& fautes_;
+  QStringList& textes_;
+};
+
+void chute(Bloc& b) {
+  const int n = b.nombre(1, 15, "letters");
+  const int mots = b.nombre(1, 17, "falling words");
+  for (int i = 0; i < mots; ++i) {
+    const QString m = b.mot();
+    if (m.size() != n)
+      b.faute(m + QStringLiteral(" has not %1 letters").arg(n));
+  }
+}
+
+void explose(Bloc& b) {
+  const int n = b.nombre(1, 30, "words");
+  for (int i = 0; i < n; ++i) {
+    const QString m = b.mot();
+    if (m.size() < 3)
+      b.faute(m + QStringLiteral(": an exploding word of fewer than three letters"));
+  }
+  if (b.f().readNumber() <= 0)
+    b.faute(QStringLiteral("no time to show the word"));
+}
+
+void croix(Bloc& b) {
+  const int colonnes = b.nombre(1, kColonnesGrille, "columns");
+  const int lignes = b.nombre(1, kLignesGrille, "rows");
+  const int n = b.nombre(1, 10, "missing words");
+  QStringList mots;
+  QVector<int> chiffres;
+  for (int i = 0; i < n; ++i) {
+    mots << b.mot();
+    chiffres << b.nombre(0, 9, "digit");
+  }
+  if (QSet<int>(chiffres.begin(), chiffres.end()).size() != chiffres.size())
+    b.faute(QStringLiteral("two words of one digit"));
+  const QString grille = b.f().readItem();
+  if (grille.size() != colonnes * lignes) {
+    b.faute(QStringLiteral("a grid of %1 characters, not %2").arg(grille.size()).arg(colonnes * lignes));
+    return;
+  }
+  QVector<bool> dansUnMot(grille.size(), false);
+  for (int i = 0; i < n; ++i) {
+    const QString& m = mots[i];
+    const qsizetype début = grille.indexOf(QChar(u'0' + chiffres[i]));
+    if (début < 0 || début % colonnes + m.size() > colonnes) {
+      b.faute(m + QStringLiteral(": its run is not on one row of the grid"));
+      continue;
+    }
+    for (qsizetype k = 0; k < m.size(); ++k) {
+      const QChar c = grille[début + k];
+      dansUnMot[début + k] = true;
+      if (c != QChar(u'0' + chiffres[i]) && c != m[k])
+        b.faute(m + QStringLiteral(": its run crosses the letter %1 at its letter %2").arg(c).arg(m[k]));
+    }
+  }
+  for (qsizetype k = 0; k < grille.size(); ++k)
+    if (grille[k].isDigit() && !dansUnMot[k])
+      b.faute(QStringLiteral("a coloured cell outside its word's run"));
+}
+
+void orthographe(Bloc& b) {
+  const int séries = b.nombre(1, 10, "series");
+  for (int i = 0; i < séries; ++i) {
+    b.texte();
+    const int n = b.nombre(1, 12, "words");
+    bool une = false;
+    for (int j = 0; j < n; ++j) {
+      b.mot();
+      une |= b.nombre(0, 1, "flag") == 1;
+    }
+    if (!une)
+      b.faute(QStringLiteral("a series with no word that holds its difficulty"));
+  }
+}
+
+void difficulté(Bloc& b) {
+  const int n = b.nombre(1, 30, "words");
+  for (int i = 0; i < n; ++i) {
+    b.mot();
+    const int c = b.nombre(2, 4, "choices");
+    QStringList choix;
+    for (int j = 0; j < c; ++j)
+      choix << b.texte();
+    b.nombre(1, c, "right choice");
+    if (QSet<QString>(choix.begin(), choix.end()).size() != choix.size())
+      b.faute(QStringLiteral("a choice twice"));
+  }
+}
+
+// A form of the word in letters or marks: `marque` in some places, the
+// word's own letter (or `autre`) elsewhere.
+void forme(Bloc& b, const QString& mot, const QString& forme, QChar marque, std::optional<QChar> autre) {
+  if (forme.size() != mot.size()) {
+    b.faute(mot + QStringLiteral(": a form of another length, ") + forme);
+    return;
+  }
+  if (!forme.contains(marque))
+    b.faute(mot + QStringLiteral(": nothing to find in ") + forme);
+  for (qsizetype k = 0; k < mot.size(); ++k)
+    if (forme[k] != marque && forme[k] != (autre ? *autre : mot[k]))
+      b.faute(mot + QStringLiteral(": the form ") + forme + QStringLiteral(" does not follow the word"));
+}
+
+void muettes(Bloc& b) {
+  const int n = b.nombre(1, 30, "words");
+  for (int i = 0; i < n; ++i) {
+    const QString m = b.mot();
+    forme(b, m, b.f().readItem(), u'1', QChar(u'0'));
+  }
+}
+
+void manquantes(Bloc& b) {
+  const int n = b.nombre(1, 30, "words");
+  for (int i = 0; i < n; ++i) {
+    const QString m = b.mot();
+    forme(b, m, b.f().readItem(), u'_', std::nullopt);
+  }
+}
+
+void couleurs(Bloc& b) {
+  const int k = b.nombre(1, 4, "coloured letters");
+  QString lettres;
+  for (int i = 0; i < k; ++i) {
+    const QString l = b.f().readItem();
+    if (l.size() != 1)
+      b.faute(QStringLiteral("a coloured letter ") + l);
+    lettres += l;
+    b.nombre(0, 15, "colour");
+  }
+  const int n = b.nombre(1, 30, "words");
+  for (int i = 0; i < n; ++i) {
+    const QString m = b.mot();
+    if (std::none_of(m.begin(), m.end(), [&](QChar c) { return lettres.contains(c); }))
+      b.faute(m + QStringLiteral(" holds none of the coloured letters"));
+  }
+}
+
+void dernière(Bloc& b) {
+  const int n = b.nombre(1, 30, "words");
+  for (int i = 0; i < n; ++i) {
+    if (b.mot().size() < 2)
+      b.faute(QStringLiteral("a word too short to hide its last letter"));
+    b.textes() << b.f().readLine();
+  }
+}
+
+void quelle(Bloc& b) {
+  if (b.f().readNumber() <= 0)
+    b.faute(QStringLiteral("no time to show the word"));
+  const int n = b.nombre(1, 30, "words");
+  for (int i = 0; i < n; ++i) {
+    const QString m = b.mot();
+    b.nombre(1, int(m.size()), "letter asked");
+  }
+}
+
+const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
+  static const std::map<int16_t, std::function<void(Bloc&)>> v = {
+      {1, orthographe}, {4, manquantes}, {6, couleurs}, {7, dernière}, {8, chute},
+      {9, croix},       {12, muettes},   {17, quelle},  {19, difficulté}, {20, explose}};
+  return v;
+}
+
+} // namespace
+
+bool blocVérifié(int16_t kind) { return vérifications().count(kind) != 0; }
+
+QStringList défautsDesBlocs(const QString& fichier, const QString& enTête, const common::modules::Section& s,
+                            QStringList& textes) {
+  QStringList fautes;
+  for (qsizetype i = 0; i < s.ListeJeux.size(); ++i) {
+    const int16_t kind = s.ListeJeux[i];
+    const int étape = int(i + 1);
+    const auto v = vérifications().find(kind);
+    if (v == vérifications().end())
+      continue;
+    QStringList siennes;
+    try {
+      auto bloc = common::modules::ouvreBloc(fichier, enTête, common::modules::ligneBloc(étape));
+      if (!bloc) {
+        siennes << QStringLiteral("no block");
+      } else {
+        Bloc b(*bloc, s, siennes, textes);
+        v->second(b);
+      }
+      if (kind == 8 || kind == 20) {
+        int16_t trouvée = 0;
+        auto isolé = common::modules::ouvreBlocIsolé(fichier, enTête, kind == 8 ? kÉtiquetteChute : kÉtiquetteExplose,
+                                                     trouvée);
+        if (!isolé || trouvée != étape)
+          siennes << QStringLiteral("no label line before its block");
+      }
+    } catch (const platform::FileError&) {
+      siennes << QStringLiteral("the file ends inside the block");
+    }
+    for (const QString& f : siennes)
+      fautes << QStringLiteral("step %1 (kind %2): ").arg(étape).arg(kind) + f;
+  }
+  return fautes;
+}
+
+} // namespace melkavi::validateur
