@@ -192,6 +192,14 @@ void ParamRésult::relie() {
   };
   lstElv.Click = [this] { résultatsÉlève(); };
   cmdRazRec.Click = [this] { cmdRazRec_Click(); };
+  // The picture buttons get a border under the mouse; their frame takes it away.
+  for (platform::Image* i : {&imaRetParamTx, &imaInfo, &imaOkParamTx, &imaRetRésult})
+    i->MouseMove = [i](int, int, double, double) { i->setBorderStyle(1); };
+  fraParamTX.MouseMove = [this](int, int, double, double) {
+    for (platform::Image* i : {&imaRetParamTx, &imaInfo, &imaOkParamTx})
+      i->setBorderStyle(0);
+  };
+  fraRésult.MouseMove = [this](int, int, double, double) { imaRetRésult.setBorderStyle(0); };
   imaRetRésult.Click = [this] {
     fraRésult.setVisible(false);
     fraChoix.setVisible(true);

@@ -52,6 +52,20 @@ TEST_F(Enseignant, LesRéglagesParDéfautSOuvrentSansParamètresPersonnels) {
   EXPECT_EQ(p().lblChoix(1).Caption(), QString::fromUtf8("Résultats"));
 }
 
+TEST_F(Enseignant, LesBoutonsImagesPrennentUnCadreSousLaSouris) {
+  p().lblChoix.Click(0);
+  for (platform::Image* i : {&p().imaRetParamTx, &p().imaInfo, &p().imaOkParamTx}) {
+    i->MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(i->BorderStyle(), 1) << i->Name().toStdString();
+    p().fraParamTX.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(i->BorderStyle(), 0) << i->Name().toStdString();
+  }
+  p().imaRetRésult.MouseMove(0, 0, 0, 0);
+  EXPECT_EQ(p().imaRetRésult.BorderStyle(), 1);
+  p().fraRésult.MouseMove(0, 0, 0, 0);
+  EXPECT_EQ(p().imaRetRésult.BorderStyle(), 0);
+}
+
 // The work modes' frame and its options stand inside the settings frame,
 // whose width its OK picture sets: on a real screen the options were cut
 // at the frame's right edge.
