@@ -57,10 +57,10 @@ void EntrExer::relieGM() {
   imaCorrGM.Click = [this] { imaCorrGM_Click(); };
   imaPoliceMoins.Click = [this] { changePolice({&txtPhGM}, -1); };
   imaPolicePlus.Click = [this] { changePolice({&txtPhGM}, 1); };
-  for (auto [image, texte] : {std::pair{&imaPoliceMoins, "Diminuer la police"},
+  for (const auto& [imageLue, texteLu] : {std::pair{&imaPoliceMoins, "Diminuer la police"},
                               std::pair{&imaPolicePlus, "Augmenter la police"},
                               std::pair{&imaOkGM, "Valider le texte"}, std::pair{&imaCorrGM, "Corriger le texte"}})
-    image->MouseMove = [this, image, texte](int, int, double, double) {
+    imageLue->MouseMove = [this, image = imageLue, texte = texteLu](int, int, double, double) {
       image->setBorderStyle(1);
       MontreIndice(lblInfoBoutonGM, texte);
       const bool àDroite = image == &imaPoliceMoins || image == &imaCorrGM;

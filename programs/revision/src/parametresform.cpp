@@ -221,8 +221,8 @@ void Paramètres::relie() {
   txtLimiterRévFin.Click = [this] { txtLimiterRévFin.setText({}); };
   txtLimiterRévDéb.KeyPress = [this](int& k) { limite_KeyPress(true, k); };
   txtLimiterRévFin.KeyPress = [this](int& k) { limite_KeyPress(false, k); };
-  for (auto [image, pas] : {std::pair{&imaPolMoins, -1}, std::pair{&imaPolPlus, 1}})
-    image->Click = [this, pas] {
+  for (auto [image, pasLu] : {std::pair{&imaPolMoins, -1}, std::pair{&imaPolPlus, 1}})
+    image->Click = [this, pas = pasLu] {
       const double taille = std::max(1.0, lstElvPersonn.FontSize() + pas);
       lstElvPersonn.setFontSize(taille);
       lstPersonn.setFontSize(taille);

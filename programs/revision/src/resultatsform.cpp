@@ -201,9 +201,9 @@ void Résultats::relieSurvols() {
   };
   // The sheet's pictures show their hint to their right, the red cross to
   // its left and without a border.
-  for (auto [image, texte] : {std::pair{&ImaDébDoc, "Haut du document"}, std::pair{&imaFinDoc, "Suite du document"},
+  for (auto [imageLue, texteLu] : {std::pair{&ImaDébDoc, "Haut du document"}, std::pair{&imaFinDoc, "Suite du document"},
                               std::pair{&imaImpRés, "Imprimer"}}) {
-    image->MouseMove = [this, image, texte](int, int, double, double) {
+    imageLue->MouseMove = [this, image = imageLue, texte = texteLu](int, int, double, double) {
       image->setBorderStyle(1);
       MontreIndice(lblInfoBoutons, texte);
       lblInfoBoutons.Move(image->Left() + image->Width(), image->Top());
@@ -218,10 +218,10 @@ void Résultats::relieSurvols() {
   EffaceBorduresAuSurvol(fraRésUnElv, {&ImaDébDoc, &imaFinDoc, &imaImpRés, &imaRetourQuelElv});
   EffaceBorduresAuSurvol(picVoir, {&imaImpRés});
   // The score table's pictures show theirs under them, right edges aligned.
-  for (auto [image, texte] : {std::pair{&imaVoir, "Voir le document avant impression"},
+  for (auto [imageLue, texteLu] : {std::pair{&imaVoir, "Voir le document avant impression"},
                               std::pair{&imaDoubleFl, "Click droit/gauche = affinage de l'affichage"},
                               std::pair{&imaImpScore, "Imprimer la liste bleu clair"}}) {
-    image->MouseMove = [this, image, texte](int, int, double, double) {
+    imageLue->MouseMove = [this, image = imageLue, texte = texteLu](int, int, double, double) {
       image->setBorderStyle(1);
       MontreIndice(lblInfoBoutons2, texte);
       lblInfoBoutons2.Move(image->Left() + image->Width() - lblInfoBoutons2.Width(), image->Top() + image->Height());
