@@ -130,7 +130,9 @@ int LitMarqueSystème(const QString& fichier) {
     platform::TextFile f(fichier, platform::TextFile::Mode::Input);
     f.readItem();
     f.readItem();
-    return int(f.readNumber());
+    // Only the number 613 means anything; one no whole number holds means nothing.
+    const double marque = f.readNumber();
+    return std::abs(marque) < 1e9 ? int(marque) : 0;
   } catch (const platform::FileError&) {
     return 0;
   }

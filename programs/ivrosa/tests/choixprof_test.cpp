@@ -63,6 +63,8 @@ TEST_F(ChoixProfIvr, TheTablesMarkOfSystemeIvr) {
   write("systeme.ivr", " 1 \r\nx\r\n 612 \r\n");
   EXPECT_EQ(LitMarqueSystème(), 612);
   EXPECT_EQ(LitMarqueSystème(path("absent.ivr")), 0);
+  write("systeme.ivr", " 1 \r\nx\r\n 16e16 \r\n");   // found by the fuzz target
+  EXPECT_EQ(LitMarqueSystème(), 0);
 }
 
 } // namespace
