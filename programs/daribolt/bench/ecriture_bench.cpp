@@ -1,7 +1,9 @@
-// The draws of exercise 4, which draw again until a number fits its level:
-// 100,000 numbers in digits and words at every level, and under the
-// controlled progression at its last stage.
+// The draws of exercises 4 and 11, which draw again until a number fits
+// its level: 100,000 numbers in digits and words at every level, under the
+// controlled progression at its last stage, and the lists of exercise 11's
+// list game, whose candidates share their leading group.
 #include "motsnombres.h"
+#include "tiragelettres.h"
 
 #include "platform/clock.h"
 
@@ -40,5 +42,33 @@ void BM_ProgressionContrôlée(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProgressionContrôlée)->Unit(benchmark::kMillisecond);
+
+void BM_NombresÉcritsEnLettres(benchmark::State& state) {
+  daribolt::TirageLettres tirage(mots());
+  tirage.Niveau = int16_t(state.range(0));
+  platform::Random::Randomize(double(state.range(0)));
+  for (auto _ : state)
+    for (int i = 0; i < 100000; ++i) {
+      tirage.nouveauNombre();
+      benchmark::DoNotOptimize(tirage.MotsNbre);
+    }
+}
+BENCHMARK(BM_NombresÉcritsEnLettres)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+void BM_ListesDeCandidats(benchmark::State& state) {
+  daribolt::TirageLettres tirage(mots());
+  tirage.Niveau = int16_t(state.range(0));
+  tirage.TypeExercice = 2;
+  platform::Random::Randomize(7.0);
+  for (auto _ : state)
+    for (int liste = 0; liste < 100000 / 6; ++liste) {
+      tirage.TrancheFigée = 1;
+      for (int i = 0; i < 6; ++i) {
+        tirage.TirageNombre();
+        benchmark::DoNotOptimize(tirage.NbreEnChiffres);
+      }
+    }
+}
+BENCHMARK(BM_ListesDeCandidats)->DenseRange(5, 6)->Unit(benchmark::kMillisecond);
 
 } // namespace

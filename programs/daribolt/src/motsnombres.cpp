@@ -61,13 +61,37 @@ QString texteTaux(float taux) {
   return (point < 0 ? t.left(2) : t.mid(point + 1, 2)) + QStringLiteral(" %");
 }
 
-int TirageÉcriture::tire(int n) { return int(std::floor(n * double(platform::Random::Rnd()))); }
+int tire(int n) { return int(std::floor(n * double(platform::Random::Rnd()))); }
+
+int tireChiffreUnité() { return tire(3) == 1 ? 2 + tire(8) : 0; }
+
+QString motsDizaines(const TablesMots& mots, int t, int u, bool sansPluriel) {
+  if (t == 1 || t == 7 || t == 9) {
+    if (u == 0)
+      return mots.TabDizaines[t] + QStringLiteral("dix");
+    return mots.TabDizaines[t] + (t == 7 && u == 1 ? QStringLiteral("et ") : QString()) + mots.TabOnzeDixNeuf[u];
+  }
+  QString m = mots.TabDizaines[t];
+  // Quatre-vingts takes its "s" when nothing follows, except before "mille".
+  if (t == 8 && u == 0 && !sansPluriel)
+    m = sansBlancsÀDroite(m) + u's';
+  return m + u' ' + (u == 0 ? QString() : mots.TabUnités[u]);
+}
+
+QString motsTranche(const TablesMots& mots, int h, const QString& motsDeux, int valDeux, bool sansPluriel) {
+  if (h == 0)
+    return u' ' + motsDeux;
+  const QString cent = h == 1 ? QStringLiteral("cent") : mots.TabUnités[h] + QStringLiteral(" cent");
+  // Deux-cents takes its "s" when nothing follows, except before "mille".
+  if (h >= 2 && valDeux == 0 && !sansPluriel)
+    return cent + QStringLiteral("s ") + motsDeux;
+  return cent + u' ' + motsDeux;
+}
 
 void TirageÉcriture::unchecriture() {
   ValUnité = 0;
   MotUnité.clear();
-  const int k = tire(3);
-  const int chiffre = k == 1 ? 2 + tire(8) : 0;
+  const int chiffre = tireChiffreUnité();
   ChiffreUnité = ValUnité = int16_t(chiffre);
   if (chiffre != 0)
     MotUnité = mots_.TabUnités[chiffre];
@@ -103,20 +127,12 @@ void TirageÉcriture::deuxchecriture() {
     if (t == 1 || t == 7 || t == 9) {
       const int u = tire(10);
       ValDeuxChiffres = int16_t(10 * t + u);
-      MotsDeuxChiffres = mots_.TabDizaines[t];
-      if (u == 0)
-        MotsDeuxChiffres += QStringLiteral("dix");
-      else
-        MotsDeuxChiffres += (t == 7 && u == 1 ? QStringLiteral("et ") : QString()) + mots_.TabOnzeDixNeuf[u];
+      MotsDeuxChiffres = motsDizaines(mots_, t, u, false);
     } else {
-      MotsDeuxChiffres = mots_.TabDizaines[t];
       unchecriture();
       ValDeuxChiffres = int16_t(10 * t + ValUnité);
-      // Quatre-vingts takes its "s" when nothing follows, except before "mille".
-      if (ValDeuxChiffres == 80 && SansPluriel == 0)
-        MotsDeuxChiffres = sansBlancsÀDroite(MotsDeuxChiffres) + u's';
+      MotsDeuxChiffres = motsDizaines(mots_, t, ValUnité, SansPluriel != 0);
       SansPluriel = 0;
-      MotsDeuxChiffres += u' ' + MotUnité;
     }
     if (ProgressionContrôlée == 1) {
       if (ValDeuxChiffres < MinPalier || MotsDeuxChiffres == DerniersMotsDeuxChiffres) {
@@ -131,27 +147,15 @@ void TirageÉcriture::deuxchecriture() {
 }
 
 void TirageÉcriture::troichecriture() {
-  MotsTranche.clear();
-  ValTranche = 0;
   const int m = Niveau == 3 ? 4 : Niveau == 4 ? 5 : 3;
   int h = tire(m) == 1 ? 1 + tire(9) : 0;
   if (ProgressionContrôlée == 1)
     h = 0;
-  QString mots;
-  if (h == 1) {
-    mots = QStringLiteral("cent");
-    ValTranche = 100;
-  } else if (h >= 2) {
-    mots = mots_.TabUnités[h] + QStringLiteral(" cent");
-    ValTranche = int16_t(100 * h);
-  }
+  ValTranche = int16_t(100 * h);
   deuxchecriture();
   ValTranche = int16_t(ValTranche + ValDeuxChiffres);
   ChiffresTranche = QString::number(ValTranche);
-  if (SansPluriel == 0 && h >= 2 && ValDeuxChiffres == 0)
-    MotsTranche = sansBlancsÀDroite(mots) + QStringLiteral("s ") + MotsDeuxChiffres;
-  else
-    MotsTranche = mots + u' ' + MotsDeuxChiffres;
+  MotsTranche = motsTranche(mots_, h, MotsDeuxChiffres, ValDeuxChiffres, SansPluriel != 0);
   SansPluriel = 0;
 }
 

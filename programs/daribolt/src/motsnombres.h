@@ -81,13 +81,23 @@ public:
   QString DerniersMotsDeuxChiffres;
 
 private:
-  static int tire(int n);   // 0 to n − 1
   // A decimal of one digit after `zéros` at the place `rang` ("dixième"...),
   // with an integer part of 2 to 9 or none; false when the digit drawn is 0.
   bool uneDécimale(const QString& zéros, const QString& rang, bool avecEntier);
   void avanceProgression();
   const TablesMots& mots_;
 };
+
+// What both number writers share: a draw of n (0 to n − 1, from the run
+// time's generator), the units digit (0 in two draws of three, else 2 to 9,
+// never 1), and the raw words of the last two digits (tens t from 1 to 9)
+// and of a group of three (hundreds h from 0, before the words of its last
+// two digits and their value), "quatre-vingts" and "cents" taking their "s"
+// when nothing follows unless `sansPluriel` (before "mille").
+int tire(int n);
+int tireChiffreUnité();
+QString motsDizaines(const TablesMots& mots, int t, int u, bool sansPluriel);
+QString motsTranche(const TablesMots& mots, int h, const QString& motsDeux, int valDeux, bool sansPluriel);
 
 // The words as the pupil reads them: joined by hyphens, million(s) and
 // milliard(s) between blanks, and the first "et" and the decimal words
