@@ -206,9 +206,9 @@ void virg_point(QString& texte) {
     texte[i] = u'.';
 }
 
-QString ligneScore(const QString& entreTitres, const QString& avantComptes) {
+QString ligneScore(const QString& entreTitres, const QString& avantComptes, const QString& aprèsNom) {
   const Module& m = module();
-  return m.NomElève() + QStringLiteral("  -  ") + m.TitreExercice + entreTitres + m.TitreNiveau + avantComptes +
+  return m.NomElève() + aprèsNom + m.TitreExercice + entreTitres + m.TitreNiveau + avantComptes +
          QStringLiteral("Coups réussis : ") + platform::numberText(m.CoupsRéussis) +
          QStringLiteral(" -  Coups joués : ") + platform::numberText(m.CoupsJoués);
 }

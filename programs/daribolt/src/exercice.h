@@ -106,9 +106,10 @@ QString texteDécimal(double valeur, int chiffres = 7);
 void point_virg(QString& texte);
 void virg_point(QString& texte);
 
-// NomElève + "  -  " + TitreExercice + `entreTitres` + TitreNiveau +
+// NomElève + `aprèsNom` + TitreExercice + `entreTitres` + TitreNiveau +
 // `avantComptes` + "Coups réussis : " and "Coups joués : " with their counts.
-QString ligneScore(const QString& entreTitres, const QString& avantComptes);
+QString ligneScore(const QString& entreTitres, const QString& avantComptes,
+                   const QString& aprèsNom = QStringLiteral("  -  "));
 
 // The form unloads and the results form comes next.
 void finExercice(platform::Form& exercice);

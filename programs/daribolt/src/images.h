@@ -36,6 +36,9 @@ inline constexpr common::SheetCell kQuitter{3180, 1200, 375, 375};
 // The stop sign of the drill on 60 to 99.
 inline constexpr common::SheetCell kStopKW{0, 1860, 960, 960};
 
+// The refusal picture of exercise 11's works.
+inline constexpr common::SheetCell kRefus{1020, 1860, 1215, 1695};
+
 // The cell, or a null picture when the sheet is missing or unreadable (the
 // control then stays blank).
 QImage cellule(const common::SheetCell& c);

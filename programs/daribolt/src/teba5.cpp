@@ -360,10 +360,7 @@ void Teba5::AffNbre() {
 }
 
 void Teba5::Score() {
-  const Module& m = module();
-  lblScore.setCaption(m.NomElève() + QStringLiteral(" - ") + m.TitreExercice + QStringLiteral(" : ") + m.TitreNiveau +
-                      QStringLiteral(" -  Coups réussis : ") + platform::numberText(m.CoupsRéussis) +
-                      QStringLiteral(" -  Coups joués : ") + platform::numberText(m.CoupsJoués));
+  lblScore.setCaption(ligneScore(QStringLiteral(" : "), QStringLiteral(" -  "), QStringLiteral(" - ")));
 }
 
 void Teba5::txtRép_KeyPress(int& KeyAscii) {

@@ -85,9 +85,23 @@ TEST_F(ChoixExerTest, AnExerciseToComeSaysSoAndKeepsTheChoice) {
   module().ExerciceImposé = 0;
   ChoixExer libre;
   libre.Show();
-  choisit(libre.lstChoixEx, 10);
+  choisit(libre.lstChoixEx, 9);
   EXPECT_EQ(titles(), QStringList{"EXERCICE NON DISPONIBLE"});
   EXPECT_TRUE(libre.isLoaded());
+}
+
+TEST_F(ChoixExerTest, ExerciseElevenOpensAtOnceWithItsCountsUntouched) {
+  module().FormeSuivante = 0;
+  module().CoupsJoués = 4;
+  ChoixExer c;
+  c.Show();
+  choisit(c.lstChoixEx, 10);
+  EXPECT_TRUE(boxes().shown().empty());
+  EXPECT_FALSE(c.isLoaded());
+  EXPECT_TRUE(common::écranNommé());
+  EXPECT_EQ(module().FormeSuivante, 0);
+  EXPECT_EQ(module().CoupsJoués, 4);
+  EXPECT_EQ(module().TitreExercice, "Ecriture en LETTRES de nombres écrits en chiffres");
 }
 
 TEST_F(ChoixExerTest, ExerciseFourOpensTheWritingOrAtLevelSixTheDrill) {
