@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace daribolt {
@@ -163,14 +164,15 @@ void EcritureLettres::dessine() {
   fraTsChoix.Move(0, 0, 9600, 6840);
   // Taller than designed, so that the nine lines of a work's information show whole.
   étiquette(lblTsChoix, 360, 240, 9015, 1680, vbWhite, kRose, "Arial", 9, true, true);
-  for (auto [f, légende, x, w] : {std::tuple{&fraChoixNiv, "Choisis ton niveau de difficulté", 480.0, 3135.0},
-                                  std::tuple{&fraChoixEx, "Choisis ton exercice", 3840.0, 5400.0}}) {
+  // Wider than designed, so that the captions show whole.
+  for (auto [f, légende, x, w] : {std::tuple{&fraChoixNiv, "Choisis ton niveau de difficulté", 120.0, 3840.0},
+                                  std::tuple{&fraChoixEx, "Choisis ton exercice", 4080.0, 5280.0}}) {
     f->Move(x, 1920, w, 3615);
     f->setCaption(QString::fromUtf8(légende));
     f->setBackColor(kRoseClair);
     platform::setFont(*f, QStringLiteral("Arial"), 12, true);
   }
-  chkChoixNiv(0).Move(240, 360, 2775, 375);
+  chkChoixNiv(0).Move(240, 360, 3240, 375);
   platform::setFont(chkChoixNiv(0), QStringLiteral("Arial"), 12, true);
   // Wider and smaller than designed: the longest work reads whole.
   chkChoixEx(0).Move(240, 360, 5040, 375);
@@ -188,6 +190,7 @@ void EcritureLettres::dessine() {
   Shape2.setShapeType(platform::Shape::vbShapeRectangle);
   lblTauxObtenu.Move(240, 480, 495, 0);
   lblTauxObtenu.setBackColor(kRose);
+  lblTauxObtenu.setBorderStyle(1);
   étiquette(lblTaux2, 240, 5040, 735, 975, vbBlue, kVertClair, "Arial", 8.25, true);
   étiquette(lblScore, 0, 0, 9000, 300, vbCyan, kBleuNuit, "Arial", 8.25, true);
   lblScore.setBorderStyle(1);
@@ -285,8 +288,10 @@ void EcritureLettres::dessineÉcriture() {
   platform::setFont(txtETRép, QStringLiteral("Arial"), 14.25, true);
   étiquette(lblETNbreLet, 720, 1920, 7215, 615, vbYellow, kMarron, "Arial", 14.25, true);
   lblETNbreLet.setVisible(false);
-  étiquette(lblETInfo, 600, 4320, 7335, 1215, kMagenta, kMarron, "Arial", 12, true, true);
-  boutonRègle(lblCmdAccords, 6120, 5520);
+  // Taller than designed: its four lines and their line feed show whole.
+  étiquette(lblETInfo, 600, 4080, 7335, 1440, kMagenta, kMarron, "Arial", 12, true, true);
+  // Left of its design place: the frame stops at the screen's edge.
+  boutonRègle(lblCmdAccords, 5880, 5520);
   gabarit(lblETGabarit, 240, 5640, "Arial", 14.25);
   erreursPermises(lblETInfo2, 240, 6000);
 
@@ -439,7 +444,10 @@ platform::Frame& EcritureLettres::cadreDuTravail() {
                              {&fraER, &lblERInfo},             {&fraEM, &lblEmInfo},   {&fraET, &lblETInfo},
                              {&fraTT, &lblTTInfo}};
   const Travail& t = travaux[TypeExercice - 1];
-  t.cadre->Move(fraScore.Left() + fraScore.Width(), 0, 2 * t.référence->Left() + t.référence->Width(),
+  // Equal margins either side of its reference control, within the screen.
+  const double gauche = fraScore.Left() + fraScore.Width();
+  t.cadre->Move(gauche, 0,
+                std::min(2 * t.référence->Left() + t.référence->Width(), boîte.lblBorneDroite.Left() - gauche),
                 fraScore.Height());
   return *t.cadre;
 }
@@ -474,6 +482,9 @@ void EcritureLettres::imaOk_Click() {
   lblScore.setVisible(true);
   MajScore();
 
+  // While the stop box asks, the work takes no click nor key.
+  boîte.relieCommandes({&imaStop, &fraCeQuiManque, &fraTR, &fraOR, &fraER, &fraEM, &fraET, &fraTT},
+                       TypeExercice == 6 ? txtETRép : txtEMRép);
   if (TypeExercice == 2 && m.Niveau > 4)
     tirage->TrancheFigée = 1;
   static const int kMinimum[] = {3, 2, 3, 3, 2, 0, 0};

@@ -11,10 +11,7 @@
 // shows passes the form audit and shows whole on each screen size.
 #include "choixexer.h"
 #include "kw6099.h"
-#include "daribolt_fixture.h"
-#include "ecran.h"
-#include "formaudit.h"
-#include "parcours.h"
+#include "parcoursfixture.h"
 #include "resultats.h"
 #include "roadpilot.h"
 #include "teba3.h"
@@ -24,58 +21,13 @@
 #include "teba7.h"
 #include "tousresult.h"
 
-#include "results/visionneur.h"
 
 namespace daribolt::test {
 namespace {
 
-using testing_support::auditForm;
-using testing_support::clique;
-using testing_support::Pilote;
 
-class ParcoursExercicesTest : public DariboltTest, public testing::WithParamInterface<Écran> {
+class ParcoursExercicesTest : public ParcoursDariboltTest {
 protected:
-  void SetUp() override {
-    DariboltTest::SetUp();
-    platform::Screen::set(GetParam().largeur, GetParam().hauteur, 15);
-  }
-
-  QStringList constats;
-  void audite(const platform::Form& f) {
-    for (const QString& ligne : auditForm(f).lines)
-      constats << f.Name() + QStringLiteral(": ") + ligne;
-    constats << constatsÉcran(f);
-  }
-
-  // From the start form to the exercise of the index, at the level when it has a list.
-  void choisit(Pilote& pilote, Teba1& accueil, int index, int niveau) {
-    pilote.quand([&accueil] { return accueil.isVisible() && accueil.picVersTravail.Visible(); },
-                 [&accueil] { clique(accueil.picVersTravail); });
-    pilote.quandMontrée("ChoixExer", [this, index, niveau](platform::Form& f) {
-      auto& c = dynamic_cast<ChoixExer&>(f);
-      cliqueEntrée(c.lstChoixEx, index);
-      if (niveau > 0) {
-        ASSERT_TRUE(c.lstChoixNiv.Visible());
-        audite(c);
-        cliqueEntrée(c.lstChoixNiv, niveau - 1);
-      }
-    });
-  }
-
-  // The results of `réussis` out of `joués`, then Daribolt again.
-  void résultats(Pilote& pilote, int réussis, int joués) {
-    pilote.quandMontrée(QString::fromUtf8("Résultats"), [this, réussis, joués](platform::Form& f) {
-      auto& r = dynamic_cast<Résultats&>(f);
-      audite(r);
-      EXPECT_TRUE(r.lblRésult.Caption().contains(QStringLiteral("Coups réussis   : ") +
-                                                 platform::numberText(réussis)))
-          << r.lblRésult.Caption().toStdString();
-      EXPECT_TRUE(r.lblRésult.Caption().contains(QStringLiteral("Coups joués     : ") + platform::numberText(joués)))
-          << r.lblRésult.Caption().toStdString();
-      clique(r.lblCmdAutrTxt);
-    });
-  }
-
   // Exercise 2: additions, a wrong answer (diagnosed from level 2 on), then five right ones; stop.
   void exercice2(Pilote& pilote, int niveau) {
     pilote.quandMontrée("Teba3", [this, niveau](platform::Form& f) {
@@ -326,14 +278,8 @@ TEST_P(ParcoursExercicesTest, APupilPlaysTheFourExercisesTwiceAndEachIsRecorded)
                                   "\n\nEs-tu sûr(e) de vouloir arrêter?", "\n\nEs-tu sûr(e) de vouloir arrêter?"}));
 
   // The eight records in the launcher's viewer, and in the pupil's list by exercise.
-  const QString fichier = classe() + "\\LEA.res";
-  vantelo::resultats::Visionneur viewer;
-  viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
-  ASSERT_EQ(viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier), vantelo::resultats::Visionneur::Lecture::Lue);
-  EXPECT_TRUE(viewer.travail.BlocEx.contains("\tNombre d'exercices faits :  12")) << viewer.travail.BlocEx.toStdString();
-  const QByteArray contenu = read("CM1/LEA.res");
-  ASSERT_TRUE(contenu.startsWith(kAutreSection));
-  const QString item = QString::fromLatin1(contenu.mid(kAutreSection.size()).split('\n').value(2)).trimmed();
+  const QString item = itemLu(12);
+  ASSERT_FALSE(item.isEmpty());
   for (const int exercice : {1, 2, 4, 5}) {
     const auto r = AffRésultExercice(item, exercice);
     ASSERT_TRUE(r);
