@@ -199,13 +199,16 @@ void EcritureLettres::dessine() {
   imaStop.setVisible(false);
   boîte.placeBornes(0, 6840, 9600, 0);
 
-  fraRègle.Move(0, 0, 6855, 3495);
+  // Taller and wider than designed: the fourteen lines of the rules show
+  // whole, the close picture beside them, and the window leaves the centre
+  // of the work's list free.
+  fraRègle.Move(0, 0, 7335, 3420);
   cadre(fraRègle, QStringLiteral("Accord de vingt, cent, million et milliard"), vbBlue);
   platform::setFont(fraRègle, QStringLiteral("Arial"), 9.75, true);
   fraRègle.setVisible(false);
-  étiquette(lblRègle, 120, 480, 6615, 2295, vbBlack, RGB(128, 255, 255), "Arial", 9, false, false,
+  étiquette(lblRègle, 120, 360, 6615, 2940, vbBlack, RGB(128, 255, 255), "Arial", 9, false, false,
             platform::vbLeftJustify);
-  bouton(imaFermerRègle, images::kAnnuler, 6000, 2880, 375, 375);
+  bouton(imaFermerRègle, images::kAnnuler, 6840, 2925, 375, 375);
 }
 
 void EcritureLettres::dessineTravaux() {
@@ -224,17 +227,19 @@ void EcritureLettres::dessineTravaux() {
   travail(fraTR, QStringLiteral("Trouver le bon nombre dans une liste"));
   fraTR.Move(0, 0, 8655, 6360);
   chiffres(lblTR, 1560, 360, 5295);
-  étiquette(lblTRNLet(0), 480, 1080, 7695, 375, vbYellow, kMarron, "Arial", 14.25, true);
+  // The candidates a little taller, their digits a little shorter than
+  // designed: the words show whole and six of them fit above the instruction.
+  étiquette(lblTRNLet(0), 480, 1080, 7695, 405, vbYellow, kMarron, "Arial", 14.25, true);
   lblTRNLet(0).setBorderStyle(1);
   lblTRNLet(0).setWordWrap(false);
-  étiquette(lblTRNCh(0), 480, 1440, 7695, 255, vbWhite, kRose, "Arial", 9);
+  étiquette(lblTRNCh(0), 480, 1485, 7695, 240, vbWhite, kRose, "Arial", 9);
   lblTRNCh(0).setBorderStyle(1);
   lblTRNCh(0).setVisible(false);
   lstBidon.Move(5400, 3840, 3015, 1740);
   lstBidon.setSorted(true);
   lstBidon.setVisible(false);
-  étiquette(lblTRInfo, 240, 4920, 8175, 855, kMagenta, kMarron, "Arial", 9.75, true, true);
-  étiquette(lblTRInfo2, 1080, 5760, 5895, 495, vbWhite, kMarron, "Times New Roman", 6, false, true);
+  étiquette(lblTRInfo, 240, 4905, 8175, 915, kMagenta, kMarron, "Arial", 9.75, true, true);
+  étiquette(lblTRInfo2, 1080, 5820, 5895, 480, vbWhite, kMarron, "Times New Roman", 6, false, true);
   gabarit(lblGabarit, 7440, 5880, "Arial", 14.25);
 
   travail(fraOR, QStringLiteral("Remettre de l'ordre dans l'écriture d'un nombre"));
@@ -317,7 +322,10 @@ void EcritureLettres::relieÉvénements() {
   imaOk.Click = [this] { imaOk_Click(); };
   imaRetour.Click = [this] { imaRetour_Click(); };
   imaStop.Click = [this] { imaStop_Click(); };
-  imaFermerRègle.Click = [this] { fraRègle.setVisible(false); };
+  imaFermerRègle.Click = [this] {
+    fraRègle.setVisible(false);
+    règleOuverte(false);
+  };
   boîte.lblCmdBoxOui.Click = [this] { lblCmdBoxOui_Click(); };
   boîte.lblCmdBoxNon.Click = [this] { lblCmdBoxNon_Click(); };
   for (platform::Label* l : {&lblCmdRègle2, &lblCmdRègle3, &lblCmdAccords})
@@ -569,9 +577,16 @@ void EcritureLettres::MajScore() {
 
 void EcritureLettres::AffRègle() {
   fraRègle.Move(Width() - fraRègle.Width(), Height() - fraRègle.Height());
+  // The window stands over the buttons that open it.
+  règleOuverte(true);
   lblRègle.setCaption(texteRègle());
   fraRègle.setVisible(true);
   fraRègle.ZOrder(0);
+}
+
+void EcritureLettres::règleOuverte(bool ouverte) {
+  for (platform::Label* l : {&lblCmdRègle2, &lblCmdRègle3, &lblCmdAccords})
+    l->setEnabled(!ouverte);
 }
 
 void EcritureLettres::imaStop_Click() {

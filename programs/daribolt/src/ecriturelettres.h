@@ -183,6 +183,7 @@ private:
   // label heights lower.
   void aligneMots(platform::ControlArray<platform::Label>& étiquettes, platform::Label& gabarit,
                   const platform::Frame& cadre, int rangées);
+  void règleOuverte(bool ouverte);
   bool majuscule(int& KeyAscii);   // true: a capital letter, refused with its box
   // A number typed to its end: a play, a success within the errors allowed.
   void compteNombreTapé();

@@ -259,6 +259,9 @@ void EcritureLettres::PrépareOR() {
   for (QChar& c : vide)
     if (c != u' ' && c != u'-')
       c = u' ';
+  // The long numbers of the last levels hold on one line at a smaller size
+  // (measured with the grid work's template, of the same fixed-width font).
+  lblORNbreLet.setFontSize(tailleQuiTient(lblTTGabarit, t.NbreEnLettres, lblORNbreLet.Width()));
   lblORNbreLet.setCaption(vide);
 }
 

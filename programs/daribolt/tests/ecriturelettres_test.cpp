@@ -5,6 +5,7 @@
 #include "ecriturelettres.h"
 #include "exercice_fixture.h"
 #include "lecturenombres.h"
+#include "spelling.h"
 
 #include <QFile>
 
@@ -385,6 +386,31 @@ TEST_F(EcritureLettresTest, TheStopBoxAsksBeforeLeavingForTheResults) {
   e.lblCmdBoxOui_Click();
   EXPECT_FALSE(e.isLoaded());
   EXPECT_EQ(module().FormeSuivante, kRésultats);
+}
+
+TEST_F(EcritureLettresTest, TheTextsWriteGoodFrench) {
+  if (!testing_support::frenchSpellingAvailable())
+    GTEST_SKIP() << "hunspell fr_FR is not installed";
+  EcritureLettres& e = choix();
+  QStringList textes{introductionÉcriture(), informationTravail(0), informationTravail(1), texteRègle(),
+                     e.Caption(), e.fraTsChoix.Caption()};
+  for (int travail = 1; travail <= 7; ++travail) {
+    e.chkChoixEx(travail - 1).setValue(true);
+    textes << e.chkChoixEx(travail - 1).Caption();
+  }
+  for (platform::Label* l : {&e.lblInfoManque, &e.lblTRInfo, &e.lblOrInfo, &e.lblERInfo, &e.lblEmInfo, &e.lblETInfo,
+                             &e.lblTTInfo, &e.lblEMInfo2, &e.lblETInfo2})
+    textes << l->Caption();
+  for (int16_t type : {1, 2, 3, 5, 6})
+    for (int16_t permises : {0, 1, 3}) {
+      Difficulté d{type, 3, 0, permises};
+      textes << d.adapte(1, 0).value_or(QString());
+    }
+  textes << "Attention, tu es en mode MAJUSCULES." << "Lis la règle d'accord de < cent >.";
+  EXPECT_EQ(testing_support::misspeltFrenchWords(textes, {"Daribolt", "Ecris", "Ecrire", "Ecriture", "Click",
+                                                          "quatre-vingtS", "trois-centS", "millionS",
+                                                          "milliardS", "dixneuf"}),
+            QStringList{});
 }
 
 TEST_F(EcritureLettresTest, WithoutItsWordFileTheExerciseGoesBackToTheChoice) {

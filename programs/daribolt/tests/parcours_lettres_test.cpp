@@ -134,6 +134,31 @@ TEST_P(ParcoursLettresTest, APupilPlaysThreeWorksTwiceAndEachIsRecorded) {
     EXPECT_EQ(r->texte.count(QString::fromUtf8(niveau)), 2) << r->texte.toStdString();
 }
 
+// Each work at the smallest and the largest numbers shows whole, with the
+// rules window of the works that offer it and the stop box over it.
+TEST_P(ParcoursLettresTest, EveryWorkShowsWholeAtTheFirstAndLastLevels) {
+  démarre(record());
+  modals();
+  module().TitreExercice = QStringLiteral("Ecriture en LETTRES de nombres écrits en chiffres");
+  for (int travail = 1; travail <= 7; ++travail)
+    for (int niveau : {1, 6}) {
+      EcritureLettres e;
+      e.Show();
+      e.chkChoixNiv(niveau - 1).setValue(true);
+      e.chkChoixEx(travail - 1).setValue(true);
+      e.imaOk_Click();
+      audite(e);
+      if (travail == 3 || travail == 5 || travail == 6) {
+        e.AffRègle();
+        audite(e);
+        e.fraRègle.setVisible(false);
+      }
+      e.imaStop_Click();
+      audite(e);
+    }
+  EXPECT_EQ(constats, QStringList{}) << constats.join("\n").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Ecrans, ParcoursLettresTest, testing::ValuesIn(kÉcrans),
                          [](const testing::TestParamInfo<Écran>& i) { return std::string(i.param.nom); });
 
