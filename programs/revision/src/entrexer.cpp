@@ -131,7 +131,7 @@ void EntrExer::dessine() {
   BoutonTexte(lblCmdVoirEx, "   Voir un exemple   ");
   lblCmdVoirEx.Move(720, 6660);
   lblCmdVoirEx.setVisible(false);
-  lblCommEx.Move(0, 3960, 2400, 2040);
+  lblCommEx.Move(0, 3480, 2400, 2520);
   lblCommEx.setWordWrap(true);
   lblCommEx.setForeColor(RGB(0, 0, 255));
   lblCommEx.setBackColor(platform::vbYellow);

@@ -268,17 +268,17 @@ void EntrExer::exempleQPR() {
 
 void EntrExer::dessinePR() {
   panneau(fraPR, "La pêche aux réponses");
-  consigneRouge(lblConsignePR, 120, 240, 6840, 1095);
+  consigneRouge(lblConsignePR, 120, 240, 6840, 1440);
   CadreRose(fraDonnéesPR, " ", 8.25);
   fraDonnéesPR.setBackColor(kRougeClair);
-  fraDonnéesPR.Move(120, 1440, 6840, 4500);
+  fraDonnéesPR.Move(120, 1800, 6840, 4200);
   fraDonnéesPR.setVisible(true);
   zone(txtQPR, 120, 360, 4215, 375, kCyan, false);
-  liste(lstQPR, 120, 840, 4215, 1410, platform::vbWhite);
+  liste(lstQPR, 120, 840, 4215, 1290, platform::vbWhite);
   zone(txtRépPR, 4440, 360, 2280, 375, kVertVif, false);
-  liste(lstRépPR, 4440, 840, 2280, 1410, platform::vbWhite);
-  zone(txtIntrusPR, 120, 2400, 2400, 375, kMagenta, false);
-  liste(lstIntrusPR, 120, 2880, 2400, 1440, platform::vbWhite);
+  liste(lstRépPR, 4440, 840, 2280, 1290, platform::vbWhite);
+  zone(txtIntrusPR, 120, 2280, 2400, 375, kMagenta, false);
+  liste(lstIntrusPR, 120, 2760, 2400, 1320, platform::vbWhite);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&txtQPR, &lstQPR, &txtRépPR, &lstRépPR,
                                                                           &txtIntrusPR, &lstIntrusPR})
     platform::setFont(*c, QStringLiteral("Arial"), 8.25, true);
@@ -288,7 +288,7 @@ void EntrExer::dessinePR() {
   for (int i = 0; i < 4; ++i) {
     platform::OptionButton& o = optAffRépPE(i);
     o.setCaption(QString::fromUtf8(kAffichages[i]));
-    o.Move(2640, 2400 + i * 375, 4080, 375);
+    o.Move(2640, 2280 + i * 375, 4080, 375);
     o.setBackColor(kRougeClair);
     platform::setFont(o, QStringLiteral("Arial"), 8.25, true);
   }
@@ -765,14 +765,14 @@ void EntrExer::exempleTri() {
 
 void EntrExer::dessineEC() {
   panneau(fraEC, "Ecrire au clavier");
-  consigneRouge(lblConsigneEC, 120, 240, 6840, 855);
-  zone(txtQEC, 120, 1200, 2640, 375, kCyan, false);
-  liste(lstQEC, 120, 1680, 2640, 3840, platform::vbWhite);
-  zone(txtCorrTypRépEC, 2880, 1200, 300, 375, kCyan, false);
-  liste(lstTypRépEC, 2880, 1680, 300, 3840, platform::vbYellow);
+  consigneRouge(lblConsigneEC, 120, 240, 6840, 1560);
+  zone(txtQEC, 120, 1920, 2640, 375, kCyan, false);
+  liste(lstQEC, 120, 2400, 2640, 3600, platform::vbWhite);
+  zone(txtCorrTypRépEC, 2880, 1920, 300, 375, kCyan, false);
+  liste(lstTypRépEC, 2880, 2400, 300, 3600, platform::vbYellow);
   CadreRose(fraPermEC, "Réponses", 8.25);
   fraPermEC.setBackColor(kRougeClair);
-  fraPermEC.Move(3300, 1200, 2040, 4320);
+  fraPermEC.Move(3300, 1920, 2040, 4080);
   static const char* const kModes[] = {"Réponse à la lettre près", "Permettre des imprécisions",
                                        "Accepter plusieurs réponses"};
   for (int i = 0; i < 3; ++i) {
@@ -789,10 +789,10 @@ void EntrExer::dessineEC() {
   lblExplicrépEC.setAlignment(platform::vbCenter);
   lblExplicrépEC.setBackStyle(0);
   platform::setFont(lblExplicrépEC, QStringLiteral("Times New Roman"), 8.25);
-  liste(lstRépMêmeEC, 120, 2880, 1800, 840, platform::vbWhite);
-  BoutonImage(imaOkEC, Image::Ok, 120, 3780, 375);
-  zone(txtCorrEC, 5460, 1200, 1500, 375, kVertVif, false);
-  liste(lstRépEC, 5460, 1680, 1500, 3840, platform::vbWhite);
+  liste(lstRépMêmeEC, 120, 2820, 1800, 720, platform::vbWhite);
+  BoutonImage(imaOkEC, Image::Ok, 120, 3600, 375);
+  zone(txtCorrEC, 5460, 1920, 1500, 375, kVertVif, false);
+  liste(lstRépEC, 5460, 2400, 1500, 3600, platform::vbWhite);
   bouton(lblCmdQuitterEC, "   Quitter   ", 120, 6120);
   bouton(lblCmdAnnulerEC, "   Annuler   ", 1560, 6120);
   BoutonImage(imaInfos, Image::Info, 3000, 6060, 375);

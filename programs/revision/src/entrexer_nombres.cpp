@@ -225,25 +225,25 @@ bool EntrExer::exempleOA() {
 
 void EntrExer::dessineCM() {
   panneau(fraCM, "Calcul mental   +   -");
-  consigne(lblConsigneCM, 120, 240, 6600, 1695);
+  consigne(lblConsigneCM, 120, 240, 6600, 2760);
   lblConsigneCM.setBackColor(kRougeClair);
   lblConsigneCM.setAlignment(platform::vbCenter);
-  zone(txtCM, 480, 2160, 2775, 375, RGB(0, 255, 0), false);
+  zone(txtCM, 480, 3120, 2775, 375, RGB(0, 255, 0), false);
   platform::setFont(txtCM, QStringLiteral("Times New Roman"), 12, true);
-  liste(lstOpCM, 480, 2640, 2775, 2340, platform::vbWhite);
-  liste(lstRésultCM, 3480, 2640, 2775, 2340, platform::vbWhite);
-  zone(txtCorrCM, 3480, 2160, 2775, 375, RGB(255, 0, 255), false);
+  liste(lstOpCM, 480, 3600, 2775, 1920, platform::vbWhite);
+  liste(lstRésultCM, 3480, 3600, 2775, 1920, platform::vbWhite);
+  zone(txtCorrCM, 3480, 3120, 2775, 375, RGB(255, 0, 255), false);
   txtCorrCM.setAlignment(platform::vbCenter);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&lstOpCM, &lstRésultCM, &txtCorrCM})
     platform::setFont(*c, QStringLiteral("Times New Roman"), 12, true);
   chkAléaCM.setCaption(QString::fromUtf8("Présentation aléatoire"));
-  chkAléaCM.Move(3480, 5160, 2775, 300);
+  chkAléaCM.Move(3480, 5640, 2775, 300);
   chkAléaCM.setBackColor(kRoseCadre);
   platform::setFont(chkAléaCM, QStringLiteral("Arial"), 9.75, true);
-  bouton(lblcmdRetourCM, "   Quitter    ", 120, 5640);
-  bouton(lblcmdAnnulerCM, "   Annuler   ", 1560, 5640);
-  bouton(lblcmdOkCM, "   Terminé   ", 3000, 5640);
-  BoutonImage(imaInfoCM, Image::Info, 6345, 5580, 375);
+  bouton(lblcmdRetourCM, "   Quitter    ", 120, 6120);
+  bouton(lblcmdAnnulerCM, "   Annuler   ", 1560, 6120);
+  bouton(lblcmdOkCM, "   Terminé   ", 3000, 6120);
+  BoutonImage(imaInfoCM, Image::Info, 6345, 6060, 375);
 }
 
 void EntrExer::relieCM() {

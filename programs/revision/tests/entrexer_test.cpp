@@ -557,14 +557,35 @@ TEST_P(EditeurEcranTest, ThePanelsAndTheSaveShowWhole) {
   audite(e, "kind list");
   e.lblNomEx_MouseUp(13, platform::vbRightButton);
   audite(e, "information text");
-  for (int type : {2, 3, 4, 6, 7}) {
+  for (int type = 1; type <= 12; ++type) {
+    if (type == 9)
+      boxes().type(QStringLiteral("conversions"));
     e.lblNomEx_MouseUp(type - 1, platform::vbLeftButton);
     ASSERT_EQ(e.TypeExercice(), type);
     audite(e, "panel");
+    if (type == 1)
+      e.lstTypeOrdreOA.setListIndex(1);
+    if (type == 5)
+      e.lblConsigneCM.MouseUp(platform::vbRightButton, 0, 1, 1);
+    if (type == 8)
+      e.cmdChoiNbrEN.Click();
+    if (type == 11) {
+      e.imaNCatOK.Click();
+      audite(e, "category names");
+    }
+    if (type == 12) {
+      int entrée = 13;
+      e.txtQEC.setText(QStringLiteral("Capitale ?"));
+      e.txtQEC.KeyPress(entrée);
+      e.OPTec.Click(1);
+      audite(e, "answer modes");
+    }
+    audite(e, "entries");
     e.lblCmdVoirEx_Click();
     audite(e, "example");
     for (platform::Label* quitter : {&e.lblcmdQuitterGM, &e.lblcmdRetNM, &e.lblcmdRetourTER, &e.lblcmdRetourRQ,
-                                     &e.lblcmdRetOU})
+                                     &e.lblcmdRetOU, &e.lblCmdRetourOA, &e.lblcmdRetourCM, &e.lblcmdRetEN,
+                                     &e.lblcmdRetQPR, &e.lblCmdQuitterPR, &e.lblCmdQuitterTri, &e.lblCmdQuitterEC})
       if (quitter->Visible() && quitter->widget()->isVisible())
         quitter->Click();
     ASSERT_TRUE(e.fraChoixEx.Visible()) << type;
