@@ -22,12 +22,12 @@ using platform::RGB;
 
 void EntrExer::dessineOA() {
   panneau(fraOA, "Classements (alphabétique, ordre croissant ou décroissant) ");
-  consigne(lblExpliOA, 120, 240, 6840, 2040);
-  liste(lstTypeOrdreOA, 120, 2400, 3240, 840, platform::vbWhite);
-  zone(txtMotOA, 120, 2400, 3240, 375, kVertClair, false);
-  liste(lstMotsOA, 120, 2880, 3240, 3120, platform::vbWhite);
-  liste(lstRépOA, 3720, 2880, 3240, 3120, kBleuClair);
-  liste(lstRépNbrOA, 3720, 2880, 3240, 3120, kBleuClair);
+  consigne(lblExpliOA, 120, 240, 6840, 2400);
+  liste(lstTypeOrdreOA, 120, 2760, 3240, 840, platform::vbWhite);
+  zone(txtMotOA, 120, 2760, 3240, 375, kVertClair, false);
+  liste(lstMotsOA, 120, 3240, 3240, 2760, platform::vbWhite);
+  liste(lstRépOA, 3720, 3240, 3240, 2760, kBleuClair);
+  liste(lstRépNbrOA, 3720, 3240, 3240, 2760, kBleuClair);
   bouton(lblCmdRetourOA, "  Quitter <Classements>  ", 120, 6120);
   bouton(lblCmdAnnulerOA, "  Annuler  ", 3000, 6120);
   bouton(lblCmdOkOA, "  Liste prête  ", 4440, 6120);
