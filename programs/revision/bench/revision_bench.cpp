@@ -2,9 +2,11 @@
 // statistics loaded at every start and rewritten after every exercise, the
 // work sheets log of a pupil who stopped 500 times, read on a resume, a
 // revision of 998 exercises loaded, its lines read and told as text, a sheet
-// of 30,000 characters paged through, and the pupils of one revision found
-// among 30 pupils' 300 sheets.
+// of 30,000 characters paged through, the pupils of one revision found
+// among 30 pupils' 300 sheets; the mental-calculation editor's calculator
+// and its templates.
 #include "afficherevision.h"
+#include "calcul.h"
 #include "editeur.h"
 #include "etat.h"
 #include "fautes.h"
@@ -17,6 +19,7 @@
 #include "platform/surface.h"
 #include "platform/textcodec.h"
 
+#include "platform/clock.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -195,5 +198,31 @@ void BM_ChercheMotsQCM5000(benchmark::State& state) {
     benchmark::DoNotOptimize(ChercheMotsQCM(texte, réponses));
 }
 BENCHMARK(BM_ChercheMotsQCM5000)->Unit(benchmark::kMillisecond);
+
+// 1,000 operations of a four-term template drawn, as the examples box of
+// the mental-calculation editor would show them.
+void BM_ExemplesModèle1000(benchmark::State& state) {
+  platform::Random::Randomize(3);
+  const QString modèle = QStringLiteral("1.5 # 8.25 + 10 # 99 + 100 # 999 + 0.1 # 0.9 # 1000");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ExemplesModèle(modèle));
+}
+BENCHMARK(BM_ExemplesModèle1000)->Unit(benchmark::kMillisecond);
+
+// The calculator on its whole table of operations: accepted, declined and
+// refused.
+void BM_CalculeOpération(benchmark::State& state) {
+  const QStringList opérations = QString::fromUtf8(
+      "8 + 5|6 + 7 + 3 + 5|100 - 45|7 * 8|63 / 9|3 x 4|12 : 4|( 5 + 2 ) * 3|3 * (5 + 2)|(10 - 4) / 2|100 / (2 + 3)|"
+      "(1 + 2) * (3 + 1)|1 / 4|10 / 4|2 / 3|5 - 5|5 - 8|+5|-5|2.5 * 4|1+1+1+1+1+1+1+1+1+1+1|8 + 5 - 3|8 - 5 + 3|"
+      "6 * 4 / 3|2 + (3 + 4) + 1|3 + 4 * 5|2 * 3 * 4|10 - 2 - 3|8 / 2 + 1|(5 + 2) * 3 - 1|2 * (3 + 4) - 1|"
+      "(3 + 4 * 5) * 2|1+1+1+1+1+1+1+1+1+1+1+1|12|(5 + 2)|5 + 2)|(5 + 2|((2 + 3) * 4)|) 5 + 2 (|8 / 0|8 /|"
+      "8 / (2 - 2)|2 (3 + 4)")
+                                       .split(u'|');
+  for (auto _ : state)
+    for (const QString& o : opérations)
+      benchmark::DoNotOptimize(CalculeOpération(o));
+}
+BENCHMARK(BM_CalculeOpération)->Unit(benchmark::kMicrosecond);
 
 } // namespace

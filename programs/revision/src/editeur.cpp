@@ -2,7 +2,10 @@
 
 #include "routines.h"
 
+#include "platform/files.h"
+
 #include <algorithm>
+#include <tuple>
 
 namespace revision {
 namespace {
@@ -156,6 +159,74 @@ QList<LigneExercice7::Mot> MotsRangésOU(QList<LigneExercice7::Mot> mots) {
       ++m.position;
     }
   return mots;
+}
+
+// ---- kinds 1 and 8 ------------------------------------------------------------------
+
+namespace {
+
+QString sansDiacritiques(const QString& mot) {
+  QString r;
+  for (const QChar c : mot.normalized(QString::NormalizationForm_D))
+    if (c.category() != QChar::Mark_NonSpacing)
+      r += c;
+  return r;
+}
+
+// First the letters alone, then their accents, then their case: "a" <
+// "à" < "A" < "b".
+bool avantEnFrançais(const QString& a, const QString& b) {
+  const auto clés = [](const QString& m) {
+    QString casse;
+    for (const QChar c : m)
+      casse += c.isLower() ? c.toUpper() : c.toLower();
+    return std::tuple{sansDiacritiques(m).toLower(), m.toLower().normalized(QString::NormalizationForm_D), casse};
+  };
+  return clés(a) < clés(b);
+}
+
+} // namespace
+
+QStringList RangeMots(QStringList mots) {
+  std::stable_sort(mots.begin(), mots.end(), avantEnFrançais);
+  return mots;
+}
+
+QStringList RangeNombres(const QStringList& entrées, bool croissant) {
+  QList<double> valeurs;
+  for (const QString& e : entrées)
+    valeurs << nombre(e);
+  std::stable_sort(valeurs.begin(), valeurs.end());
+  if (!croissant)
+    std::reverse(valeurs.begin(), valeurs.end());
+  QStringList r;
+  for (const double v : valeurs) {
+    const QString t = platform::numberText(v).trimmed();
+    r << (t.startsWith(u'.') ? QStringLiteral("0") + t : t);
+  }
+  return r;
+}
+
+QString MotSansAccents(const QString& mot) {
+  QString r;
+  for (const QChar c : mot.toLower()) {
+    const char16_t u = c.unicode();
+    if (u >= 224 && u <= 229)
+      r += u'a';
+    else if (u == 231)
+      r += u'c';
+    else if (u >= 232 && u <= 235)
+      r += u'e';
+    else if (u >= 236 && u <= 239)
+      r += u'i';
+    else if (u >= 244 && u <= 246)
+      r += u'o';
+    else if (u >= 249 && u <= 252)
+      r += u'u';
+    else
+      r += c;
+  }
+  return r;
 }
 
 } // namespace revision

@@ -80,4 +80,15 @@ QString TexteMasqué(const QString& texte, const QList<CandidatQCM>& acceptés);
 // apostrophe losing it (its position one further).
 QList<LigneExercice7::Mot> MotsRangésOU(QList<LigneExercice7::Mot> mots);
 
+// Kind 1: words in French alphabetical order (a letter's accents and its
+// capital after the letter itself); numbers by the value of their text,
+// each written without blanks and with a "0" before a value below 1.
+QStringList RangeMots(QStringList mots);
+QStringList RangeNombres(const QStringList& entrées, bool croissant);
+
+// Kind 8: a word as the bounds player compares it: in small letters, the
+// accents of the small letters folded; words then compare by character
+// codes.
+QString MotSansAccents(const QString& mot);
+
 } // namespace revision

@@ -73,7 +73,7 @@ const char* const kSujets =
     "Sélections diverses/14/Soustractions/4/Sujet/1/Tableau/15/Terminaisons/3/Tri/10/Usage/6/Verbes/2/";
 
 // The kinds whose panel this editor holds; the others are still to come.
-bool typeDisponible(int type) { return type == 2 || type == 3 || type == 4 || type == 6 || type == 7; }
+bool typeDisponible(int type) { return type >= 1 && type <= 12; }
 
 void dit(const QString& texte, int style = platform::vbOKOnly, const QString& titre = {}) {
   MsgBox(texte, style, titre);
@@ -131,18 +131,25 @@ void EntrExer::dessine() {
   BoutonTexte(lblCmdVoirEx, "   Voir un exemple   ");
   lblCmdVoirEx.Move(720, 6660);
   lblCmdVoirEx.setVisible(false);
-  lblCommEx.Move(0, 3960, 2400, 2040);
+  lblCommEx.Move(0, 3480, 2400, 2520);
   lblCommEx.setWordWrap(true);
   lblCommEx.setForeColor(RGB(0, 0, 255));
   lblCommEx.setBackColor(platform::vbYellow);
   platform::setFont(lblCommEx, QStringLiteral("Arial"), 9.75, true);
   lblCommEx.setVisible(false);
 
+  dessineOA();
   dessineGM();
   dessineNM();
   dessineTER();
+  dessineCM();
   dessineQCM();
   dessineOU();
+  dessineEN();
+  dessineQPR();
+  dessinePR();
+  dessineTri();
+  dessineEC();
   dessineCont();
 }
 
@@ -203,11 +210,18 @@ void EntrExer::relie() {
     lblInfoImporter.ZOrder(0);
   };
   lblInfoCommentChoisirEx.MouseMove = [this](int, int, double, double) { lblInfoImporter.setVisible(false); };
+  relieOA();
   relieGM();
   relieNM();
   relieTER();
+  relieCM();
   relieQCM();
   relieOU();
+  relieEN();
+  relieQPR();
+  reliePR();
+  relieTri();
+  relieEC();
   relieSurvols();
 }
 
@@ -226,6 +240,15 @@ void EntrExer::relieSurvols() {
   EffaceBorduresAuSurvol(lblConsigneQCM, {&imaInfo});
   BorduresAuSurvol(fraOU, {&lblcmdTxOkOU, &lblcmdOkOU, &lblcmdAnnuleOU, &lblcmdRetOU, &imaPolPlusUS,
                            &imaPolMoinsUS, &imaInfoUS});
+  BorduresAuSurvol(fraOA, {&lblCmdRetourOA, &lblCmdAnnulerOA, &lblCmdOkOA});
+  BorduresAuSurvol(fraCM, {&lblcmdRetourCM, &lblcmdAnnulerCM, &lblcmdOkCM, &imaInfoCM});
+  BorduresAuSurvol(fraEN, {&lblcmdRetEN, &lblcmdAnnuleEN, &lblcmdOkEN, &imaInfoEN});
+  BorduresAuSurvol(fraQPR, {&lblcmdRetQPR, &lblcmdAnnuleQPR, &lblcmdOkQPR, &imaInfoQPR});
+  BorduresAuSurvol(fraPR, {&lblCmdQuitterPR, &lblCmdAnnulerPR, &lblCmdQRépPROK, &lblCmdFinPR});
+  BorduresAuSurvol(fraTri, {&lblCmdQuitterTri, &lblCmdAnnulerTri, &imaInfoTri, &lblCmdTerminéTri});
+  BorduresAuSurvol(fraCatTri, {&imaNCatOK});
+  BorduresAuSurvol(fraEC, {&lblCmdQuitterEC, &lblCmdAnnulerEC, &imaInfos, &lblCmdTerminéEC});
+  BorduresAuSurvol(fraPermEC, {&imaOkEC});
 }
 
 void EntrExer::Form_MouseMove(int, int, double, double) {
@@ -337,14 +360,21 @@ void EntrExer::ouvreType(int index) {
   lblExplicExer.setVisible(true);
   imaImporterDoc.setVisible(true);
   TypeExercice_ = int16_t(index + 1);
+  lblCmdVoirEx.setVisible(true);
   switch (TypeExercice_) {
+  case 1: prépareOA(); break;
   case 2: prépareGM(); break;
   case 3: prépareNM(); break;
   case 4: prépareTER(); break;
+  case 5: prépareCM(); break;
   case 6: prépareQCM(); break;
   case 7: prépareOU(); break;
+  case 8: prépareEN(); break;
+  case 9: prépareQPR(); break;
+  case 10: préparePR(); break;
+  case 11: prépareTri(); break;
+  case 12: prépareEC(); break;
   }
-  lblCmdVoirEx.setVisible(true);
 }
 
 void EntrExer::lblCmdCommentChoisirEx_Click() {
@@ -567,11 +597,24 @@ void EntrExer::lblCmdVoirEx_Click() {
              platform::vbYesNo | platform::vbQuestion, QStringLiteral("CONFIRMATION DE L'AFFICHAGE")) != platform::vbYes)
     return;
   switch (TypeExercice_) {
+  case 1:
+    if (!exempleOA())
+      return;
+    break;
   case 2: exempleGM(); break;
   case 3: exempleNM(); break;
   case 4: exempleTER(); break;
+  case 5: exempleCM(); break;
   case 6: exempleQCM(); break;
   case 7: exempleOU(); break;
+  case 8:
+    if (!exempleEN())
+      return;
+    break;
+  case 9: exempleQPR(); break;
+  case 10: exemplePR(); break;
+  case 11: exempleTri(); break;
+  case 12: exempleEC(); break;
   default: return;
   }
   lblCommEx.setVisible(true);

@@ -1,8 +1,10 @@
 #pragma once
 // EntrExer, the exercise editor in which the teacher composes a revision
 // exercise by exercise: the list of the seventeen kinds and its help index,
-// one panel per kind (here the kinds worked inside a text: word groups,
-// word classes, endings, multiple choice, vanishing words), the choice
+// one panel per kind (the kinds worked inside a text: word groups, word
+// classes, endings, multiple choice, vanishing words; and the list and
+// number kinds: ordering, mental calculation, bounds, one question with
+// several answers, answer fishing, sorting, typed answers), the choice
 // frame "Votre choix" after each stored exercise, the naming and the save
 // of the revision, and the way out.
 #include "editeur.h"
@@ -118,6 +120,115 @@ public:
   platform::Image imaPolMoinsUS{this, "imaPolMoinsUS", &fraOU};
   platform::Image imaInfoUS{this, "imaInfoUS", &fraOU};
 
+  // ---- kind 1: ordering
+  platform::Frame fraOA{this, "fraOA"};
+  platform::Label lblExpliOA{this, "lblExpliOA", &fraOA};
+  platform::ListBox lstTypeOrdreOA{this, "lstTypeOrdreOA", &fraOA};
+  platform::TextBox txtMotOA{this, "txtMotOA", &fraOA};
+  platform::ListBox lstMotsOA{this, "lstMotsOA", &fraOA};
+  platform::ListBox lstRépOA{this, "lstRépOA", &fraOA};
+  platform::ListBox lstRépNbrOA{this, "lstRépNbrOA", &fraOA};
+  platform::Label lblCmdRetourOA{this, "lblCmdRetourOA", &fraOA};
+  platform::Label lblCmdAnnulerOA{this, "lblCmdAnnulerOA", &fraOA};
+  platform::Label lblCmdOkOA{this, "lblCmdOkOA", &fraOA};
+
+  // ---- kind 5: mental calculation
+  platform::Frame fraCM{this, "fraCM"};
+  platform::Label lblConsigneCM{this, "lblConsigneCM", &fraCM};
+  platform::TextBox txtCM{this, "txtCM", &fraCM};
+  platform::ListBox lstOpCM{this, "lstOpCM", &fraCM};
+  platform::TextBox txtCorrCM{this, "txtCorrCM", &fraCM};
+  platform::ListBox lstRésultCM{this, "lstRésultCM", &fraCM};
+  platform::CheckBox chkAléaCM{this, "chkAléaCM", &fraCM};
+  platform::Label lblcmdRetourCM{this, "lblcmdRetourCM", &fraCM};
+  platform::Label lblcmdAnnulerCM{this, "lblcmdAnnulerCM", &fraCM};
+  platform::Label lblcmdOkCM{this, "lblcmdOkCM", &fraCM};
+  platform::Image imaInfoCM{this, "imaInfoCM", &fraCM};
+
+  // ---- kind 8: bounds
+  platform::Frame fraEN{this, "fraEN"};
+  platform::Label lblConsigneEN{this, "lblConsigneEN", &fraEN};
+  platform::Frame fraChoiEN{this, "fraChoiEN", &fraEN};
+  platform::CommandButton cmdChoiNbrEN{this, "cmdChoiNbrEN", &fraChoiEN};
+  platform::CommandButton cmdChoiMotsEN{this, "cmdChoiMotsEN", &fraChoiEN};
+  platform::Frame fraDonnEN{this, "fraDonnEN", &fraEN};
+  platform::TextBox txtMinEN{this, "txtMinEN", &fraDonnEN};
+  platform::TextBox txtMaxEN{this, "txtMaxEN", &fraDonnEN};
+  platform::TextBox txtPossEN{this, "txtPossEN", &fraDonnEN};
+  platform::ListBox lstMinEN{this, "lstMinEN", &fraDonnEN};
+  platform::ListBox lstMaxEN{this, "lstMaxEN", &fraDonnEN};
+  platform::ListBox lstPossEN{this, "lstPossEN", &fraDonnEN};
+  platform::Label lblcmdRetEN{this, "lblcmdRetEN", &fraEN};
+  platform::Label lblcmdAnnuleEN{this, "lblcmdAnnuleEN", &fraEN};
+  platform::Label lblcmdOkEN{this, "lblcmdOkEN", &fraEN};
+  platform::Image imaInfoEN{this, "imaInfoEN", &fraEN};
+
+  // ---- kind 9: one question, several answers
+  platform::Frame fraQPR{this, "fraQPR"};
+  platform::Label lblConsigneQPR{this, "lblConsigneQPR", &fraQPR};
+  platform::TextBox txtQuestionQPR{this, "txtQuestionQPR", &fraQPR};
+  platform::TextBox txtDonnQPR{this, "txtDonnQPR", &fraQPR};
+  platform::ListBox lstDonnQPR{this, "lstDonnQPR", &fraQPR};
+  platform::TextBox txtRépQPR{this, "txtRépQPR", &fraQPR};
+  platform::ListBox lstRépQPR{this, "lstRépQPR", &fraQPR};
+  platform::Label lblcmdRetQPR{this, "lblcmdRetQPR", &fraQPR};
+  platform::Label lblcmdAnnuleQPR{this, "lblcmdAnnuleQPR", &fraQPR};
+  platform::Label lblcmdOkQPR{this, "lblcmdOkQPR", &fraQPR};
+  platform::Image imaInfoQPR{this, "imaInfoQPR", &fraQPR};
+
+  // ---- kind 10: answer fishing
+  platform::Frame fraPR{this, "fraPR"};
+  platform::Label lblConsignePR{this, "lblConsignePR", &fraPR};
+  platform::Frame fraDonnéesPR{this, "fraDonnéesPR", &fraPR};
+  platform::TextBox txtQPR{this, "txtQPR", &fraDonnéesPR};
+  platform::ListBox lstQPR{this, "lstQPR", &fraDonnéesPR};
+  platform::TextBox txtRépPR{this, "txtRépPR", &fraDonnéesPR};
+  platform::ListBox lstRépPR{this, "lstRépPR", &fraDonnéesPR};
+  platform::TextBox txtIntrusPR{this, "txtIntrusPR", &fraDonnéesPR};
+  platform::ListBox lstIntrusPR{this, "lstIntrusPR", &fraDonnéesPR};
+  platform::ControlArray<platform::OptionButton> optAffRépPE{this, "optAffRépPE", &fraDonnéesPR, 4};
+  platform::Label lblCmdQuitterPR{this, "lblCmdQuitterPR", &fraPR};
+  platform::Label lblCmdAnnulerPR{this, "lblCmdAnnulerPR", &fraPR};
+  platform::Label lblCmdQRépPROK{this, "lblCmdQRépPROK", &fraPR};
+  platform::Label lblCmdFinPR{this, "lblCmdFinPR", &fraPR};
+
+  // ---- kind 11: sorting
+  platform::Frame fraTri{this, "fraTri"};
+  platform::Label lblConsigneTri{this, "lblConsigneTri", &fraTri};
+  platform::Frame fraCatTri{this, "fraCatTri", &fraTri};
+  platform::ComboBox cbmCatTri{this, "cbmCatTri", &fraCatTri};
+  platform::Image imaNCatOK{this, "imaNCatOK", &fraCatTri};
+  platform::TextBox txtCatTri{this, "txtCatTri", &fraCatTri};
+  platform::ListBox lstCatTri{this, "lstCatTri", &fraCatTri};
+  platform::ControlArray<platform::Shape> shaTri{this, "shaTri", &fraTri, 5};
+  platform::ControlArray<platform::Label> lblTri{this, "lblTri", &fraTri, 5};
+  platform::ControlArray<platform::TextBox> txtTri{this, "txtTri", &fraTri, 5};
+  platform::ControlArray<platform::ListBox> lstTri{this, "lstTri", &fraTri, 5};
+  platform::Label lblCmdQuitterTri{this, "lblCmdQuitterTri", &fraTri};
+  platform::Label lblCmdAnnulerTri{this, "lblCmdAnnulerTri", &fraTri};
+  platform::Image imaInfoTri{this, "imaInfoTri", &fraTri};
+  platform::Label lblCmdTerminéTri{this, "lblCmdTerminéTri", &fraTri};
+
+  // ---- kind 12: typed answers
+  platform::Frame fraEC{this, "fraEC"};
+  platform::Label lblConsigneEC{this, "lblConsigneEC", &fraEC};
+  platform::TextBox txtQEC{this, "txtQEC", &fraEC};
+  platform::ListBox lstQEC{this, "lstQEC", &fraEC};
+  platform::TextBox txtCorrTypRépEC{this, "txtCorrTypRépEC", &fraEC};
+  platform::ListBox lstTypRépEC{this, "lstTypRépEC", &fraEC};
+  platform::Frame fraPermEC{this, "fraPermEC", &fraEC};
+  platform::ControlArray<platform::OptionButton> OPTec{this, "OPTec", &fraPermEC, 3};
+  platform::TextBox txtRépEC{this, "txtRépEC", &fraPermEC};
+  platform::Label lblExplicrépEC{this, "lblExplicrépEC", &fraPermEC};
+  platform::ListBox lstRépMêmeEC{this, "lstRépMêmeEC", &fraPermEC};
+  platform::Image imaOkEC{this, "imaOkEC", &fraPermEC};
+  platform::TextBox txtCorrEC{this, "txtCorrEC", &fraEC};
+  platform::ListBox lstRépEC{this, "lstRépEC", &fraEC};
+  platform::Label lblCmdQuitterEC{this, "lblCmdQuitterEC", &fraEC};
+  platform::Label lblCmdAnnulerEC{this, "lblCmdAnnulerEC", &fraEC};
+  platform::Image imaInfos{this, "imaInfos", &fraEC};
+  platform::Label lblCmdTerminéEC{this, "lblCmdTerminéEC", &fraEC};
+
   // ---- "Votre choix", the naming and the save
   platform::Frame fraCont{this, "fraCont"};
   platform::Label lblCmdCont{this, "lblCmdCont", &fraCont};
@@ -227,6 +338,96 @@ private:
   void txtConsigneOU_Click();
   void exempleOU();
 
+  void dessineOA();
+  void relieOA();
+  void prépareOA();
+  void lstTypeOrdreOA_Click();
+  void saisieOA();
+  void txtMotOA_KeyPress(int& KeyAscii);
+  void lblCmdOkOA_Click();
+  void lblCmdAnnulerOA_Click();
+  void lblExpliOA_Click();
+  bool exempleOA();
+
+  void dessineCM();
+  void relieCM();
+  void prépareCM();
+  void lblConsigneCM_MouseUp(int bouton);
+  void txtCM_KeyPress(int& KeyAscii);
+  void lstOpCM_MouseDown(int bouton);
+  void lstOpCM_DblClick();
+  void lstRésultCM_Click();
+  void txtCorrCM_KeyPress(int& KeyAscii);
+  void lblcmdOkCM_Click();
+  void montreOpérationsCM();
+  void exempleCM();
+
+  void dessineEN();
+  void relieEN();
+  void prépareEN();
+  void choisitModeEN(int mode);
+  void cmdChoiMotsEN_Click();
+  void txtMinEN_KeyPress(int& KeyAscii);
+  void txtMaxEN_KeyPress(int& KeyAscii);
+  void txtPossEN_KeyPress(int& KeyAscii);
+  void vérifieSérieEN(int série);
+  void corrigeEN(platform::ListBox& liste, platform::TextBox& boîte);
+  void lblcmdOkEN_Click();
+  void lblConsigneEN_Click();
+  void videEN();
+  bool exempleEN();
+
+  void dessineQPR();
+  void relieQPR();
+  void prépareQPR();
+  void txtQuestionQPR_KeyPress(int& KeyAscii);
+  void txtDonnQPR_KeyPress(int& KeyAscii);
+  void txtRépQPR_KeyPress(int& KeyAscii);
+  void lblcmdOkQPR_Click();
+  void lblcmdRetQPR_Click();
+  void lblConsigneQPR_Click();
+  void exempleQPR();
+
+  void dessinePR();
+  void reliePR();
+  void préparePR();
+  void entréePR(platform::TextBox& boîte, platform::ListBox& liste, int& KeyAscii);
+  void lblCmdQRépPROK_Click();
+  void lblCmdFinPR_Click();
+  void lblConsignePR_Click();
+  void exemplePR();
+
+  void dessineTri();
+  void relieTri();
+  void prépareTri();
+  void imaNCatOK_Click();
+  void txtCatTri_KeyPress(int& KeyAscii);
+  void disposeColonnesTri(int n);
+  void txtTri_KeyPress(int colonne, int& KeyAscii);
+  void lblTri_Click(int colonne);
+  void lblCmdTerminéTri_Click();
+  void lblCmdAnnulerTri_Click();
+  void lblConsigneTri_Click();
+  void exempleTri();
+
+  void dessineEC();
+  void relieEC();
+  void prépareEC();
+  void consigneDépartEC();
+  void txtQEC_KeyPress(int& KeyAscii);
+  void OPTec_Click(int index);
+  void txtRépEC_KeyPress(int& KeyAscii);
+  void imaOkEC_Click();
+  void lstQEC_MouseUp();
+  void lstQEC_DblClick();
+  void txtCorrEC_KeyPress(int& KeyAscii);
+  void txtCorrTypRépEC_KeyPress(int& KeyAscii);
+  void réponseFaiteEC();
+  void lblCmdTerminéEC_Click();
+  void lblCmdAnnulerEC_Click();
+  void lblConsigneEC_Click();
+  void exempleEC();
+
   void montreListeDesNoms();
 
   int16_t TypeExercice_ = 0;
@@ -250,6 +451,22 @@ private:
   int RangProposé_ = 0;
   QList<LigneExercice7::Mot> motsOU_;
   QString texteOU_;   // the text as "Texte OK" validated it
+
+  QString TypeOrdre_;
+  bool ListeFigéeOA_ = false;
+  int ModeCM_ = 0;
+  QList<LigneExercice5::Opération> opérationsCM_;   // a result "" waits for the teacher's
+  int RésultatCorrigé_ = -1;
+  QString ModèleAccepté_;
+  int ModeEN_ = -1;
+  QString TypeQPR_;
+  int CorrectionQPR_ = 0;   // 1 a data item, 2 an answer
+  int ChoixAffRép_ = 0;
+  int NbCatégories_ = 0;
+  int16_t OrdreAlpha_ = 1;
+  int ToléranceEC_ = 0;
+  bool RéponseFaite_ = false;
+  bool CorrectionRépEC_ = false;
 };
 
 } // namespace revision

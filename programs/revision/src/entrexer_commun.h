@@ -10,6 +10,34 @@
 
 namespace revision::editeur {
 
+inline const QColor kVertClair(192, 255, 192);
+inline const QColor kBleuClair(192, 224, 255);
+inline const QColor kCyanClair(192, 255, 255);
+inline const QColor kVertVif(0, 255, 0);
+inline const QColor kCyan(0, 255, 255);
+inline const QColor kRougeClair(255, 128, 128);
+inline const QColor kMagenta(255, 0, 255);
+inline constexpr const char* kRienÉcrit = "Vous n'avez rien écrit.";
+
+inline void remplit(platform::ListBox& l, const QStringList& t) {
+  l.Clear();
+  for (const QString& s : t)
+    l.AddItem(s);
+}
+
+inline QStringList lignes(const platform::ListBox& l) {
+  QStringList t;
+  for (int i = 0; i < l.ListCount(); ++i)
+    t << l.List(i);
+  return t;
+}
+
+// A list that changes only by the mouse.
+inline void sansClavier(platform::ListBox& l) {
+  l.KeyDown = [](int& k, int) { k = 0; };
+  l.KeyPress = [](int& k) { k = 0; };
+}
+
 // An instruction label of a panel: bordered, blue on light cyan.
 inline void consigne(platform::Label& l, double gauche, double haut, double largeur, double hauteur) {
   l.Move(gauche, haut, largeur, hauteur);
@@ -75,6 +103,20 @@ inline void dit(const char* texte, int style = platform::vbOKOnly, const char* t
 inline void changePolice(std::initializer_list<platform::Control*> boîtes, int pas) {
   for (platform::Control* b : boîtes)
     b->setFontSize(std::max(10.0, b->FontSize() + pas));
+}
+
+inline void attention(const char* texte, int icône = platform::vbExclamation) {
+  dit(texte, icône, "ATTENTION");
+}
+
+// Enter in an entry box: true with the key dropped and the box's text
+// trimmed.
+inline bool entrée(int& KeyAscii, platform::TextBox& boîte) {
+  if (KeyAscii != 13)
+    return false;
+  KeyAscii = 0;
+  boîte.setText(boîte.Text().trimmed());
+  return true;
 }
 
 } // namespace revision::editeur

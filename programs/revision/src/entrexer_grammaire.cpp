@@ -12,26 +12,13 @@ using namespace editeur;
 using platform::MsgBox;
 using platform::RGB;
 
-namespace {
-
-const QColor kVert(192, 255, 192);
-const QColor kBleuClair(192, 224, 255);
-const char* const kRienÉcrit = "Vous n'avez rien écrit.";
-
-void remplit(platform::ListBox& l, const QStringList& t) {
-  l.Clear();
-  for (const QString& s : t)
-    l.AddItem(s);
-}
-
-} // namespace
 
 // ---- kind 2: word groups ----------------------------------------------------------------
 
 void EntrExer::dessineGM() {
   panneau(fraGM, "Grammaire - Les groupes de mots");
   consigne(lblExpliGM, 120, 240, 6840, 1320);
-  zone(txtPhGM, 120, 1680, 6840, 1560, kVert);
+  zone(txtPhGM, 120, 1680, 6840, 1560, kVertClair);
   BoutonImage(imaOkGM, Image::Ok, 120, 3360, 375);
   BoutonImage(imaCorrGM, Image::Non, 600, 3360, 375);
   BoutonImage(imaPoliceMoins, Image::PolMoins, 6120, 3360, 375);
@@ -253,7 +240,7 @@ void EntrExer::dessineNM() {
   panneau(fraNM, "Nature des mots");
   consigne(lblConsigneNM, 120, 240, 6840, 1080);
   zone(txtPhNM, 120, 1440, 4200, 1800, platform::vbWhite);
-  liste(lstVeraRedoNM, 120, 3360, 4200, 2640, kVert);
+  liste(lstVeraRedoNM, 120, 3360, 4200, 2640, kVertClair);
   lstVeraRedoNM.setColumns(3);
   liste(lstRadozedNM, 4440, 1440, 2520, 2160, platform::vbWhite);
   CadreRose(fraAutreNatNM, "Ecrivez-la et ENTREE                          X", 6.75);
@@ -449,7 +436,7 @@ void EntrExer::dessineTER() {
   CadreRose(fraEcritTermTER, "Terminaison de ", 8.25);
   fraEcritTermTER.setBackColor(kBleuClair);
   fraEcritTermTER.Move(5160, 3480, 1800, 960);
-  zone(txtEcritTermTER, 120, 420, 1560, 360, kVert, false);
+  zone(txtEcritTermTER, 120, 420, 1560, 360, kVertClair, false);
   bouton(lblcmdRetourTER, "   Quitter    ", 120, 6120);
   bouton(lblcmdAnnuleTER, "   Annuler   ", 1560, 6120);
   bouton(lblcmdOkTER, "   Terminé   ", 3000, 6120);

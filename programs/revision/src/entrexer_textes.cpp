@@ -12,19 +12,12 @@ using namespace editeur;
 using platform::MsgBox;
 using platform::RGB;
 
-namespace {
-
-const QColor kCyan(192, 255, 255);
-const QColor kVert(192, 255, 192);
-
-} // namespace
-
 // ---- kind 6: gaps with a multiple choice ----------------------------------------------
 
 void EntrExer::dessineQCM() {
   panneau(fraRepQcm, "Réponse(s) à l'aide de QCM                              +  -");
   consigne(lblConsigneQCM, 120, 240, 6840, 1800);
-  zone(txtRQ, 120, 2160, 2400, 360, kCyan, false);
+  zone(txtRQ, 120, 2160, 2400, 360, kCyanClair, false);
   liste(lstMotsRQ, 120, 2640, 2400, 3240, platform::vbWhite);
   lstMotsRQ.setVisible(false);
   bouton(lblcmdOkRQ, "  Liste terminée  ", 2640, 2160);
@@ -33,7 +26,7 @@ void EntrExer::dessineQCM() {
   BoutonImage(imaMiseEnPageQCM, Image::MiseEnPage, 5985, 2160, 255);
   BoutonImage(imaInfo2QCM, Image::Info, 6345, 2160, 255);
   PrépareIndice(lblMiseEnPageQCM, 8.25);
-  zone(txtPhRQ, 2640, 2640, 4320, 2040, kVert);
+  zone(txtPhRQ, 2640, 2640, 4320, 2040, kVertClair);
   txtPhRQ.setVisible(false);
   CadreRose(fraSelRQ, "Recherche des mots dans le texte", 8.25);
   fraSelRQ.Move(2640, 4800, 4320, 1200);
@@ -353,10 +346,10 @@ void EntrExer::exempleQCM() {
 
 void EntrExer::dessineOU() {
   panneau(fraOU, "Orthographe d'usage");
-  zone(txtConsigneOU, 120, 240, 6840, 1560, kCyan);
+  zone(txtConsigneOU, 120, 240, 6840, 1560, kCyanClair);
   txtConsigneOU.setLocked(true);
   platform::setFont(txtConsigneOU, QStringLiteral("Arial"), 9.75, true);
-  zone(txtPhOU, 120, 1920, 6840, 2160, kCyan);
+  zone(txtPhOU, 120, 1920, 6840, 2160, kCyanClair);
   liste(lstMotsOU, 120, 4200, 6840, 1320, platform::vbWhite);
   lstMotsOU.setColumns(4);
   lstMotsOU.setVisible(false);

@@ -1,7 +1,7 @@
 // The exercise editor: each kind's line made from the teacher's entries,
 // byte for byte, each panel's refusals, the autosave after each store,
 // naming with its overwrite question, the continue mode and leaving.
-#include "entrexer.h"
+#include "entrexer_fixture.h"
 #include "naturmot.h"
 #include "formaudit.h"
 #include "paramname.h"
@@ -14,60 +14,6 @@
 
 namespace revision::test {
 namespace {
-
-const QString kLivre = QString::fromUtf8("£");
-
-class EntrExerTest : public RevisionTest {
-protected:
-  void SetUp() override {
-    RevisionTest::SetUp();
-    élève();
-    ouvre();
-  }
-  void TearDown() override {
-    éditeur_.reset();
-    RevisionTest::TearDown();
-  }
-  void ouvre() {
-    éditeur_.reset();
-    éditeur_.emplace();
-    éditeur_->Load();
-  }
-  EntrExer& é() { return *éditeur_; }
-  void choisit(int type) { é().lblNomEx_MouseUp(type - 1, platform::vbLeftButton); }
-  static void entrée(platform::TextBox& boîte, const QString& texte) {
-    boîte.setText(texte);
-    int k = 13;
-    boîte.KeyPress(k);
-  }
-  static void sélectionne(platform::TextBox& boîte, int début, int longueur) {
-    boîte.setSelStart(début);
-    boîte.setSelLength(longueur);
-  }
-  static void cliqueLigne(platform::ListBox& l, const QString& texte) {
-    for (int i = 0; i < l.ListCount(); ++i)
-      if (l.List(i) == texte) {
-        l.setListIndex(i);
-        return;
-      }
-    ADD_FAILURE() << "no line " << texte.toStdString() << " in " << l.Name().toStdString();
-  }
-  QString stockée(int k = 0) const { return état().ListeExercices.value(k); }
-
-  // Kind 2 from its text, function and the selections (start, length).
-  void groupes(const QString& texte, const QString& fonction, std::initializer_list<std::pair<int, int>> sélections) {
-    choisit(2);
-    é().txtPhGM.setText(texte);
-    é().imaOkGM.Click();
-    cliqueLigne(é().lstFonctionGM, fonction);
-    for (auto [début, longueur] : sélections) {
-      sélectionne(é().txtPhGM, début, longueur);
-      é().txtPhGM_MouseUp();
-    }
-  }
-
-  std::optional<EntrExer> éditeur_;
-};
 
 TEST_F(EntrExerTest, TheKindListAndWhatItsRightClickTells) {
   QStringList libellés;
@@ -89,7 +35,7 @@ TEST_F(EntrExerTest, TheKindListAndWhatItsRightClickTells) {
   EXPECT_TRUE(é().fraChoixEx.Visible());
   EXPECT_EQ(é().TypeExercice(), 0);
   // A kind still to come says so and opens nothing.
-  choisit(5);
+  choisit(13);
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Cette partie du logiciel n'est pas encore disponible.")});
   EXPECT_TRUE(é().fraChoixEx.Visible());
 }
@@ -611,14 +557,35 @@ TEST_P(EditeurEcranTest, ThePanelsAndTheSaveShowWhole) {
   audite(e, "kind list");
   e.lblNomEx_MouseUp(13, platform::vbRightButton);
   audite(e, "information text");
-  for (int type : {2, 3, 4, 6, 7}) {
+  for (int type = 1; type <= 12; ++type) {
+    if (type == 9)
+      boxes().type(QStringLiteral("conversions"));
     e.lblNomEx_MouseUp(type - 1, platform::vbLeftButton);
     ASSERT_EQ(e.TypeExercice(), type);
     audite(e, "panel");
+    if (type == 1)
+      e.lstTypeOrdreOA.setListIndex(1);
+    if (type == 5)
+      e.lblConsigneCM.MouseUp(platform::vbRightButton, 0, 1, 1);
+    if (type == 8)
+      e.cmdChoiNbrEN.Click();
+    if (type == 11) {
+      e.imaNCatOK.Click();
+      audite(e, "category names");
+    }
+    if (type == 12) {
+      int entrée = 13;
+      e.txtQEC.setText(QStringLiteral("Capitale ?"));
+      e.txtQEC.KeyPress(entrée);
+      e.OPTec.Click(1);
+      audite(e, "answer modes");
+    }
+    audite(e, "entries");
     e.lblCmdVoirEx_Click();
     audite(e, "example");
     for (platform::Label* quitter : {&e.lblcmdQuitterGM, &e.lblcmdRetNM, &e.lblcmdRetourTER, &e.lblcmdRetourRQ,
-                                     &e.lblcmdRetOU})
+                                     &e.lblcmdRetOU, &e.lblCmdRetourOA, &e.lblcmdRetourCM, &e.lblcmdRetEN,
+                                     &e.lblcmdRetQPR, &e.lblCmdQuitterPR, &e.lblCmdQuitterTri, &e.lblCmdQuitterEC})
       if (quitter->Visible() && quitter->widget()->isVisible())
         quitter->Click();
     ASSERT_TRUE(e.fraChoixEx.Visible()) << type;
