@@ -23,6 +23,7 @@ namespace zovurazer::test {
 namespace {
 
 using testing_support::auditForm;
+using testing_support::auditFormStrictly;
 using testing_support::AuditFindings;
 using testing_support::clique;
 using testing_support::formeMontrée;
@@ -78,6 +79,8 @@ protected:
                    if (rapport > 1)
                      EXPECT_NEAR(jeu()->lblMessage.FontSize(), 12 * 0.9 * rapport, 0.5);
                    clique(jeu()->imaSuiteTrav);   // the words vanish
+                   EXPECT_TRUE(jeu()->lblMessage.Visible());
+                   EXPECT_EQ(auditFormStrictly(*jeu()), AuditFindings{}) << "mots effacés";
                    clique(jeu()->imaSuiteTrav);   // the waves run
                  });
     // Without a shot the game's seconds tick away on its own timer while the
@@ -115,7 +118,7 @@ protected:
                    [n] {
                      histoires::PhTx& f = *jeu();
                      if (n == 0)
-                       EXPECT_EQ(auditForm(f), AuditFindings{}) << "vague";
+                       EXPECT_EQ(auditFormStrictly(f), AuditFindings{}) << "vague";
                      while (f.LigneFlèche < f.LigneCible)
                        touche(f, Qt::Key_Down);
                      while (f.LigneFlèche > f.LigneCible)
