@@ -28,7 +28,7 @@ LeaveLayout disposition() {
 } // namespace
 
 DépartNouveau::DépartNouveau(StartState& départ, ModèleDépart modèle)
-    : platform::Form(QStringLiteral("Form1")),
+    : platform::Form(modèle.nomForme),
       leave(this, départ, disposition(),
             {.greeting = &picVersTravail, .hidesGreeting = true, .returnFrameAtGreetingTop = true, .onAsk = {}}),
       état_(départ), version_(modèle.version), versionSousLaSuite_(modèle.versionSousLaSuite),
@@ -55,6 +55,8 @@ DépartNouveau::DépartNouveau(StartState& départ, ModèleDépart modèle)
   };
   for (int i = 0; i < int(sujets_.size()); ++i)
     sujets_[std::size_t(i)]->Click = [this, i] { montreInfos(i + 1); };
+  if (sujets_.empty())
+    mnuInfos.Click = [this] { montreInfos(1); };
   mnuEnseignant.Click = [this] { mnuEnseignant_Click(); };
   txtEcrisCode.KeyPress = [this](int& k) { txtEcrisCode_KeyPress(k); };
 }
@@ -68,21 +70,22 @@ void DépartNouveau::dessine(const ModèleDépart& modèle) {
   setControlBox(false);
   setBackColor(platform::vbCyan);
 
-  fraTitre.Move(120, 120, 9360, 2160);
+  const double enPlus = modèle.hauteurTitre - 1215;
+  fraTitre.Move(120, 120, 9360, 2160 + enPlus);
   fraTitre.setBackColor(kMarine);
-  lblTitre1.Move(120, 240, 9120, 1215);
+  lblTitre1.Move(120, 240, 9120, modèle.hauteurTitre);
   lblTitre1.setCaption(modèle.titre);
-  lblTitre2.Move(120, 1560, 9120, 495);
+  lblTitre2.Move(120, 1560 + enPlus, 9120, 495);
   for (platform::Label* l : {&lblTitre1, &lblTitre2}) {
     l->setBackColor(platform::vbYellow);
     l->setForeColor(kMarine);
     l->setAlignment(platform::vbCenter);
   }
-  platform::setFont(lblTitre1, QStringLiteral("Arial"), modèle.tailleTitre, false);
-  platform::setFont(lblTitre2, QStringLiteral("Arial"), 14.25, true, true);
+  platform::setFont(lblTitre1, QStringLiteral("Arial"), modèle.tailleTitre, modèle.titreGras);
+  platform::setFont(lblTitre2, QStringLiteral("Arial"), 14.25, true, modèle.titre2Italique);
 
-  picIcone.Move(240, 2400);
-  picIcone2.Move(7920, 2400);
+  picIcone.Move(240, 2400 + enPlus);
+  picIcone2.Move(7920, 2400 + enPlus);
   for (platform::PictureBox* p : {&picIcone, &picIcone2}) {
     p->setBorderStyle(0);
     p->AutoRedraw = true;
@@ -93,10 +96,10 @@ void DépartNouveau::dessine(const ModèleDépart& modèle) {
   picVersTravail.setForeColor(platform::vbWhite);
   picVersTravail.setBackColor(kMarine);
   picVersTravail.setAlignment(platform::vbCenter);
-  platform::setFont(picVersTravail, QStringLiteral("Arial"), 24, false);
+  platform::setFont(picVersTravail, QStringLiteral("Arial"), 24, modèle.salutGras);
 
-  leave.FraConfirme.setBackColor(platform::RGB(255, 192, 128));
-  leave.FraConfirme.setForeColor(platform::vbBlue);
+  leave.FraConfirme.setBackColor(modèle.fondConfirme);
+  leave.FraConfirme.setForeColor(modèle.encreConfirme);
   platform::setFont(leave.FraConfirme, QStringLiteral("MS Sans Serif"), 9.75, true);
   for (platform::CommandButton* b : {&leave.cmdQuitOui, &leave.cmdQuitNon})
     platform::setFont(*b, QStringLiteral("Arial"), 20.25, true);
@@ -105,7 +108,7 @@ void DépartNouveau::dessine(const ModèleDépart& modèle) {
 
   fraCodS.Move(2400, 3480, 5400, 1215);
   fraCodS.setCaption(QStringLiteral("Ecrivez votre Code secret et pressez ENTREE. (ESC =Retour)"));
-  fraCodS.setBackColor(platform::RGB(192, 0, 0));
+  fraCodS.setBackColor(modèle.fondCode);
   fraCodS.setForeColor(platform::vbYellow);
   platform::setFont(fraCodS, QStringLiteral("Arial"), 9.75, true);
   fraCodS.setVisible(false);

@@ -297,7 +297,7 @@ void ParamRésult::relie() {
   };
 }
 
-void ParamRésult::Form_Load() { common::AdapteEcran(*this, 0); }
+void ParamRésult::Form_Load() { common::AdapteEcran(*this, vue.policesÀLÉchelle, vue.échelle); }
 
 void ParamRésult::Form_Activate() {
   RetParam.Move(0, ScaleHeight() - 2 * RetParam.Height());
@@ -489,6 +489,10 @@ QString ParamRésult::dossierChoisi() const {
 }
 
 void ParamRésult::résultatsÉlève() {
+  // Emptied first, the box never shows the previous pupil's list beside
+  // the next one's message.
+  if (vue.videAvantLÉlève)
+    txtRésult.setText(QString());
   const QString fichier = fileElv.FileName();
   if (fichier.size() <= 4)
     return;

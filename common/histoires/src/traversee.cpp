@@ -18,7 +18,8 @@ namespace {
 
 const QColor kPourpre(64, 0, 64);
 const QColor kVertClair(0, 255, 0);
-constexpr double kHautRangée = 330;
+constexpr double kMargeRivière = 200;   // from the river's top edge to the first row
+constexpr double kÉcartRangées = 100;   // between two rows
 constexpr double kPasDesMots = 50;
 
 struct SujetTrav {
@@ -61,6 +62,7 @@ void PhTx::dessineTraversée() {
   rangée.setBackColor(QColor(0, 255, 255));
   rangée.setForeColor(QColor(0, 0, 255));
   rangée.setBorderStyle(1);
+  rangée.setCaption(QStringLiteral("Label2"));   // the rows' height, before a wave fills them
   platform::setFont(rangée, "Arial", 14.25);
   rangée.setVisible(false);
   lineSép(0).setBorderColor(QColor(255, 255, 255));
@@ -161,6 +163,13 @@ void PhTx::AffTrav() {
   setFocus();
 }
 
+void PhTx::empileRangées(double hautRivière) {
+  const double gauche = fraCréditsTrav.Left() + fraCréditsTrav.Width();
+  const double pas = lblBateaux(0).Height() + kÉcartRangées;
+  for (int i = 0; i <= 9; ++i)
+    lblBateaux(i).Move(gauche, hautRivière + kMargeRivière + i * pas);
+}
+
 void PhTx::PosePlacesTrav() {
   const double largeur = fraTrav.Width();
   const double haut = fraTrav.Height();
@@ -176,19 +185,34 @@ void PhTx::PosePlacesTrav() {
   lineV.setX2(xV);
   lineV.setY1(yH);
   lineV.setY2(fraBoutonsTrav.Top());
+  // The rows one under the other below the river's top edge, each as high
+  // as its words; a point smaller while the last one reaches the button
+  // strip, never under a size a child reads.
+  constexpr double kPlusPetiteTaille = 8;
+  const double basRivière = fraBoutonsTrav.Top() - kÉcartRangées;
+  double taille = std::floor(lblBateaux(0).FontSize());
+  empileRangées(yH);
+  while (lblBateaux(9).Top() + lblBateaux(9).Height() >= basRivière && taille - 1 >= kPlusPetiteTaille) {
+    taille -= 1;
+    for (int i = 0; i <= 9; ++i)
+      lblBateaux(i).setFontSize(taille);
+    empileRangées(yH);
+  }
   for (int i = 0; i <= 9; ++i) {
-    const double y = yH + 40 + i * kHautRangée;
-    lblBateaux(i).Move(fraCréditsTrav.Left() + fraCréditsTrav.Width(), y);
     platform::LineControl& l = lineSép(i);
+    const double y = lblBateaux(i).Top() + lblBateaux(i).Height();
     l.setX1(375);
     l.setX2(xV);
-    l.setY1(y + kHautRangée - 10);
-    l.setY2(y + kHautRangée - 10);
+    l.setY1(y);
+    l.setY2(y);
     l.setVisible(true);
   }
-  lblMessage.Move(600, yH - 480, largeur - 1200, 375);
-  imaSuiteTrav.Move(largeur - 600, 480);
-  imaRetTrav.Move(largeur - 600, 960);
+  // As high as its scaled font needs.
+  const double hautMessage = 375 * common::RapportY;
+  lblMessage.Move(600, yH - hautMessage - 105, largeur - 1200, hautMessage);
+  // The pictures have grown with the screen: so has their margin.
+  imaSuiteTrav.Move(largeur - 600 * common::RapportX, 480);
+  imaRetTrav.Move(largeur - 600 * common::RapportX, 960);
   const double barre = fraCréditsTrav.Height() * param.DuréeTrav / 100;
   lblCréditsTrav.Move(0, fraCréditsTrav.Height() - barre, 375, barre);
 }

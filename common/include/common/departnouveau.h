@@ -13,6 +13,8 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+#include <QColor>
+
 #include <memory>
 #include <vector>
 
@@ -21,10 +23,23 @@ namespace common {
 struct ModèleDépart {
   QString titre;              // lblTitre1
   QString version;            // the second line of lblVersion
-  QStringList sujets;         // the entries of "Informations": topic 1, 2, …
+  // The entries of "Informations": topic 1, 2, …; none: the menu itself
+  // opens topic 1.
+  QStringList sujets;
   ProgramIdentity identité;
   double tailleTitre = 48;    // lblTitre1's Arial size
-  // False: lblVersion holds `version` alone, on one line.
+  bool titreGras = false;
+  // lblTitre1's height: a title on two lines moves the work-mode line, the
+  // bottom of the title block and the icons down by what it adds.
+  double hauteurTitre = 1215;
+  bool titre2Italique = true; // lblTitre2
+  bool salutGras = false;     // picVersTravail
+  // The confirmation frame (back and text) and the code box (back).
+  QColor fondConfirme = QColor(255, 192, 128);
+  QColor encreConfirme = QColor(0, 0, 255);
+  QColor fondCode = QColor(192, 0, 0);
+  QString nomForme = QStringLiteral("Form1");
+  // False: lblVersion holds `version` alone.
   bool versionSousLaSuite = true;
   // False: after a settings record the teacher's area closes back onto the
   // start form, where nobody is greeted and the leave buttons lead out; no

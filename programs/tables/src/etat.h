@@ -10,17 +10,14 @@ namespace tables {
 
 struct Etat {
   common::StartState départ;   // systeme.gen, the start record, the leave mode
-  QString CodeEnseignant;      // item 1 of systeme.gen
   QString CheminClasse;        // the class folder
   QString ClasseActive;        // the class name, the last element of its path
-  QString CheminRésult;        // the pupil's results file
   int16_t EtapeImposée = 0;    // 1: the teacher imposes a stage
   int16_t NoEtapeImposée = 0;  // its index in the teacher's stage list
   QString NomEtapeImposée;     // its name
   int16_t DéverrouZozodu = 0;  // 1: every stage open for the teacher's tests, never stored
   int16_t ModeParamètres = 0;  // 1: started by a settings record
   int16_t ChoixInfos = 0;      // the information page to show
-  int NbEssaisCode = 0;        // wrong teacher's codes this run
 
   void reset() { *this = Etat{}; }
 };

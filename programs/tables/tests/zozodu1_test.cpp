@@ -16,7 +16,7 @@ TEST_F(Zozodu1Test, AStartRecordGivesThePupilAndTheClass) {
   EXPECT_EQ(e.départ.record.pupilCode, "1234");
   EXPECT_EQ(e.CheminClasse, classe());
   EXPECT_EQ(e.ClasseActive, "CM1");
-  EXPECT_EQ(e.CheminRésult, classe() + "\\LEA.res");
+  EXPECT_EQ(e.départ.resultsPath, classe() + "\\LEA.res");
   EXPECT_EQ(f.lblTitre2.Caption(), "Progression normale");
   f.Form_Activate();
   EXPECT_EQ(f.picVersTravail.Caption(), "   LEA,  clique ici.   ");
@@ -38,6 +38,14 @@ TEST_F(Zozodu1Test, ASettingsRecordOpensTheTeachersAreaAndGoesBackToTheLauncher)
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   EXPECT_TRUE(platform::endRequested());
   EXPECT_EQ(read("résultats/CM1/ChoixProf.tbl"), " 0/ 0/0/0/0/0/0/0/0/0/\r\n");
+}
+
+TEST_F(Zozodu1Test, TheInformationMenuOpensThePageOfTheCourse) {
+  modals().on("Infos", [](platform::Form& f) { f.Unload(); });
+  Zozodu1& f = démarre(record());
+  f.mnuInfos.Click();
+  EXPECT_EQ(modals().shownModal, QStringList{"Infos"});
+  EXPECT_EQ(état().ChoixInfos, 1);
 }
 
 // Types a text and Enter in the code box.

@@ -3,6 +3,7 @@
 #include "histoires/phtx.h"
 #include "items/histoires.h"
 
+#include "common/scaling.h"
 #include "platform/files.h"
 
 namespace zovurazer {
@@ -38,6 +39,17 @@ QString victoire(histoires::PhTx& f) {
   return m;
 }
 
+// The results frame as this game lays it out: room for the eleven lines of
+// a won game, the exit picture at the bottom right, the frame sized to it.
+void disposeRésultats(histoires::PhTx& f) {
+  const double rx = common::RapportX, ry = common::RapportY;
+  f.lblRésults.Move(240 * rx, 480 * ry, 5535 * rx, 3015 * ry);
+  f.imaSortieRésults.Move(5760 * rx, 3600 * ry);
+  f.fraRésults.setHeight(2 * f.imaSortieRésults.Height() + f.imaSortieRésults.Top());
+  f.fraRésults.setWidth(2 * f.imaSortieRésults.Width() + f.imaSortieRésults.Left());
+  f.fraRésults.setTop(1500);
+}
+
 } // namespace
 
 QString AffRésultats(histoires::PhTx& f) {
@@ -57,6 +69,7 @@ QString AffRésultats(histoires::PhTx& f) {
   }
   items::histoires::écritMarque(f.Avancement, f.NumTexte, état);
   f.SauveRésult();
+  disposeRésultats(f);
   f.montreRésultats(message);
   f.fraRésults.setCaption(QStringLiteral("Résultats de la <Zovurazer>"));
   return message;

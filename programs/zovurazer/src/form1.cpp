@@ -68,6 +68,9 @@ histoires::VueDuProgramme vueDesRésultats() {
   vue.questionRaz = QString::fromUtf8("Etes-vous sûr(e) de vouloir remettre à zéro :\n\n - les records de la classe < "
                                       "%1 >,\n - les scores de TOUS les élèves ?");
   vue.confirmationRaz = QString::fromUtf8("Les records et les scores de cette classe ont été remis à zéro.");
+  vue.videAvantLÉlève = true;
+  vue.policesÀLÉchelle = 1;
+  vue.échelle = common::scaling::kSinglePrecision;
   return vue;
 }
 
@@ -92,6 +95,8 @@ void Form1::ouvreTravail() {
   étapes.imposé = {e.choix.ModeTrav, e.choix.NivImposé, e.choix.NoTxImposé, e.choix.TxImposé};
   étapes.pasRuée = 0.001f;
   étapes.texteEntierAuChoix = true;
+  étapes.policesÀLÉchelle = 1;
+  étapes.échelle = common::scaling::kSinglePrecision;
   étapes.finJeu = [](histoires::PhTx& jeu) { AffRésultats(jeu); };
   étapes.questionContinuer = [nom = élève.nom](const histoires::PhTx&) {
     return nom + QStringLiteral(". Veux-tu continuer?");

@@ -58,5 +58,24 @@ TEST_F(ZovurazerRésultats, TheClassRecordsAreShownAndResetInTheResultsFrame) {
   EXPECT_EQ(area.txtRésult.Text(), "");
 }
 
+// A pupil who has not begun the game: the box says so, and the text box no
+// longer shows the pupil looked at before.
+TEST_F(ZovurazerRésultats, APupilsListStartsOnAnEmptyTextBox) {
+  write("résultats/CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nPHTRAV\r\n*+" + QByteArray(198, '*') + "\r\n");
+  write("résultats/CM1/TOM.res", kAutreSection);
+  histoires::ParamRésult area(histoires::kVueRésultatsTrav, classe(), QStringLiteral("."), {}, vueDesRésultats());
+  area.ouvreRésultats();
+  const auto choisis = [&area](const QString& nom) {
+    for (int i = 0; i < area.fileElv.ListCount(); ++i)
+      if (area.fileElv.List(i) == nom)
+        area.fileElv.setListIndex(i);
+  };
+  choisis("LEA.res");
+  EXPECT_TRUE(area.txtRésult.Text().startsWith("<Zovurazer>  -  Résultats de LEA")) << area.txtRésult.Text().toStdString();
+  choisis("TOM.res");
+  EXPECT_EQ(texts().value(0), "TOM n'a pas encore commencé <Zovurazer>");
+  EXPECT_EQ(area.txtRésult.Text(), "");
+}
+
 } // namespace
 } // namespace zovurazer::test

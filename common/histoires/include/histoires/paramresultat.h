@@ -4,6 +4,7 @@
 // crossing's settings, 5 its results, 6 the records of a class.
 #include "histoires/reglages.h"
 
+#include "common/scaling.h"
 #include "platform/controls.h"
 
 #include <array>
@@ -45,11 +46,17 @@ void activeRéglagesTx(const CasesRéglagesTx& c);
 
 // What a program that shows its class results through this form gives it
 // of its own: the records' reset in the results frame, with its texts
-// ("%1" in the question is the class name). Left empty, the form's own.
+// ("%1" in the question is the class name), the text box emptied before a
+// pupil's list is built, and how the form follows the screen (its fonts too
+// with `policesÀLÉchelle` 1, and the program's copy of the scaling). Left
+// empty, the form's own.
 struct VueDuProgramme {
   bool razAvecLesRésultats = false;
   QString questionRaz;
   QString confirmationRaz;
+  bool videAvantLÉlève = false;
+  int16_t policesÀLÉchelle = 0;
+  common::ScalingVariant échelle;
 };
 
 class ParamRésult : public platform::Form {

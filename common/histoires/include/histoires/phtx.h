@@ -260,6 +260,7 @@ public:
   void RègleVitesse();
   void AffTrav();
   void PosePlacesTrav();       // the rows, lines, bar and arrow of the crossing screen
+  void empileRangées(double hautRivière);
   void suiteTrav();            // the green arrow
   void PrépareVague();
   void JoueVagues();           // runs the waves one after the other
