@@ -310,7 +310,8 @@ void EcritureLettres::dessineÉcriture() {
   fraTTMots.setCaption(QStringLiteral("Choisis les nombres nécessaires"));
   fraTTMots.setBackColor(vbWhite);
   platform::setFont(fraTTMots, QStringLiteral("Arial"), 9.75, true);
-  étiquette(lblTTMots(0), 360, 190, 1335, 180, vbBlack, kVertClair, "Arial", 9.75, true);
+  // Lower than designed: the grid leaves its frame's caption whole.
+  étiquette(lblTTMots(0), 360, 300, 1335, 180, vbBlack, kVertClair, "Arial", 9.75, true);
   refus(imaTTNon, 3600, 600);
   étiquette(lblTTInfo, 240, 5280, 8055, 615, kMagenta, kMarron, "Arial", 9.75, true, true);
   gabarit(lblTTGabarit, 300, 5640, "Courier New", 14.25);
