@@ -175,7 +175,7 @@ void EcritureLettres::dessine() {
   chkChoixNiv(0).Move(240, 360, 3240, 375);
   platform::setFont(chkChoixNiv(0), QStringLiteral("Arial"), 12, true);
   // Wider and smaller than designed: the longest work reads whole.
-  chkChoixEx(0).Move(240, 360, 5040, 375);
+  chkChoixEx(0).Move(240, 360, 4920, 375);
   platform::setFont(chkChoixEx(0), QStringLiteral("Arial"), 10, true);
   for (auto* o : {&chkChoixNiv(0), &chkChoixEx(0)})
     o->setBackColor(kRoseClair);
@@ -253,7 +253,8 @@ void EcritureLettres::dessineTravaux() {
   lstOR.setSorted(true);
   lstOR.setColumns(2);
   étiquette(lblOrInfo, 240, 4920, 8175, 735, kMagenta, kMarron, "Arial", 14.25, true, true);
-  étiquette(lblOrInfo2, 2880, 5640, 3615, 375, vbWhite, kMarron, "Times New Roman", 8.25, false, true);
+  // Left of its design place, clear of the rules button beside it.
+  étiquette(lblOrInfo2, 1680, 5640, 4200, 375, vbWhite, kMarron, "Times New Roman", 8.25, false, true);
   boutonRègle(lblCmdRègle2, 6000, 5760);
 
   travail(fraER, QStringLiteral("Trouver l'erreur"));
@@ -309,7 +310,8 @@ void EcritureLettres::dessineÉcriture() {
   fraTTMots.setCaption(QStringLiteral("Choisis les nombres nécessaires"));
   fraTTMots.setBackColor(vbWhite);
   platform::setFont(fraTTMots, QStringLiteral("Arial"), 9.75, true);
-  étiquette(lblTTMots(0), 360, 190, 1335, 180, vbBlack, kVertClair, "Arial", 9.75, true);
+  // Lower than designed: the grid leaves its frame's caption whole.
+  étiquette(lblTTMots(0), 360, 300, 1335, 180, vbBlack, kVertClair, "Arial", 9.75, true);
   refus(imaTTNon, 3600, 600);
   étiquette(lblTTInfo, 240, 5280, 8055, 615, kMagenta, kMarron, "Arial", 9.75, true, true);
   gabarit(lblTTGabarit, 300, 5640, "Courier New", 14.25);
@@ -490,9 +492,9 @@ void EcritureLettres::imaOk_Click() {
   lblScore.setVisible(true);
   MajScore();
 
-  // While the stop box asks, the work takes no click nor key.
-  boîte.relieCommandes({&imaStop, &fraCeQuiManque, &fraTR, &fraOR, &fraER, &fraEM, &fraET, &fraTT},
-                       TypeExercice == 6 ? txtETRép : txtEMRép);
+  // While the stop box asks, what it covers takes no click: the stop
+  // picture, the last candidates of the list and the foot of the word grid.
+  boîte.relieCommandes({&imaStop, &fraTR, &fraTTMots}, TypeExercice == 6 ? txtETRép : txtEMRép);
   if (TypeExercice == 2 && m.Niveau > 4)
     tirage->TrancheFigée = 1;
   static const int kMinimum[] = {3, 2, 3, 3, 2, 0, 0};

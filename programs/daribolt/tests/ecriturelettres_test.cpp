@@ -25,7 +25,9 @@ protected:
     e.imaOk_Click();
     return e;
   }
+  // The number in play given; the last drawing marked, so that a test sees a new one come.
   static void pose(EcritureLettres& e, const char* lettres, const char* chiffres) {
+    e.tirage->DernierNbreEnLettres = QStringLiteral("(posé)");
     e.tirage->NbreEnLettres = QString::fromUtf8(lettres);
     e.tirage->NbreEnChiffres = QString::fromUtf8(chiffres);
     e.tirage->DécoupeMots();
@@ -39,6 +41,7 @@ protected:
       }
     ADD_FAILURE() << mot << " not in " << l.Name().toStdString();
   }
+  static bool nouveauNombre(const EcritureLettres& e) { return e.tirage->DernierNbreEnLettres != u"(posé)"; }
   static void tapeMot(platform::TextBox& boîte, const std::function<void(int&)>& filtre, const char* texte) {
     tape(boîte, filtre, QString::fromUtf8(texte), false);
   }
@@ -158,7 +161,7 @@ TEST_F(EcritureLettresTest, WorkOneHidesAWordAndOffersItsNeighbours) {
   choisit(e.lstChoixManque, "vingt");
   EXPECT_EQ(module().CoupsJoués, 2);
   EXPECT_EQ(module().CoupsRéussis, 1);
-  EXPECT_NE(e.tirage->NbreEnChiffres, "128");
+  EXPECT_TRUE(nouveauNombre(e));
   EXPECT_GE(e.tirage->NbMotsNbre(), 3);
   EXPECT_TRUE(e.lblAffNbrLet.Caption().contains(" ?????????? "));
 }
@@ -186,14 +189,14 @@ TEST_F(EcritureLettresTest, WorkTwoOffersDistinctNumbersAndShowsTheDigitsOfAWron
   ASSERT_FALSE(texts().isEmpty());
   EXPECT_EQ(texts().last(), e.lblTRNLet(faux).Caption());
   EXPECT_EQ(module().CoupsJoués, 2);
-  const QString avant = e.lblTR.Caption();
+  e.tirage->DernierNbreEnLettres = QStringLiteral("(posé)");
   int bon = 0;
   while (e.lblTRNLet(bon).Caption() != e.BonNbreLettres)
     ++bon;
   e.lblTRNLet_MouseUp(bon, 1);
   EXPECT_EQ(module().CoupsJoués, 3);
   EXPECT_EQ(module().CoupsRéussis, 1);
-  EXPECT_NE(e.lblTR.Caption(), avant);
+  EXPECT_TRUE(nouveauNombre(e));
   EXPECT_FALSE(e.lblTRNCh(faux).Visible());
 }
 
@@ -213,7 +216,7 @@ TEST_F(EcritureLettresTest, WorkThreeRebuildsTheNumberWordByWord) {
   e.lstOR.setListIndex(0);
   EXPECT_EQ(module().CoupsJoués, 2);
   EXPECT_EQ(module().CoupsRéussis, 1);
-  EXPECT_NE(e.lblORNbreCh.Caption(), "84");
+  EXPECT_TRUE(nouveauNombre(e));
   EXPECT_EQ(e.NbMotsPlacés, 0);
 
   pose(e, "deux-cents", "200");
@@ -243,7 +246,7 @@ TEST_F(EcritureLettresTest, WorkFourCountsEveryClickOnARightWordOrASeparator) {
   e.lblERMot_Click(2);
   EXPECT_EQ(module().CoupsJoués, 3);
   EXPECT_EQ(module().CoupsRéussis, 1);
-  EXPECT_NE(e.lblERNbreCh.Caption(), "71");
+  EXPECT_TRUE(nouveauNombre(e));
   // The new number's words and separators, one label each, in a row.
   const int n = e.tirage->NbMotsNbre();
   for (int i = 1; i < n; ++i)
@@ -279,7 +282,7 @@ TEST_F(EcritureLettresTest, WorkFiveTakesTheMissingWordLetterByLetter) {
   EXPECT_EQ(module().CoupsJoués, 1);
   EXPECT_EQ(module().CoupsRéussis, 1) << "two errors are allowed";
   EXPECT_EQ(e.NbErreursFaites, 0);
-  EXPECT_NE(e.lblEmNbreCh.Caption(), "71");
+  EXPECT_TRUE(nouveauNombre(e));
   EXPECT_TRUE(e.txtEMRép.Visible());
   posEt();
   tapeMot(e.txtEMRép, filtre, "xyzet");
@@ -310,7 +313,7 @@ TEST_F(EcritureLettresTest, WorkSixAddsTheHyphensAndBlanksWhileThePupilTypes) {
   tapeMot(e.txtETRép, filtre, "ept");
   EXPECT_EQ(module().CoupsJoués, 1);
   EXPECT_EQ(module().CoupsRéussis, 1);
-  EXPECT_NE(e.lblETNbreCH.Caption(), "97");
+  EXPECT_TRUE(nouveauNombre(e));
   EXPECT_EQ(e.txtETRép.Text(), "");
 
   pose(e, "soixante et onze", "71");

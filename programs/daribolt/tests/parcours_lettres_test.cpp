@@ -17,6 +17,16 @@ namespace {
 
 class ParcoursLettresTest : public ParcoursDariboltTest {
 protected:
+  // What a real X server shows beyond the audit, on the classes' screens:
+  // letters hidden by a control over them, captions run past their
+  // container, small captions.
+  void strict(const platform::Form& f) {
+    if (GetParam().largeur <= 9600)
+      return;
+    for (const QString& ligne : testing_support::auditFormStrictly(f).lines)
+      constats << f.Name() + QStringLiteral(" (strict): ") + ligne;
+  }
+
   // The choice screen: the information of a work, then the level and the work.
   void choix(EcritureLettres& e, int niveau, int travail) {
     audite(e);
@@ -148,6 +158,7 @@ TEST_P(ParcoursLettresTest, EveryWorkShowsWholeAtTheFirstAndLastLevels) {
       e.chkChoixEx(travail - 1).setValue(true);
       e.imaOk_Click();
       audite(e);
+      strict(e);
       if (travail == 3 || travail == 5 || travail == 6) {
         e.AffRègle();
         audite(e);
