@@ -428,6 +428,27 @@ INSTANTIATE_TEST_SUITE_P(
               "Vous n'avez rien écrit."}),
     testing_support::ParamName());
 
+// The line format has no escape for the field separator: no box of these
+// panels takes it.
+TEST_F(EntrExerListesTest, ThePoundSignCannotBeTypedInAnyBox) {
+  EntrExer& e = é();
+  for (platform::TextBox* b : {&e.txtMotOA, &e.txtCM, &e.txtCorrCM, &e.txtMinEN, &e.txtMaxEN, &e.txtPossEN,
+                               &e.txtQuestionQPR, &e.txtDonnQPR, &e.txtRépQPR, &e.txtQPR, &e.txtRépPR, &e.txtIntrusPR,
+                               &e.txtCatTri, &e.txtTri(0), &e.txtTri(4), &e.txtQEC, &e.txtRépEC, &e.txtCorrEC,
+                               &e.txtCorrTypRépEC}) {
+    int livre = 163;
+    b->KeyPress(livre);
+    EXPECT_EQ(livre, 0) << b->Name().toStdString();
+  }
+  // Pasted, it is refused at Enter.
+  choisit(5);
+  é().lblConsigneCM.MouseUp(platform::vbLeftButton, 0, 1, 1);
+  entrée(é().txtCM, QString::fromUtf8("8 + 5£"));
+  EXPECT_EQ(texts().back(), QString::fromUtf8("Le signe « £ » ne peut pas être utilisé dans un exercice.\n\nEnlevez-le "
+                                              "de votre texte."));
+  EXPECT_EQ(é().lstOpCM.ListCount(), 0);
+}
+
 // ---- "Annuler" after "Terminé" ---------------------------------------------------------------
 
 TEST_F(EntrExerListesTest, CancelAfterTheValidationStoresNothing) {
