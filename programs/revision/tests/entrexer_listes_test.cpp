@@ -749,5 +749,26 @@ TEST_F(EntrExerListesTest, TypedAnswersCorrectionWaitsForTheAnswer) {
   EXPECT_EQ(stockée(), QString::fromUtf8(" 12£Ecriture au clavier£ 1£8 x 7 ?£ 0£56£"));
 }
 
+// Answers joined with "/" outgrow their list: the teacher widens it to the
+// left, and the question list to the right.
+TEST_F(EntrExerListesTest, TypedAnswersListsWidenAndNarrow) {
+  choisit(12);
+  EntrExer& e = é();
+  const double droite = e.lstRépEC.Left() + e.lstRépEC.Width(), largeurQ = e.lstQEC.Width();
+  e.imaAgrandirRép.Click();
+  e.imaAgrandirRép.Click();
+  EXPECT_DOUBLE_EQ(e.lstRépEC.Left() + e.lstRépEC.Width(), droite);
+  EXPECT_DOUBLE_EQ(e.lstRépEC.Width(), e.txtCorrEC.Width() + 2000);
+  for (int k = 0; k < 4; ++k)
+    e.imaRétrécirRép.Click();
+  EXPECT_DOUBLE_EQ(e.lstRépEC.Width(), e.txtCorrEC.Width());
+  EXPECT_DOUBLE_EQ(e.lstRépEC.Left() + e.lstRépEC.Width(), droite);
+  e.ImaElargirQ.Click();
+  EXPECT_DOUBLE_EQ(e.lstQEC.Width(), largeurQ + 1000);
+  for (int k = 0; k < 3; ++k)
+    e.imaRétrécirQ.Click();
+  EXPECT_DOUBLE_EQ(e.lstQEC.Width(), e.txtQEC.Width());
+}
+
 } // namespace
 } // namespace revision::test
