@@ -207,7 +207,7 @@ ExemplesCalcul ExemplesModèle(const QString& modèle) {
   const int nbSignes = int(modèle.count(signe));
   for (const QChar s : {u'+', u'-', u'*', u'/'})
     if ((s != signe && modèle.contains(s)) || (signe != u'+' && nbSignes > 1))
-      return refusModèle(QString::fromUtf8("Impossible de traîter cette opération."), platform::vbCritical,
+      return refusModèle(QString::fromUtf8("Impossible de traiter cette opération."), platform::vbCritical,
                          QStringLiteral("SIGNES OPERATOIRES INCOMPATIBLES"));
   if (nbSignes > 3)
     return refusModèle(QString::fromUtf8("Plus de 4 nombres à additionner mentalement me semble un maximum."),

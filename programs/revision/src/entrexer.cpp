@@ -245,9 +245,11 @@ void EntrExer::relieSurvols() {
   BorduresAuSurvol(fraEN, {&lblcmdRetEN, &lblcmdAnnuleEN, &lblcmdOkEN, &imaInfoEN});
   BorduresAuSurvol(fraQPR, {&lblcmdRetQPR, &lblcmdAnnuleQPR, &lblcmdOkQPR, &imaInfoQPR});
   BorduresAuSurvol(fraPR, {&lblCmdQuitterPR, &lblCmdAnnulerPR, &lblCmdQRépPROK, &lblCmdFinPR});
+  EffaceBorduresAuSurvol(fraDonnéesPR, {&lblCmdQuitterPR, &lblCmdAnnulerPR, &lblCmdQRépPROK, &lblCmdFinPR});
   BorduresAuSurvol(fraTri, {&lblCmdQuitterTri, &lblCmdAnnulerTri, &imaInfoTri, &lblCmdTerminéTri});
   BorduresAuSurvol(fraCatTri, {&imaNCatOK});
-  BorduresAuSurvol(fraEC, {&lblCmdQuitterEC, &lblCmdAnnulerEC, &imaInfos, &lblCmdTerminéEC});
+  BorduresAuSurvol(fraEC, {&lblCmdQuitterEC, &lblCmdAnnulerEC, &imaInfos, &lblCmdTerminéEC, &ImaElargirQ,
+                           &imaRétrécirQ, &imaAgrandirRép, &imaRétrécirRép});
   BorduresAuSurvol(fraPermEC, {&imaOkEC});
 }
 

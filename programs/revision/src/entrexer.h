@@ -228,6 +228,11 @@ public:
   platform::Label lblCmdAnnulerEC{this, "lblCmdAnnulerEC", &fraEC};
   platform::Image imaInfos{this, "imaInfos", &fraEC};
   platform::Label lblCmdTerminéEC{this, "lblCmdTerminéEC", &fraEC};
+  platform::Image ImaElargirQ{this, "ImaElargirQ", &fraEC};
+  platform::Image imaRétrécirQ{this, "imaRétrécirQ", &fraEC};
+  platform::Image imaAgrandirRép{this, "imaAgrandirRép", &fraEC};
+  platform::Image imaRétrécirRép{this, "imaRétrécirRép", &fraEC};
+  platform::Label lblInfoBoutons{this, "lblInfoBoutons", &fraEC};
 
   // ---- "Votre choix", the naming and the save
   platform::Frame fraCont{this, "fraCont"};

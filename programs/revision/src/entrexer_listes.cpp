@@ -5,6 +5,8 @@
 
 #include "entrexer_commun.h"
 
+#include "common/scaling.h"
+
 #include "platform/files.h"
 
 namespace revision {
@@ -778,13 +780,13 @@ void EntrExer::dessineEC() {
   for (int i = 0; i < 3; ++i) {
     platform::OptionButton& o = OPTec(i);
     o.setCaption(QString::fromUtf8(kModes[i]));
-    o.Move(120, 240 + i * 300, 1860, 300);
-    o.setBackColor(kRoseCadre);
-    platform::setFont(o, QStringLiteral("Arial"), 6.75, true);
+    o.Move(120, 240 + i * 390, 1860, 375);
+    o.setBackColor(kRougeClair);
+    platform::setFont(o, QStringLiteral("Arial"), 8.25, true);
   }
-  zone(txtRépEC, 120, 1260, 1800, 375, kCyan, false);
+  zone(txtRépEC, 120, 1440, 1800, 375, kCyan, false);
   txtRépEC.setAlignment(platform::vbCenter);
-  lblExplicrépEC.Move(120, 1740, 1800, 1080);
+  lblExplicrépEC.Move(120, 1860, 1800, 960);
   lblExplicrépEC.setWordWrap(true);
   lblExplicrépEC.setAlignment(platform::vbCenter);
   lblExplicrépEC.setBackStyle(0);
@@ -797,6 +799,11 @@ void EntrExer::dessineEC() {
   bouton(lblCmdAnnulerEC, "   Annuler   ", 1560, 6120);
   BoutonImage(imaInfos, Image::Info, 3000, 6060, 375);
   bouton(lblCmdTerminéEC, "   Terminé   ", 3600, 6120);
+  BoutonImage(ImaElargirQ, Image::PolPlus, 5265, 6060, 375);
+  BoutonImage(imaRétrécirQ, Image::PolMoins, 5700, 6060, 375);
+  BoutonImage(imaAgrandirRép, Image::PolPlus, 6150, 6060, 375);
+  BoutonImage(imaRétrécirRép, Image::PolMoins, 6585, 6060, 375);
+  PrépareIndice(lblInfoBoutons, 8.25);
 }
 
 void EntrExer::relieEC() {
@@ -843,6 +850,30 @@ void EntrExer::relieEC() {
     txtCorrTypRépEC.SetFocus();
   };
   txtCorrTypRépEC.KeyPress = [this](int& k) { txtCorrTypRépEC_KeyPress(k); };
+  // The question list grows to the right, the answer list to the left, by
+  // 1000 twips at a click, never narrower than their boxes.
+  const auto pas = [] { return 1000 * common::RapportX; };
+  ImaElargirQ.Click = [this, pas] { lstQEC.setWidth(lstQEC.Width() + pas()); };
+  imaRétrécirQ.Click = [this, pas] { lstQEC.setWidth(std::max(txtQEC.Width(), lstQEC.Width() - pas())); };
+  imaAgrandirRép.Click = [this, pas] {
+    const double gauche = std::max(0.0, lstRépEC.Left() - pas());
+    lstRépEC.Move(gauche, lstRépEC.Top(), lstRépEC.Left() + lstRépEC.Width() - gauche, lstRépEC.Height());
+  };
+  imaRétrécirRép.Click = [this, pas] {
+    const double largeur = std::max(txtCorrEC.Width(), lstRépEC.Width() - pas());
+    lstRépEC.Move(lstRépEC.Left() + lstRépEC.Width() - largeur, lstRépEC.Top(), largeur, lstRépEC.Height());
+  };
+  for (const auto& [imageLue, texteLu] : {std::pair{&ImaElargirQ, "Elargir la liste des questions"},
+                                          std::pair{&imaRétrécirQ, "Rétrécir la liste des questions"},
+                                          std::pair{&imaAgrandirRép, "Elargir la liste des réponses"},
+                                          std::pair{&imaRétrécirRép, "Rétrécir la liste des réponses"}})
+    imageLue->MouseMove = [this, image = imageLue, texte = texteLu](int, int, double, double) {
+      image->setBorderStyle(1);
+      MontreIndice(lblInfoBoutons, texte);
+      lblInfoBoutons.Move(std::min(image->Left(), fraEC.Width() - lblInfoBoutons.Width()),
+                          image->Top() - lblInfoBoutons.Height());
+    };
+  fraEC.MouseMove = [this](int, int, double, double) { lblInfoBoutons.setVisible(false); };
   for (platform::ListBox* l : {&lstQEC, &lstTypRépEC, &lstRépEC, &lstRépMêmeEC})
     sansClavier(*l);
   lblCmdTerminéEC.Click = [this] { lblCmdTerminéEC_Click(); };

@@ -388,6 +388,8 @@ void EntrExer::txtCM_KeyPress(int& KeyAscii) {
   }
   KeyAscii = 0;
   const QString texte = txtCM.Text();
+  if (!texteAccepté(texte))
+    return;
   if (ModeCM_ != 1) {
     const ExemplesCalcul e = ExemplesModèle(texte);
     if (!e.accepté)

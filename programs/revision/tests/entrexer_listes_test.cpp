@@ -428,6 +428,27 @@ INSTANTIATE_TEST_SUITE_P(
               "Vous n'avez rien écrit."}),
     testing_support::ParamName());
 
+// The line format has no escape for the field separator: no box of these
+// panels takes it.
+TEST_F(EntrExerListesTest, ThePoundSignCannotBeTypedInAnyBox) {
+  EntrExer& e = é();
+  for (platform::TextBox* b : {&e.txtMotOA, &e.txtCM, &e.txtCorrCM, &e.txtMinEN, &e.txtMaxEN, &e.txtPossEN,
+                               &e.txtQuestionQPR, &e.txtDonnQPR, &e.txtRépQPR, &e.txtQPR, &e.txtRépPR, &e.txtIntrusPR,
+                               &e.txtCatTri, &e.txtTri(0), &e.txtTri(4), &e.txtQEC, &e.txtRépEC, &e.txtCorrEC,
+                               &e.txtCorrTypRépEC}) {
+    int livre = 163;
+    b->KeyPress(livre);
+    EXPECT_EQ(livre, 0) << b->Name().toStdString();
+  }
+  // Pasted, it is refused at Enter.
+  choisit(5);
+  é().lblConsigneCM.MouseUp(platform::vbLeftButton, 0, 1, 1);
+  entrée(é().txtCM, QString::fromUtf8("8 + 5£"));
+  EXPECT_EQ(texts().back(), QString::fromUtf8("Le signe « £ » ne peut pas être utilisé dans un exercice.\n\nEnlevez-le "
+                                              "de votre texte."));
+  EXPECT_EQ(é().lstOpCM.ListCount(), 0);
+}
+
 // ---- "Annuler" after "Terminé" ---------------------------------------------------------------
 
 TEST_F(EntrExerListesTest, CancelAfterTheValidationStoresNothing) {
@@ -726,6 +747,27 @@ TEST_F(EntrExerListesTest, TypedAnswersCorrectionWaitsForTheAnswer) {
   é().lblCmdTerminéEC.Click();
   é().lblConsigneEC.Click();
   EXPECT_EQ(stockée(), QString::fromUtf8(" 12£Ecriture au clavier£ 1£8 x 7 ?£ 0£56£"));
+}
+
+// Answers joined with "/" outgrow their list: the teacher widens it to the
+// left, and the question list to the right.
+TEST_F(EntrExerListesTest, TypedAnswersListsWidenAndNarrow) {
+  choisit(12);
+  EntrExer& e = é();
+  const double droite = e.lstRépEC.Left() + e.lstRépEC.Width(), largeurQ = e.lstQEC.Width();
+  e.imaAgrandirRép.Click();
+  e.imaAgrandirRép.Click();
+  EXPECT_DOUBLE_EQ(e.lstRépEC.Left() + e.lstRépEC.Width(), droite);
+  EXPECT_DOUBLE_EQ(e.lstRépEC.Width(), e.txtCorrEC.Width() + 2000);
+  for (int k = 0; k < 4; ++k)
+    e.imaRétrécirRép.Click();
+  EXPECT_DOUBLE_EQ(e.lstRépEC.Width(), e.txtCorrEC.Width());
+  EXPECT_DOUBLE_EQ(e.lstRépEC.Left() + e.lstRépEC.Width(), droite);
+  e.ImaElargirQ.Click();
+  EXPECT_DOUBLE_EQ(e.lstQEC.Width(), largeurQ + 1000);
+  for (int k = 0; k < 3; ++k)
+    e.imaRétrécirQ.Click();
+  EXPECT_DOUBLE_EQ(e.lstQEC.Width(), e.txtQEC.Width());
 }
 
 } // namespace
