@@ -5,6 +5,7 @@
 #include "creationex.h"
 #include "donnees.h"
 #include "exercicecree.h"
+#include "imprexer.h"
 #include "resultatsperso.h"
 #include "vazuriz1.h"
 
@@ -204,6 +205,7 @@ void PourEnseign::LblChoix_Click(int index) {
   switch (index) {
   case 0: ouvreParamètres(); break;
   case 1: common::montreModal<CréationEx>(); break;
+  case 2: common::montreModal<ImprExer>(); break;
   case 3: ouvreRésultats(); break;
   case 4: ouvreAutresF(); break;
   case 5: ouvreParamOstrevi(); break;
