@@ -114,7 +114,7 @@ void CréationEx::dessineAide() {
   lstCont.setVisible(false);
 
   cadre(fraLetFau, QStringLiteral("Lettres fausses possibles et aides à sélectionner ou à écrire"), kRoseAide, 7.5);
-  fraLetFau.Move(660, 270, 4200, 2400);
+  fraLetFau.Move(660, 270, 4620, 2400);
   txtLetFau.Move(120, 300, 450, 375);
   txtLetFau.setBackColor(kJaune);
   txtLetFau.setMaxLength(1);
@@ -124,7 +124,7 @@ void CréationEx::dessineAide() {
   lstLetFau.Move(120, 750, 450, 1110);
   lstLetFau.setEnabled(false);
   platform::setFont(lstLetFau, QStringLiteral("Courier New"), 9.75, true);
-  lstAides.Move(660, 750, 3420, 1110);
+  lstAides.Move(660, 750, 3840, 1110);
   lstAides.setEnabled(false);
   lstContAid.setVisible(false);
   lblCmdFinLet.Move(120, 1950, 3000, 330);
@@ -132,9 +132,9 @@ void CréationEx::dessineAide() {
   imaAide1.Move(3240, 1965, 285, 285);
   petitBouton(imaAide1, QStringLiteral("?"));
 
-  cmbAide.Move(4980, 270, 2400, 315);
+  cmbAide.Move(5340, 270, 2040, 315);
   cmbAide.setVisible(false);
-  lblCmdRaccourcis.Move(4980, 705, 1500, 300);
+  lblCmdRaccourcis.Move(5340, 705, 1380, 300);
   boutonTexte(lblCmdRaccourcis, QStringLiteral("  Raccourcis  "), QColor(128, 0, 0), platform::vbWhite, 8.25);
   lblCmdRaccourcis.setVisible(false);
   imaAides2.Move(6900, 705, 285, 285);
@@ -587,8 +587,15 @@ void CréationEx::imaPhOk_Click() {
   lstBonLet.setHeight(fraAide.Height() - lstBonLet.Top() - 60 * common::RapportY);
 }
 
+// The conjugation and the rule take the place of the letters' frames,
+// gone by then, across the helps frame: their captions are long.
+void CréationEx::placeÀLaPlaceDesLettres(platform::Frame& f) {
+  const double gauche = 500 * common::RapportX;
+  f.Move(gauche, lblLettre1.Top(), fraAide.Width() - gauche - 120 * common::RapportX, fraLetFau.Height());
+}
+
 void CréationEx::ouvreConjugaison() {
-  fraConj.Move(500 * common::RapportX, lblLettre1.Top(), fraLetFau.Width(), fraLetFau.Height());
+  placeÀLaPlaceDesLettres(fraConj);
   lstConj.setHeight(fraConj.Height() - lstConj.Top() - 200 * common::RapportY);
   lstConj.Clear();
   indexConj_ = -1;
@@ -651,7 +658,7 @@ void CréationEx::imaConjOk_Click() {
     return;
   }
   fraConj.setVisible(false);
-  fraRègle.Move(500 * common::RapportX, lblLettre1.Top(), fraLetFau.Width(), fraLetFau.Height());
+  placeÀLaPlaceDesLettres(fraRègle);
   fraRègle.setCaption(
       QStringLiteral("Ecrivez une règle, un commentaire, une explication concernant la conjugaison de ce verbe."));
   fraRègle.setVisible(true);

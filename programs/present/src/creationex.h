@@ -152,6 +152,7 @@ private:
   void videPhrase();
   void consignePhrase(int numéro);
   void ouvreConjugaison();
+  void placeÀLaPlaceDesLettres(platform::Frame& f);
   PhraseExercice phraseÀlÉcran(int position) const;
   bool enregistreSous(const QString& nom);
   bool confirmeSortie();
