@@ -232,6 +232,20 @@ protected:
     EXPECT_EQ(acteur.témoin.constats, QStringList{}) << acteur.témoin.constats.join("\n").toStdString();
   }
 
+  // LEA plays the imposed exercise `ex` of two sentences and `lettres`
+  // letters to find: its line is her `jour`th.
+  void élèveJoue(int jour, const QString& ex, int lettres) {
+    Acteur élève;
+    lance(recordDuLanceur(), élève);
+    EXPECT_EQ(élève.témoin.vus, (QStringList{"vazuriz1", "TravailPerso", QString::fromUtf8("Résultats")}))
+        << élève.témoin.vus.join(", ").toStdString();
+    const QStringList lignes = lignesPerso(classe(), QStringLiteral("LEA"));
+    ASSERT_EQ(lignes.size(), jour);
+    const QString n = u' ' + QString::number(lettres);
+    EXPECT_EQ(champsPerso(lignes.last()).mid(1),
+              (QStringList{ex, QString::fromUtf8("Terminé"), " 2", " 2", " 0", n, n}));
+  }
+
   platform::PrintRecorder impressions_;
 };
 
@@ -245,14 +259,7 @@ TEST_F(RouteEnseignant, TheTeacherImposesAPupilPlaysTheTeacherPrintsTwice) {
     EXPECT_TRUE(read("CM1/choixprof.pre").startsWith(" 1 \r\n 1 \r\n" + ex.toLatin1() + "\r\n 0 \r\n"))
         << read("CM1/choixprof.pre").toStdString() << boxes().shown().size();
 
-    Acteur élève;
-    lance(recordDuLanceur(), élève);
-    EXPECT_EQ(élève.témoin.vus, (QStringList{"vazuriz1", "TravailPerso", QString::fromUtf8("Résultats")}))
-        << élève.témoin.vus.join(", ").toStdString();
-    const QStringList lignes = lignesPerso(classe(), QStringLiteral("LEA"));
-    ASSERT_EQ(lignes.size(), jour);
-    EXPECT_EQ(champsPerso(lignes.last()).mid(1), (QStringList{ex, QStringLiteral("Terminé"), " 2", " 2", " 0",
-                                                              " 14", " 14"}));
+    ASSERT_NO_FATAL_FAILURE(élèveJoue(jour, ex, 14));
 
     Acteur lit{.rôle = Acteur::Lit};
     lance(direct, lit);
@@ -292,13 +299,7 @@ TEST_F(RouteEnseignant, TheTeacherWritesAnExerciseThatThePupilThenPlaysTwice) {
               QStringList(8, QStringLiteral("*Regarde bien le temps de la phrase./")));
     EXPECT_TRUE(read("CM1/choixprof.pre").startsWith(" 1 \r\n 1 \r\n" + ex.toLatin1() + "\r\n"));
 
-    Acteur élève;
-    lance(recordDuLanceur(), élève);
-    EXPECT_EQ(élève.témoin.vus, (QStringList{"vazuriz1", "TravailPerso", QString::fromUtf8("Résultats")}))
-        << élève.témoin.vus.join(", ").toStdString();
-    const QStringList lignes = lignesPerso(classe(), QStringLiteral("LEA"));
-    ASSERT_EQ(lignes.size(), jour);
-    EXPECT_EQ(champsPerso(lignes.last()).mid(1, 2), (QStringList{ex, QString::fromUtf8("Terminé")}));
+    ASSERT_NO_FATAL_FAILURE(élèveJoue(jour, ex, 16));
   }
 }
 
