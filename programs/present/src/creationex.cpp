@@ -46,6 +46,7 @@ CréationEx::CréationEx() : platform::Form(QStringLiteral("CréationEx")) {
   dessine();
   dessineAide();
   dessineFenêtres();
+  dessineCorrection();
   relieÉvénements();
   relieSurvols();
 }
@@ -199,6 +200,32 @@ void CréationEx::dessineFenêtres() {
   boutonTexte(imaInfoGén, QStringLiteral("?"), platform::vbYellow, platform::vbBlue);
 }
 
+void CréationEx::dessineCorrection() {
+  cadre(fraCor2, QStringLiteral("Cliquez sur ce que vous voulez corriger"), kCyanClair, 8.25);
+  fraCor2.Move(3000, 2010, 4500, 1110);
+  lstCorQuoi2.Move(60, 240, 2880, 810);
+  platform::setFont(lstCorQuoi2, QStringLiteral("Arial"), 8.25);
+  lblCmdCorOk2.Move(3000, 240, 1440, 330);
+  boutonTexte(lblCmdCorOk2, QStringLiteral("Corrections terminées"), QColor(128, 0, 0), platform::vbWhite, 6.75);
+  lblCmdAnnulerCor2.Move(3000, 660, 1440, 330);
+  boutonTexte(lblCmdAnnulerCor2, QStringLiteral("  Annuler  "), QColor(128, 0, 0), platform::vbWhite, 6.75);
+  txtCorPh2.Move(120, 1110, 6600, 375);
+  txtCorPh2.setBackColor(platform::vbBlack);
+  txtCorPh2.setForeColor(platform::vbWhite);
+  txtCorPh2.setAlignment(platform::vbCenter);
+  platform::setFont(txtCorPh2, QStringLiteral("Arial"), 9.75, true);
+  txtCorPh2.setVisible(false);
+  cadre(fraConfirmeCor2, QString(), kCyanClair, 8.25);
+  fraConfirmeCor2.Move(120, 1500, 7500, 480);
+  lblConfirmeCor2.Move(60, 30, 5100, 420);
+  lblConfirmeCor2.setBackColor(kCyanClair);
+  platform::setFont(lblConfirmeCor2, QStringLiteral("Arial"), 8.25, true);
+  lblCmdOui2.Move(5280, 90, 1000, 300);
+  lblCmdNon2.Move(6380, 90, 1000, 300);
+  boutonTexte(lblCmdOui2, QStringLiteral(" O U I "), QColor(128, 0, 0), platform::vbWhite, 8.25);
+  boutonTexte(lblCmdNon2, QStringLiteral(" N O N "), QColor(128, 0, 0), platform::vbWhite, 8.25);
+}
+
 void CréationEx::relieÉvénements() {
   lblCmdFonctions.MouseUp = [this](int i, int button, int, double, double) { lblCmdFonctions_MouseUp(i, button); };
   imaInf.Click = [this](int i) { imaInf_Click(i); };
@@ -209,6 +236,17 @@ void CréationEx::relieÉvénements() {
   imaSortie.Click = [this] { imaSortie_Click(); };
 
   txtPh.MouseUp = [this](int, int, double, double) { txtPh_MouseUp(); };
+  // A sentence being corrected is retyped in its own box.
+  txtPh.KeyPress = [this](int& keyAscii) {
+    if (modeEdition_ == 2)
+      keyAscii = 0;
+  };
+  lstPh.Click = [this] { lstPh_Click(); };
+  lstCorQuoi2.Click = [this] { lstCorQuoi2_Click(); };
+  lblCmdOui2.Click = [this] { lblCmdOui2_Click(); };
+  lblCmdNon2.Click = [this] { lblCmdNon2_Click(); };
+  lblCmdCorOk2.Click = [this] { lblCmdCorOk2_Click(); };
+  lblCmdAnnulerCor2.Click = [this] { lblCmdAnnulerCor2_Click(); };
   imaPhOk.Click = [this] { imaPhOk_Click(); };
   const auto entrée = [](auto action) {
     return [action](int& keyAscii) {
@@ -247,6 +285,7 @@ void CréationEx::relieÉvénements() {
   lblCmdRaccourcis.Click = [this] { lblCmdRaccourcis_Click(); };
 
   txtSauve.KeyPress = entrée([this] { txtSauve_Entrée(); });
+  txtCorPh2.KeyPress = entrée([this] { txtCorPh2_Entrée(); });
   lstSauve.Click = [this] { lstSauve_Click(); };
   imaInfoSauve.Click = [this] { imaInfoSauve_Click(); };
   lstChargeData.Click = [this] { lstChargeData_Click(); };
@@ -277,11 +316,13 @@ void CréationEx::relieSurvols() {
   bordures(fraConsigneGén, {&imaConsigneGénStop, &imaConsigneGénOk});
   bordures(FraChargeData, {&imaChargeDataOK, &imaChargeDataStop});
   bordures(fraSauve, {&imaInfoSauve});
+  bordures(fraCor2, {&lblCmdCorOk2, &lblCmdAnnulerCor2});
+  bordures(fraConfirmeCor2, {&lblCmdOui2, &lblCmdNon2});
   bordures(fraInfoGén, {&imaStopInfo});
   for (platform::Label* l : {&imaSortie, &imaInfoGén})
     l->MouseMove = [l](int, int, double, double) { l->setBorderStyle(1); };
   lblConsigneCré.MouseMove = [this](int, int, double, double) { imaPhOk.setBorderStyle(0); };
-  for (platform::Frame* f : {&fraNewPh, &fraAide, &fraConj, &fraRègle})
+  for (platform::Frame* f : {&fraNewPh, &fraAide, &fraConj, &fraRègle, &fraCor2})
     f->Click = [f] { f->ZOrder(0); };
 }
 
@@ -378,7 +419,12 @@ void CréationEx::lblCmdFonctions_MouseUp(int index, int button) {
     txtTemps.setText(QString());
     break;
   case kCorriger:
-    platform::MsgBox(QStringLiteral("Cette fonction n'est pas encore disponible."), platform::vbInformation);
+    lblCmdFonctions(kNouvel).setEnabled(false);
+    lblCmdFonctions(kContinuer).setEnabled(false);
+    imaPhOk.setEnabled(false);
+    modeEdition_ = 2;
+    ouvreChoixExercice(QStringLiteral("Choisissez l'exercice que vous voulez corriger"),
+                       QStringLiteral("Choisissez l'exercice et validez avec OK."));
     break;
   default: break;
   }
@@ -512,7 +558,7 @@ void CréationEx::imaInfoGén_Click() {
 }
 
 bool CréationEx::confirmeSortie() {
-  const bool enCours = !txtPh.Text().trimmed().isEmpty() && fraNewPh.Visible();
+  const bool enCours = modeEdition_ != 2 && !txtPh.Text().trimmed().isEmpty() && fraNewPh.Visible();
   if (!nonEnregistré_ && !enCours)
     return true;
   return platform::MsgBox(QStringLiteral("Des phrases ou la consigne générale de cet exercice ne sont pas "
@@ -530,13 +576,27 @@ void CréationEx::imaSortie_Click() {
 
 void CréationEx::txtPh_MouseUp() {
   const QString sélection = txtPh.SelText();
+  if (modeEdition_ == 2) {
+    if (sélection.trimmed().isEmpty() || phraseCorrigée_ < 0)
+      return;
+  }
   if (sélection.size() > maxLettres_) {
     platform::MsgBox(QStringLiteral("Sélection trop longue. Ne dépassez pas ") + nombre(maxLettres_) +
                          QStringLiteral(" caractères."),
                      platform::vbExclamation);
     return;
   }
-  if (débutSélection_) {
+  const QString réponse = sélection.trimmed();
+  if (modeEdition_ == 2) {
+    const QString ancienne = ex_.phrases[std::size_t(phraseCorrigée_)].BonneRéponse;
+    if (réponse != ancienne) {
+      platform::MsgBox(QStringLiteral("La précédente sélection était : ") + ancienne + LF2 +
+                           QStringLiteral("Maintenant, la sélection est : ") + réponse + LF2 +
+                           QStringLiteral("Il va vous falloir réécrire TOUTES les aides.") + LF2,
+                       platform::vbInformation);
+      fraAide.setVisible(true);
+    }
+  } else if (débutSélection_) {
     if (platform::MsgBox(QStringLiteral("Si vous faites une nouvelle sélection et que vous avez déjà prévu des aides,") +
                              LF + QStringLiteral("ces aides seront perdues.") + LF2 +
                              QStringLiteral("Voulez-vous vraiment faire une nouvelle sélection?"),
@@ -550,11 +610,12 @@ void CréationEx::txtPh_MouseUp() {
       c->setVisible(false);
     débutSélection_.reset();
   }
-  lblCmdFonctions(kConsigne).setEnabled(false);
-  lblCmdFonctions(kEnregistrer).setEnabled(false);
-  lblCmdFonctions(kAnnuler).setEnabled(true);
+  if (modeEdition_ != 2) {
+    lblCmdFonctions(kConsigne).setEnabled(false);
+    lblCmdFonctions(kEnregistrer).setEnabled(false);
+    lblCmdFonctions(kAnnuler).setEnabled(true);
+  }
   // Every selection gives the answer letters and their help lines afresh.
-  const QString réponse = sélection.trimmed();
   lblBonRép.setCaption(réponse);
   lstBonLet.Clear();
   lstCont.Clear();
@@ -658,6 +719,15 @@ void CréationEx::imaConjOk_Click() {
     return;
   }
   fraConj.setVisible(false);
+  if (modeEdition_ == 2) {
+    // A corrected conjugation goes straight into its sentence.
+    QString conjugaison;
+    for (const QString& e : lstConj.Items())
+      conjugaison += e + u'/';
+    ex_.phrases[std::size_t(phraseCorrigée_)].Conjugaison = conjugaison;
+    nonEnregistré_ = true;
+    return;
+  }
   placeÀLaPlaceDesLettres(fraRègle);
   fraRègle.setCaption(
       QStringLiteral("Ecrivez une règle, un commentaire, une explication concernant la conjugaison de ce verbe."));
@@ -708,13 +778,27 @@ PhraseExercice CréationEx::phraseÀlÉcran(int position) const {
   return p;
 }
 
-void CréationEx::imaRègleOK_Click() {
+// Where the answer stands in the sentence as it will be stored, without
+// its leading blanks; found again when the sentence was edited after the
+// selection; -1 when it is not there, or there is no answer.
+int CréationEx::positionRéponse() const {
   const QString réponse = lblBonRép.Caption();
   const QString phrase = txtPh.Text().trimmed();
-  int position = débutSélection_.value_or(0) - blancsEnTête(txtPh.Text());
-  if (phrase.mid(position, réponse.size()) != réponse)
-    position = int(phrase.indexOf(réponse));
-  if (réponse.isEmpty() || position < 0) {
+  if (réponse.isEmpty() || !débutSélection_)
+    return -1;
+  const int position = *débutSélection_ - blancsEnTête(txtPh.Text());
+  if (phrase.mid(position, réponse.size()) == réponse)
+    return position;
+  return int(phrase.indexOf(réponse));
+}
+
+void CréationEx::imaRègleOK_Click() {
+  if (modeEdition_ == 2) {
+    fraRègle.setVisible(false);
+    return;
+  }
+  const int position = positionRéponse();
+  if (position < 0) {
     platform::MsgBox(QStringLiteral("Les lettres à trouver ne sont plus dans la phrase.") + LF2 +
                          QStringLiteral("Sélectionnez-les de nouveau dans la fenêtre jaune."),
                      platform::vbExclamation);
@@ -812,6 +896,17 @@ void CréationEx::lstBonLet_Click() {
   txtLetFau.setText(QString());
   for (platform::ListBox* l : {&lstLetFau, &lstContAid, &lstAides})
     l->Clear();
+  if (modeEdition_ == 2) {
+    // The letter's stored wrong letters and helps, to keep or change.
+    const QStringList lignes = ex_.phrases[std::size_t(phraseCorrigée_)].AidesLettres;
+    for (const QString& entrée : lignes.value(i).split(u'/', Qt::SkipEmptyParts)) {
+      lstContAid.AddItem(entrée + u'/');
+      lstLetFau.AddItem(entrée.left(1));
+      lstAides.AddItem(entrée.mid(1));
+    }
+    lstLetFau.setEnabled(true);
+    cmbAide.setVisible(true);
+  }
   fraLetFau.setVisible(true);
   txtLetFau.SetFocus();
   lettreCourante_ = lstBonLet.List(i);
@@ -928,7 +1023,8 @@ void CréationEx::lblCmdFinLet_Click() {
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &fraLetFau, &cmbAide, &imaAides2, &lblCmdRaccourcis, &lstBonLet, &imaAideLettres, &lblLettre1})
     c->setVisible(false);
-  ouvreConjugaison();
+  if (modeEdition_ != 2)
+    ouvreConjugaison();
 }
 
 void CréationEx::imaLetFau_Click() {
@@ -994,7 +1090,9 @@ void CréationEx::AffSauvegarde() {
   if (modeEdition_ == 0) {
     lblSauve.setCaption(LF + QStringLiteral("Dans la fenêtre jaune, écrivez le nom de votre exercice.") + fin);
   } else {
-    lblSauve.setCaption(QStringLiteral("L'exercice que vous avez continué s'appelle < ") + nomExercice_ +
+    lblSauve.setCaption((modeEdition_ == 2 ? QStringLiteral("L'exercice que vous avez corrigé s'appelle < ")
+                                           : QStringLiteral("L'exercice que vous avez continué s'appelle < ")) +
+                        nomExercice_ +
                         QStringLiteral(" >.") + LF + QStringLiteral("Vous pouvez garder ce nom ou en choisir un autre.") +
                         LF + QStringLiteral("Si vous gardez le même, la nouvelle version écrasera l'ancienne.") + fin);
     txtSauve.setText(nomExercice_);
@@ -1114,13 +1212,214 @@ void CréationEx::imaChargeDataOK_Click() {
   fraNewPh.setVisible(true);
   lblCmdFonctions(kContinuer).setEnabled(false);
   numPhrase_ = n - 1;
-  PhraseSuivante();
+  if (modeEdition_ == 2) {
+    imaPhOk.setEnabled(false);
+    AffCorrection();
+  } else {
+    PhraseSuivante();
+  }
 }
 
 void CréationEx::imaChargeDataStop_Click() {
   FraChargeData.setVisible(false);
   for (int f : {kNouvel, kContinuer, kCorriger})
     lblCmdFonctions(f).setEnabled(true);
+}
+
+// ---- correcting a sentence ---------------------------------------------------
+
+void CréationEx::AffCorrection() {
+  fraNewPh.setCaption(QStringLiteral("Choisissez la phrase à corriger."));
+  lblConsigneCré.setCaption(
+      QStringLiteral("Choisissez la phrase à corriger pour avoir tous les paramètres de cette phrase."));
+}
+
+void CréationEx::lstPh_Click() {
+  const int i = lstPh.ListIndex();
+  if (modeEdition_ != 2 || i < 0 || i >= int(ex_.phrases.size()))
+    return;
+  phraseCorrigée_ = i;
+  const PhraseExercice& p = ex_.phrases[std::size_t(i)];
+  txtPh.setText(p.Phrase);
+  lblBonRép.setCaption(p.BonneRéponse);
+  txtInf.setText(p.Infinitif);
+  txtTemps.setText(p.Temps);
+  débutSélection_ = p.PosRéponse;
+  lstCont.Clear();
+  lstBonLet.Clear();
+  for (qsizetype k = 0; k < p.BonneRéponse.size(); ++k) {
+    lstCont.AddItem(p.AidesLettres.value(k));
+    lstBonLet.AddItem(QString(p.BonneRéponse[k]));
+  }
+  txtRègle.setText(p.Règle == u'0' ? QString() : p.Règle);
+  lstBonLet.setVisible(true);
+  for (platform::ListBox* l : {&lstLetFau, &lstAides, &lstCorQuoi2})
+    l->Clear();
+  // The kinds of correction take the right of the sentence list.
+  fraCor2.Move(fraNewPh.Width() - fraCor2.Width() - 120 * common::RapportX, lstPh.Top());
+  lstPh.setWidth(fraCor2.Left() - lstPh.Left() - 60 * common::RapportX);
+  for (const char* quoi : {"La phrase sans toucher aux lettres sélectionnées", "Les lettres sélectionnées",
+                           "Les aides", "La conjugaison", "Les explications"})
+    lstCorQuoi2.AddItem(QString::fromUtf8(quoi));
+  fraConfirmeCor2.setVisible(false);
+  fraCor2.setVisible(true);
+  fraCor2.ZOrder(0);
+}
+
+void CréationEx::lstCorQuoi2_Click() {
+  const int quoi = lstCorQuoi2.ListIndex();
+  if (quoi < 0)
+    return;
+  txtCorPh2.setVisible(false);
+  txtCorPh2.setText(QString());
+  fraConfirmeCor2.setVisible(false);
+  if (txtPh.Text().trimmed().isEmpty() || phraseCorrigée_ < 0) {
+    platform::MsgBox(QStringLiteral("Choisissez d'abord la phrase à corriger."), platform::vbExclamation);
+    return;
+  }
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&lblLettre1, &lstBonLet, &fraConj, &fraRègle,
+                                                                        &fraLetFau, &cmbAide})
+    c->setVisible(false);
+  const PhraseExercice& p = ex_.phrases[std::size_t(phraseCorrigée_)];
+  switch (quoi) {
+  case 0:
+    txtCorPh2.setText(txtPh.Text());
+    txtCorPh2.setVisible(true);
+    txtCorPh2.ZOrder(0);
+    txtCorPh2.SetFocus();
+    platform::MsgBox(QStringLiteral("Dans la fenêtre noire, corrigez votre phrase et validez avec ENTREE."),
+                     platform::vbInformation);
+    break;
+  case 1:
+    platform::MsgBox(QStringLiteral("Sélectionnez les nouvelles lettres que l'élève devra trouver."),
+                     platform::vbInformation);
+    break;
+  case 2:
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&fraAide, &lblLettre1, &lstBonLet})
+      c->setVisible(true);
+    platform::MsgBox(QStringLiteral("ATTENTION, cette manoeuvre vous demandera de réécrire TOUTES les aides.") + LF2 +
+                         QStringLiteral("Pour cela, cliquez sur les lettres rouges à gauche de l'écran."),
+                     platform::vbExclamation);
+    break;
+  case 3:
+    placeÀLaPlaceDesLettres(fraConj);
+    lstConj.setHeight(fraConj.Height() - lstConj.Top() - 200 * common::RapportY);
+    if (p.Conjugaison != QStringLiteral("0/")) {
+      lstConj.Clear();
+      for (const QString& e : p.Conjugaison.split(u'/', Qt::SkipEmptyParts))
+        lstConj.AddItem(e);
+    }
+    indexConj_ = -1;
+    remplaceConj_ = false;
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&fraConj, &txtConj, &fraAide})
+      c->setVisible(true);
+    fraConj.ZOrder(0);
+    txtConj.SetFocus();
+    break;
+  default:
+    placeÀLaPlaceDesLettres(fraRègle);
+    fraRègle.setCaption(
+        QStringLiteral("Ecrivez une règle, un commentaire, une explication concernant la conjugaison de ce verbe."));
+    fraRègle.setVisible(true);
+    fraAide.setVisible(true);
+    if (p.Règle != u'0')
+      txtRègle.setText(p.Règle);
+    txtRègle.SetFocus();
+    break;
+  }
+}
+
+void CréationEx::montreCandidat(qsizetype position, const QString& consigne) {
+  candidat_ = position;
+  txtCorPh2.setSelStart(int(position));
+  txtCorPh2.setSelLength(int(lblBonRép.Caption().size()));
+  txtCorPh2.SetFocus();
+  lblConfirmeCor2.setCaption(consigne);
+  fraConfirmeCor2.setVisible(true);
+  fraConfirmeCor2.ZOrder(0);
+}
+
+void CréationEx::txtCorPh2_Entrée() {
+  const QString nouvelle = txtCorPh2.Text().trimmed();
+  const QString réponse = lblBonRép.Caption();
+  const int position = débutSélection_.value_or(0);
+  if (!réponse.isEmpty() && nouvelle.mid(position, réponse.size()) == réponse) {
+    txtPh.setText(nouvelle);
+    lstPh.setList(phraseCorrigée_, nouvelle);
+    txtCorPh2.setVisible(false);
+    return;
+  }
+  const qsizetype trouvée = réponse.isEmpty() ? -1 : nouvelle.indexOf(réponse);
+  if (trouvée < 0) {
+    platform::MsgBox(QStringLiteral("L'ancienne sélection ne peut être trouvée dans la nouvelle phrase.") + LF2,
+                     platform::vbInformation);
+    return;
+  }
+  txtCorPh2.setText(nouvelle);
+  montreCandidat(trouvée, QStringLiteral("Les lettres sélectionnées ont changé de place.") + LF +
+                              QStringLiteral("Sont-elles bien placées dans la phrase ci-dessous?"));
+}
+
+void CréationEx::lblCmdOui2_Click() {
+  const QString nouvelle = txtCorPh2.Text().trimmed();
+  débutSélection_ = int(candidat_);
+  txtPh.setText(nouvelle);
+  lstPh.setList(phraseCorrigée_, nouvelle);
+  txtCorPh2.setVisible(false);
+  fraConfirmeCor2.setVisible(false);
+}
+
+void CréationEx::lblCmdNon2_Click() {
+  const qsizetype suivante = txtCorPh2.Text().trimmed().indexOf(lblBonRép.Caption(), candidat_ + 1);
+  if (suivante < 0) {
+    platform::MsgBox(QStringLiteral("L'ancienne sélection ne peut être trouvée dans la nouvelle phrase.") + LF2,
+                     platform::vbInformation);
+    return;
+  }
+  montreCandidat(suivante, QStringLiteral("Et maintenant?"));
+}
+
+void CréationEx::lblCmdCorOk2_Click() {
+  const auto refuse = [](const char* texte) { platform::MsgBox(QString::fromUtf8(texte), platform::vbCritical); };
+  if (phraseCorrigée_ < 0 || txtPh.Text().trimmed().isEmpty())
+    return refuse("Pas de phrase.");
+  if (txtInf.Text().trimmed().isEmpty())
+    return refuse("Pas d'infinitif.");
+  if (txtTemps.Text().trimmed().isEmpty())
+    return refuse("Pas de temps.");
+  if (lblBonRép.Caption().isEmpty())
+    return refuse("Pas de lettres sélectionnées.");
+  const int position = positionRéponse();
+  if (position < 0)
+    return refuse("Mauvaise sélection des lettres.");
+  const int longueur = int(lblBonRép.Caption().size());
+  if (lstCont.Items().mid(0, longueur).contains(QString()) || lstCont.ListCount() < longueur)
+    return refuse("Il manque au moins une aide.");
+  PhraseExercice& p = ex_.phrases[std::size_t(phraseCorrigée_)];
+  const QString conjugaison = p.Conjugaison.isEmpty() ? QStringLiteral("0/") : p.Conjugaison;
+  p = phraseÀlÉcran(position);
+  p.Conjugaison = conjugaison;
+  if (p.Règle.isEmpty())
+    p.Règle = QStringLiteral("0");
+  nonEnregistré_ = true;
+  videPhrase();
+  imaPhOk.setEnabled(false);
+  if (platform::MsgBox(QStringLiteral("Toutes les informations concernant la phrase No ") +
+                           nombre(phraseCorrigée_ + 1) + QStringLiteral(" ont été écrites.") + LF2 +
+                           QStringLiteral("Voulez-vous corriger une nouvelle phrase?") + LF2 +
+                           QStringLiteral("Si vous cliquez sur <NON>, vous enregistrerez ce que vous avez corrigé."),
+                       platform::vbYesNo | platform::vbInformation, QStringLiteral("NOUVELLE PHRASE?")) == platform::vbYes)
+    return;
+  fraCor2.setVisible(false);
+  AffSauvegarde();
+}
+
+void CréationEx::lblCmdAnnulerCor2_Click() {
+  for (platform::TextBox* t : {&txtPh, &txtInf, &txtTemps, &txtCorPh2})
+    t->setText(QString());
+  lblBonRép.setCaption(QString());
+  for (platform::Frame* f : {&fraAide, &fraConj, &fraRègle})
+    f->setVisible(false);
 }
 
 } // namespace present

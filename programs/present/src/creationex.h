@@ -35,6 +35,18 @@ public:
   platform::TextBox txtTemps{this, "txtTemps", &fraNewPh};
   platform::ListBox lstPh{this, "lstPh", &fraNewPh};
 
+  platform::Frame fraCor2{this, "fraCor2", &fraNewPh};
+  platform::ListBox lstCorQuoi2{this, "lstCorQuoi2", &fraCor2};
+  // The sentence retyped, over the sentence box, and the question on the
+  // place of its answer, over the answer's row.
+  platform::TextBox txtCorPh2{this, "txtCorPh2", &fraNewPh};
+  platform::Frame fraConfirmeCor2{this, "fraConfirmeCor2", &fraNewPh};
+  platform::Label lblConfirmeCor2{this, "lblConfirmeCor2", &fraConfirmeCor2};
+  platform::Label lblCmdOui2{this, "lblCmdOui2", &fraConfirmeCor2};
+  platform::Label lblCmdNon2{this, "lblCmdNon2", &fraConfirmeCor2};
+  platform::Label lblCmdCorOk2{this, "lblCmdCorOk2", &fraCor2};
+  platform::Label lblCmdAnnulerCor2{this, "lblCmdAnnulerCor2", &fraCor2};
+
   platform::Frame fraAide{this, "fraAide", &fraNewPh};
   platform::Label lblLettre1{this, "lblLettre1", &fraAide};
   platform::Label imaAideLettres{this, "imaAideLettres", &fraAide};
@@ -123,6 +135,16 @@ public:
   void imaAides2_Click();
   void lblCmdRaccourcis_Click();
 
+  // Correcting a sentence.
+  void AffCorrection();
+  void lstPh_Click();
+  void lstCorQuoi2_Click();
+  void txtCorPh2_Entrée();
+  void lblCmdOui2_Click();
+  void lblCmdNon2_Click();
+  void lblCmdCorOk2_Click();
+  void lblCmdAnnulerCor2_Click();
+
   // Saving and loading.
   void AffSauvegarde();
   void txtSauve_Entrée();
@@ -144,6 +166,7 @@ private:
   void dessine();
   void dessineAide();
   void dessineFenêtres();
+  void dessineCorrection();
   void relieÉvénements();
   void relieSurvols();
   void disposeCréation();
@@ -154,6 +177,8 @@ private:
   void ouvreConjugaison();
   void placeÀLaPlaceDesLettres(platform::Frame& f);
   PhraseExercice phraseÀlÉcran(int position) const;
+  int positionRéponse() const;
+  void montreCandidat(qsizetype position, const QString& consigne);
   bool enregistreSous(const QString& nom);
   bool confirmeSortie();
 
@@ -163,7 +188,9 @@ private:
   int maxLettres_ = 20;
   int maxAides_ = 5;
   int numPhrase_ = -1;
-  int modeEdition_ = 0;            // 0 new, 1 continued
+  int modeEdition_ = 0;            // 0 new, 1 continued, 2 corrected
+  int phraseCorrigée_ = -1;
+  qsizetype candidat_ = -1;        // the answer's place proposed in a retyped sentence
   std::optional<int> débutSélection_;
   int indexConj_ = -1;
   bool remplaceConj_ = false;

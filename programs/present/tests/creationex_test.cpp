@@ -379,6 +379,76 @@ TEST_F(CréationExTest, TheHelpsAreReadOnceAVisitAndAMissingFileClosesTheEditor)
   EXPECT_FALSE(éditeur_->isLoaded());
 }
 
+TEST_F(CréationExTest, ACorrectedSentenceFindsItsAnswerAgainAndKeepsWhatWasNotCorrected) {
+  e().lblCmdFonctions_MouseUp(0, platform::vbLeftButton);
+  écritPhrase(QStringLiteral("Tu finis."), 3, 5, QStringLiteral("finir"), true);
+  écritPhrase(QStringLiteral("Partons vite."), 0, 7, QStringLiteral("partir"), false);
+  enregistre(QStringLiteral("corrige"));
+  const ExerciceCréé avant = e().exercice();
+
+  ouvreÉditeur();
+  e().lblCmdFonctions_MouseUp(5, platform::vbLeftButton);
+  e().lstChargeData.setListIndex(0);
+  e().imaChargeDataOK_Click();
+  EXPECT_EQ(e().fraNewPh.Caption(), QString::fromUtf8("Choisissez la phrase à corriger."));
+  e().lstCorQuoi2.AddItem(QStringLiteral("x"));
+  e().lstCorQuoi2.setListIndex(0);
+  EXPECT_EQ(boxes().last().text, QString::fromUtf8("Choisissez d'abord la phrase à corriger."));
+  // The sentence retyped with its answer moved: each place is proposed in
+  // turn, then none is left.
+  e().lstPh.setListIndex(0);
+  ASSERT_TRUE(e().fraCor2.Visible());
+  e().lstCorQuoi2.setListIndex(0);
+  ASSERT_TRUE(e().txtCorPh2.Visible());
+  e().txtCorPh2.setText(QStringLiteral("Tu ne finiras pas."));
+  e().txtCorPh2_Entrée();
+  EXPECT_EQ(boxes().last().text,
+            QString::fromUtf8("L'ancienne sélection ne peut être trouvée dans la nouvelle phrase.\n\n"));
+  e().txtCorPh2.setText(QStringLiteral(" Oui, tu finis et tu finis. "));
+  e().txtCorPh2_Entrée();
+  ASSERT_TRUE(e().fraConfirmeCor2.Visible());
+  EXPECT_EQ(e().txtCorPh2.SelText(), QStringLiteral("finis"));
+  EXPECT_EQ(e().txtCorPh2.SelStart(), 8);
+  e().lblCmdNon2_Click();
+  EXPECT_EQ(e().lblConfirmeCor2.Caption(), QStringLiteral("Et maintenant?"));
+  EXPECT_EQ(e().txtCorPh2.SelStart(), 20);
+  boxes().clearShown();
+  e().lblCmdNon2_Click();
+  EXPECT_EQ(titles(), QStringList{""});
+  e().lblCmdOui2_Click();
+  boxes().answer(platform::vbYes);
+  e().lblCmdCorOk2_Click();
+  EXPECT_EQ(boxes().last().title, QStringLiteral("NOUVELLE PHRASE?"));
+  const PhraseExercice& p = e().exercice().phrases[0];
+  EXPECT_EQ(p.Phrase, QStringLiteral("Oui, tu finis et tu finis."));
+  EXPECT_EQ(p.PosRéponse, 20);
+  EXPECT_EQ(p.AidesLettres, avant.phrases[0].AidesLettres);
+  EXPECT_EQ(p.Conjugaison, avant.phrases[0].Conjugaison);
+  EXPECT_EQ(e().lstPh.List(0), QStringLiteral("Oui, tu finis et tu finis."));
+
+  // An answer at the sentence's first character is a selection like any
+  // other: its rule alone is corrected.
+  e().lstPh.setListIndex(1);
+  e().lstCorQuoi2.setListIndex(4);
+  EXPECT_EQ(e().txtRègle.Text(), QString());
+  e().txtRègle.setText(QStringLiteral("Nous partons."));
+  e().imaRègleOK_Click();
+  boxes().answer(platform::vbNo);
+  e().lblCmdCorOk2_Click();
+  EXPECT_EQ(e().exercice().phrases[1].Règle, QStringLiteral("Nous partons."));
+  EXPECT_EQ(e().exercice().phrases[1].PosRéponse, 0);
+  EXPECT_EQ(e().exercice().phrases[1].AidesLettres, avant.phrases[1].AidesLettres);
+  ASSERT_TRUE(e().fraSauve.Visible());
+  EXPECT_TRUE(e().lblSauve.Caption().startsWith(QString::fromUtf8("L'exercice que vous avez corrigé s'appelle < corrige >.")));
+  enregistre(QStringLiteral("corrige"));
+  EXPECT_EQ(*lisExercice(path("CM1/corrige.prd")), e().exercice());
+  EXPECT_EQ(*lisExercice(path("CM1/corrige.prv")), avant);
+  // Nothing on screen: nothing to write back.
+  boxes().clearShown();
+  e().lblCmdCorOk2_Click();
+  EXPECT_EQ(texts(), QStringList{"Pas de phrase."});
+}
+
 TEST_F(CréationExTest, TheMaximumOfSentencesClosesTheSentenceSteps) {
   module().choix.MaxPhrasesEx = 2;
   ouvreÉditeur();
