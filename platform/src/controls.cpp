@@ -650,13 +650,6 @@ void ItemList::Clear() {
 
 int ItemList::ListCount() const { return model()->rowCount(); }
 
-QStringList ItemList::Items() const {
-  QStringList items;
-  for (int i = 0; i < ListCount(); ++i)
-    items << List(i);
-  return items;
-}
-
 QString ItemList::List(int index) const {
   if (index < 0 || index >= ListCount())
     return {};

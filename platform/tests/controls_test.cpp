@@ -307,7 +307,10 @@ TEST_F(ControlsTest, ASortedListKeepsFrenchOrderAndCodeFiresNoClick) {
   for (const char* name : {"zoé", "Élodie", "adam", "emma", "Bruno"})
     lst.AddItem(QString::fromUtf8(name));
   EXPECT_EQ(lst.NewIndex(), 1);      // "Bruno" went after "adam"
-  EXPECT_EQ(lst.Items(), QStringList({"adam", "Bruno", QString::fromUtf8("Élodie"), "emma",
+  QStringList order;
+  for (int i = 0; i < lst.ListCount(); ++i)
+    order << lst.List(i);
+  EXPECT_EQ(order, QStringList({"adam", "Bruno", QString::fromUtf8("Élodie"), "emma",
                                 QString::fromUtf8("zoé")}));
   EXPECT_EQ(lst.List(9), "");
   EXPECT_EQ(lst.ListIndex(), -1);
@@ -320,7 +323,6 @@ TEST_F(ControlsTest, ASortedListKeepsFrenchOrderAndCodeFiresNoClick) {
   lst.Clear();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(lst.ListCount(), 0);
-  EXPECT_EQ(lst.Items(), QStringList());
   EXPECT_EQ(lst.Text(), "");
 }
 

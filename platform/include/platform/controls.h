@@ -142,7 +142,6 @@ public:
   void Clear();
   int ListCount() const;
   QString List(int index) const;
-  QStringList Items() const;                     // every item, in order
   void setList(int index, const QString& text);
   int NewIndex() const { return newIndex_; }     // where the last AddItem went
   int ItemData(int index) const;

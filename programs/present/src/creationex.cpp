@@ -3,6 +3,7 @@
 #include "boutons.h"
 #include "module.h"
 
+#include "common/listes.h"
 #include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
@@ -722,7 +723,7 @@ void CréationEx::imaConjOk_Click() {
   if (modeEdition_ == 2) {
     // A corrected conjugation goes straight into its sentence.
     QString conjugaison;
-    for (const QString& e : lstConj.Items())
+    for (const QString& e : common::ÉlémentsDe(lstConj))
       conjugaison += e + u'/';
     ex_.phrases[std::size_t(phraseCorrigée_)].Conjugaison = conjugaison;
     nonEnregistré_ = true;
@@ -768,9 +769,9 @@ PhraseExercice CréationEx::phraseÀlÉcran(int position) const {
   p.Temps = txtTemps.Text().trimmed();
   p.BonneRéponse = lblBonRép.Caption();
   p.PosRéponse = position;
-  p.AidesLettres = lstCont.Items().mid(0, p.BonneRéponse.size());
+  p.AidesLettres = common::ÉlémentsDe(lstCont).mid(0, p.BonneRéponse.size());
   p.Conjugaison.clear();
-  for (const QString& e : lstConj.Items())
+  for (const QString& e : common::ÉlémentsDe(lstConj))
     p.Conjugaison += e + u'/';
   if (lstConj.ListCount() == 0)
     p.Conjugaison = QStringLiteral("0/");
@@ -1002,7 +1003,7 @@ void CréationEx::lblCmdFinLet_Click() {
     platform::MsgBox(QStringLiteral("Vous devez prévoir au moins 1 lettre fausse."), platform::vbExclamation);
     return;
   }
-  if (lstAides.Items().contains(QString())) {
+  if (common::ÉlémentsDe(lstAides).contains(QString())) {
     platform::MsgBox(QStringLiteral("Le nombre d'aides doit être le même que le nombre de lettres fausses."),
                      platform::vbExclamation);
     return;
@@ -1010,13 +1011,13 @@ void CréationEx::lblCmdFinLet_Click() {
   lstBonLet.setList(indexBonLet_, QStringLiteral("#"));
   lstBonLet.setListIndex(-1);
   cmbAide.setVisible(false);
-  lstCont.setList(indexBonLet_, lstContAid.Items().join(QString()));
+  lstCont.setList(indexBonLet_, common::ÉlémentsDe(lstContAid).join(QString()));
   for (platform::ListBox* l : {&lstAides, &lstLetFau, &lstContAid}) {
     l->Clear();
     l->setEnabled(l == &lstContAid);
   }
   indexLetFau_ = -1;
-  if (lstBonLet.Items().count(QStringLiteral("#")) < lstBonLet.ListCount()) {
+  if (common::ÉlémentsDe(lstBonLet).count(QStringLiteral("#")) < lstBonLet.ListCount()) {
     fraLetFau.setVisible(false);
     return;
   }
@@ -1393,7 +1394,7 @@ void CréationEx::lblCmdCorOk2_Click() {
   if (position < 0)
     return refuse("Mauvaise sélection des lettres.");
   const int longueur = int(lblBonRép.Caption().size());
-  if (lstCont.Items().mid(0, longueur).contains(QString()) || lstCont.ListCount() < longueur)
+  if (common::ÉlémentsDe(lstCont).mid(0, longueur).contains(QString()) || lstCont.ListCount() < longueur)
     return refuse("Il manque au moins une aide.");
   PhraseExercice& p = ex_.phrases[std::size_t(phraseCorrigée_)];
   const QString conjugaison = p.Conjugaison.isEmpty() ? QStringLiteral("0/") : p.Conjugaison;
