@@ -1,8 +1,11 @@
 #include "pourenseign.h"
 
+#include "boutons.h"
 #include "choixprof.h"
+#include "creationex.h"
 #include "donnees.h"
 #include "exercicecree.h"
+#include "imprexer.h"
 #include "resultatsperso.h"
 #include "vazuriz1.h"
 
@@ -26,21 +29,6 @@ const QString LF2 = QStringLiteral("\n\n");
 
 constexpr const char* kChoix[] = {"Paramètres et fonctions diverses", "Création/Correction d'exercices",
                                   "Impression de fiches de travail", "Résultats des élèves", "Autres fonctions"};
-
-void boutonTexte(platform::Label& l, const QString& texte, const QColor& fond, const QColor& encre) {
-  l.setCaption(texte);
-  l.setAlignment(platform::vbCenter);
-  l.setBackColor(fond);
-  l.setForeColor(encre);
-  platform::setFont(l, QStringLiteral("Arial"), 9.75, true);
-}
-
-void cadre(platform::Frame& f, const QString& titre, const QColor& fond) {
-  f.setCaption(titre);
-  f.setBackColor(fond);
-  platform::setFont(f, QStringLiteral("Arial"), 9.75, true);
-  f.setVisible(false);
-}
 
 } // namespace
 
@@ -216,6 +204,8 @@ void PourEnseign::LblChoix_Click(int index) {
     chkRefaireImposé.setValue(1);
   switch (index) {
   case 0: ouvreParamètres(); break;
+  case 1: common::montreModal<CréationEx>(); break;
+  case 2: common::montreModal<ImprExer>(); break;
   case 3: ouvreRésultats(); break;
   case 4: ouvreAutresF(); break;
   case 5: ouvreParamOstrevi(); break;

@@ -12,6 +12,9 @@
 #include "platform/messagebox.h"
 #include "platform/textcodec.h"
 
+#include <QFontMetricsF>
+#include <QWidget>
+
 namespace present {
 namespace {
 
@@ -94,11 +97,26 @@ void TravailPerso::PhraseSuivante() {
   const PhraseExercice& p = partie_->phrase();
   picAide.setVisible(p.Règle != u'0');
   picVoirConj.setVisible(p.Conjugaison != QStringLiteral("0/"));
-  lblInf.setCaption(QStringLiteral("VERBE : ") + p.Infinitif + QStringLiteral("   -   TEMPS : ") + p.Temps);
+  montreVerbe(QStringLiteral("VERBE : ") + p.Infinitif + QStringLiteral("   -   TEMPS : ") + p.Temps);
   placeMots(DécoupeTexte(partie_->phraseTrouée()));
   txtRép2.setText(QString());
   txtRép2.setVisible(true);
   lblMess.setVisible(false);
+}
+
+// The teacher types the verb and the tense as long as they like: the line
+// takes a smaller font rather than a second line its label has no room for.
+void TravailPerso::montreVerbe(const QString& texte) {
+  if (tailleVerbe_ == 0)
+    tailleVerbe_ = lblInf.FontSize();
+  lblInf.setFontSize(tailleVerbe_);
+  lblInf.setCaption(texte);
+  for (double taille = tailleVerbe_; taille > 8 && lblInf.widget() &&
+                                     QFontMetricsF(lblInf.widget()->font()).horizontalAdvance(texte) >
+                                         lblInf.widget()->width() - 10;) {
+    taille -= 1;
+    lblInf.setFontSize(taille);
+  }
 }
 
 void TravailPerso::txtRép2_KeyPress(int& keyAscii) {

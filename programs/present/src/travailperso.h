@@ -33,8 +33,10 @@ private:
   void PhraseSuivante();
   void finDePhrase();
   void versRésultats(bool fini);
+  void montreVerbe(const QString& texte);
 
   std::unique_ptr<PartiePerso> partie_;
+  double tailleVerbe_ = 0;   // the verb line's font size as scaled
   bool commencé_ = false;
 };
 
