@@ -51,8 +51,9 @@ bool CorrigeOpération(const QString& dossierClasse, int position, const Opérat
 // The chosen operation becomes the program's custom-operation selection.
 void choisitOpération(const OpérationSurMesure& op);
 
-// The drill of a custom operation, which this version of the program does
-// not have yet: a box says so, and the pupil stays where she is.
-void ouvreOpérationSurMesure();
+// Names the drill of the chosen custom operation as the next screen: the
+// counting drill for a counting operation, the drill for the four others;
+// false (no screen named) for a kind the program does not know.
+bool ouvreOpérationSurMesure();
 
 } // namespace ivrosa
