@@ -34,8 +34,9 @@ const QString kSuiteCaption = QStringLiteral(".     Toute correction dans une fe
 void blanche(platform::TextBox& b) { b.setBackColor(platform::vbWhite); }
 void colore(platform::TextBox& b) { b.setBackColor(kBleue); }
 
-// The leading number of a box's text, blanks skipped; 0 for none.
-double valeurBoîte(const platform::TextBox& b) { return ValeurChamp(b.Text()); }
+// The leading number of a box's text, blanks skipped, a comma read as the
+// point (a pasted text did not go through the key filter); 0 for none.
+double valeurBoîte(const platform::TextBox& b) { return ValeurChamp(QString(b.Text()).replace(u',', u'.')); }
 
 QString signe(GenreSM g) {
   switch (g) {
