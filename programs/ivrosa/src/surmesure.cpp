@@ -75,7 +75,7 @@ void SurMesure::dessine() {
   fraChoix.setForeColor(platform::vbBlue);
   platform::setFont(fraChoix, QStringLiteral("Arial"), 12, true);
   platform::Label& entrée0 = lblCmdChoix(0);
-  entrée0.Move(240, 480, 6615, 375);
+  entrée0.Move(240, 480, 8415, 375);
   entrée0.setBackColor(QBColor(11));
   entrée0.setForeColor(platform::vbBlue);
   entrée0.setAlignment(platform::vbCenter);

@@ -25,18 +25,6 @@ protected:
     corr_.reset();
     IvrosaTest::TearDown();
   }
-  static void tape(platform::TextBox& b, const QString& texte) {
-    b.Click();
-    b.setText(QString());
-    for (QChar ch : texte) {
-      int k = ch.unicode();
-      b.KeyPress(k);
-      if (k)
-        b.setText(b.Text() + QChar(k));
-    }
-    int entrée = 13;
-    b.KeyPress(entrée);
-  }
   QString message() const { return corr_->lblCorCom.Caption(); }
   std::unique_ptr<CorrectionOp> corr_;
 };
@@ -54,18 +42,26 @@ TEST_F(Corrige, TheChecksThenTheRecordRewrittenInItsPlace) {
   c.txtCorMax1(1).KeyPress(entrée);
   c.cmdCorOk_Click();
   EXPECT_EQ(message(), QString::fromUtf8("\nCette soustraction risque de donner un résultat négatif.Diminuez le maximum du 2ème nombre."));
+  c.txtCorMax1(1).Click();
   tape(c.txtCorMax1(1), QStringLiteral("50"));
+  c.txtCorPas1(0).Click();
   tape(c.txtCorPas1(0), QStringLiteral("60"));
   c.cmdCorOk_Click();
   EXPECT_EQ(message(), QString::fromUtf8("\nDans le nombre No  1, le pas est trop grand par rapport à l'écart Min-Max."));
+  c.txtCorPas1(0).Click();
   tape(c.txtCorPas1(0), QStringLiteral("0"));
   EXPECT_EQ(texts().last(), QString::fromUtf8("Le pas ne peut être nul."));
+  c.txtCorPas1(0).Click();
   tape(c.txtCorPas1(0), QStringLiteral("5"));
+  c.txtCorTCa.Click();
   tape(c.txtCorTCa, QStringLiteral("0"));
   c.cmdCorOk_Click();
   EXPECT_EQ(message(), QString::fromUtf8("\nLe temps de calcul doit être compris entre 3 et 20 secondes."));
+  c.txtCorTCa.Click();
   tape(c.txtCorTCa, QStringLiteral("15"));
+  c.txtCorMrg.Click();
   tape(c.txtCorMrg, QStringLiteral(".5"));
+  c.txtCorNOp.Click();
   tape(c.txtCorNOp, QStringLiteral("Moins,fort"));
   EXPECT_EQ(c.txtCorNOp.Text(), "Moinsfort") << "the name box refuses a comma";
   c.cmdCorOk_Click();
@@ -84,6 +80,7 @@ TEST_F(Corrige, AConstantIsTakenOnlyOnceItsBoxIsAccepted) {
   c.optCorCte1.Click(1);
   c.cmdCorOk_Click();
   EXPECT_EQ(message(), QString::fromUtf8("\nCette soustraction risque de donner un résultat négatif.Diminuez le maximum du 2ème nombre."));
+  c.txtCorVlC1(1).Click();
   tape(c.txtCorVlC1(1), QStringLiteral("7"));
   c.cmdCorOk_Click();
   EXPECT_TRUE(QString::fromLatin1(read("résultats/CM1/operatio.ivr")).contains("Moins\r\n 1 \r\n 2 \r\n0/50/100/1/0/7/7/1/0/12/\r\n"));

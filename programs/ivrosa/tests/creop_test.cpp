@@ -24,17 +24,6 @@ protected:
     IvrosaTest::TearDown();
   }
   CréOp& c() { return *créop_; }
-  static void tape(platform::TextBox& b, const QString& texte) {
-    b.setText(QString());
-    for (QChar ch : texte) {
-      int k = ch.unicode();
-      b.KeyPress(k);
-      if (k)
-        b.setText(b.Text() + QChar(k));
-    }
-    int entrée = 13;
-    b.KeyPress(entrée);
-  }
   void genre(int i) { c().lstTypOp.setListIndex(i); }
   // One number set: whole or decimal, variable with its bounds and step
   // (or decimals), or constant.

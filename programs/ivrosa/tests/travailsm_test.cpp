@@ -79,17 +79,7 @@ protected:
     compter_->Show();
     return *compter_;
   }
-  static void tape(TravailCompter& c, const QString& texte) {
-    c.txtRép.setText(QString());
-    for (QChar ch : texte) {
-      int k = ch.unicode();
-      c.txtRép_KeyPress(k);
-      if (k)
-        c.txtRép.setText(c.txtRép.Text() + QChar(k));
-    }
-    int entrée = 13;
-    c.txtRép_KeyPress(entrée);
-  }
+  static void tape(TravailCompter& c, const QString& texte) { IvrosaTest::tape(c.txtRép, texte); }
   void TearDown() override {
     compter_.reset();
     DrillSM::TearDown();
