@@ -668,7 +668,8 @@ void CréOp::ouvreCompter(bool correction) {
   fraParam.setVisible(false);
   fraTypOp.setVisible(false);
   fraNbreNbre.setVisible(false);
-  fraCompter.Move((ScaleWidth() - fraCompter.Width()) / 2, fraTypOp.Top() + 120);
+  // The frame stands where the list of kinds ends, the text above it.
+  fraCompter.Move((ScaleWidth() - fraCompter.Width()) / 2, fraTypOp.Top() + fraTypOp.Height() + 105);
   fraCompter.setVisible(true);
   if (correction) {
     fraCompter.setCaption(u("Correction de l'opération : < ") + e.NomOpCorrigée + u(" >"));

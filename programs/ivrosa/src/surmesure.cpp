@@ -210,7 +210,7 @@ void SurMesure::dessineCopie() {
   fraCopierOp.setForeColor(platform::vbBlue);
   platform::setFont(fraCopierOp, QStringLiteral("Arial"), 9, true);
   fraCopierOp.setVisible(false);
-  lblCopierOp.Move(240, 360, 6495, 615);
+  lblCopierOp.Move(240, 360, 5895, 615);
   lblCopierOp.setBackStyle(0);
   lblCopierOp.setForeColor(platform::vbBlue);
   lblCopierOp.setWordWrap(true);
@@ -261,13 +261,13 @@ void SurMesure::dessineZozodu() {
   fraRésZozodu.setForeColor(platform::vbBlue);
   platform::setFont(fraRésZozodu, QStringLiteral("Arial"), 14.25, true);
   fraRésZozodu.setVisible(false);
-  dirListRésZozodu.Move(240, 480, 2895, 2415);
-  lstRésZozodu.Move(240, 3000, 2895, 2295);
+  dirListRésZozodu.Move(240, 480, 2895, 1935);
+  lstRésZozodu.Move(240, 2520, 2895, 1815);
   platform::setFont(lstRésZozodu, QStringLiteral("Arial"), 12, false);
-  txtRésZozodu.Move(3360, 480, 5055, 4815);
+  txtRésZozodu.Move(3360, 480, 5055, 3855);
   txtRésZozodu.setMultiLine(true);
   platform::setFont(txtRésZozodu, QStringLiteral("Courier New"), 8.25, true);
-  imaRetRésZozodu.Move(240, 5400);
+  imaRetRésZozodu.Move(240, 4440);
 }
 
 void SurMesure::relieÉvénements() {
@@ -461,7 +461,9 @@ void SurMesure::lblCmdChoix_Click(int i) {
   case 6:
     fraZozoduDiv.setWidth(imaZozoduDivOk.Left() + 2 * imaZozoduDivOk.Width());
     fraZozoduDiv.setHeight(imaZozoduDivOk.Top() + 4 * imaZozoduDivOk.Height());
-    fraZozoduDiv.Move((ScaleWidth() - fraZozoduDiv.Width()) / 2, fraChoix.Top() + fraChoix.Height());
+    // Under the choice list where the screen has the room.
+    fraZozoduDiv.Move((ScaleWidth() - fraZozoduDiv.Width()) / 2,
+                      std::min(fraChoix.Top() + fraChoix.Height(), ScaleHeight() - fraZozoduDiv.Height() - 120));
     chkZozoduDiv.setValue(e.choix.AccèsZozoduDiv == 1 ? 1 : 0);
     chkDéverrouZozodu.setValue(e.DéverrouZozodu == 1 ? 1 : 0);
     fraZozoduDiv.setVisible(true);

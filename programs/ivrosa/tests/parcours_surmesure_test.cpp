@@ -5,14 +5,16 @@
 // results; on the second visit the teacher first reads the results of the
 // first series. Every screen passes the form audit at two screen sizes.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "ivrosa_fixture.h"
+#include "parcours_fixture.h"
 
 #include "chop.h"
+#include "correction.h"
 #include "creop.h"
 #include "recompense.h"
 #include "resultats.h"
 #include "surmesure.h"
 #include "travail.h"
+#include "travailcompter.h"
 
 #include "formaudit.h"
 #include "roadpilot.h"
@@ -32,26 +34,8 @@ using testing_support::formeMontrée;
 using testing_support::Pilote;
 using testing_support::posteClicEntrée;
 
-struct Écran {
-  const char* nom;
-  int largeur, hauteur;   // pixels
-  friend void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
-};
-
-class ParcoursSurMesure : public IvrosaTest, public testing::WithParamInterface<Écran> {
+class ParcoursSurMesure : public ParcoursIvrosa {
 protected:
-  void SetUp() override {
-    IvrosaTest::SetUp();
-    platform::Screen::set(GetParam().largeur * 15, GetParam().hauteur * 15, 15);
-  }
-  void TearDown() override {
-    platform::Screen::reset();
-    IvrosaTest::TearDown();
-  }
-  template <class F>
-  static F* montrée(const char* nom) {
-    return static_cast<F*>(formeMontrée(QString::fromUtf8(nom)));
-  }
   static bool accueilSeul() {
     for (const char* f : {"SurMesure", "CréOp", "ChOp", "travail", "laby", "Résultats"})
       if (formeMontrée(QString::fromUtf8(f)))
@@ -59,7 +43,8 @@ protected:
     return true;
   }
 
-  void enseignant(Pilote& pilote, Ivrosa1& accueil, int tour) {
+  // The teacher's area through the menu and the access code.
+  static void codeProf(Pilote& pilote, Ivrosa1& accueil) {
     pilote.quand([&accueil] { return accueilSeul() && accueil.picVersTravail.Visible(); },
                  [&accueil] { accueil.mnuOpSurMes.Click(); });
     pilote.quand([&accueil] { return accueil.fraCodS.Visible(); },
@@ -67,6 +52,10 @@ protected:
                    QTest::keyClicks(accueil.txtEcrisCode.widget(), QStringLiteral("PROF"));
                    QTest::keyClick(accueil.txtEcrisCode.widget(), Qt::Key_Return);
                  });
+  }
+
+  void enseignant(Pilote& pilote, Ivrosa1& accueil, int tour) {
+    codeProf(pilote, accueil);
     if (tour == 1) {
       pilote.quand([] { return montrée<SurMesure>("SurMesure") != nullptr; },
                    [] { clique(montrée<SurMesure>("SurMesure")->lblCmdChoix(3)); });
@@ -79,13 +68,7 @@ protected:
                      clique(s.cmdRetRésultOpSM);
                      clique(s.imaretour);
                    });
-      pilote.quand([&accueil] { return accueilSeul() && accueil.picVersTravail.Visible(); },
-                   [&accueil] { accueil.mnuOpSurMes.Click(); });
-      pilote.quand([&accueil] { return accueil.fraCodS.Visible(); },
-                   [&accueil] {
-                     QTest::keyClicks(accueil.txtEcrisCode.widget(), QStringLiteral("PROF"));
-                     QTest::keyClick(accueil.txtEcrisCode.widget(), Qt::Key_Return);
-                   });
+      codeProf(pilote, accueil);
     }
     pilote.quand([] { return montrée<SurMesure>("SurMesure") != nullptr; },
                  [] {
@@ -198,9 +181,72 @@ TEST_P(ParcoursSurMesure, TheTeacherMakesAnAdditionAndLeaDrillsItTwice) {
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
 }
 
+// The frames the road does not open, each audited as the teacher and the
+// pupil see them.
+TEST_P(ParcoursSurMesure, TheOtherFramesPassTheAudit) {
+  élèveLEA();
+  état().ClasseElève = QStringLiteral("CM1");
+  write("résultats/CM1/operatio.ivr", "Cinq\r\n 0 \r\n 5 \r\n0/1/9/1/0/1/9/1/0/1/9/1/0/1/9/1/1/2.5/2.5/1/0/20/\r\n"
+                                      "Compter\r\n 4 \r\n 0 \r\n 0/ 0/ 0/ 0/ 0/ 5/ 0/ 1/ 12/\r\n");
+  write("résultats/CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nIvrosaZozodu\r\nDDDCEFKSBAJAAAAAAAAA\r\n");
+  {
+    SurMesure s;
+    s.Show();
+    struct Cadre {
+      const char* nom;
+      std::function<void()> ouvre;
+    };
+    for (const Cadre& c : {Cadre{"grille",
+                                 [&s] {
+                                   s.lblCmdChoix_Click(0);
+                                   s.cmdImposerOp_Click();
+                                 }},
+                           Cadre{"liste",
+                                 [&s] {
+                                   s.lblCmdChoix_Click(0);
+                                   s.cmdUneOpSM_Click();
+                                 }},
+                           Cadre{"résultats", [&s] { s.lblCmdChoix_Click(3); }},
+                           Cadre{"jeu", [&s] { s.lblCmdChoix_Click(4); }},
+                           Cadre{"copie", [&s] { s.lblCmdChoix_Click(5); }},
+                           Cadre{"tables", [&s] { s.lblCmdChoix_Click(6); }},
+                           Cadre{"résultats des tables",
+                                 [&s] {
+                                   s.lblCmdChoix_Click(7);
+                                   s.lstRésZozodu.setListIndex(0);
+                                 }}}) {
+      c.ouvre();
+      EXPECT_EQ(auditForm(s), AuditFindings{}) << c.nom;
+      for (platform::Control* f : std::initializer_list<platform::Control*>{
+               &s.fraModTrav, &s.fraOpImposée, &s.fraChargerOp, &s.fraRésultOpSM, &s.fraJeu, &s.fraCopierOp,
+               &s.fraZozoduDiv, &s.fraRésZozodu})
+        f->setVisible(false);
+    }
+  }
+  {
+    CorrectionOp c(0, LitOpérations(classe())[0]);
+    c.Show();
+    EXPECT_EQ(auditForm(c), AuditFindings{}) << "correction";
+  }
+  {
+    CréOp c;
+    c.Show();
+    c.lstTypOp.setListIndex(4);
+    c.optNDépart(1).setValue(true);
+    c.optPasCompter(1).setValue(true);
+    EXPECT_EQ(auditForm(c), AuditFindings{}) << "comptage";
+  }
+  {
+    état().NomOpSM = QStringLiteral("Compter");
+    état().ParamOpSM = QStringLiteral(" 0/ 100/ 0/ 1/ 0/ 2.5/ 0/ 1/ 12/");
+    TravailCompter t;
+    t.Show();
+    EXPECT_EQ(auditForm(t), AuditFindings{}) << "compter";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Écrans, ParcoursSurMesure,
-                         testing::Values(Écran{"Ecran1024x768", 1024, 768}, Écran{"Ecran1280x1024", 1280, 1024}),
-                         [](const testing::TestParamInfo<Écran>& i) { return std::string(i.param.nom); });
+                         kÉcrans, nomÉcran);
 
 } // namespace
 } // namespace ivrosa::test
