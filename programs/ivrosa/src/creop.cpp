@@ -132,11 +132,14 @@ void CréOp::dessine() {
     platform::setFont(*o, QStringLiteral("Arial"), 9, true);
   }
   imaAideNbre1.Move(2400, 1020, 375, 375);
-  txtMin.Move(120, 360, 1095, 375);
-  lblMinMax.Move(1215, 360, 495, 375);
+  txtMin.Move(120, 360, 855, 375);
+  lblMinMax.Move(975, 420, 945, 255);
   lblMinMax.setCaption(u("<NOMBRE<"));
-  lblMinMax.setAutoSize(true);
-  txtMax.Move(1680, 360, 1095, 375);
+  lblMinMax.setAlignment(platform::vbCenter);
+  lblMinMax.setBackStyle(0);
+  lblMinMax.setForeColor(platform::vbBlue);
+  platform::setFont(lblMinMax, QStringLiteral("Arial"), 8, true);
+  txtMax.Move(1920, 360, 855, 375);
   txtConst.Move(120, 360, 1455, 375);
   txtPas.Move(120, 360, 1455, 375);
   imaInfoPas.Move(2400, 360, 375, 375);
@@ -378,7 +381,7 @@ void CréOp::ChoixTypeOp() {
   }
   fraNbreNbre.setVisible(false);
   fraTypOp.setVisible(false);
-  lblTypOp.Move(1000, fraTypOp.Top(), 7500, fraTypOp.Height());
+  lblTypOp.Move(1000 * common::RapportX, fraTypOp.Top(), 7500 * common::RapportX, fraTypOp.Height());
   const QString noms[] = {QString(), u("soustraction") + kLF +
                                          u("Attention, le maximum du 2ème nombre doit être inférieur au minimum du 1er."),
                           u("multiplication"), u("division")};
@@ -393,7 +396,7 @@ void CréOp::cmdNbreNbre_Click(int i) {
   fraParam.setCaption(u("Paramètres du nombre No 1") + kSuiteCaption);
   fraParam.setVisible(true);
   lblTypOp.setCaption(u("Création d'une addition de ") + S(NbreNbre) + u(" nombres."));
-  lblTypOp.Move(1000, fraTypOp.Top(), 7500, fraTypOp.Height());
+  lblTypOp.Move(1000 * common::RapportX, fraTypOp.Top(), 7500 * common::RapportX, fraTypOp.Height());
   lblTypOp.setVisible(true);
   fraTypOp.setVisible(false);
   fraNbreNbre.setVisible(false);

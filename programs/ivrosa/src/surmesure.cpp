@@ -291,7 +291,11 @@ void SurMesure::relieÉvénements() {
 
   cmdImprRésultOpSM.Click = [this] { cmdImprRésultOpSM_Click(); };
   cmdEffRésOpSM.Click = [this] { cmdEffRésOpSM_Click(); };
-  cmdRetRésultOpSM.Click = [this] { fraRésultOpSM.setVisible(false); };
+  // The results leave the teacher on the list of choices again.
+  cmdRetRésultOpSM.Click = [this] {
+    fraRésultOpSM.setVisible(false);
+    montreChoix();
+  };
 
   lblCmdSauverJeu.Click = [this] { lblCmdSauverJeu_Click(); };
   lblCmdAnnulerJeu.Click = [this] { lblCmdAnnulerJeu_Click(); };
@@ -599,7 +603,7 @@ void SurMesure::cmdImposerOp_Click() {
   picGrille.SetFocus();
   QString texte;
   if (c.Imposition == 0)
-    texte = u("Actuellement, aucun opération n'est imposée.");
+    texte = u("Actuellement, aucune opération n'est imposée.");
   else if (c.Imposition == 1)
     texte = u("Actuellement, l'opération imposée est la No ") + S(c.PremièreImposée) + u(".");
   else

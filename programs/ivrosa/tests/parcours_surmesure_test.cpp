@@ -231,6 +231,14 @@ TEST_P(ParcoursSurMesure, TheOtherFramesPassTheAudit) {
   {
     CréOp c;
     c.Show();
+    c.lstTypOp.setListIndex(2);
+    c.optEnt.setValue(true);
+    c.optVar.setValue(true);
+    EXPECT_EQ(auditForm(c), AuditFindings{}) << "nombre";
+  }
+  {
+    CréOp c;
+    c.Show();
     c.lstTypOp.setListIndex(4);
     c.optNDépart(1).setValue(true);
     c.optPasCompter(1).setValue(true);

@@ -124,6 +124,10 @@ TEST_F(Enseignant, NothingImposedIsTheFreeChoiceAgain) {
   EXPECT_EQ(texts().last(), QString::fromUtf8("L'élève peut choisir parmi les 104 opérations.\n\nConfirmez-vous ce choix?"));
   EXPECT_EQ(choix(), " 0/15 mai 2008/0/ 0/ 0/ 0/ 120/ 0/ 0/ 60/ 0/ 0/ 0/ 0/\r\n");
   EXPECT_FALSE(notice().Visible());
+  s.lblCmdChoix_Click(0);
+  s.cmdImposerOp_Click();
+  EXPECT_EQ(texts().last(), QString::fromUtf8("Actuellement, aucune opération n'est imposée."));
+  EXPECT_TRUE(s.optNOp(0).Value());
 }
 
 TEST_F(Enseignant, ACustomOperationIsImposedByItsPlaceOnceConfirmed) {
