@@ -10,20 +10,7 @@
 namespace ivrosa {
 namespace {
 
-// The numeric value a field begins with, blanks skipped, to the nearest
-// whole number; a field that is no number reads 0.
-double valeurNumérique(const QString& champ) {
-  const QString t = champ.trimmed();
-  qsizetype n = 0;
-  if (n < t.size() && (t.at(n) == u'-' || t.at(n) == u'+'))
-    ++n;
-  bool point = false;
-  while (n < t.size() && (t.at(n).isDigit() || (t.at(n) == u'.' && !point))) {
-    point = point || t.at(n) == u'.';
-    ++n;
-  }
-  return std::nearbyint(t.left(n).toDouble());
-}
+double valeurNumérique(const QString& champ) { return std::nearbyint(ValeurChamp(champ)); }
 
 int16_t entier16(const QString& champ) { return Entier16(valeurNumérique(champ)); }
 
@@ -39,6 +26,21 @@ QString premièreLigne(const QString& fichier) {
 }
 
 } // namespace
+
+double ValeurChamp(const QString& champ) {
+  const QString t = champ.trimmed();
+  qsizetype n = 0;
+  if (n < t.size() && (t.at(n) == u'-' || t.at(n) == u'+'))
+    ++n;
+  bool point = false;
+  while (n < t.size() && (t.at(n).isDigit() || (t.at(n) == u'.' && !point))) {
+    point = point || t.at(n) == u'.';
+    ++n;
+  }
+  bool ok = false;
+  const double v = t.left(n).toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0;
+}
 
 int16_t Entier16(double valeur) {
   if (std::isnan(valeur))

@@ -28,6 +28,10 @@ struct ChoixProf {
   int16_t AccèsZozoduDiv = 0;   // 1: every stage of the tables course is open
 };
 
+// The number a field of a class file begins with, blanks skipped: a sign,
+// digits and at most one point; 0 when it begins with none.
+double ValeurChamp(const QString& champ);
+
 // A number of a class file taken to the nearest 16-bit whole number, a
 // value beyond the range taking its end.
 int16_t Entier16(double valeur);

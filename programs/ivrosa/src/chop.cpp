@@ -403,8 +403,8 @@ void ChOp::lstChoixOpSM_Click() {
       choisitOpération(op);
       if (op.genre >= 0 && op.genre <= 3)
         e.choix.EtatSurMesure = 5;
-      if (op.genre >= 0 && op.genre <= 4)
-        ouvreOpérationSurMesure();
+      if (ouvreOpérationSurMesure())
+        Unload();
       return;
     }
 }

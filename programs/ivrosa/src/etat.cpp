@@ -1,8 +1,11 @@
 #include "etat.h"
 #include "operatio.h"
+#include "opsurmesure.h"
+#include "travail.h"
+#include "travailcompter.h"
 
-#include "platform/appearance.h"
-#include "platform/messagebox.h"
+#include "common/ecrans.h"
+
 
 namespace ivrosa {
 
@@ -30,10 +33,16 @@ void choisitOpération(const OpérationSurMesure& op) {
   e.ParamOpSM = op.paramètres;
 }
 
-void ouvreOpérationSurMesure() {
-  platform::MsgBox(platform::u("Les opérations sur mesure ne sont pas encore disponibles dans cette version "
-                               "d'Ivrosa. Choisis une des 104 opérations toutes prêtes."),
-                   platform::vbInformation, platform::u("OPÉRATION SUR MESURE"));
+bool ouvreOpérationSurMesure() {
+  const Etat& e = état();
+  if (e.GenreOpSM == int16_t(GenreSM::Comptage)) {
+    common::ensuiteMontre<TravailCompter>();
+    return true;
+  }
+  if (e.GenreOpSM < 0 || e.GenreOpSM > int16_t(GenreSM::Division))
+    return false;
+  common::ensuiteMontre<Travail>();
+  return true;
 }
 
 } // namespace ivrosa

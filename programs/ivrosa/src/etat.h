@@ -30,13 +30,20 @@ struct Etat {
   ChoixProf choix;             // ChoixProf.ivr of the class
   QString& Progression() { return départ.ChaîneProgrès; }   // the IVROSA item
 
-  // The custom operation chosen (drilled by the next part of the program).
+  // The custom operation chosen.
   QString NomOpSM;
   int16_t GenreOpSM = 0;
   int16_t NbOpérandesSM = 0;
   QString ParamOpSM;
   int16_t EnSurMesure = 0;
   int16_t SérieArrêtée = 0;
+  int16_t TravailSMFait = 0;      // 1: the series ending was a custom operation's
+  int16_t NCalCompter = 0;        // the calculations of the counting drill
+
+  // The custom operation the teacher corrects.
+  QString NomOpCorrigée;
+  QString LigneCorrigée;
+  int16_t CorrectionCompter = 0;  // 1: the editor opens on that counting operation
 
   common::ÉtatConcours concours;
 

@@ -374,7 +374,9 @@ void Ivrosa1::lstChoixOpSM_Click() {
       choisitOpération(op);
       e.choix.EtatSurMesure = 1;
       e.EnSurMesure = 1;
-      ouvreOpérationSurMesure();
+      fraChoixOpSM.setVisible(false);
+      if (start_.readSection() && ouvreOpérationSurMesure())
+        common::enchaîne();
       return;
     }
 }

@@ -1,14 +1,18 @@
 #include "resultats.h"
 
 #include "etat.h"
+#include "recompense.h"
+#include "resultop.h"
 #include "ivrosa1.h"
 
 #include "items/ivrosa.h"
 
+#include "common/ecrans.h"
 #include "common/finresultats.h"
 #include "common/scaling.h"
 
 #include "platform/appearance.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
@@ -137,6 +141,8 @@ QString Résultats::bilanDeLaSérie() {
     return QString(2, kLF) + u("Dommage que tu aies abandonné.") + kLF + kLF +
            u("Je pense que la prochaine fois, tu iras au bout de la série de calculs.");
   }
+  if (e.TravailSMFait == 1)
+    return bilanSurMesure();
   QString t = u("Opération choisie :") + kLF + e.DescriptionOp + kLF + u("Vitesse de calcul :") + S(e.Vitesse) + kLF +
               u("Points gagnés : ") + S(e.ScoreSérie) + u("     Ton Total :") + S(double(e.TotalPoints)) + kLF;
   const int16_t avant = e.Vitesse;
@@ -160,6 +166,30 @@ QString Résultats::bilanDeLaSérie() {
       return t + kLF + kLF + u("Tu as battu le record. Excellent !");
   }
   return t + kLF + kLF + u("Tu n'as pas battu le record qui est ") + S(e.choix.Record) + u(". Courage !");
+}
+
+// A custom operation's series: logged in the class's results, the
+// pupil's own item left as it was.
+QString Résultats::bilanSurMesure() {
+  Etat& e = état();
+  e.TravailSMFait = 0;
+  try {
+    AjouteRésultatSM(e.CheminClasse, RésultatSM{e.départ.record.pupilName, platform::Clock::ShortDate(), e.NomOpSM,
+                                                e.ScoreSérie, e.NbCalculs});
+  } catch (const platform::FileError&) {
+    return u("Impossible d'enregistrer tes résultats.");
+  }
+  return u("OPERATION SUR MESURE :") + kLF + e.NomOpSM + kLF + kLF + u("Score : ") + S(e.ScoreSérie) + u(" sur ") +
+         S(4 * e.NbCalculs) + u(".");
+}
+
+void finDeSérie() {
+  Etat& e = état();
+  e.OrigineRésultats = 4;
+  if (e.choix.SansJeu == 0)
+    common::ensuite(montreRécompense);
+  else
+    common::ensuiteMontre<Résultats>();
 }
 
 void Résultats::lblCmdAutrTxt_Click() { Unload(); }

@@ -38,8 +38,13 @@ public:
 private:
   void dessine();
   QString bilanDeLaSérie();
+  QString bilanSurMesure();
   void cadreConcours();
   bool ouvert_ = false;
 };
+
+// A finished series: the reward maze next, or the results when the
+// teacher has taken the game away.
+void finDeSérie();
 
 } // namespace ivrosa

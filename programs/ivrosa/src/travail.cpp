@@ -1,7 +1,7 @@
 #include "travail.h"
 
 #include "etat.h"
-#include "recompense.h"
+#include "opsurmesure.h"
 #include "resultats.h"
 
 #include "common/fondicones.h"
@@ -170,12 +170,32 @@ void Travail::Form_Activate() {
   ModeBoîte = 0;
   e.NbCalculs = 10;
   platform::Random::Randomize();
-  if (e.choix.EtatSurMesure == 3)
+  switch (e.choix.EtatSurMesure) {
+  case 0: e.EnSurMesure = 0; break;
+  case 1:
+  case 5: e.EnSurMesure = 1; break;
+  case 3:
+    e.EnSurMesure = 0;
     e.choix.EtatSurMesure = 2;
-  e.EnSurMesure = 0;
+    break;
+  case 4:
+    e.EnSurMesure = 1;
+    e.choix.EtatSurMesure = 2;
+    break;
+  default: break;
+  }
   Erreur = Retard = PointsQuestion = NoQuestion = 0;
   e.ScoreSérie = 0;
-  série_.emplace(e.NoOpération);
+  e.TravailSMFait = e.EnSurMesure;
+  série_.reset();
+  sérieSM_.reset();
+  marge_ = kMarge;
+  if (e.EnSurMesure == 1) {
+    if (!LitParamètresSM())
+      return;
+  } else {
+    série_.emplace(e.NoOpération);
+  }
   grille_ = common::planche(QStringLiteral("grille.ivp"));
   // The question's line, 48 points times the screen's ratio, needs its
   // border's room beyond the scaled height.
@@ -202,6 +222,32 @@ void Travail::Form_Activate() {
   questionSuivante();
 }
 
+// The custom operation's settings: its margin and its speed; a line with
+// which no question can be drawn is told and closes the drill.
+bool Travail::LitParamètresSM() {
+  Etat& e = état();
+  const QString refus = RefusOpérationSM(e.GenreOpSM, e.NbOpérandesSM, e.ParamOpSM);
+  if (!refus.isEmpty()) {
+    platform::MsgBox(u("Impossible de présenter l'opération sur mesure < ") + e.NomOpSM + u(" >.") + QString(2, kLF) +
+                         refus,
+                     platform::vbExclamation, u("OPERATION SUR MESURE"));
+    e.TravailSMFait = 0;
+    Unload();
+    return false;
+  }
+  const ParamètresSM p = *LitLigneSM(e.ParamOpSM, e.NbOpérandesSM);
+  if (const std::optional<int16_t> v = VitesseSM(p.TempsCal))
+    e.Vitesse = *v;
+  if (p.MargeErr != 0) {
+    marge_ = p.MargeErr;
+    platform::MsgBox(u("Tu auras le droit de faire un écart de ") + S(p.MargeErr) + u(" avec la réponse exacte."),
+                     platform::vbOKOnly, u("Calculs approchés"));
+    fraJeu.setCaption(u("Calcul approché à ") + S(p.MargeErr) + u(" près"));
+  }
+  sérieSM_.emplace(GenreSM(e.GenreOpSM), p);
+  return true;
+}
+
 void Travail::AffScore() {
   const Etat& e = état();
   lblScore.setCaption(u("VITESSE ") + S(e.Vitesse) + u("      SCORE : ") + S(e.ScoreSérie));
@@ -210,7 +256,7 @@ void Travail::AffScore() {
 }
 
 void Travail::questionSuivante() {
-  const std::optional<Question> q = série_->Tirage(NoQuestion, rnd);
+  const std::optional<Question> q = sérieSM_ ? sérieSM_->Tirage(NoQuestion, rnd) : série_->Tirage(NoQuestion, rnd);
   if (!q) {
     minuterie1.setEnabled(false);
     platform::MsgBox(u("Je n'ai plus d'opération à te proposer. L'exercice va s'arrêter."), platform::vbOKOnly,
@@ -225,7 +271,8 @@ void Travail::questionSuivante() {
 void Travail::AffQuestion(const Question& q) {
   QString texte = q.texte;
   PointVirgule(texte);
-  lblOp.setFontSize((texte.contains(u',') ? 36 : 48) * common::RapportX);
+  const bool long_ = sérieSM_ ? texte.size() > 20 : texte.contains(u',');
+  lblOp.setFontSize((long_ ? 36 : 48) * common::RapportX);
   lblOp.setCaption(texte);
   lblApprécie.setCaption(QString());
   // The instruction a first wrong answer hid comes back with each question.
@@ -296,10 +343,13 @@ double Travail::ValeurRéponse(QString réponse) {
 void Travail::AnalyseRéponse(const QString& réponse) {
   Etat& e = état();
   const float valeur = float(ValeurRéponse(réponse));
-  if (std::fabs(question_.résultat - valeur) <= kMarge) {
+  if (std::fabs(question_.résultat - valeur) <= marge_) {
     PointsQuestion = int16_t(4 - Retard - 2 * Erreur);
     e.ScoreSérie = int16_t(e.ScoreSérie + PointsQuestion);
-    e.TotalPoints += PointsQuestion;
+    // A custom operation's points are the class's business, not the
+    // pupil's total over the built-in operations.
+    if (!sérieSM_)
+      e.TotalPoints += PointsQuestion;
     AffScore();
     peintCase(NoQuestion, PointsQuestion);
     if (NoQuestion++ == 9) {
@@ -356,15 +406,10 @@ void Travail::imaBouton_Click() {
 }
 
 void Travail::FinSérie() {
-  Etat& e = état();
   NoQuestion = 0;
   minuterie1.setEnabled(false);
-  e.OrigineRésultats = 4;
   Unload();
-  if (e.choix.SansJeu == 0)
-    common::ensuite(montreRécompense);
-  else
-    common::ensuiteMontre<Résultats>();
+  finDeSérie();
 }
 
 void Travail::picStop_Click() {

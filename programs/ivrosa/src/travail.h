@@ -1,11 +1,12 @@
 #pragma once
-// travail, the drill: ten questions of one built-in operation, each
+// travail, the drill: ten questions of one built-in or custom operation, each
 // against a time bar; the answer typed with digits and a comma, judged
 // within a tolerance, worth 4 to 0 points; the series score, the pupil's
 // total and the class record on screen; then the reward maze or the
 // results. The stop picture (or Escape) asks before leaving for the
 // results.
 #include "operations.h"
+#include "opsurmesure.h"
 
 #include "platform/controlarray.h"
 #include "platform/controls.h"
@@ -70,8 +71,11 @@ private:
   void peintCase(int index, int points);
   void FinSérie();
   void appréciation(const QString& texte);
+  bool LitParamètresSM();
 
   std::optional<Série> série_;
+  std::optional<SérieSM> sérieSM_;
+  float marge_ = 0;
   Question question_;
   QImage grille_;   // the score cells of grille.ivp
   bool ouvert_ = false;

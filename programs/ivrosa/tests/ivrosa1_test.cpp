@@ -180,16 +180,21 @@ TEST_F(Accueil, TheClassCustomOperations) {
   accueil_.reset();
   état().reset();
   // The teacher imposes the second: its name is told, then the choice
-  // screen starts it (which this version says it cannot yet).
+  // screen hands it to the drill.
   write("résultats/CM1/ChoixProf.ivr", " 3/15 mai 2008/0/ 0/ 2/ 0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/ 0/\r\n");
   Ivrosa1& g = démarre(record());
-  script.on(QStringLiteral("ChOp"), [](platform::Form& c) { c.Unload(); });
+  int16_t enSurMesure = -1;
+  script.on(QStringLiteral("travail"), [&](platform::Form& t) {
+    enSurMesure = état().EnSurMesure;
+    t.Unload();
+  });
   g.picVersTravail_Click();
-  ASSERT_GE(texts().size(), 2);
-  EXPECT_EQ(texts()[texts().size() - 2],
-            QString::fromUtf8("Une opération sur mesure a été sélectionnée.\nIl s'agit de : Tables 7"));
-  EXPECT_EQ(titles().last(), QString::fromUtf8("OPÉRATION SUR MESURE"));
-  EXPECT_EQ(état().choix.EtatSurMesure, 1);
+  ASSERT_FALSE(texts().isEmpty());
+  EXPECT_EQ(texts().last(), QString::fromUtf8("Une opération sur mesure a été sélectionnée.\nIl s'agit de : Tables 7"));
+  EXPECT_EQ(titles().last(), QString::fromUtf8("INFORMATION"));
+  EXPECT_EQ(script.shownModal, (QStringList{"ChOp", "travail"}));
+  EXPECT_EQ(enSurMesure, 1);
+  EXPECT_EQ(état().NomOpSM, "Tables 7");
 }
 
 } // namespace

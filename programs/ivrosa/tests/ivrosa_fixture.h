@@ -13,6 +13,7 @@
 #include "common/ecrans.h"
 #include "common/scaling.h"
 #include "platform/clipboard.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/form.h"
 
@@ -74,6 +75,22 @@ protected:
     accueil_ = std::make_unique<Ivrosa1>();
     accueil_->Load();
     return *accueil_;
+  }
+
+  // Types the text in the box key by key through its key filter, then
+  // presses Enter.
+  static void tape(platform::TextBox& b, const QString& texte) {
+    b.setText(QString());
+    for (QChar ch : texte) {
+      int k = ch.unicode();
+      if (b.KeyPress)
+        b.KeyPress(k);
+      if (k)
+        b.setText(b.Text() + QChar(k));
+    }
+    int entrée = 13;
+    if (b.KeyPress)
+      b.KeyPress(entrée);
   }
 
   std::unique_ptr<Ivrosa1> accueil_;

@@ -5,7 +5,7 @@
 // goes back to the start screen; at the end she leaves for her list of
 // exercises, after a look at the first help page. Every screen passes the form audit at two screen sizes.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "ivrosa_fixture.h"
+#include "parcours_fixture.h"
 
 #include "chop.h"
 #include "infos.h"
@@ -29,27 +29,8 @@ using testing_support::clique;
 using testing_support::formeMontrée;
 using testing_support::Pilote;
 
-struct Écran {
-  const char* nom;
-  int largeur, hauteur;   // pixels
-  friend void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
-};
-
-class Parcours : public IvrosaTest, public testing::WithParamInterface<Écran> {
+class Parcours : public ParcoursIvrosa {
 protected:
-  void SetUp() override {
-    IvrosaTest::SetUp();
-    platform::Screen::set(GetParam().largeur * 15, GetParam().hauteur * 15, 15);
-  }
-  void TearDown() override {
-    platform::Screen::reset();
-    IvrosaTest::TearDown();
-  }
-
-  template <class F>
-  static F* montrée(const char* nom) {
-    return static_cast<F*>(formeMontrée(QString::fromUtf8(nom)));
-  }
 
   // The answer typed over what the box holds, erased with Backspace.
   static void répond(Travail& t, const QString& réponse) {
@@ -143,8 +124,7 @@ TEST_P(Parcours, LeaDrillsOperationOneTwiceAndGoesBackToHerList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Écrans, Parcours,
-                         testing::Values(Écran{"Ecran1024x768", 1024, 768}, Écran{"Ecran1280x1024", 1280, 1024}),
-                         [](const testing::TestParamInfo<Écran>& i) { return std::string(i.param.nom); });
+                         kÉcrans, nomÉcran);
 
 } // namespace
 } // namespace ivrosa::test
