@@ -85,7 +85,7 @@ float tauxDe(const QString& texte) {
   return 0.8f;
 }
 
-bool exerciceDisponible(int16_t index) { return index >= 0 && index <= 5; }
+bool exerciceDisponible(int16_t index) { return index >= 0 && index <= 6; }
 
 ChoixExer::ChoixExer() : platform::Form(QStringLiteral("ChoixExer")) {
   dessine();
