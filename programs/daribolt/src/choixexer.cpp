@@ -5,6 +5,7 @@
 #include "module.h"
 #include "teba1.h"
 #include "tousresult.h"
+#include "untemps.h"
 
 #include "common/codebox.h"
 #include "common/ecrans.h"
@@ -52,6 +53,7 @@ const std::pair<const char*, float> kTaux[] = {{"100 %", 1.0f}, {"90 %", 0.9f}, 
 
 constexpr int16_t kÉcritureEnChiffres = 3;   // exercise 4: its level 1 has a sub-choice
 constexpr int16_t kNiveauDe60À99 = 6;
+constexpr int16_t kUnitésDeTemps = 8;      // exercise 9
 
 template <std::size_t N>
 QStringList liste(const char* const (&entrées)[N]) {
@@ -85,7 +87,7 @@ float tauxDe(const QString& texte) {
   return 0.8f;
 }
 
-bool exerciceDisponible(int16_t index) { return index >= 0 && index <= 6; }
+bool exerciceDisponible(int16_t index) { return (index >= 0 && index <= 6) || index == kUnitésDeTemps; }
 
 ChoixExer::ChoixExer() : platform::Form(QStringLiteral("ChoixExer")) {
   dessine();
@@ -278,6 +280,8 @@ void ChoixExer::ouvreExercice() {
   // The drill on 60 to 99 is the sixth level of exercise 4, a form of its own.
   if (m.IndexExercice == kÉcritureEnChiffres && m.Niveau == kNiveauDe60À99)
     common::ensuiteMontre<KW6099>();
+  else if (m.IndexExercice == kUnitésDeTemps)
+    common::ensuiteMontre<UnTemps>();
   else
     montreÉcran(int16_t(m.IndexExercice + 1));
 }
