@@ -3,6 +3,7 @@
 #include "images.h"
 #include "kw6099.h"
 #include "module.h"
+#include "opuntemps.h"
 #include "teba1.h"
 #include "tousresult.h"
 #include "untemps.h"
@@ -54,6 +55,7 @@ const std::pair<const char*, float> kTaux[] = {{"100 %", 1.0f}, {"90 %", 0.9f}, 
 constexpr int16_t kÉcritureEnChiffres = 3;   // exercise 4: its level 1 has a sub-choice
 constexpr int16_t kNiveauDe60À99 = 6;
 constexpr int16_t kUnitésDeTemps = 8;      // exercise 9
+constexpr int16_t kOpérationsDurées = 9;   // exercise 10
 
 template <std::size_t N>
 QStringList liste(const char* const (&entrées)[N]) {
@@ -87,7 +89,7 @@ float tauxDe(const QString& texte) {
   return 0.8f;
 }
 
-bool exerciceDisponible(int16_t index) { return (index >= 0 && index <= 6) || index == kUnitésDeTemps; }
+bool exerciceDisponible(int16_t index) { return (index >= 0 && index <= 6) || index == kUnitésDeTemps || index == kOpérationsDurées; }
 
 ChoixExer::ChoixExer() : platform::Form(QStringLiteral("ChoixExer")) {
   dessine();
@@ -282,6 +284,8 @@ void ChoixExer::ouvreExercice() {
     common::ensuiteMontre<KW6099>();
   else if (m.IndexExercice == kUnitésDeTemps)
     common::ensuiteMontre<UnTemps>();
+  else if (m.IndexExercice == kOpérationsDurées)
+    common::ensuiteMontre<OpUnTemps>();
   else
     montreÉcran(int16_t(m.IndexExercice + 1));
 }

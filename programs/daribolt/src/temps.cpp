@@ -1,7 +1,10 @@
 #include "temps.h"
 
+#include "module.h"
+
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/messagebox.h"
 
 #include <cmath>
 
@@ -142,6 +145,25 @@ QString premièreErreurB2(const ItemTemps& i) {
 QString deuxièmeErreurB2(const ItemTemps& i) {
   return QStringLiteral("  La réponse est donc : ") + n(i.Nombre2) + QStringLiteral("  ") + i.Unité2 +
          QStringLiteral(".  Ecris-la.   ");
+}
+
+QString ligneScoreTemps() {
+  const Module& m = module();
+  return m.NomElève() + QStringLiteral("  -  ") + m.TitreExercice + QStringLiteral("  -   Coups réussis : ") +
+         n(m.CoupsRéussis) + QStringLiteral(" -  Coups joués : ") + n(m.CoupsJoués);
+}
+
+bool tropDErreurs(const std::function<void()>& cacheTravail) {
+  const Module& m = module();
+  const double taux = m.CoupsJoués > 0 ? double(m.CoupsRéussis) / m.CoupsJoués : 0;
+  if (taux >= 0.3 || m.CoupsJoués <= 20)
+    return false;
+  cacheTravail();
+  platform::MsgBox(QStringLiteral(" Je crois que cet exercice est trop difficile pour toi.\n\n"
+                                  "Je te conseille de changer d'exercice.\n\n"
+                                  "Clique sur < OK > puis sur < Arrêter >."),
+                   platform::vbCritical, QStringLiteral("TROP D'ERREURS"));
+  return true;
 }
 
 } // namespace daribolt

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace daribolt {
 
@@ -43,5 +44,11 @@ QString troisièmeErreurA(const ItemTemps& i, const QString& tapé);
 QString deuxièmeErreurB1(const ItemTemps& i, const QString& tapé);
 QString premièreErreurB2(const ItemTemps& i);
 QString deuxièmeErreurB2(const ItemTemps& i);
+
+// The score line of the time exercises: NomElève, TitreExercice and the counts.
+QString ligneScoreTemps();
+// Below 0.3 of right answers past 20 plays: the work hidden (`cacheTravail`),
+// the box "TROP D'ERREURS" that sends the pupil to another exercise, and true.
+bool tropDErreurs(const std::function<void()>& cacheTravail);
 
 } // namespace daribolt

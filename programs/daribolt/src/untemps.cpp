@@ -319,22 +319,14 @@ void UnTemps::répondB2(const QString& t) {
 
 void UnTemps::MajScore() {
   TropErreurs = 0;
-  Module& m = module();
-  lblScore.setCaption(m.NomElève() + QStringLiteral("  -  ") + m.TitreExercice +
-                      QStringLiteral("  -   Coups réussis : ") + platform::numberText(m.CoupsRéussis) +
-                      QStringLiteral(" -  Coups joués : ") + platform::numberText(m.CoupsJoués));
+  lblScore.setCaption(ligneScoreTemps());
   if (ErreurCalcul == 0)
     sablier.allume([this](bool bloque) { bloque ? BloqueSaisie() : DébloqueSaisie(); });
-  const double taux = m.CoupsJoués > 0 ? double(m.CoupsRéussis) / m.CoupsJoués : 0;
-  if (taux < 0.3 && m.CoupsJoués > 20) {
-    fraEx1.setVisible(false);
-    fraEx2.setVisible(false);
-    platform::MsgBox(QStringLiteral(" Je crois que cet exercice est trop difficile pour toi.\n\n"
-                                    "Je te conseille de changer d'exercice.\n\n"
-                                    "Clique sur < OK > puis sur < Arrêter >."),
-                     platform::vbCritical, QStringLiteral("TROP D'ERREURS"));
+  if (tropDErreurs([this] {
+        fraEx1.setVisible(false);
+        fraEx2.setVisible(false);
+      }))
     TropErreurs = 1;
-  }
 }
 
 void UnTemps::BloqueSaisie() {
