@@ -281,12 +281,13 @@ double gaucheTitre(int16_t genre, int i) {
   return t.ColonnesParUnité * (kGaucheTableau + t.LargeurColonne * i + t.DécalageTitres);
 }
 
+// The fonts let a digit and its comma hold in one label's width.
 GéométrieExplication géométrieExplication(int16_t genre) {
   if (genre == 7)
-    return {455, 145, 20};
+    return {455, 145, 16};
   if (genre == 8)
-    return {300, 0, 16};
-  return {495, 300, 24};
+    return {300, 0, 11};
+  return {495, 300, 18};
 }
 
 double gaucheColonne(int16_t genre, int j) {

@@ -53,7 +53,7 @@ void OpUnTemps::dessine() {
   lblChoixTrav.setForeColor(vbYellow);
   platform::setFont(lblChoixTrav, QStringLiteral("Arial"), 11.25);
   platform::OptionButton& niveau1 = optChoixTrav(0);
-  niveau1.Move(360, 1920, 6495, 615);
+  niveau1.Move(360, 1920, 8535, 615);
   niveau1.setBackColor(RGB(0, 0, 255));
   niveau1.setForeColor(vbYellow);
   platform::setFont(niveau1, QStringLiteral("Arial"), 14.25, true, true);
@@ -84,10 +84,11 @@ void OpUnTemps::dessine() {
     l.setForeColor(texte);
     platform::setFont(l, QStringLiteral("Times New Roman"), taille, gras);
   };
-  cellule(lblU(0), 1680, 495, kCiel, vbYellow, 24, false);
-  cellule(lblN1(0), 2520, 495, kTravail, vbBlue, 21.75, true);
-  cellule(lblN2(0), 3120, 495, kTravail, vbBlue, 21.75, true);
-  cellule(lblN3(0), 4080, 495, kVert, vbWhite, 21.75, true);
+  // Their numbers hold in the cells' height.
+  cellule(lblU(0), 1680, 495, kCiel, vbYellow, 18, false);
+  cellule(lblN1(0), 2520, 495, kTravail, vbBlue, 18, true);
+  cellule(lblN2(0), 3120, 495, kTravail, vbBlue, 18, true);
+  cellule(lblN3(0), 4080, 495, kVert, vbWhite, 18, true);
   lblN3(0).setVisible(false);
   for (platform::Label* r : {&lblRet, &lblRet60}) {
     r->Move(0, 2160, 975, 375);
@@ -121,7 +122,7 @@ void OpUnTemps::dessine() {
   lblAide.setForeColor(vbWhite);
   platform::setFont(lblAide, QStringLiteral("Courier New"), 8.25, true);
   lblAide.setVisible(false);
-  lblAffVides.Move(5400, 5520, 2895, 375);
+  lblAffVides.Move(360, 5880, 2895, 375);   // clear of the messages under the answer box
   lblAffVides.setCaption(QStringLiteral("Affichage des cases vides"));
   lblAffVides.setAlignment(platform::vbCenter);
   lblAffVides.setBackColor(kTravail);
@@ -433,8 +434,9 @@ void OpUnTemps::AffMessage() {
   f.setCaption(message.légende);
   f.setBackColor(QBColor(message.fondCadre));
   f.setForeColor(QBColor(message.texteCadre));
+  // The stop box leaves the first-try column in sight.
   if (TypeMessage == 1)
-    f.Move(0, picStop.Top() + picStop.Height() - f.Height());
+    f.Move(sablier.lblBorneHaut.Width(), picStop.Top() + picStop.Height() - f.Height());
   else
     f.Move(FraTrav.Left() + txtRép.Left() - (f.Width() - txtRép.Width()) / 2,
            FraTrav.Top() + txtRép.Top() + txtRép.Height());

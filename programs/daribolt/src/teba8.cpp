@@ -27,6 +27,8 @@ constexpr float kPas = 0.01f;
 // Design distances inside the drawing, at the screen's ratios.
 double sx(double v) { return v * common::RapportX; }
 double sy(double v) { return v * common::RapportY; }
+// A font of the drawing grows no more than its places do.
+double police(double taille) { return taille * std::min(common::RapportX, common::RapportY); }
 
 } // namespace
 
@@ -45,7 +47,7 @@ void Teba8::dessine() {
   pleinÉcran(*this, QStringLiteral(" Daribolt - 8 - Conversions"), kBleuNuit);
   setBorderStyle(4);
 
-  fraChoixConv.Move(0, 0, 9495, 5535);
+  fraChoixConv.Move(0, 0, 9495, 6135);   // high enough for the return picture
   fraChoixConv.setCaption(QStringLiteral("Conversions - explications"));
   fraChoixConv.setBackColor(RGB(255, 224, 192));
   platform::setFont(fraChoixConv, QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -58,7 +60,7 @@ void Teba8::dessine() {
   lstChoixConv.Move(1440, 2520, 6855, 2220);
   lstChoixConv.setForeColor(vbBlue);
   platform::setFont(lstChoixConv, QStringLiteral("Courier New"), 9.75);
-  picRetour.Move(360, 4680, kCellRetour.width, kCellRetour.height);
+  picRetour.Move(360, 4920, kCellRetour.width, kCellRetour.height);
   picRetour.setBackColor(RGB(255, 224, 192));
 
   fraConv.Move(0, 240, 9495, 6135);
@@ -226,7 +228,7 @@ void Teba8::Affichage() {
 }
 
 void Teba8::imprime(double x, double y, double taille, const QString& texte) {
-  picConv.Font.setPointSizeF(taille * common::RapportY);
+  picConv.Font.setPointSizeF(police(taille));
   picConv.CurrentX = sx(x);
   picConv.CurrentY = sy(y);
   picConv.Print(texte);
@@ -299,7 +301,7 @@ void Teba8::AnalyseRép() {
     imprime(100, 100, 10, QStringLiteral("Tu t'es trompé(e). Utilise ce tableau."));
     picConv.Font.setUnderline(true);
     tableaux();
-    picConv.Font.setPointSizeF(24 * common::RapportY);
+    picConv.Font.setPointSizeF(police(24));
     txtRép.SetFocus();
     return;
   }
@@ -408,8 +410,8 @@ void Teba8::ExplicErr() {
   const GéométrieExplication g = géométrieExplication(genre);
   const PlanExplication plan = planExplication(genre, item);
   for (int i = 0; i <= 15; ++i) {
-    lblChif(i).setFontSize(g.taillePolice * common::RapportY);
-    lblChifDbl(i).setFontSize(g.taillePolice * common::RapportY);
+    lblChif(i).setFontSize(police(g.taillePolice));
+    lblChifDbl(i).setFontSize(police(g.taillePolice));
   }
   const int L = int(plan.chiffres.size());
   const double w = g.largeur;

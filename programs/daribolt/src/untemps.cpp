@@ -48,11 +48,11 @@ void UnTemps::dessine() {
 
   cadre(fraModeEmploi, QStringLiteral("Unités de temps"), RGB(0x48, 0xB8, 0xDD));
   platform::setFont(fraModeEmploi, QStringLiteral("Arial"), 9.75, true);
-  lblModeEmploi.Move(480, 360, 8040, 5040);
+  lblModeEmploi.Move(480, 240, 8040, 5280);
   lblModeEmploi.setBackColor(RGB(0x48, 0xB8, 0xDD));
   lblModeEmploi.setForeColor(vbWhite);
   platform::setFont(lblModeEmploi, QStringLiteral("Courier New"), 14.25, true);
-  picSuite.Move(7320, 5400, kCellSuite.width, kCellSuite.height);
+  picSuite.Move(7320, 5535, kCellSuite.width, kCellSuite.height);
   picSuite.setBackColor(RGB(0x48, 0xB8, 0xDD));
 
   for (auto [f, légende, fond] : {std::tuple{&fraEx1, "Exercice A", RGB(0x38, 0x04, 0xEC)},
@@ -350,8 +350,9 @@ void UnTemps::AffBoîte() {
                                 : QStringLiteral("\n\nVeux-tu faire un autre calcul?"));
   boîte.lblBox.setBackColor(QBColor(arrêt ? 15 : 9));
   boîte.lblBox.setForeColor(QBColor(arrêt ? 9 : 14));
+  // The stop box leaves the first-try column in sight.
   if (arrêt)
-    f.Move(0, picStop.Top() + picStop.Height() - f.Height());
+    f.Move(sablier.lblSablier(0).Width(), picStop.Top() + picStop.Height() - f.Height());
   else
     f.Move((boîte.lblBorneDroite.Left() - f.Width()) / 2, fraEx1.Top() + lblExplicA.Top() + lblExplicA.Height());
   for (platform::Label* l : {&boîte.lblCmdBoxOui, &boîte.lblCmdBoxNon}) {

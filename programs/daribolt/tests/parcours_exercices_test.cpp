@@ -14,7 +14,7 @@
 #include "daribolt_fixture.h"
 #include "ecran.h"
 #include "formaudit.h"
-#include "parcours.h"
+#include "parcours_fixture.h"
 #include "resultats.h"
 #include "roadpilot.h"
 #include "teba3.h"
@@ -29,53 +29,11 @@
 namespace daribolt::test {
 namespace {
 
-using testing_support::auditForm;
 using testing_support::clique;
 using testing_support::Pilote;
 
-class ParcoursExercicesTest : public DariboltTest, public testing::WithParamInterface<Écran> {
+class ParcoursExercicesTest : public ParcoursDariboltTest {
 protected:
-  void SetUp() override {
-    DariboltTest::SetUp();
-    platform::Screen::set(GetParam().largeur, GetParam().hauteur, 15);
-  }
-
-  QStringList constats;
-  void audite(const platform::Form& f) {
-    for (const QString& ligne : auditForm(f).lines)
-      constats << f.Name() + QStringLiteral(": ") + ligne;
-    constats << constatsÉcran(f);
-  }
-
-  // From the start form to the exercise of the index, at the level when it has a list.
-  void choisit(Pilote& pilote, Teba1& accueil, int index, int niveau) {
-    pilote.quand([&accueil] { return accueil.isVisible() && accueil.picVersTravail.Visible(); },
-                 [&accueil] { clique(accueil.picVersTravail); });
-    pilote.quandMontrée("ChoixExer", [this, index, niveau](platform::Form& f) {
-      auto& c = dynamic_cast<ChoixExer&>(f);
-      cliqueEntrée(c.lstChoixEx, index);
-      if (niveau > 0) {
-        ASSERT_TRUE(c.lstChoixNiv.Visible());
-        audite(c);
-        cliqueEntrée(c.lstChoixNiv, niveau - 1);
-      }
-    });
-  }
-
-  // The results of `réussis` out of `joués`, then Daribolt again.
-  void résultats(Pilote& pilote, int réussis, int joués) {
-    pilote.quandMontrée(QString::fromUtf8("Résultats"), [this, réussis, joués](platform::Form& f) {
-      auto& r = dynamic_cast<Résultats&>(f);
-      audite(r);
-      EXPECT_TRUE(r.lblRésult.Caption().contains(QStringLiteral("Coups réussis   : ") +
-                                                 platform::numberText(réussis)))
-          << r.lblRésult.Caption().toStdString();
-      EXPECT_TRUE(r.lblRésult.Caption().contains(QStringLiteral("Coups joués     : ") + platform::numberText(joués)))
-          << r.lblRésult.Caption().toStdString();
-      clique(r.lblCmdAutrTxt);
-    });
-  }
-
   // Exercise 2: additions, a wrong answer (diagnosed from level 2 on), then five right ones; stop.
   void exercice2(Pilote& pilote, int niveau) {
     pilote.quandMontrée("Teba3", [this, niveau](platform::Form& f) {
@@ -280,18 +238,12 @@ protected:
 
   // The pupil's list of results from the exercise choice: each exercise played, then back.
   void tousLesRésultats(Pilote& pilote, Teba1& accueil) {
-    pilote.quand([&accueil] { return accueil.isVisible() && accueil.picVersTravail.Visible(); },
-                 [&accueil] { clique(accueil.picVersTravail); });
-    pilote.quandMontrée("ChoixExer", [](platform::Form& f) { clique(dynamic_cast<ChoixExer&>(f).picRésult); });
-    pilote.quandMontrée(QString::fromUtf8("TousRésult"), [this](platform::Form& f) {
-      auto& t = dynamic_cast<TousRésult&>(f);
-      audite(t);
+    versTousRésult(pilote, accueil, [this](TousRésult& t) {
       for (const int exercice : {1, 2, 3, 4, 5}) {
         cliqueEntrée(t.lstTousRésult, exercice);
         EXPECT_TRUE(t.txtTousRésult.Text().contains(QStringLiteral("Coups réussis :  5")));
         audite(t);
       }
-      clique(t.picRetour);
     });
   }
 };
