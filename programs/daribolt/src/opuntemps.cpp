@@ -57,7 +57,7 @@ void OpUnTemps::dessine() {
   niveau1.setBackColor(RGB(0, 0, 255));
   niveau1.setForeColor(vbYellow);
   platform::setFont(niveau1, QStringLiteral("Arial"), 14.25, true, true);
-  picSuite.Move(7440, 5160, kCellSuite.width, kCellSuite.height);
+  picSuite.Move(7200, 5160, kCellSuite.width, kCellSuite.height);
   picSuite.setBackColor(RGB(0, 0, 255));
 
   cadre(FraTrav, QStringLiteral("Opérations sur les unités de temps"), kTravail);
@@ -132,7 +132,7 @@ void OpUnTemps::dessine() {
 
   picStop.Move(0, 6480, kCellStop.width, kCellStop.height);
   picStop.setBackColor(vbCyan);
-  lblScore.Move(2040, 6720, 7095, 375);
+  lblScore.Move(720, 6720, 8880, 375);   // the exercise's long title and both counts on one line
   lblScore.setCaption(QStringLiteral(" "));
   lblScore.setAlignment(platform::vbCenter);
   lblScore.setBackColor(kFond);
@@ -186,7 +186,9 @@ void OpUnTemps::Form_Activate() {
   m.CoupsRéussis = 0;
   m.Niveau = 1;
   m.TitreNiveau = QStringLiteral("1");
-  fraChoixTrav.Move(0, 0, boîte.lblBorneDroite.Left(), picStop.Top());
+  // Beside the first-try column, whose head would cover the frame's caption.
+  const double gauche = sablier.lblBorneHaut.Width();
+  fraChoixTrav.Move(gauche, 0, boîte.lblBorneDroite.Left() - gauche, picStop.Top());
   lblChoixTrav.setCaption(QStringLiteral("Choisis le niveau des exercices que tu veux faire."));
   for (int i = 0; i < 4; ++i) {
     platform::OptionButton& o = optChoixTrav.Load(i);

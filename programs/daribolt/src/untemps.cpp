@@ -124,7 +124,8 @@ void UnTemps::Form_Activate() {
   m.Niveau = 1;
   ErreurCalcul = 0;
   lblModeEmploi.setCaption(modeEmploiTemps());
-  fraModeEmploi.Move(0, 0, boîte.lblBorneDroite.Left(), picStop.Top());
+  // Beside the first-try column, whose head would cover the frame's caption.
+  placeCadre(fraModeEmploi);
   sablier.crée();
 }
 

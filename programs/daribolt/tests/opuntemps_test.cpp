@@ -170,6 +170,7 @@ TEST_F(OpUnTempsTest, TheLevelsAndALevelOneOperationToItsEnd) {
   EXPECT_EQ(t.lblChoixTrav.Caption(), "Choisis le niveau des exercices que tu veux faire.");
   EXPECT_EQ(t.optChoixTrav(2).Caption(), " Niveau 3   -   Ex : 1 h 40 mn 20 s + 2 h 30 mn 10 s");
   EXPECT_TRUE(t.optChoixTrav(0).Value());
+  EXPECT_GE(t.fraChoixTrav.Left(), t.sablier.lblBorneHaut.Width());   // its caption in sight
   EXPECT_EQ(module().TitreNiveau, "1");
   t.Unload();
 

@@ -100,6 +100,7 @@ TEST_F(UnTempsTest, TheInstructionsThenAnItemOfExerciseA) {
   UnTemps& t = exercice(0, "Unités de temps (conversions)");
   EXPECT_EQ(module().TitreNiveau, "1");
   EXPECT_TRUE(t.fraModeEmploi.Visible());
+  EXPECT_GE(t.fraModeEmploi.Left(), t.sablier.lblBorneHaut.Width());   // its caption in sight
   EXPECT_EQ(t.lblModeEmploi.Caption().split(u'\n').size(), 16);
   EXPECT_EQ(t.lblModeEmploi.Caption().split(u'\n').at(8), "       1 jour et 2 heures      = 26 heures");
   EXPECT_EQ(t.sablier.lblSablier.exists(25), true);
