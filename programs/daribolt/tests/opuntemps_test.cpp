@@ -256,6 +256,12 @@ TEST_F(OpUnTempsTest, ABorrowInTheSecondsThenAZeroInTheMinutes) {
   EXPECT_EQ(module().CoupsJoués, 5);
   EXPECT_EQ(module().CoupsRéussis, 3);
   EXPECT_EQ(t.sablier.Dernière(), -1);   // not at the first try
+  // A drawing without hidden places hides the label and shows its own pattern.
+  platform::Random::setSequence({0.0f});
+  t.TirOpération();
+  EXPECT_EQ(t.op.CasesVides, 0);
+  EXPECT_FALSE(t.lblAffVides.Visible());
+  EXPECT_TRUE(t.lblN1(kMinutes).Visible());
 }
 
 TEST_F(OpUnTempsTest, SixErrorsGiveTheAnswerAndItsClickTheNextOperation) {
