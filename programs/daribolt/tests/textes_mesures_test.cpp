@@ -2,6 +2,7 @@
 // explanations of the time units, the messages of the durations.
 #include "durees.h"
 #include "exercice_fixture.h"
+#include "messagesconvop.h"
 #include "opuntemps.h"
 #include "spelling.h"
 #include "teba8.h"
@@ -29,6 +30,10 @@ TEST_F(TextesMesuresTest, TheMeasuresAndTimeExercisesWriteGoodFrench) {
     for (int16_t colonne = kSecondes; colonne <= kHeures; ++colonne)
       textes << messageDurée(type, op, colonne, "1", "2").texte;
   textes << réponseAprèsErreurs(op) << réponseJuste("1", false, "2", "3");
+  for (int16_t n = 1; n <= 20; ++n)
+    textes << messageConvOp(n, "m", "cm").titre << messageConvOp(n, "m", "cm").texte;
+  for (const char* tapé : {"5", "0,05", "29,4", "2,94"})
+    textes << diagnosticConvOp(QString::fromLatin1(tapé), ",5");
   Teba8 t8;
   t8.Show();
   UnTemps ut;
@@ -37,7 +42,7 @@ TEST_F(TextesMesuresTest, TheMeasuresAndTimeExercisesWriteGoodFrench) {
   ot.Show();
   textes << t8.fraConv.Caption() << t8.lblCmdSuite.Caption() << ut.sablier.lblBorneHaut.Caption()
          << ot.lblChoixTrav.Caption() << ot.lblAffVides.Caption() << ot.FraTrav.Caption();
-  EXPECT_EQ(testing_support::misspeltFrenchWords(textes, {"Daribolt", "Ecris", "Ecris-la", "Ecrire", "ENTREE", "mn", "dam",
+  EXPECT_EQ(testing_support::misspeltFrenchWords(textes, {"Daribolt", "Ecris", "Ecris-la", "Ecrire", "ENTREE", "OPERATION", "mn", "dam",
                                                           "dag", "dal", "hl", "dl", "cl", "ml", "hm", "dm"}),
             QStringList{});
 }
