@@ -4,8 +4,10 @@
 #include "images.h"
 #include "kw6099.h"
 #include "module.h"
+#include "opuntemps.h"
 #include "teba1.h"
 #include "tousresult.h"
+#include "untemps.h"
 
 #include "common/codebox.h"
 #include "common/ecrans.h"
@@ -53,6 +55,8 @@ const std::pair<const char*, float> kTaux[] = {{"100 %", 1.0f}, {"90 %", 0.9f}, 
 
 constexpr int16_t kÉcritureEnChiffres = 3;   // exercise 4: its level 1 has a sub-choice
 constexpr int16_t kNiveauDe60À99 = 6;
+constexpr int16_t kUnitésDeTemps = 8;      // exercise 9
+constexpr int16_t kOpérationsDurées = 9;   // exercise 10
 constexpr int16_t kÉcritureEnLettres = 10;   // exercise 11: opened at once, its levels its own
 
 template <std::size_t N>
@@ -87,7 +91,10 @@ float tauxDe(const QString& texte) {
   return 0.8f;
 }
 
-bool exerciceDisponible(int16_t index) { return (index >= 0 && index <= 5) || index == kÉcritureEnLettres; }
+bool exerciceDisponible(int16_t index) {
+  return (index >= 0 && index <= 6) || index == kUnitésDeTemps || index == kOpérationsDurées
+         || index == kÉcritureEnLettres;
+}
 
 ChoixExer::ChoixExer() : platform::Form(QStringLiteral("ChoixExer")) {
   dessine();
@@ -280,6 +287,10 @@ void ChoixExer::ouvreExercice() {
   // The drill on 60 to 99 is the sixth level of exercise 4, a form of its own.
   if (m.IndexExercice == kÉcritureEnChiffres && m.Niveau == kNiveauDe60À99)
     common::ensuiteMontre<KW6099>();
+  else if (m.IndexExercice == kUnitésDeTemps)
+    common::ensuiteMontre<UnTemps>();
+  else if (m.IndexExercice == kOpérationsDurées)
+    common::ensuiteMontre<OpUnTemps>();
   else if (m.IndexExercice == kÉcritureEnLettres)
     common::ensuiteMontre<EcritureLettres>();
   else

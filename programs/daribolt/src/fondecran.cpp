@@ -9,6 +9,7 @@
 #include "teba5.h"
 #include "teba6.h"
 #include "teba7.h"
+#include "teba8.h"
 
 #include "common/ecrans.h"
 #include "common/scaling.h"
@@ -25,6 +26,7 @@ const common::ÉcransParCode kÉcrans{{kExercice1, common::montreModal<Teba2>},
                                    {kExercice1 + 3, common::montreModal<Teba5>},
                                    {kExercice1 + 4, common::montreModal<Teba6>},
                                    {kExercice1 + 5, common::montreModal<Teba7>},
+                                   {kExercice1 + 6, common::montreModal<Teba8>},
                                    {kRésultats, common::montreModal<Résultats>},
                                    {kChoixExer, common::montreModal<ChoixExer>}};
 

@@ -71,11 +71,11 @@ TEST_F(ChoixExerTest, AnImposedExerciseWithLevelsLeavesOnlyItsLevels) {
 }
 
 TEST_F(ChoixExerTest, AnExerciseToComeSaysSoAndKeepsTheChoice) {
-  module().ExerciceImposé = 7;
+  module().ExerciceImposé = 11;
   ChoixExer c;
   c.Show();
   ASSERT_EQ(titles(), QStringList{"EXERCICE NON DISPONIBLE"});
-  EXPECT_EQ(texts(), QStringList{"L'exercice « CONVERSIONS ... » n'est pas encore disponible dans cette version de Daribolt."});
+  EXPECT_EQ(texts(), QStringList{"L'exercice « Ecriture en LETTRES de nombres écrits en chiffres » n'est pas encore disponible dans cette version de Daribolt."});
   EXPECT_TRUE(c.isLoaded());
   EXPECT_FALSE(common::écranNommé());
   // The box activates the form again: it is not prepared twice.

@@ -11,7 +11,7 @@
 // shows passes the form audit and shows whole on each screen size.
 #include "choixexer.h"
 #include "kw6099.h"
-#include "parcoursfixture.h"
+#include "parcours_fixture.h"
 #include "resultats.h"
 #include "roadpilot.h"
 #include "teba3.h"
@@ -25,6 +25,7 @@
 namespace daribolt::test {
 namespace {
 
+using testing_support::clique;
 
 class ParcoursExercicesTest : public ParcoursDariboltTest {
 protected:
@@ -232,18 +233,12 @@ protected:
 
   // The pupil's list of results from the exercise choice: each exercise played, then back.
   void tousLesRésultats(Pilote& pilote, Teba1& accueil) {
-    pilote.quand([&accueil] { return accueil.isVisible() && accueil.picVersTravail.Visible(); },
-                 [&accueil] { clique(accueil.picVersTravail); });
-    pilote.quandMontrée("ChoixExer", [](platform::Form& f) { clique(dynamic_cast<ChoixExer&>(f).picRésult); });
-    pilote.quandMontrée(QString::fromUtf8("TousRésult"), [this](platform::Form& f) {
-      auto& t = dynamic_cast<TousRésult&>(f);
-      audite(t);
+    versTousRésult(pilote, accueil, [this](TousRésult& t) {
       for (const int exercice : {1, 2, 3, 4, 5}) {
         cliqueEntrée(t.lstTousRésult, exercice);
         EXPECT_TRUE(t.txtTousRésult.Text().contains(QStringLiteral("Coups réussis :  5")));
         audite(t);
       }
-      clique(t.picRetour);
     });
   }
 };

@@ -8,12 +8,14 @@
 // item then holds the six visits, which the launcher's viewer counts.
 // Every form the road shows passes the form audit on each screen size.
 #include "ecriturelettres.h"
-#include "parcoursfixture.h"
+#include "parcours_fixture.h"
 #include "tousresult.h"
 
 
 namespace daribolt::test {
 namespace {
+
+using testing_support::clique;
 
 class ParcoursLettresTest : public ParcoursDariboltTest {
 protected:
