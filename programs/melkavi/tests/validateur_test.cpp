@@ -132,7 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
                      ".00q00....11a11111222i222.....l.....333l3.......e....."),
             "lapin: its run crosses the letter q at its letter p"},
         Cas{"deux mots de la même couleur", "data01.mlk", remplace("tracteur,1", "tracteur,0"),
-            "two words of one digit"}),
+            "two words of one digit"},
+        // The games' blocks.
+        Cas{"un mot à écrire absent de sa phrase", "lexique3.mlk",
+            entrée(QString::fromUtf8("maître"), 3, QString::fromUtf8("#Le professeur explique la règle du jeu.")),
+            QString::fromUtf8("step 22 (kind 3): maître is not in its example sentence")},
+        Cas{"une flèche sans lettre commune", "data01.mlk", remplace("7,5,6,6", "0,5,6,6"),
+            QString::fromUtf8("step 20 (kind 5): the arrow under maîtresse marks no letter it shares with trousse")},
+        Cas{"une lettre donnée qui n'est pas celle du mot", "data01.mlk", remplace("o,13", "a,13"),
+            "step 20 (kind 5): the letter a given in box 13 is not its word's"},
+        Cas{"une rangée où deux mots tiennent", "data01.mlk", remplace("o,13", "e,39"),
+            "step 20 (kind 5): row 1: more than one module word fits where trousse goes"},
+        Cas{"une cascade trouée", "data01.mlk",
+            remplace("xxxxxxxxx??xxxxxxxxxxxxxxx??xxxxxxxx??xxxxxx?", "xxxx?xxxx??xxxxxxxxxxxxxxx??xxxxxxxx??xxxxxx?"),
+            QString::fromUtf8("step 20 (kind 5): row 0: its boxes do not hold maîtresse unbroken")},
+        Cas{"une cascade sans son étiquette", "data01.mlk", remplace("CASCADE", "CASCADES"),
+            "step 20 (kind 5): no label line before its block"}),
     testing_support::ParamName());
 
 TEST(Contenu, LaDécoupeDuTexte) {

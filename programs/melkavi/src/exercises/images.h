@@ -10,5 +10,7 @@ QImage boutonNoir();     // starts a fall of letters
 QImage règleDuJeu();     // opens the rule panel
 QImage revoir();         // "Revoir le mot"
 QImage saitPas();        // "Si tu ne sais pas ..."
+QImage aideLettre();     // gives the next letter of a word to write
+QImage flècheDouble();   // the cascade's arrow between two rows
 
 } // namespace melkavi::images

@@ -1,0 +1,45 @@
+#pragma once
+// A small module for the games: six words with their definitions and
+// examples in the course's state (one with accents, one whose sentence
+// holds it inside a longer word first), and a module file holding one
+// block of each game at its step, the cascade also under its label.
+#include "melkavi_fixture.h"
+
+#include "platform/clock.h"
+
+namespace melkavi::test {
+
+class JeuxTest : public MelkaviTest {
+protected:
+  void SetUp() override {
+    MelkaviTest::SetUp();
+    écris("data01.mlk", {"$Modul1",
+                         "$jeu1", "3", "table", "été", "chat",
+                         "$jeu2", "2", "lune", "belle",
+                         "CASCADE", "$jeu3", "8,3", "table,belle,lune", "2,4", "1", "e,23",
+                         "xxxxx?????xxxxx?????xxxx", "0",
+                         "$jeu4", "1", "chat",
+                         "$Modul2"});
+    Etat& e = état();
+    e.NoModule = 1;
+    e.FichierModule = "data01.mlk";
+    e.EnTêteModule = "$Modul1";
+    e.MotsModule = {"table", "belle", "livre", "chat", "lune", "été"};
+    e.DéfinitionsMots = {"table : meuble sur lequel on mange.", "belle : jolie à regarder.",
+                         "livre : pages reliées que l'on lit.", "chat : animal qui miaule.",
+                         "lune : astre qui brille la nuit.", "été : saison chaude."};
+    e.PhrasesMots = {"La table est mise.", "Quelle belle fleur !", "Je lis un livre.",
+                     "Le chaton du chat dort.", "La lune est pleine.", "Il fait chaud en été."};
+    e.ListeJeux[1] = 2;
+    e.ListeJeux[2] = 3;
+    e.ListeJeux[3] = 5;
+    e.ListeJeux[4] = 2;
+    e.NbEtapes = 4;
+  }
+  void TearDown() override {
+    platform::Random::reset();
+    MelkaviTest::TearDown();
+  }
+};
+
+} // namespace melkavi::test
