@@ -1,20 +1,22 @@
 """The game blocks of the spelling course, called by melkavi_blocs.py: the
-missing word to write (2) or to pick (3) and the cascade of words (5). Each
+missing word to write (2) or to pick (3), the cascade of words (5) and
+the changed word (31). Each
 kind's block is drawn from a generator of its own, seeded with the module
 number and the kind, so that adding a kind changes no other block.
 
 What is computed: the words whose example sentence holds them exactly
 (kinds 2 and 3); the cascade's chain of words sharing a letter, its grid,
 and the letters given in advance until each row has one module word only
-that fits it.
+that fits it; the look-alikes of the changed word, from the ways a pupil
+misspells a word, where the game can show them as a word of their own.
 """
 import os
 import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
-KINDS = {2, 3, 5}
-LABELS = {5: 'CASCADE'}
+KINDS = {2, 3, 5, 31}
+LABELS = {5: 'CASCADE', 31: 'CORRECTO'}
 MOTS_A_ECRIRE = 5
 COLONNES_MAX = 12
 LIGNES = (5, 4, 3)
@@ -97,8 +99,61 @@ def bloc_cascade(s, rng):
     return corps + [masque, '0']
 
 
+# ---- the changed word (31) -------------------------------------------------------
+
+SÉPARATEURS = ".' ,:;?!-"
+# Misspellings a pupil makes: the same sound written otherwise, a double
+# letter made single or a single one doubled, a silent end dropped, an
+# accent lost or changed.
+SONS = [('eau', 'au'), ('au', 'o'), ('ph', 'f'), ('ai', 'è'), ('è', 'ai'), ('ê', 'è'), ('er', 'é'),
+        ('é', 'er'), ('en', 'an'), ('an', 'en'), ('ain', 'in'), ('ein', 'in'), ('qu', 'k'), ('ç', 's'),
+        ('ge', 'je'), ('gi', 'ji'), ('y', 'i'), ('c', 'k'), ('ll', 'l'), ('mm', 'm'), ('nn', 'n'), ('pp', 'p'),
+        ('rr', 'r'), ('ss', 'c'), ('tt', 't'), ('ff', 'f'), ('ou', 'oo'), ('oi', 'oa')]
+ACCENTS = {'é': 'e', 'è': 'é', 'ê': 'é', 'â': 'a', 'î': 'i', 'ô': 'o', 'û': 'u', 'à': 'a', 'ï': 'i'}
+DOUBLES = 'lmnprst'
+VOYELLES_J = 'aeiouéèêàâîôû'
+
+
+def sosies(mot):
+    """Look-alikes of a word: each a plausible misspelling of it."""
+    vus = []
+    for a, b in SONS:
+        i = mot.find(a)
+        if i >= 0:
+            vus.append(mot[:i] + b + mot[i + len(a):])
+    for i, c in enumerate(mot):
+        if c in ACCENTS:
+            vus.append(mot[:i] + ACCENTS[c] + mot[i + 1:])
+        if (c in DOUBLES and 0 < i < len(mot) - 1 and mot[i - 1] in VOYELLES_J and mot[i + 1] in VOYELLES_J):
+            vus.append(mot[:i] + c + mot[i:])
+    if mot[-1] in 'tdsx' and len(mot) > 3:
+        vus.append(mot[:-1])
+    return [v for v in dict.fromkeys(vus) if v != mot and v and not any(c in SÉPARATEURS for c in v)]
+
+
+def place_jouable(mot, phrase):
+    """The word stands whole in its sentence, first of its letters, followed
+    by a blank or a mark that leaves it a token of its own."""
+    i = phrase.find(mot)
+    if i < 0:
+        return False
+    avant = phrase[i - 1] if i > 0 else ' '
+    après = phrase[i + len(mot):i + len(mot) + 2]
+    return (avant in SÉPARATEURS and après[:1] in SÉPARATEURS and après[:1] not in ":'"
+            and après != ' :' and après[:1] != '')
+
+
+def bloc_correcto(s, rng, exemples):
+    possibles = [w for w in s.words if w.isalpha() and place_jouable(w, exemples.get(w, '')) and sosies(w)]
+    mots = rng.sample(possibles, min(MOTS_A_ECRIRE, len(possibles)))
+    return [str(len(mots))] + ['%s,%s' % (w, rng.choice(sosies(w))) for w in mots]
+
+
 def bloc(s, kind, exemples):
     rng = random.Random(s.number * 100 + kind)
     if kind in (2, 3):
         return bloc_mots(s, rng, exemples)
+    if kind == 31:
+        return bloc_correcto(s, rng, exemples)
     return bloc_cascade(s, rng)
+

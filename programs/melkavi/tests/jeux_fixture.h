@@ -19,7 +19,18 @@ protected:
                          "CASCADE", "$jeu3", "8,3", "table,belle,lune", "2,4", "1", "e,23",
                          "xxxxx?????xxxxx?????xxxx", "0",
                          "$jeu4", "1", "chat",
+                         "CORRECTO", "$jeu5", "3", "chat,chas", "zèbre,zaibre", "lune,lunne",
                          "$Modul2"});
+    // The lexicon that the games read beyond the module's words.
+    const auto entrée = [](const char* mot, const char* phrase) {
+      return QStringList{QString::fromUtf8("$") + QString::fromUtf8(mot), "1/",
+                         QString::fromUtf8("£") + QString::fromUtf8(mot) + " : un mot.",
+                         u'#' + QString::fromUtf8(phrase)};
+    };
+    écris("lexique1.mlk", QStringList{"LEXIQUE1"} + entrée("chat", "Le chat, très doux, dort."));
+    écris("lexique2.mlk", QStringList{"LEXIQUE2"} + entrée("été", "Il fait chaud en été."));
+    écris("lexique3.mlk", QStringList{"LEXIQUE3"} + entrée("lune", "La lune brille."));
+    écris("lexique4.mlk", QStringList{"LEXIQUE4"} + entrée("table", "La table est mise."));
     Etat& e = état();
     e.NoModule = 1;
     e.FichierModule = "data01.mlk";
@@ -34,7 +45,8 @@ protected:
     e.ListeJeux[2] = 3;
     e.ListeJeux[3] = 5;
     e.ListeJeux[4] = 2;
-    e.NbEtapes = 4;
+    e.ListeJeux[5] = 31;
+    e.NbEtapes = 5;
   }
   void TearDown() override {
     platform::Random::reset();

@@ -4,6 +4,7 @@
 #include "jeux_fixture.h"
 
 #include "games/cascade.h"
+#include "games/correcto.h"
 #include "games/ecrirmot.h"
 
 #include "validateur.h"
@@ -336,6 +337,94 @@ TEST_F(MotsEnCascade, UnBlocIncohérentEstRefusé) {
     Cascade f;
     EXPECT_FALSE(f.litBloc()) << bloc.join('|').toStdString();
   }
+}
+
+// ---- the changed word ------------------------------------------------------------------
+
+class MotChangé : public JeuxTest {
+protected:
+  void ouvre() {
+    état().NoEtape = 5;
+    f_ = std::make_unique<Correcto>();
+    ASSERT_TRUE(f_->litBloc());
+    f_->Show();
+  }
+  QStringList légendes() const {
+    QStringList l;
+    for (int i = 0; i < f_->MotsPh.size(); ++i)
+      l << f_->lblMot(i).Caption();
+    return l;
+  }
+  std::unique_ptr<Correcto> f_;
+};
+
+TEST_F(MotChangé, LeMotChangéSeTrouveEtLaPhraseJusteRevient) {
+  ouvre();
+  // The word the lexicon lacks is said once and passed over.
+  EXPECT_EQ(texts(), QStringList({"Ces mots manquent dans le lexique, ils sont passés : zèbre."}));
+  EXPECT_EQ(f_->MotsJustes, QStringList({"chat", "lune"}));
+  EXPECT_EQ(f_->lblConsigne.Caption(), "\nJe vais afficher une phrase. Tu la liras bien.\nEnsuite, j'afficherai à "
+                                       "nouveau cette phrase, mais un mot aura été\nremplacé par un autre qui lui "
+                                       "ressemblera un peu.");
+  EXPECT_EQ(f_->lblScore.Caption(), " 0 /  2");
+
+  f_->picSuite.Click();
+  EXPECT_EQ(f_->lblPhJ.Caption(), "Le chat, très doux, dort.");
+  EXPECT_EQ(f_->lblConsigne.Caption(), "\nRelis bien cette phrase : les mots sont correctement écrits.");
+  f_->picSuite.Click();
+  EXPECT_FALSE(f_->lblPhJ.Visible());
+  EXPECT_FALSE(f_->picSuite.Visible());
+  EXPECT_EQ(f_->lblConsigne.Caption(), "\nClique sur le mot qui n'était pas dans la phrase précédente.");
+  EXPECT_EQ(légendes(), QStringList({"Le   ", "chas,   ", "très   ", "doux,   ", "dort.   "}));
+  EXPECT_LT(f_->lblMot(0).Left() + f_->lblMot(0).Width(), f_->lblMot(1).Left() + 1);
+
+  f_->lblMot_Click(3);   // "doux," is no changed word
+  EXPECT_EQ(f_->lblConsigne.Caption(), "\nNon, le mot < doux,   > est correctement écrit.\nRevoici la phrase sans "
+                                       "erreur. Trouve le mot jaune qui a changé.");
+  EXPECT_TRUE(f_->lblPhJ.Visible());
+  EXPECT_EQ(f_->NoPaire, 0);
+
+  const double largeur = f_->lblMot(1).Width();
+  f_->lblMot_Click(1);   // "chas, " judged "chas"
+  EXPECT_EQ(f_->lblMot(1).Caption(), "chat");
+  EXPECT_EQ(f_->lblMot(1).ForeColor(), platform::QBColor(10));
+  EXPECT_TRUE(f_->lblMot(1).FontUnderline());
+  EXPECT_EQ(f_->lblMot(1).Width(), largeur);
+  EXPECT_TRUE(f_->lblPhJ.Visible());   // until the next click
+  EXPECT_TRUE(f_->picSuite.Visible());
+  EXPECT_EQ(f_->lblScore.Caption(), " 1 /  2");
+
+  f_->picSuite.Click();
+  f_->picSuite.Click();
+  EXPECT_EQ(légendes(), QStringList({"La   ", "lunne   ", "brille.   "}));
+  EXPECT_EQ(f_->lblMot(1).ForeColor(), platform::QBColor(14));
+  EXPECT_FALSE(f_->lblMot(1).FontUnderline());
+  f_->lblMot_Click(1);
+  EXPECT_EQ(f_->fraBox.Caption(), "Bravo");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nTu as trouvé les mots.");
+  f_->lblCmdBoxOui_Click();
+  EXPECT_EQ(f_->fin(), Fin::Suite);
+  EXPECT_EQ(état().NoEtape, 6);
+  EXPECT_EQ(état().NbFautesElève, 0);
+}
+
+TEST_F(MotChangé, UnePhraseLongueVaÀLaLigne) {
+  écris("lexique1.mlk", {"LEXIQUE1", "$chat", "1/", "£chat : un mot.",
+                         "#Le chat de la voisine dort toute la journée sur le grand canapé rouge du salon."});
+  ouvre();
+  f_->picSuite.Click();
+  f_->picSuite.Click();
+  const double bord = f_->lblConsigne.Width() - 100;
+  int lignes = 1;
+  for (int i = 1; i < f_->MotsPh.size(); ++i) {
+    EXPECT_LE(f_->lblMot(i).Left(), bord) << i;
+    if (f_->lblMot(i).Top() > f_->lblMot(i - 1).Top()) {
+      ++lignes;
+      EXPECT_EQ(f_->lblMot(i).Left(), 0);   // the left edge, one label lower
+      EXPECT_EQ(f_->lblMot(i).Top(), f_->lblMot(i - 1).Top() + f_->lblMot(0).Height());
+    }
+  }
+  EXPECT_GE(lignes, 2);
 }
 
 } // namespace

@@ -147,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
             remplace("xxxxxxxxx??xxxxxxxxxxxxxxx??xxxxxxxx??xxxxxx?", "xxxx?xxxx??xxxxxxxxxxxxxxx??xxxxxxxx??xxxxxx?"),
             QString::fromUtf8("step 20 (kind 5): row 0: its boxes do not hold maîtresse unbroken")},
         Cas{"une cascade sans son étiquette", "data01.mlk", remplace("CASCADE", "CASCADES"),
-            "step 20 (kind 5): no label line before its block"}),
+            "step 20 (kind 5): no label line before its block"},
+        Cas{"un sosie qui n'en est pas un", "data01.mlk", remplace("ardoise,ardoase", "ardoise,crayon"),
+            "step 26 (kind 31): crayon is no near misspelling of ardoise"},
+        Cas{"un sosie coupé en deux", "data01.mlk", remplace("ardoise,ardoase", "ardoise,ard'oise"),
+            "step 26 (kind 31): no label of ard'oise can be clicked in its sentence"}),
     testing_support::ParamName());
 
 TEST(Contenu, LaDécoupeDuTexte) {

@@ -1,5 +1,7 @@
 #include "blocs.h"
 
+#include "validateur.h"
+
 #include "platform/files.h"
 
 #include <QSet>
@@ -18,6 +20,7 @@ QString étiquette(int16_t kind) {
   case 5: return QStringLiteral("CASCADE");
   case 8: return QStringLiteral("CHUTE MOTS");
   case 20: return QStringLiteral("MOT EXPLOSE");
+  case 31: return QStringLiteral("CORRECTO");
   default: return {};
   }
 }
@@ -296,11 +299,54 @@ void cascade(Bloc& b) {
       b.faute(QStringLiteral("row %1: more than one module word fits where %2 goes").arg(r).arg(rangées[r]));
 }
 
+// Letters to change, add or drop to go from one word to the other.
+qsizetype distance(const QString& a, const QString& b) {
+  std::vector<qsizetype> ligne(b.size() + 1);
+  for (qsizetype j = 0; j <= b.size(); ++j)
+    ligne[j] = j;
+  for (qsizetype i = 1; i <= a.size(); ++i) {
+    qsizetype diagonale = ligne[0];
+    ligne[0] = i;
+    for (qsizetype j = 1; j <= b.size(); ++j) {
+      const qsizetype haut = ligne[j];
+      ligne[j] = std::min({ligne[j] + 1, ligne[j - 1] + 1, diagonale + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonale = haut;
+    }
+  }
+  return ligne[b.size()];
+}
+
+// The changed word: each word stands whole in its example sentence, first
+// of its letters; its look-alike is a near misspelling of it, and once it
+// replaces the word the sentence games' splitter gives it a label of its
+// own that the click finds (no colon or apostrophe after it, not at the
+// sentence's end). Look-alikes are wrong on purpose: no spelling check.
+void correcto(Bloc& b) {
+  const int n = b.nombre(1, 40, "pairs");
+  for (int i = 0; i < n; ++i) {
+    const QString juste = b.mot();
+    const QString sosie = b.f().readItem();
+    const QString phrase = b.exemple(juste);
+    const qsizetype p = phrase.indexOf(juste);
+    if (p < 0 || (p > 0 && !QStringLiteral("'. ,:;?!-").contains(phrase[p - 1]))) {
+      b.faute(juste + QStringLiteral(" does not stand whole, first of its letters, in its example sentence"));
+      continue;
+    }
+    if (sosie == juste || sosie.isEmpty() || distance(juste, sosie) > 2)
+      b.faute(QStringLiteral("%1 is no near misspelling of %2").arg(sosie, juste));
+    QString changée = phrase;
+    changée.replace(p, juste.size(), sosie);
+    const QStringList jetons = découpePh(changée, Découpe::Jeux);
+    if (std::none_of(jetons.begin(), jetons.end(), [&sosie](const QString& j) { return motDuJeton(j) == sosie; }))
+      b.faute(QStringLiteral("no label of %1 can be clicked in its sentence").arg(sosie));
+  }
+}
+
 const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
   static const std::map<int16_t, std::function<void(Bloc&)>> v = {
       {1, orthographe}, {2, motsAEcrire}, {3, motsAEcrire}, {4, manquantes}, {5, cascade},
       {6, couleurs},    {7, dernière},   {8, chute},       {9, croix},       {12, muettes},
-      {17, quelle},     {19, difficulté}, {20, explose}};
+      {17, quelle},     {19, difficulté}, {20, explose},   {31, correcto}};
   return v;
 }
 

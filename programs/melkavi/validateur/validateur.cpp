@@ -367,6 +367,13 @@ QStringList découpePh(const QString& texte, Découpe façon) {
   return jetons;
 }
 
+QString motDuJeton(const QString& jeton) {
+  QString mot = jeton.trimmed();
+  if (!mot.isEmpty() && QStringLiteral(",.;?!-").contains(mot.back()))
+    mot.chop(1);
+  return mot;
+}
+
 QStringList défauts(const QString& dossier) { return Validation(dossier).faits(); }
 
 QStringList textesDesBlocs(const QString& dossier) {

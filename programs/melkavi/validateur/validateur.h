@@ -25,6 +25,10 @@ enum class Découpe {
   Jeux,
 };
 QStringList découpePh(const QString& texte, Découpe façon = Découpe::Récapitulation);
+// The word a token of the sentence games stands for, as a click judges it:
+// its blanks and one ending ",", ".", ";", "?", "!" or "-" dropped (an
+// apostrophe, a colon stay).
+QString motDuJeton(const QString& jeton);
 
 // Every fault of the files of `dossier`, one line each ("module 12: ..."),
 // empty when they are sound. The blocks of the letter and word forms are

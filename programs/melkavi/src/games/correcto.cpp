@@ -149,18 +149,11 @@ void Correcto::PlaceMots() {
     lblMot(i).setVisible(true);
 }
 
-QString Correcto::motCliqué(const QString& légende) {
-  QString mot = légende.trimmed();
-  if (!mot.isEmpty() && QStringLiteral(",.;?!-").contains(mot.back()))
-    mot.chop(1);
-  return mot;
-}
-
 void Correcto::lblMot_Click(int i) {
   if (boîteAffichée() || i >= MotsPh.size() || !lblMot(i).Enabled())
     return;
   platform::Label& l = lblMot(i);
-  if (motCliqué(l.Caption()) != MotsChangés.value(NoPaire)) {
+  if (validateur::motDuJeton(l.Caption()) != MotsChangés.value(NoPaire)) {
     lblConsigne.setVisible(false);
     common::attente(0.2f);
     if (!isLoaded())

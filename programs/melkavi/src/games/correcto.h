@@ -21,9 +21,6 @@ public:
   void lblSuite_Click() override;
   void lblMot_Click(int i);
 
-  // The word a label stands for: its blanks, and one ending mark, dropped.
-  static QString motCliqué(const QString& légende);
-
   int16_t NbPaires() const { return int16_t(MotsJustes.size()); }
   QStringList MotsJustes, MotsChangés, Phrases;
   int16_t NoPaire = 0;
