@@ -1,6 +1,6 @@
 """The game blocks of the spelling course, called by melkavi_blocs.py: the
-missing word to write (2) or to pick (3), the cascade of words (5) and
-the changed word (31). Each
+missing word to write (2) or to pick (3), the cascade of words (5), the
+common word (21) and the changed word (31). Each
 kind's block is drawn from a generator of its own, seeded with the module
 number and the kind, so that adding a kind changes no other block.
 
@@ -8,15 +8,17 @@ What is computed: the words whose example sentence holds them exactly
 (kinds 2 and 3); the cascade's chain of words sharing a letter, its grid,
 and the letters given in advance until each row has one module word only
 that fits it; the look-alikes of the changed word, from the ways a pupil
-misspells a word, where the game can show them as a word of their own.
+misspells a word, where the game can show them as a word of their own;
+the lexicon sentences that hold a module word, maybe agreed, for the
+common word, whose class comes from melkavi_natures.txt (checked by hand).
 """
 import os
 import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
-KINDS = {2, 3, 5, 31}
-LABELS = {5: 'CASCADE', 31: 'CORRECTO'}
+KINDS = {2, 3, 5, 21, 31}
+LABELS = {5: 'CASCADE', 21: 'MOT COMMUN', 31: 'CORRECTO'}
 MOTS_A_ECRIRE = 5
 COLONNES_MAX = 12
 LIGNES = (5, 4, 3)
@@ -149,11 +151,72 @@ def bloc_correcto(s, rng, exemples):
     return [str(len(mots))] + ['%s,%s' % (w, rng.choice(sosies(w))) for w in mots]
 
 
+# ---- the common word (21) --------------------------------------------------------
+
+ITEMS_COMMUNS = 3
+ACCORDS = ('', 'e', 's', 'es', 'x')
+
+
+def minuscules_az(texte):
+    return ''.join(chr(ord(c) + 32) if 'A' <= c <= 'Z' else c for c in texte)
+
+
+def mots_de(phrase):
+    """The words of a sentence as the sentence games cut it."""
+    mot, mots = '', []
+    for c in phrase:
+        if c in SÉPARATEURS:
+            if mot:
+                mots.append(mot)
+            mot = ''
+        else:
+            mot += c
+    return mots
+
+
+def phrases_avec(mot, exemples):
+    """The lexicon words whose sentence holds the word, maybe agreed."""
+    formes = {mot + a for a in ACCORDS}
+    return sorted(w for w, p in exemples.items() if any(minuscules_az(m) in formes for m in mots_de(p)))
+
+
+def natures():
+    """The class of the words a teacher checked (0 adjective ... 8 word)."""
+    classes = {}
+    with open(os.path.join(HERE, 'melkavi_natures.txt'), encoding='utf-8') as f:
+        for ligne in f:
+            ligne = ligne.rstrip('\n')
+            if ligne and not ligne.startswith('#'):
+                mot, _, nature = ligne.partition('\t')
+                classes[mot] = int(nature)
+    return classes
+
+
+def bloc_commun(s, rng, exemples, classes):
+    possibles = [w for w in s.words if w.isalpha() and w == w.lower() and len(w) >= 3 and w in classes
+                 and len(phrases_avec(w, exemples)) >= 2]
+    items = rng.sample(possibles, min(ITEMS_COMMUNS, len(possibles)))
+    corps = []
+    for w in items:
+        phrases = phrases_avec(w, exemples)
+        if w in phrases:   # the word's own sentence first
+            phrases.remove(w)
+            phrases.insert(0, w)
+        corps.append((w, phrases[:min(4, len(phrases))] if w in exemples else rng.sample(phrases, 2)))
+    longest = max((len(p) for _, p in corps), default=1)
+    lignes = [str(len(corps)), str(longest)]
+    for w, phrases in corps:
+        lignes += ['%s,%d,%d' % (w, classes[w], len(phrases))] + phrases
+    return lignes
+
+
 def bloc(s, kind, exemples):
     rng = random.Random(s.number * 100 + kind)
     if kind in (2, 3):
         return bloc_mots(s, rng, exemples)
     if kind == 31:
         return bloc_correcto(s, rng, exemples)
+    if kind == 21:
+        return bloc_commun(s, rng, exemples, natures())
     return bloc_cascade(s, rng)
 

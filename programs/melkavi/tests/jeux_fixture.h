@@ -9,6 +9,18 @@
 
 namespace melkavi::test {
 
+// Keys typed into a form's answer box through its KeyPress routine, each
+// kept when the routine lets it through.
+template <class F>
+void tape(F& f, const QString& texte) {
+  for (QChar c : texte) {
+    int k = c.unicode() < 256 ? c.unicode() : 0;
+    f.txtRép_KeyPress(k);
+    if (k != 0 && k != 13 && k != 8 && k != 27)
+      f.txtRép.setText(f.txtRép.Text() + QChar(k));
+  }
+}
+
 class JeuxTest : public MelkaviTest {
 protected:
   void SetUp() override {
@@ -20,6 +32,8 @@ protected:
                          "xxxxx?????xxxxx?????xxxx", "0",
                          "$jeu4", "1", "chat",
                          "CORRECTO", "$jeu5", "3", "chat,chas", "zèbre,zaibre", "lune,lunne",
+                         "MOT COMMUN", "$jeu6", "2", "3", "petit,0,2", "petit", "chaton", "avec,5,2", "chaton",
+                         "école",
                          "$Modul2"});
     // The lexicon that the games read beyond the module's words.
     const auto entrée = [](const char* mot, const char* phrase) {
@@ -27,9 +41,12 @@ protected:
                          QString::fromUtf8("£") + QString::fromUtf8(mot) + " : un mot.",
                          u'#' + QString::fromUtf8(phrase)};
     };
-    écris("lexique1.mlk", QStringList{"LEXIQUE1"} + entrée("chat", "Le chat, très doux, dort."));
-    écris("lexique2.mlk", QStringList{"LEXIQUE2"} + entrée("été", "Il fait chaud en été."));
-    écris("lexique3.mlk", QStringList{"LEXIQUE3"} + entrée("lune", "La lune brille."));
+    écris("lexique1.mlk", QStringList{"LEXIQUE1"} + entrée("chat", "Le chat, très doux, dort.") +
+                              entrée("chaton", "Petite, la chatte joue avec le chaton."));
+    écris("lexique2.mlk", QStringList{"LEXIQUE2"} + entrée("école", "École et maison sont avec nous.") +
+                              entrée("été", "Il fait chaud en été."));
+    écris("lexique3.mlk", QStringList{"LEXIQUE3"} + entrée("lune", "La lune brille.") +
+                              entrée("petit", "Le petit chat dort."));
     écris("lexique4.mlk", QStringList{"LEXIQUE4"} + entrée("table", "La table est mise."));
     Etat& e = état();
     e.NoModule = 1;
@@ -46,7 +63,8 @@ protected:
     e.ListeJeux[3] = 5;
     e.ListeJeux[4] = 2;
     e.ListeJeux[5] = 31;
-    e.NbEtapes = 5;
+    e.ListeJeux[6] = 21;
+    e.NbEtapes = 6;
   }
   void TearDown() override {
     platform::Random::reset();

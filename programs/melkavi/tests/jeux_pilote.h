@@ -3,6 +3,7 @@
 // clicks and real keys, each screen through the form audit.
 #include "games/cascade.h"
 #include "games/ecrirmot.h"
+#include "games/mocommun.h"
 
 #include "formaudit.h"
 #include "roadpilot.h"
@@ -83,6 +84,27 @@ inline void joueCascade(testing_support::Pilote& p) {
     for (const QString& mot : QStringList(f.MotsCascade)) {
       auditeJeu(f);
       cliqueEntrée(f.lstMots, int(état().MotsModule.indexOf(mot)));
+    }
+    ferme(f, "Bravo");
+  });
+}
+
+// The common word: the word clicked in each sentence, then typed.
+inline void joueMoCommun(testing_support::Pilote& p) {
+  p.quandMontrée("MoCommun", [](platform::Form& forme) {
+    auto& f = dynamic_cast<MoCommun&>(forme);
+    auditeJeu(f);
+    testing_support::clique(f.picSuite);
+    for (std::size_t k = 0; k < f.Items.size(); ++k) {
+      const QString mot = f.Items[k].mot;
+      auditeJeu(f);
+      for (int i = 0; i < f.MotsPh.size() && !f.txtRép.Visible(); ++i)
+        if (f.lblMot(i).Caption().toLower().startsWith(mot))
+          testing_support::clique(f.lblMot(i));
+      ASSERT_TRUE(f.txtRép.Visible()) << mot.toStdString();
+      auditeJeu(f);
+      tapeTouches(f.txtRép, mot);
+      entrée(f.txtRép);
     }
     ferme(f, "Bravo");
   });

@@ -6,6 +6,7 @@
 #include "games/cascade.h"
 #include "games/correcto.h"
 #include "games/ecrirmot.h"
+#include "games/mocommun.h"
 
 #include "validateur.h"
 
@@ -97,14 +98,7 @@ protected:
     ASSERT_TRUE(f_->litBloc());
     f_->Show();
   }
-  void tape(const QString& texte) {
-    for (QChar c : texte) {
-      int k = c.unicode() < 256 ? c.unicode() : 0;
-      f_->txtRép_KeyPress(k);
-      if (k != 0 && k != 13 && k != 8 && k != 27)
-        f_->txtRép.setText(f_->txtRép.Text() + QChar(k));
-    }
-  }
+  void tape(const QString& texte) { test::tape(*f_, texte); }
   std::unique_ptr<EcrirMot> f_;
 };
 
@@ -425,6 +419,94 @@ TEST_F(MotChangé, UnePhraseLongueVaÀLaLigne) {
     }
   }
   EXPECT_GE(lignes, 2);
+}
+
+// ---- the common word -------------------------------------------------------------------
+
+class MotCommun : public JeuxTest {
+protected:
+  void SetUp() override {
+    JeuxTest::SetUp();
+    état().NoEtape = 6;
+    ASSERT_TRUE(f_.litBloc());
+    f_.Show();
+    f_.picSuite.Click();
+  }
+  int label(const QString& légende) const {
+    for (int i = 0; i < f_.MotsPh.size(); ++i)
+      if (f_.lblMot(i).Caption() == légende)
+        return i;
+    ADD_FAILURE() << légende.toStdString();
+    return 0;
+  }
+  void tape(const QString& texte) { test::tape(f_, texte); }
+  MoCommun f_;
+};
+
+TEST_F(MotCommun, LesPhrasesLesClicsEtUneFauteNotéeUneFois) {
+  EXPECT_EQ(f_.lblMotATrouver.Caption(), "Mot à trouver : un adjectif de  5 lettres\nClique dessus dans chaque phrase.");
+  const QString rappel = "Mauvais choix. Je te rappelle que tu dois trouver\nun adjectif de  5 lettres, commun à "
+                         "toutes les phrases.\n";
+  // The empty label between two sentences, then a word of none.
+  const int entre = 4;
+  EXPECT_EQ(f_.MotsPh[entre], "*** ");
+  EXPECT_EQ(f_.lblMot(entre).Caption(), "");
+  f_.lblMot_Click(entre);
+  EXPECT_EQ(f_.lblMotATrouver.Caption(), rappel);
+  EXPECT_GT(f_.lblMot(entre + 1).Top(), f_.lblMot(entre - 1).Top() + f_.lblMot(0).Height());
+  f_.lblMot_Click(label("Le "));
+  EXPECT_EQ(f_.lblMotATrouver.Caption(), rappel);
+
+  f_.lblMot_Click(label("petit "));
+  f_.lblMot_Click(label("petit "));
+  EXPECT_EQ(f_.fraBox.Caption(), "Attention");
+  EXPECT_EQ(f_.lblBox.Caption(), "\n\nInutile de cliquer plusieurs fois au même endroit.");
+  f_.lblCmdBoxOui_Click();
+  EXPECT_EQ(f_.NbMotsCliqués, 1);
+  f_.lblMot_Click(label("Petite, "));   // agreed, with the capital of the sentence's start
+  EXPECT_FALSE(f_.fraPh.Visible());
+  EXPECT_EQ(f_.lblConsigne.Caption(),
+            "Maintenant récris ce mot dans la fenêtre jaune.\nPuis presse ENTREE.\n(Si tu ne sais pas, presse ENTREE.)");
+
+  tape("P");
+  EXPECT_EQ(f_.lblBox.Caption(), "\n\nN'écris pas de majuscule.");
+  f_.lblCmdBoxOui_Click();
+  tape("pex");
+  EXPECT_EQ(f_.fraBox.Caption(), "Erreur");
+  EXPECT_EQ(f_.lblBox.Caption(), "\n\nCe n'est pas la bonne lettre.");
+  EXPECT_EQ(état().NbFautesElève, 0);   // recorded when the box closes
+  f_.lblCmdBoxOui_Click();
+  tape("z");
+  f_.lblCmdBoxOui_Click();
+  tape("\r");   // part of the word: the sentences back, the word not again
+  EXPECT_TRUE(f_.fraPh.Visible());
+  EXPECT_FALSE(f_.lblMot(0).Enabled());
+  EXPECT_EQ(f_.lblMotATrouver.Caption(), "Ecris le mot que tu as trouvé tout à l'heure.\nPuis presse ENTREE.");
+  tape("tits\r");   // one letter too many, dropped
+  EXPECT_EQ(état().FautesElève, "petit/");
+  EXPECT_EQ(état().FautesClasse, "petit/");
+  EXPECT_EQ(f_.lblScore.Caption(), " 1 /  2");
+
+  // "une préposition": the reminder agrees; an accented capital never matches.
+  EXPECT_EQ(f_.lblMot(0).ForeColor(), platform::QBColor(15));
+  f_.lblMot_Click(label("École "));
+  EXPECT_EQ(f_.lblMotATrouver.Caption(), "Mauvais choix. Je te rappelle que tu dois trouver\nune préposition de  4 "
+                                         "lettres, commune à toutes les phrases.\n");
+  f_.lblMot_Click(label("avec "));
+  for (int i = label("École "); i < f_.MotsPh.size(); ++i)
+    if (f_.lblMot(i).Caption() == "avec ")
+      f_.lblMot_Click(i);
+  ASSERT_TRUE(f_.txtRép.Visible());
+  tape("\r");   // "Si tu ne sais pas, presse ENTREE": a word not known
+  EXPECT_EQ(état().FautesElève, "petit/avec/");
+  EXPECT_TRUE(f_.fraPh.Visible());
+  tape("avec\r");
+  EXPECT_EQ(f_.fraBox.Caption(), "Bravo");
+  EXPECT_EQ(f_.lblBox.Caption(), "\n\nTu as fini ce jeu.");
+  f_.lblCmdBoxOui_Click();
+  EXPECT_EQ(f_.fin(), Fin::Suite);
+  EXPECT_EQ(état().NoEtape, 7);
+  EXPECT_EQ(état().NbFautesElève, 2);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // does: LEA of CM1 comes from her start record, clicks the greeting,
 // chooses a module in the list, reads its presentation, plays its steps
 // (the falling words steered with the arrow keys, the exploding word, the
-// crossing words, the letter exercises, the recapitulation; the dispatcher's
+// crossing words, the letter exercises, the missing word typed and picked,
+// the cascade, the common word, the recapitulation; the dispatcher's
 // box for the kinds not in this version) and reaches the module results,
 // then goes back to her list of exercises with the return record (the
 // second time she says no to the revision of her waiting words). The
@@ -335,7 +336,7 @@ TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   // Module 6: 2 19 12 6 7 17 23 29 5 21 10, the same day.
   boxes_.reset();
   boxes_.emplace();
-  visite(6, "La maison", 3, [this](Pilote& p) {
+  visite(6, "La maison", 2, [this](Pilote& p) {
     joueEcrirMot(p);
     joueChercDif(p);
     joueLettMuet(p);
@@ -343,6 +344,7 @@ TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
     joueDernLett(p);
     joueQuelLett(p);
     joueCascade(p);
+    joueMoCommun(p);
     joueRécapitu(p);
   });
   EXPECT_EQ(items::melkavi::motsEnAttente(item()).size(), 3);

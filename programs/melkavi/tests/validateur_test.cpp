@@ -150,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
             "step 20 (kind 5): no label line before its block"},
         Cas{"un sosie qui n'en est pas un", "data01.mlk", remplace("ardoise,ardoase", "ardoise,crayon"),
             "step 26 (kind 31): crayon is no near misspelling of ardoise"},
+        Cas{"une phrase sans le mot commun", "data01.mlk", remplace("marelle", "zèbre"),
+            "step 27 (kind 21): the sentence of zèbre does not hold craie"},
+        Cas{"une classe de mot inconnue", "data01.mlk", remplace("craie,2,2", "craie,9,2"),
+            "step 27 (kind 21): word class 9, not 0 to 8"},
         Cas{"un sosie coupé en deux", "data01.mlk", remplace("ardoise,ardoase", "ardoise,ard'oise"),
             "step 26 (kind 31): no label of ard'oise can be clicked in its sentence"}),
     testing_support::ParamName());

@@ -20,6 +20,7 @@ QString étiquette(int16_t kind) {
   case 5: return QStringLiteral("CASCADE");
   case 8: return QStringLiteral("CHUTE MOTS");
   case 20: return QStringLiteral("MOT EXPLOSE");
+  case 21: return QStringLiteral("MOT COMMUN");
   case 31: return QStringLiteral("CORRECTO");
   default: return {};
   }
@@ -342,11 +343,41 @@ void correcto(Bloc& b) {
   }
 }
 
+// The common word: each sentence of an item, the example of a lexicon
+// word, holds the item's word, maybe agreed ("petite", "petits") or with
+// the capital of a sentence's start, as a word the click recognises.
+void commun(Bloc& b) {
+  const int n = b.nombre(1, 40, "common words");
+  const int max = b.nombre(1, 20, "sentences at most");
+  for (int k = 0; k < n; ++k) {
+    const QString mot = b.mot();
+    b.nombre(0, 8, "word class");
+    const int phrases = b.nombre(1, max, "sentences");
+    const QStringList formes = {mot, mot + u'e', mot + u's', mot + QStringLiteral("es"), mot + u'x'};
+    for (int j = 0; j < phrases; ++j) {
+      const QString lexique = b.f().readItem();
+      const QString phrase = b.exemple(lexique);
+      if (phrase.isEmpty()) {
+        b.faute(lexique + QStringLiteral(" has no example sentence in the lexicon"));
+        continue;
+      }
+      QString petites = phrase;
+      for (QChar& c : petites)
+        if (c >= u'A' && c <= u'Z')
+          c = QChar(c.unicode() + 32);
+      const QStringList jetons = découpePh(petites, Découpe::Jeux);
+      if (std::none_of(jetons.begin(), jetons.end(),
+                       [&formes](const QString& j) { return formes.contains(motDuJeton(j)); }))
+        b.faute(QStringLiteral("the sentence of %1 does not hold %2").arg(lexique, mot));
+    }
+  }
+}
+
 const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
   static const std::map<int16_t, std::function<void(Bloc&)>> v = {
       {1, orthographe}, {2, motsAEcrire}, {3, motsAEcrire}, {4, manquantes}, {5, cascade},
       {6, couleurs},    {7, dernière},   {8, chute},       {9, croix},       {12, muettes},
-      {17, quelle},     {19, difficulté}, {20, explose},   {31, correcto}};
+      {17, quelle},     {19, difficulté}, {20, explose},   {21, commun},     {31, correcto}};
   return v;
 }
 
