@@ -1,6 +1,6 @@
 """The game blocks of the spelling course, called by melkavi_blocs.py: the
 missing word to write (2) or to pick (3), the cascade of words (5), the
-common word (21) and the changed word (31). Each
+common word (21), which sentence (22) and the changed word (31). Each
 kind's block is drawn from a generator of its own, seeded with the module
 number and the kind, so that adding a kind changes no other block.
 
@@ -10,22 +10,25 @@ and the letters given in advance until each row has one module word only
 that fits it; the look-alikes of the changed word, from the ways a pupil
 misspells a word, where the game can show them as a word of their own;
 the lexicon sentences that hold a module word, maybe agreed, for the
-common word, whose class comes from melkavi_natures.txt (checked by hand).
+common word, whose class comes from melkavi_natures.txt (checked by hand);
+for which sentence, a question from a word's definition, its sentence
+among others that do not hold it.
 """
 import os
 import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
-KINDS = {2, 3, 5, 21, 31}
+KINDS = {2, 3, 5, 21, 22, 31}
 LABELS = {5: 'CASCADE', 21: 'MOT COMMUN', 31: 'CORRECTO'}
 MOTS_A_ECRIRE = 5
 COLONNES_MAX = 12
 LIGNES = (5, 4, 3)
 
 
-def lexique():
-    """The example sentence of every lexicon word."""
+def lexique(définitions=None):
+    """The example sentence of every lexicon word (and, into `définitions`,
+    what its definition line says after its ":")."""
     exemples = {}
     for n in (1, 2, 3, 4):
         with open(os.path.join(DATA, 'lexique%d.mlk' % n), encoding='utf-8') as f:
@@ -33,6 +36,8 @@ def lexique():
         for i in range(1, len(lignes) - 3, 4):
             if lignes[i].startswith('$'):
                 exemples[lignes[i][1:]] = lignes[i + 3][1:]
+                if définitions is not None:
+                    définitions[lignes[i][1:]] = lignes[i + 2].partition(':')[2].strip()
     return exemples
 
 
@@ -210,6 +215,36 @@ def bloc_commun(s, rng, exemples, classes):
     return lignes
 
 
+
+# ---- which sentence (22) ---------------------------------------------------------
+
+QUESTIONS = 4
+PHRASES = 4
+TAILLE = 10
+DÉLAI = 15000
+
+
+def tient(phrase, mot):
+    """The sentence holds the word, maybe agreed or with a capital."""
+    formes = {mot + a for a in ACCORDS}
+    return any(minuscules_az(m) in formes for m in mots_de(phrase))
+
+
+def bloc_quelle(s, rng, exemples, définitions):
+    possibles = [w for w in s.words if w.isalpha() and tient(exemples.get(w, ''), w)
+                 and définitions.get(w, '').endswith('.')]
+    mots = rng.sample(possibles, min(QUESTIONS, len(possibles)))
+    lignes = [str(len(mots)), str(PHRASES)]
+    for w in mots:
+        autres = [v for v in s.words if v != w and v in exemples and not tient(exemples[v], w)]
+        phrases = rng.sample(autres, PHRASES - 1)
+        juste = rng.randrange(PHRASES)
+        phrases.insert(juste, w)
+        lignes += [w, 'Quelle phrase contient le mot qui veut dire : %s ?' % définitions[w][:-1], str(juste),
+                   'Ce mot commence par la lettre %s.' % w[0]]
+        lignes += ['%s,%d' % (v, TAILLE) for v in phrases]
+    return lignes + [str(DÉLAI)]
+
 def bloc(s, kind, exemples):
     rng = random.Random(s.number * 100 + kind)
     if kind in (2, 3):
@@ -218,5 +253,8 @@ def bloc(s, kind, exemples):
         return bloc_correcto(s, rng, exemples)
     if kind == 21:
         return bloc_commun(s, rng, exemples, natures())
+    if kind == 22:
+        définitions = {}
+        return bloc_quelle(s, rng, lexique(définitions), définitions)
     return bloc_cascade(s, rng)
 

@@ -34,6 +34,9 @@ protected:
                          "CORRECTO", "$jeu5", "3", "chat,chas", "zèbre,zaibre", "lune,lunne",
                          "MOT COMMUN", "$jeu6", "2", "3", "petit,0,2", "petit", "chaton", "avec,5,2", "chaton",
                          "école",
+                         "$jeu7", "2", "3", "chat", "Quel animal miaule ?", "1", "pas d'aide", "lune,10", "chat,10",
+                         "table,10", "lune", "Qui brille la nuit ?", "0", "Elle est dans le ciel.", "lune,10",
+                         "chaton,12", "école,10", "19500",
                          "$Modul2"});
     // The lexicon that the games read beyond the module's words.
     const auto entrée = [](const char* mot, const char* phrase) {
@@ -64,7 +67,8 @@ protected:
     e.ListeJeux[4] = 2;
     e.ListeJeux[5] = 31;
     e.ListeJeux[6] = 21;
-    e.NbEtapes = 6;
+    e.ListeJeux[7] = 22;
+    e.NbEtapes = 7;
   }
   void TearDown() override {
     platform::Random::reset();

@@ -7,6 +7,7 @@
 #include "games/correcto.h"
 #include "games/ecrirmot.h"
 #include "games/mocommun.h"
+#include "games/quelleph.h"
 
 #include "validateur.h"
 
@@ -507,6 +508,119 @@ TEST_F(MotCommun, LesPhrasesLesClicsEtUneFauteNotéeUneFois) {
   EXPECT_EQ(f_.fin(), Fin::Suite);
   EXPECT_EQ(état().NoEtape, 7);
   EXPECT_EQ(état().NbFautesElève, 2);
+}
+
+// ---- which sentence ---------------------------------------------------------------------
+
+class QuellePhrase : public JeuxTest {
+protected:
+  void ouvre() {
+    état().NoEtape = 7;
+    f_ = std::make_unique<QuellePh>();
+    ASSERT_TRUE(f_->litBloc());
+    f_->Show();
+  }
+  bool phrasesVisibles() const {
+    for (int s = 0; s < f_->NbPhrases; ++s)
+      if (!f_->lblPh(s).Visible())
+        return false;
+    return true;
+  }
+  void tape(const QString& texte) { test::tape(*f_, texte); }
+  std::unique_ptr<QuellePh> f_;
+};
+
+TEST_F(QuellePhrase, LeDécompteAttendDerrièreLesBoîtesEtRebatLesPhrases) {
+  ouvre();
+  EXPECT_EQ(f_->lblConsigne.Caption(), "\nJe vais te présenter  3 phrases.\nTu devras cliquer sur celle qui répondra à "
+                                       "la question posée.\nMais attention, si tu attends trop, les phrases vont "
+                                       "changer de place.");
+  EXPECT_FALSE(f_->Timer1.fire());   // not before the first question
+  f_->picSuite.Click();
+  EXPECT_EQ(f_->lblConsigne.Caption(), "\nQuel animal miaule ?");
+  EXPECT_EQ(f_->lblPh(1).Caption(), "Le chat, très doux, dort.");
+  EXPECT_FALSE(f_->fraAide.Visible());   // "pas d'aide"
+  EXPECT_FALSE(f_->picRetour.Enabled());
+
+  f_->lblPh_Click(0);
+  EXPECT_EQ(f_->fraBox.Caption(), "Attention");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nMauvais choix\nClique sur < Revoir > pour revoir les phrases.");
+  EXPECT_FALSE(f_->Timer1.fire());   // the box holds the countdown
+  f_->lblCmdBoxOui_Click();
+  EXPECT_TRUE(phrasesVisibles());
+  EXPECT_TRUE(f_->picRetour.Enabled());
+
+  f_->picRetour.Click();   // the stop question holds it too
+  EXPECT_EQ(f_->EtatBox, 1);
+  EXPECT_FALSE(f_->Timer1.fire());
+  f_->lblCmdBoxNon_Click();
+  EXPECT_TRUE(phrasesVisibles());
+
+  ASSERT_TRUE(f_->Timer1.fire());
+  EXPECT_EQ(f_->fraBox.Caption(), "Trop tard. Veux-tu recommencer ?");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nTu as trop attendu.\nClique sur < OUI > pour faire réapparaître les "
+                                  "phrases.\nClique sur < NON > pour abandonner.");
+  EXPECT_TRUE(f_->lblCmdBoxNon.Visible());
+  EXPECT_FALSE(f_->lblPh(0).Visible());
+  EXPECT_FALSE(f_->Timer1.fire());
+  f_->lblCmdBoxOui_Click();
+  EXPECT_EQ(f_->Délai, 20000);   // 19500 and a second, at most 20000
+  EXPECT_EQ(f_->Timer1.Interval(), 20000);
+  QSet<std::pair<double, double>> places;
+  for (int s = 0; s < 3; ++s)
+    places.insert({f_->lblPh(s).Left(), f_->lblPh(s).Top()});
+  EXPECT_EQ(places.size(), 3);
+  EXPECT_EQ(f_->lblPh(1).Caption(), "Le chat, très doux, dort.");   // the right one keeps its number
+  ASSERT_TRUE(f_->Timer1.fire());
+  f_->lblCmdBoxOui_Click();
+  EXPECT_EQ(f_->Délai, 20000);
+
+  ASSERT_TRUE(f_->Timer1.fire());
+  f_->lblCmdBoxNon.Click();   // no more: the stop question
+  EXPECT_EQ(f_->EtatBox, 1);
+  f_->lblCmdBoxNon_Click();
+  EXPECT_TRUE(phrasesVisibles());
+}
+
+TEST_F(QuellePhrase, LeMotRécritEtUneFauteNotéeUneFois) {
+  ouvre();
+  f_->picSuite.Click();
+  f_->lblPh_Click(1);
+  EXPECT_FALSE(f_->Timer1.fire());   // the typing has no countdown
+  EXPECT_EQ(f_->fraRép.Caption(), "Récris ce mot et presse ENTREE.");
+  tape("chi");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nCe n'est pas la bonne lettre.");
+  f_->lblCmdBoxOui_Click();
+  tape("X");
+  f_->lblCmdBoxOui_Click();
+  tape("at.s\r");   // the mark and the key past the word dropped
+  EXPECT_EQ(f_->fraBox.Caption(), "Exact");
+  f_->lblCmdBoxOui_Click();
+  EXPECT_EQ(état().FautesElève, "chat/");
+  EXPECT_EQ(f_->lblScore.Caption(), " 1 /  2");
+
+  EXPECT_TRUE(f_->fraAide.Visible());
+  f_->picAide2.Click();
+  EXPECT_EQ(f_->lblAide.Caption(), "Elle est dans le ciel.");
+  f_->lblPh_Click(0);
+  f_->picAide.Click();   // the right sentence again: no error
+  EXPECT_TRUE(f_->lblPh(0).Visible());
+  tape("lune\r");
+  f_->lblCmdBoxOui_Click();
+  EXPECT_EQ(f_->fraBox.Caption(), "Terminé ");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nTu as trouvé les mots.");
+  f_->lblCmdBoxOui_Click();
+  EXPECT_EQ(f_->fin(), Fin::Suite);
+  EXPECT_EQ(état().NoEtape, 8);
+  EXPECT_EQ(état().NbFautesElève, 1);
+}
+
+TEST_F(QuellePhrase, UnDélaiNulNeFinitJamais) {
+  écris("data01.mlk", {"$Modul1", "$jeu7", "1", "1", "chat", "Quel animal ?", "0", "pas d'aide", "chat,10", "0"});
+  ouvre();
+  f_->picSuite.Click();
+  EXPECT_FALSE(f_->Timer1.fire());
+  EXPECT_FALSE(f_->fraBox.Visible());
 }
 
 } // namespace

@@ -154,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
             "step 27 (kind 21): the sentence of zèbre does not hold craie"},
         Cas{"une classe de mot inconnue", "data01.mlk", remplace("craie,2,2", "craie,9,2"),
             "step 27 (kind 21): word class 9, not 0 to 8"},
+        Cas{"une mauvaise phrase juste", "data01.mlk",
+            remplace("dictée,10", "copain,10"),
+            "step 28 (kind 22): the right sentence of dictée does not hold it"},
         Cas{"un sosie coupé en deux", "data01.mlk", remplace("ardoise,ardoase", "ardoise,ard'oise"),
             "step 26 (kind 31): no label of ard'oise can be clicked in its sentence"}),
     testing_support::ParamName());

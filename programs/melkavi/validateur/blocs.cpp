@@ -343,6 +343,17 @@ void correcto(Bloc& b) {
   }
 }
 
+// A sentence holds a word, maybe agreed or with a sentence's capital.
+bool tient(const QString& phrase, const QString& mot) {
+  QString petites = phrase;
+  for (QChar& c : petites)
+    if (c >= u'A' && c <= u'Z')
+      c = QChar(c.unicode() + 32);
+  const QStringList formes = {mot, mot + u'e', mot + u's', mot + QStringLiteral("es"), mot + u'x'};
+  const QStringList jetons = découpePh(petites, Découpe::Jeux);
+  return std::any_of(jetons.begin(), jetons.end(), [&formes](const QString& j) { return formes.contains(motDuJeton(j)); });
+}
+
 // The common word: each sentence of an item, the example of a lexicon
 // word, holds the item's word, maybe agreed ("petite", "petits") or with
 // the capital of a sentence's start, as a word the click recognises.
@@ -353,31 +364,51 @@ void commun(Bloc& b) {
     const QString mot = b.mot();
     b.nombre(0, 8, "word class");
     const int phrases = b.nombre(1, max, "sentences");
-    const QStringList formes = {mot, mot + u'e', mot + u's', mot + QStringLiteral("es"), mot + u'x'};
     for (int j = 0; j < phrases; ++j) {
       const QString lexique = b.f().readItem();
       const QString phrase = b.exemple(lexique);
-      if (phrase.isEmpty()) {
+      if (phrase.isEmpty())
         b.faute(lexique + QStringLiteral(" has no example sentence in the lexicon"));
-        continue;
-      }
-      QString petites = phrase;
-      for (QChar& c : petites)
-        if (c >= u'A' && c <= u'Z')
-          c = QChar(c.unicode() + 32);
-      const QStringList jetons = découpePh(petites, Découpe::Jeux);
-      if (std::none_of(jetons.begin(), jetons.end(),
-                       [&formes](const QString& j) { return formes.contains(motDuJeton(j)); }))
+      else if (!tient(phrase, mot))
         b.faute(QStringLiteral("the sentence of %1 does not hold %2").arg(lexique, mot));
     }
   }
+}
+
+// Which sentence: each question's word stands in its right sentence and in
+// no other of the question; the question and its help are texts a pupil
+// reads.
+void quellePhrase(Bloc& b) {
+  const int n = b.nombre(1, 40, "questions");
+  const int phrases = b.nombre(1, 6, "sentences");
+  for (int q = 0; q < n; ++q) {
+    const QString mot = b.mot();
+    const QString question = b.f().readLine();
+    const int juste = b.nombre(0, phrases - 1, "right sentence");
+    const QString aide = b.f().readLine();
+    if (question.trimmed().isEmpty())
+      b.faute(QStringLiteral("an empty question"));
+    b.textes() << question << aide;
+    for (int s = 0; s < phrases; ++s) {
+      const QString lexique = b.f().readItem();
+      b.nombre(6, 24, "font size");
+      const QString phrase = b.exemple(lexique);
+      if (phrase.isEmpty())
+        b.faute(lexique + QStringLiteral(" has no example sentence in the lexicon"));
+      else if (tient(phrase, mot) != (s == juste))
+        b.faute(s == juste ? QStringLiteral("the right sentence of %1 does not hold it").arg(mot)
+                           : QStringLiteral("the sentence of %1 holds %2 too").arg(lexique, mot));
+    }
+  }
+  b.nombre(0, 20000, "milliseconds to choose");
 }
 
 const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
   static const std::map<int16_t, std::function<void(Bloc&)>> v = {
       {1, orthographe}, {2, motsAEcrire}, {3, motsAEcrire}, {4, manquantes}, {5, cascade},
       {6, couleurs},    {7, dernière},   {8, chute},       {9, croix},       {12, muettes},
-      {17, quelle},     {19, difficulté}, {20, explose},   {21, commun},     {31, correcto}};
+      {17, quelle},     {19, difficulté}, {20, explose},   {21, commun},     {22, quellePhrase},
+      {31, correcto}};
   return v;
 }
 

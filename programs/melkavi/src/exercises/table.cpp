@@ -8,6 +8,7 @@
 #include "games/correcto.h"
 #include "games/ecrirmot.h"
 #include "games/mocommun.h"
+#include "games/quelleph.h"
 #include "shell/resultats.h"
 #include "letters/chercdif.h"
 #include "letters/coullett.h"
@@ -32,7 +33,7 @@ void écrisMots() {
 
 std::map<int16_t, std::function<void()>> formesDuCours() {
   return {
-      {1, [] { joue<DiffOrth>(); }},  {2, écrisMots}, {3, écrisMots}, {5, [] { joue<Cascade>(); }}, {31, [] { joue<Correcto>(); }}, {21, [] { joue<MoCommun>(); }}, {4, [] { joue<LetManqu>(); }}, {6, [] { joue<CoulLett>(); }},
+      {1, [] { joue<DiffOrth>(); }},  {2, écrisMots}, {3, écrisMots}, {5, [] { joue<Cascade>(); }}, {31, [] { joue<Correcto>(); }}, {21, [] { joue<MoCommun>(); }}, {22, [] { joue<QuellePh>(); }}, {4, [] { joue<LetManqu>(); }}, {6, [] { joue<CoulLett>(); }},
       {7, [] { joue<DernLett>(); }},  {8, [] { joue<ChuteMot>(); }}, {9, [] { joue<MotCroix>(); }},
       {10, [] { joue<Récapitu>(); }}, {12, [] { joue<LettMuet>(); }}, {17, [] { joue<QuelLett>(); }},
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},

@@ -2,6 +2,7 @@
 
 #include "common/routines.h"
 #include "platform/appearance.h"
+#include "platform/textcodec.h"
 
 namespace melkavi {
 
@@ -34,6 +35,19 @@ void CadreJeu::lblRetour_Click() {
     return;
   lblRetour.setBorderStyle(0);
   picRetour_Click();
+}
+
+CadreJeu::Lettre CadreJeu::lettreTapée(int& KeyAscii, const QString& mot, int16_t& lettres) {
+  if (lettres + 1 > mot.size()) {
+    KeyAscii = 0;
+    return Lettre::EnTrop;
+  }
+  if (KeyAscii != platform::Asc(mot.mid(lettres, 1))) {
+    KeyAscii = 0;
+    return Lettre::Fausse;
+  }
+  ++lettres;
+  return Lettre::Acceptée;
 }
 
 void CadreJeu::message(int16_t état, const QString& titre, const QString& texte, int couleur, const QString& oui,

@@ -20,6 +20,12 @@ public:
   // What "Suite" does in the game (nothing in a game without it).
   virtual void lblSuite_Click() {}
 
+  // A key typed for the next letter of a word, `lettres` already accepted:
+  // Acceptée (and counted), EnTrop past the word's end, Fausse otherwise
+  // (exact: case and accents count). The key is dropped but when accepted.
+  enum class Lettre { Acceptée, EnTrop, Fausse };
+  static Lettre lettreTapée(int& KeyAscii, const QString& mot, int16_t& lettres);
+
 protected:
   // A game's message box: on the bottom line or in the middle of the screen,
   // centred across it.

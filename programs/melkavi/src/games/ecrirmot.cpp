@@ -6,7 +6,6 @@
 #include "common/lexique.h"
 #include "common/scaling.h"
 #include "platform/appearance.h"
-#include "platform/textcodec.h"
 
 #include <cmath>
 
@@ -249,14 +248,8 @@ void EcrirMot::txtRép_KeyPress(int& KeyAscii) {
   default:
     break;
   }
-  if (NbLettres + 1 > mot.size()) {
-    KeyAscii = 0;
-  } else if (KeyAscii == platform::Asc(mot.mid(NbLettres, 1))) {
-    ++NbLettres;
-  } else {
-    KeyAscii = 0;
+  if (lettreTapée(KeyAscii, mot, NbLettres) == Lettre::Fausse)
     message(5, QStringLiteral("Erreur"), QStringLiteral("Ce n'est pas la bonne lettre."), 12);
-  }
 }
 
 void EcrirMot::imaBoutonLett_Click() {

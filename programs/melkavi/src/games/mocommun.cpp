@@ -6,7 +6,6 @@
 
 #include "common/leavebuttons.h"
 #include "platform/appearance.h"
-#include "platform/textcodec.h"
 
 #include <cmath>
 
@@ -280,14 +279,8 @@ void MoCommun::txtRép_KeyPress(int& KeyAscii) {
     message(2, QStringLiteral("Attention"), QString::fromUtf8("N'écris pas de majuscule."), 9);
     return;
   }
-  if (NbLettres + 1 > mot.size()) {
-    KeyAscii = 0;
-  } else if (KeyAscii != platform::Asc(mot.mid(NbLettres, 1))) {
-    KeyAscii = 0;
+  if (lettreTapée(KeyAscii, mot, NbLettres) == Lettre::Fausse)
     message(4, QStringLiteral("Erreur"), QStringLiteral("Ce n'est pas la bonne lettre."), 12);
-  } else {
-    ++NbLettres;
-  }
 }
 
 void MoCommun::enregistreFaute() {
