@@ -24,10 +24,12 @@ import shutil
 import subprocess
 import sys
 
+import melkavi_blocs_jeux as jeux
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
-KINDS = {1, 4, 6, 7, 8, 9, 12, 17, 19, 20}
-LABELS = {8: 'CHUTE MOTS', 20: 'MOT EXPLOSE'}
+KINDS = {1, 4, 6, 7, 8, 9, 12, 17, 19, 20} | jeux.KINDS
+LABELS = {8: 'CHUTE MOTS', 20: 'MOT EXPLOSE', **jeux.LABELS}
 ALL_LABELS = {'CASCADE', 'CHERCHE MOTS', 'CONFETTI', 'CORRECTO', 'DE PH EN PH', 'MOT COMMUN',
               'PHONETIC', 'CHUTE MOTS', 'MOT EXPLOSE'}
 CONSONNES = 'bcdfghjklmnpqrstvwxz'
@@ -448,6 +450,7 @@ def main():
     sons = transcriptions(mots)
     masques = {w: m for w in mots if (m := lettres_muettes(w, sons[w]))}
     indices = lit_indices()
+    exemples = jeux.lexique()
     for f, sections in toutes.items():
         with open(f, encoding='utf-8') as fh:
             lignes = fh.read().split('\n')
@@ -458,7 +461,9 @@ def main():
             for étape, kind in enumerate(s.steps, 1):
                 if kind not in KINDS:
                     continue
-                if kind == 8:
+                if kind in jeux.KINDS:
+                    corps = jeux.bloc(s, kind, exemples)
+                elif kind == 8:
                     corps = bloc_chute(s, rng)
                 elif kind == 20:
                     corps = bloc_explose(s, rng)

@@ -3,13 +3,15 @@
 // does: LEA of CM1 comes from her start record, clicks the greeting,
 // chooses a module in the list, reads its presentation, plays its steps
 // (the falling words steered with the arrow keys, the exploding word, the
-// crossing words, the letter exercises, the recapitulation; the dispatcher's
+// crossing words, the letter exercises, the missing word typed and picked,
+// the cascade, the common word, the recapitulation; the dispatcher's
 // box for the kinds not in this version) and reaches the module results,
 // then goes back to her list of exercises with the return record (the
 // second time she says no to the revision of her waiting words). The
 // words she misspelt in the crossing words and the recapitulation wait in
 // her item and count in stat.mlk; the results viewer shows her block. Each
 // screen passes the form audit, on a 4:3 and on a 5:4 screen.
+#include "jeux_pilote.h"
 #include "melkavi_fixture.h"
 
 #include "exercises/chutemot.h"
@@ -60,17 +62,6 @@ void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
 
 const QString kAbsent = QStringLiteral("Cet exercice n'existe pas dans cette version de Melkavi.");
 
-// Each character as the keyboard gives it, accented letters included.
-void tapeTouches(platform::Control& c, const QString& texte) {
-  for (QChar ch : texte) {
-    const int touche = ch.isLetter() && ch.unicode() < 128 ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : 0;
-    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(ch));
-    QKeyEvent relâche(QEvent::KeyRelease, touche, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(c.widget(), &appui);
-    QApplication::sendEvent(c.widget(), &relâche);
-  }
-}
-void entrée(platform::Control& c) { QTest::keyClick(c.widget(), Qt::Key_Return); }
 // A letter other than the one expected, and not its capital either.
 QString autreLettre(const QString& attendue) { return attendue == "w" ? "k" : "w"; }
 
@@ -88,13 +79,6 @@ protected:
     MelkaviTest::TearDown();
   }
 
-  void cliqueEntrée(platform::ListBox& liste, int index) {
-    auto* vue = qobject_cast<QListWidget*>(liste.widget());
-    if (!vue)
-      vue = liste.widget()->findChild<QListWidget*>();
-    ASSERT_NE(vue, nullptr);
-    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->item(index)).center());
-  }
   static void audit(platform::Form& f) { EXPECT_EQ(auditForm(f), AuditFindings{}) << f.Name().toStdString(); }
   static void suite(CadreExercice& f) {
     ASSERT_TRUE(f.fraBox.Visible());
@@ -332,12 +316,15 @@ protected:
 
 TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   // Module 8: 2 19 4 17 8 24 20 26 16 14 5 3 9 10.
-  visite(8, "Les jours et les mois", 7, [this](Pilote& p) {
+  visite(8, "Les jours et les mois", 4, [this](Pilote& p) {
+    joueEcrirMot(p);
     joueChercDif(p);
     joueLetManqu(p);
     joueQuelLett(p);
     joueChuteMot(p);
     joueMoExplos(p);
+    joueCascade(p);
+    joueEcrirMot(p);
     joueMotCroix(p);
     joueRécapitu(p);
   });
@@ -349,12 +336,15 @@ TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   // Module 6: 2 19 12 6 7 17 23 29 5 21 10, the same day.
   boxes_.reset();
   boxes_.emplace();
-  visite(6, "La maison", 5, [this](Pilote& p) {
+  visite(6, "La maison", 2, [this](Pilote& p) {
+    joueEcrirMot(p);
     joueChercDif(p);
     joueLettMuet(p);
     joueCoulLett(p);
     joueDernLett(p);
     joueQuelLett(p);
+    joueCascade(p);
+    joueMoCommun(p);
     joueRécapitu(p);
   });
   EXPECT_EQ(items::melkavi::motsEnAttente(item()).size(), 3);

@@ -1,8 +1,12 @@
 #include "blocs.h"
 
+#include "validateur.h"
+
 #include "platform/files.h"
 
 #include <QSet>
+#include <algorithm>
+#include <map>
 #include <functional>
 
 namespace melkavi::validateur {
@@ -10,7 +14,17 @@ namespace {
 
 using platform::TextFile;
 
-const QString kÉtiquetteChute = QStringLiteral("CHUTE MOTS"), kÉtiquetteExplose = QStringLiteral("MOT EXPLOSE");
+// The label line an isolatable kind's block stands under.
+QString étiquette(int16_t kind) {
+  switch (kind) {
+  case 5: return QStringLiteral("CASCADE");
+  case 8: return QStringLiteral("CHUTE MOTS");
+  case 20: return QStringLiteral("MOT EXPLOSE");
+  case 21: return QStringLiteral("MOT COMMUN");
+  case 31: return QStringLiteral("CORRECTO");
+  default: return {};
+  }
+}
 
 // Rows and columns the crossword's grid has room for, under the rule panel
 // and beside the answer panel.
@@ -18,8 +32,9 @@ constexpr int kLignesGrille = 6, kColonnesGrille = 15;
 
 class Bloc {
 public:
-  Bloc(TextFile& f, const common::modules::Section& s, QStringList& fautes, QStringList& textes)
-      : f_(f), s_(s), fautes_(fautes), textes_(textes) {}
+  Bloc(TextFile& f, const common::modules::Section& s, const QHash<QString, QString>& exemples,
+       QStringList& fautes, QStringList& textes)
+      : f_(f), s_(s), exemples_(exemples), fautes_(fautes), textes_(textes) {}
 
   int nombre(int min, int max, const char* quoi) {
     const double v = f_.readNumber();
@@ -41,12 +56,15 @@ public:
     return t;
   }
   TextFile& f() { return f_; }
+  const QStringList& mots() const { return s_.MotsModule; }
+  QString exemple(const QString& mot) const { return exemples_.value(mot); }
   void faute(const QString& quoi) { fautes_ << quoi; }
   QStringList& textes() { return textes_; }
 
 private:
   TextFile& f_;
   const common::modules::Section& s_;
+  const QHash<QString, QString>& exemples_;
   QStringList& fautes_;
   QStringList& textes_;
 };
@@ -205,10 +223,192 @@ void quelle(Bloc& b) {
   }
 }
 
+// The words to write or to pick: each stands, spelt exactly so, in its own
+// example sentence, which the form shows with a blank in its place.
+void motsAEcrire(Bloc& b) {
+  const int n = b.nombre(1, 40, "words");
+  for (int i = 0; i < n; ++i) {
+    const QString m = b.mot();
+    if (!b.exemple(m).contains(m))
+      b.faute(m + QStringLiteral(" is not in its example sentence"));
+  }
+}
+
+// The module words that fit a row of `longueur` boxes whose known letters
+// are `connues` (place in the word, letter).
+qsizetype motsPossibles(const QStringList& mots, qsizetype longueur, const std::map<qsizetype, QChar>& connues) {
+  return std::count_if(mots.begin(), mots.end(), [&](const QString& m) {
+    return m.size() == longueur &&
+           std::all_of(connues.begin(), connues.end(), [&m](const auto& c) { return m[c.first] == c.second; });
+  });
+}
+
+// The cascade: each row's boxes run unbroken, as many as its word's
+// letters; each arrow marks a letter its two rows share; each given letter
+// is its word's; and with the letters known when the row is current (the
+// given ones and the one the arrow brings down), one module word only fits.
+void cascade(Bloc& b) {
+  const int colonnes = b.nombre(1, 20, "columns");
+  const int lignes = b.nombre(1, 6, "rows");
+  QStringList rangées;
+  for (int i = 0; i < lignes; ++i)
+    rangées << b.mot();
+  QVector<int> flèches;
+  for (int i = 0; i + 1 < lignes; ++i)
+    flèches << b.nombre(0, colonnes - 1, "arrow column");
+  const int données = b.nombre(0, colonnes * lignes, "letters given");
+  std::vector<std::pair<QString, int>> lettres;
+  for (int i = 0; i < données; ++i) {
+    const QString l = b.f().readItem();
+    lettres.emplace_back(l, b.nombre(0, colonnes * lignes - 1, "box of a given letter"));
+  }
+  const QString masque = b.f().readItem();
+  b.f().readNumber();
+  if (masque.size() != colonnes * lignes) {
+    b.faute(QStringLiteral("a mask of %1 boxes, not %2").arg(masque.size()).arg(colonnes * lignes));
+    return;
+  }
+  QVector<int> débuts;
+  for (int r = 0; r < lignes; ++r) {
+    const QString rangée = masque.mid(r * colonnes, colonnes);
+    const int début = int(std::find_if(rangée.begin(), rangée.end(), [](QChar c) { return c != u'?'; }) -
+                          rangée.begin());
+    débuts << début;
+    if (rangée.count(u'?') != colonnes - rangées[r].size() ||
+        rangée.mid(début, rangées[r].size()).contains(u'?'))
+      b.faute(QStringLiteral("row %1: its boxes do not hold %2 unbroken").arg(r).arg(rangées[r]));
+  }
+  std::vector<std::map<qsizetype, QChar>> connues(lignes);
+  for (const auto& [l, k] : lettres) {
+    const int r = k / colonnes, i = k % colonnes - débuts[r];
+    if (l.size() != 1 || i < 0 || i >= rangées[r].size() || rangées[r][i] != l[0])
+      b.faute(QStringLiteral("the letter %1 given in box %2 is not its word's").arg(l).arg(k));
+    else
+      connues[r][i] = l[0];
+  }
+  for (int r = 0; r + 1 < lignes; ++r) {
+    const int haut = flèches[r] - débuts[r], bas = flèches[r] - débuts[r + 1];
+    if (haut < 0 || haut >= rangées[r].size() || bas < 0 || bas >= rangées[r + 1].size() ||
+        rangées[r][haut] != rangées[r + 1][bas]) {
+      b.faute(QStringLiteral("the arrow under %1 marks no letter it shares with %2").arg(rangées[r], rangées[r + 1]));
+      continue;
+    }
+    connues[r + 1][bas] = rangées[r + 1][bas];
+  }
+  for (int r = 0; r < lignes; ++r)
+    if (motsPossibles(b.mots(), rangées[r].size(), connues[r]) != 1)
+      b.faute(QStringLiteral("row %1: more than one module word fits where %2 goes").arg(r).arg(rangées[r]));
+}
+
+// Letters to change, add or drop to go from one word to the other.
+qsizetype distance(const QString& a, const QString& b) {
+  std::vector<qsizetype> ligne(b.size() + 1);
+  for (qsizetype j = 0; j <= b.size(); ++j)
+    ligne[j] = j;
+  for (qsizetype i = 1; i <= a.size(); ++i) {
+    qsizetype diagonale = ligne[0];
+    ligne[0] = i;
+    for (qsizetype j = 1; j <= b.size(); ++j) {
+      const qsizetype haut = ligne[j];
+      ligne[j] = std::min({ligne[j] + 1, ligne[j - 1] + 1, diagonale + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonale = haut;
+    }
+  }
+  return ligne[b.size()];
+}
+
+// The changed word: each word stands whole in its example sentence, first
+// of its letters; its look-alike is a near misspelling of it, and once it
+// replaces the word the sentence games' splitter gives it a label of its
+// own that the click finds (no colon or apostrophe after it, not at the
+// sentence's end). Look-alikes are wrong on purpose: no spelling check.
+void correcto(Bloc& b) {
+  const int n = b.nombre(1, 40, "pairs");
+  for (int i = 0; i < n; ++i) {
+    const QString juste = b.mot();
+    const QString sosie = b.f().readItem();
+    const QString phrase = b.exemple(juste);
+    const qsizetype p = phrase.indexOf(juste);
+    if (p < 0 || (p > 0 && !QStringLiteral("'. ,:;?!-").contains(phrase[p - 1]))) {
+      b.faute(juste + QStringLiteral(" does not stand whole, first of its letters, in its example sentence"));
+      continue;
+    }
+    if (sosie == juste || sosie.isEmpty() || distance(juste, sosie) > 2)
+      b.faute(QStringLiteral("%1 is no near misspelling of %2").arg(sosie, juste));
+    QString changée = phrase;
+    changée.replace(p, juste.size(), sosie);
+    const QStringList jetons = découpePh(changée, Découpe::Jeux);
+    if (std::none_of(jetons.begin(), jetons.end(), [&sosie](const QString& j) { return motDuJeton(j) == sosie; }))
+      b.faute(QStringLiteral("no label of %1 can be clicked in its sentence").arg(sosie));
+  }
+}
+
+// A sentence holds a word, maybe agreed or with a sentence's capital.
+bool tient(const QString& phrase, const QString& mot) {
+  QString petites = phrase;
+  for (QChar& c : petites)
+    if (c >= u'A' && c <= u'Z')
+      c = QChar(c.unicode() + 32);
+  const QStringList formes = {mot, mot + u'e', mot + u's', mot + QStringLiteral("es"), mot + u'x'};
+  const QStringList jetons = découpePh(petites, Découpe::Jeux);
+  return std::any_of(jetons.begin(), jetons.end(), [&formes](const QString& j) { return formes.contains(motDuJeton(j)); });
+}
+
+// The common word: each sentence of an item, the example of a lexicon
+// word, holds the item's word, maybe agreed ("petite", "petits") or with
+// the capital of a sentence's start, as a word the click recognises.
+void commun(Bloc& b) {
+  const int n = b.nombre(1, 40, "common words");
+  const int max = b.nombre(1, 20, "sentences at most");
+  for (int k = 0; k < n; ++k) {
+    const QString mot = b.mot();
+    b.nombre(0, 8, "word class");
+    const int phrases = b.nombre(1, max, "sentences");
+    for (int j = 0; j < phrases; ++j) {
+      const QString lexique = b.f().readItem();
+      const QString phrase = b.exemple(lexique);
+      if (phrase.isEmpty())
+        b.faute(lexique + QStringLiteral(" has no example sentence in the lexicon"));
+      else if (!tient(phrase, mot))
+        b.faute(QStringLiteral("the sentence of %1 does not hold %2").arg(lexique, mot));
+    }
+  }
+}
+
+// Which sentence: each question's word stands in its right sentence and in
+// no other of the question; the question and its help are texts a pupil
+// reads.
+void quellePhrase(Bloc& b) {
+  const int n = b.nombre(1, 40, "questions");
+  const int phrases = b.nombre(1, 6, "sentences");
+  for (int q = 0; q < n; ++q) {
+    const QString mot = b.mot();
+    const QString question = b.f().readLine();
+    const int juste = b.nombre(0, phrases - 1, "right sentence");
+    const QString aide = b.f().readLine();
+    if (question.trimmed().isEmpty())
+      b.faute(QStringLiteral("an empty question"));
+    b.textes() << question << aide;
+    for (int s = 0; s < phrases; ++s) {
+      const QString lexique = b.f().readItem();
+      b.nombre(6, 24, "font size");
+      const QString phrase = b.exemple(lexique);
+      if (phrase.isEmpty())
+        b.faute(lexique + QStringLiteral(" has no example sentence in the lexicon"));
+      else if (tient(phrase, mot) != (s == juste))
+        b.faute(s == juste ? QStringLiteral("the right sentence of %1 does not hold it").arg(mot)
+                           : QStringLiteral("the sentence of %1 holds %2 too").arg(lexique, mot));
+    }
+  }
+  b.nombre(0, 20000, "milliseconds to choose");
+}
+
 const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
   static const std::map<int16_t, std::function<void(Bloc&)>> v = {
-      {1, orthographe}, {4, manquantes}, {6, couleurs}, {7, dernière}, {8, chute},
-      {9, croix},       {12, muettes},   {17, quelle},  {19, difficulté}, {20, explose}};
+      {1, orthographe}, {2, motsAEcrire}, {3, motsAEcrire}, {4, manquantes}, {5, cascade},
+      {6, couleurs},    {7, dernière},   {8, chute},       {9, croix},       {12, muettes},
+      {17, quelle},     {19, difficulté}, {20, explose},   {21, commun},     {22, quellePhrase},
+      {31, correcto}};
   return v;
 }
 
@@ -217,7 +417,7 @@ const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
 bool blocVérifié(int16_t kind) { return vérifications().count(kind) != 0; }
 
 QStringList défautsDesBlocs(const QString& fichier, const QString& enTête, const common::modules::Section& s,
-                            QStringList& textes) {
+                            const QHash<QString, QString>& exemples, QStringList& textes) {
   QStringList fautes;
   for (qsizetype i = 0; i < s.ListeJeux.size(); ++i) {
     const int16_t kind = s.ListeJeux[i];
@@ -231,13 +431,12 @@ QStringList défautsDesBlocs(const QString& fichier, const QString& enTête, con
       if (!bloc) {
         siennes << QStringLiteral("no block");
       } else {
-        Bloc b(*bloc, s, siennes, textes);
+        Bloc b(*bloc, s, exemples, siennes, textes);
         v->second(b);
       }
-      if (kind == 8 || kind == 20) {
+      if (const QString label = étiquette(kind); !label.isEmpty()) {
         int16_t trouvée = 0;
-        auto isolé = common::modules::ouvreBlocIsolé(fichier, enTête, kind == 8 ? kÉtiquetteChute : kÉtiquetteExplose,
-                                                     trouvée);
+        auto isolé = common::modules::ouvreBlocIsolé(fichier, enTête, label, trouvée);
         if (!isolé || trouvée != étape)
           siennes << QStringLiteral("no label line before its block");
       }

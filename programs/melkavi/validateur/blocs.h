@@ -5,6 +5,7 @@
 // missing letters' forms, the letter asked within its word.
 #include "common/modulesmlk.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +15,9 @@ namespace melkavi::validateur {
 bool blocVérifié(int16_t kind);
 
 // The faults of the blocks of the section `enTête` in `fichier`, one a
-// line; the texts a pupil reads in them (difficulties, hints) are added to
+// line, `exemples` holding each lexicon word's example sentence; the texts a pupil reads in them (difficulties, hints) are added to
 // `textes`.
 QStringList défautsDesBlocs(const QString& fichier, const QString& enTête, const common::modules::Section& s,
-                            QStringList& textes);
+                            const QHash<QString, QString>& exemples, QStringList& textes);
 
 } // namespace melkavi::validateur

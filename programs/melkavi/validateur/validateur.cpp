@@ -138,6 +138,7 @@ private:
       avant = mot;
       if (!entrées_.emplace(mot, EntréeLue{n, l[i + 1].chopped(1).toInt()}).second)
         faute(où, QStringLiteral("twice in the lexicon"));
+      exemples_.insert(mot, l[i + 3].mid(1));
     }
   }
 
@@ -196,7 +197,7 @@ private:
         faute(où, QStringLiteral("the demonstration module 0 must come first"));
       modules_[n] = s->TitreModule;
       vérifieModule(n, *s, où);
-      for (const QString& f : défautsDesBlocs(chemin(nom), ligne, *s, textesDesBlocs_))
+      for (const QString& f : défautsDesBlocs(chemin(nom), ligne, *s, exemples_, textesDesBlocs_))
         faute(où, f);
     }
   }
@@ -328,6 +329,7 @@ private:
   QStringList titres_;
   QStringList fautes_;
   std::map<QString, EntréeLue> entrées_;
+  QHash<QString, QString> exemples_;   // each word's example sentence
   std::map<int, QString> modules_;   // the titles of the sections read
 
 public:
@@ -341,18 +343,21 @@ private:
 
 bool estRévision(int module) { return module == 90 || (module >= 10 && module <= 60 && module % 10 == 0); }
 
-QStringList découpePh(const QString& texte) {
+QStringList découpePh(const QString& texte, Découpe façon) {
+  const bool jeux = façon == Découpe::Jeux;
   QStringList jetons;
   qsizetype début = 0, dernier = -1;
   for (qsizetype i = 0; i < texte.size(); ++i) {
     const QChar c = texte[i];
-    if (!estSéparateur(c))
+    if (!estSéparateur(c) && !(jeux && c == u'-'))
       continue;
     if (i - dernier == 1) {
       ++début;
     } else {
       QString jeton = texte.mid(début, i - début + 1);
-      if (c == u'.' || c == u',')
+      if (jeux && c == u' ' && texte.mid(i + 1, 1) == QLatin1String(":"))
+        jeton += u':';
+      if (jeton.endsWith(u'.') || jeton.endsWith(u','))
         jeton += u' ';
       jetons << jeton;
       début = i + 1;
@@ -360,6 +365,13 @@ QStringList découpePh(const QString& texte) {
     dernier = i;
   }
   return jetons;
+}
+
+QString motDuJeton(const QString& jeton) {
+  QString mot = jeton.trimmed();
+  if (!mot.isEmpty() && QStringLiteral(",.;?!-").contains(mot.back()))
+    mot.chop(1);
+  return mot;
 }
 
 QStringList défauts(const QString& dossier) { return Validation(dossier).faits(); }

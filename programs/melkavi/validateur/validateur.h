@@ -11,12 +11,24 @@ namespace melkavi::validateur {
 // The modules that revise the modules of their group (their words, no text).
 bool estRévision(int module);
 
-// The text's tokens as the recapitulation cuts them: each ends at an
-// apostrophe, a full stop, a blank, a comma, a colon, a semicolon, a
-// question or an exclamation mark, which it keeps (a full stop and a comma
-// gain a blank); a separator right after another is dropped, and what
-// follows the last separator makes no token.
-QStringList découpePh(const QString& texte);
+// The two ways the course cuts a text into tokens. Each token ends at a
+// separator, which it keeps (a full stop and a comma gain a blank); a
+// separator right after another is dropped, and what follows the last
+// separator makes no token.
+enum class Découpe {
+  // The recapitulation: apostrophe, full stop, blank, comma, colon,
+  // semicolon, question and exclamation marks.
+  Récapitulation,
+  // The sentence games: the hyphen too, and a blank before a colon ends
+  // its word as " :" (the colon dropped), so a sentence re-forms from
+  // labels set side by side.
+  Jeux,
+};
+QStringList découpePh(const QString& texte, Découpe façon = Découpe::Récapitulation);
+// The word a token of the sentence games stands for, as a click judges it:
+// its blanks and one ending ",", ".", ";", "?", "!" or "-" dropped (an
+// apostrophe, a colon stay).
+QString motDuJeton(const QString& jeton);
 
 // Every fault of the files of `dossier`, one line each ("module 12: ..."),
 // empty when they are sound. The blocks of the letter and word forms are

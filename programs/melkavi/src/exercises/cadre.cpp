@@ -219,6 +219,8 @@ void CadreExercice::termine(Fin f) {
   fin_ = f;
   if (f == Fin::Arrêt)
     e.ArrêtElève = 1;
+  else if (f == Fin::Echap)
+    e.Echappé = true;
   else if (!isolé())
     ++e.NoEtape;
   Unload();

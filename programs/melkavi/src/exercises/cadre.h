@@ -36,7 +36,9 @@ inline constexpr common::SheetCell kCelluleSuite{1755, 3570, 1830, 990};
 class CadreExercice : public platform::Form {
 public:
   // How the form ended its step.
-  enum class Fin { EnCours, Suite, Arrêt };
+  // Echap: the pupil left with Escape, which records nothing and shows no
+  // results.
+  enum class Fin { EnCours, Suite, Arrêt, Echap };
 
   CadreExercice(const QString& nom, const QString& légende, const PlanCadre& plan, int16_t étatFin = 2);
 

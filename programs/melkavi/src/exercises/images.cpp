@@ -20,5 +20,8 @@ QImage boutonNoir() { return cellule(3015, 15, 495, 495); }
 QImage règleDuJeu() { return cellule(3525, 15, 495, 495); }
 QImage revoir() { return cellule(3015, 525, 855, 855); }
 QImage saitPas() { return cellule(3885, 525, 375, 375); }
+QImage aideLettre() { return cellule(4290, 15, 495, 495); }
+QImage flècheDouble() { return cellule(15, 2520, 375, 375); }
+QImage information() { return cellule(4800, 15, 495, 495); }
 
 } // namespace melkavi::images

@@ -10,5 +10,8 @@ QImage boutonNoir();     // starts a fall of letters
 QImage règleDuJeu();     // opens the rule panel
 QImage revoir();         // "Revoir le mot"
 QImage saitPas();        // "Si tu ne sais pas ..."
+QImage aideLettre();     // gives the next letter of a word to write
+QImage flècheDouble();   // the cascade's arrow between two rows
+QImage information();    // opens a game's explanation
 
 } // namespace melkavi::images

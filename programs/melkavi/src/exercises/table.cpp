@@ -4,6 +4,12 @@
 #include "moexplos.h"
 #include "motcroix.h"
 #include "recapitu.h"
+#include "games/cascade.h"
+#include "games/correcto.h"
+#include "games/ecrirmot.h"
+#include "games/mocommun.h"
+#include "games/quelleph.h"
+#include "shell/resultats.h"
 #include "letters/chercdif.h"
 #include "letters/coullett.h"
 #include "letters/dernlett.h"
@@ -13,10 +19,21 @@
 #include "letters/quellett.h"
 
 namespace melkavi {
+namespace {
+
+// The revision's words end on the module results, without the dispatcher.
+void écrisMots() {
+  if (joue<EcrirMot>() == CadreExercice::Fin::Suite && état().ModeRévision == 1) {
+    Résultats résultats;
+    résultats.ShowModal();
+  }
+}
+
+} // namespace
 
 std::map<int16_t, std::function<void()>> formesDuCours() {
   return {
-      {1, [] { joue<DiffOrth>(); }},  {4, [] { joue<LetManqu>(); }}, {6, [] { joue<CoulLett>(); }},
+      {1, [] { joue<DiffOrth>(); }},  {2, écrisMots}, {3, écrisMots}, {5, [] { joue<Cascade>(); }}, {31, [] { joue<Correcto>(); }}, {21, [] { joue<MoCommun>(); }}, {22, [] { joue<QuellePh>(); }}, {4, [] { joue<LetManqu>(); }}, {6, [] { joue<CoulLett>(); }},
       {7, [] { joue<DernLett>(); }},  {8, [] { joue<ChuteMot>(); }}, {9, [] { joue<MotCroix>(); }},
       {10, [] { joue<Récapitu>(); }}, {12, [] { joue<LettMuet>(); }}, {17, [] { joue<QuelLett>(); }},
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
@@ -25,7 +42,10 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
 
 const std::map<QString, std::function<CadreExercice::Fin()>>& formesIsolées() {
   static const std::map<QString, std::function<CadreExercice::Fin()>> formes = {
+      {QStringLiteral("CASCADE"), [] { return joue<Cascade>(); }},
       {QStringLiteral("CHUTE MOTS"), [] { return joue<ChuteMot>(); }},
+      {QStringLiteral("CORRECTO"), [] { return joue<Correcto>(); }},
+      {QStringLiteral("MOT COMMUN"), [] { return joue<MoCommun>(); }},
       {QStringLiteral("MOT EXPLOSE"), [] { return joue<MoExplos>(); }},
   };
   return formes;

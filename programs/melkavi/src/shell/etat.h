@@ -56,6 +56,7 @@ struct Etat {
   int16_t EtapeReprise = 1;
   int16_t EnPrésentation = 0;
   int16_t ArrêtElève = 0;
+  bool Echappé = false;           // a game left with Escape: back to the start form
 
   QString FautesElève;            // each word followed by "/"
   int16_t NbFautesElève = 0;

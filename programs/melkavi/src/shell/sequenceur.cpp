@@ -11,6 +11,8 @@
 #include "platform/messagebox.h"
 #include "platform/process.h"
 
+#include <utility>
+
 namespace melkavi {
 namespace {
 
@@ -100,6 +102,8 @@ void Aiguille(Etat& e) {
     }
     const int16_t avant = e.NoEtape;
     forme->second();
+    if (std::exchange(e.Echappé, false))
+      return;
     if (e.EtatDémo == 3) {   // the demonstration plays one exercise
       e.EtatDémo = 1;
       e.oublieFautes();

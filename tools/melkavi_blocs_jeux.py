@@ -1,0 +1,260 @@
+"""The game blocks of the spelling course, called by melkavi_blocs.py: the
+missing word to write (2) or to pick (3), the cascade of words (5), the
+common word (21), which sentence (22) and the changed word (31). Each
+kind's block is drawn from a generator of its own, seeded with the module
+number and the kind, so that adding a kind changes no other block.
+
+What is computed: the words whose example sentence holds them exactly
+(kinds 2 and 3); the cascade's chain of words sharing a letter, its grid,
+and the letters given in advance until each row has one module word only
+that fits it; the look-alikes of the changed word, from the ways a pupil
+misspells a word, where the game can show them as a word of their own;
+the lexicon sentences that hold a module word, maybe agreed, for the
+common word, whose class comes from melkavi_natures.txt (checked by hand);
+for which sentence, a question from a word's definition, its sentence
+among others that do not hold it.
+"""
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
+KINDS = {2, 3, 5, 21, 22, 31}
+LABELS = {5: 'CASCADE', 21: 'MOT COMMUN', 31: 'CORRECTO'}
+MOTS_A_ECRIRE = 5
+COLONNES_MAX = 12
+LIGNES = (5, 4, 3)
+
+
+def lexique(définitions=None):
+    """The example sentence of every lexicon word (and, into `définitions`,
+    what its definition line says after its ":")."""
+    exemples = {}
+    for n in (1, 2, 3, 4):
+        with open(os.path.join(DATA, 'lexique%d.mlk' % n), encoding='utf-8') as f:
+            lignes = f.read().split('\n')
+        for i in range(1, len(lignes) - 3, 4):
+            if lignes[i].startswith('$'):
+                exemples[lignes[i][1:]] = lignes[i + 3][1:]
+                if définitions is not None:
+                    définitions[lignes[i][1:]] = lignes[i + 2].partition(':')[2].strip()
+    return exemples
+
+
+def bloc_mots(s, rng, exemples):
+    """Kinds 2 and 3: words that stand, spelt exactly so, in their sentence."""
+    possibles = [w for w in s.words if w in exemples.get(w, '')]
+    mots = rng.sample(possibles, min(MOTS_A_ECRIRE, len(possibles)))
+    return [str(len(mots))] + mots
+
+
+def candidats(mots, longueur, connues):
+    """The module words of that length with those letters at those places."""
+    return [w for w in mots if len(w) == longueur and all(w[i] == l for i, l in connues.items())]
+
+
+def chaîne(s, rng, lignes):
+    """A chain of `lignes` words, each sharing a letter with the next, that
+    fits in COLONNES_MAX columns: the words and their first columns."""
+    mots = [w for w in s.words if 3 <= len(w) <= COLONNES_MAX and w.isalpha()]
+    for _ in range(400):
+        rangées = [rng.choice(mots)]
+        débuts = [0]
+        croix = []
+        while len(rangées) < lignes:
+            w = rangées[-1]
+            choix = [(i, v, j) for v in mots if v not in rangées
+                     for i in range(len(w)) for j in range(len(v)) if w[i] == v[j]]
+            if not choix:
+                break
+            i, v, j = rng.choice(choix)
+            croix.append(débuts[-1] + i)
+            débuts.append(débuts[-1] + i - j)
+            rangées.append(v)
+        if len(rangées) < lignes:
+            continue
+        gauche = min(débuts)
+        débuts = [d - gauche for d in débuts]
+        croix = [c - gauche for c in croix]
+        largeur = max(d + len(w) for d, w in zip(débuts, rangées))
+        if largeur <= COLONNES_MAX:
+            return rangées, débuts, croix, largeur
+    return None
+
+
+def bloc_cascade(s, rng):
+    for lignes in LIGNES:
+        trouvé = chaîne(s, rng, lignes)
+        if trouvé:
+            break
+    rangées, débuts, croix, colonnes = trouvé
+    données = []
+    for r, w in enumerate(rangées):
+        connues = {}
+        if r > 0:   # the letter the arrow shows, found in the row above
+            connues[croix[r - 1] - débuts[r]] = w[croix[r - 1] - débuts[r]]
+        places = [i for i in range(len(w)) if i not in connues]
+        rng.shuffle(places)
+        while len(candidats(s.words, len(w), connues)) > 1:
+            i = places.pop()
+            connues[i] = w[i]
+            données.append((w[i], r * colonnes + débuts[r] + i))
+    masque = ''.join('?' * d + 'x' * len(w) + '?' * (colonnes - d - len(w)) for d, w in zip(débuts, rangées))
+    corps = ['%d,%d' % (colonnes, len(rangées)), ','.join(rangées), ','.join(str(c) for c in croix),
+             str(len(données))]
+    corps += ['%s,%d' % d for d in données]
+    return corps + [masque, '0']
+
+
+# ---- the changed word (31) -------------------------------------------------------
+
+SÉPARATEURS = ".' ,:;?!-"
+# Misspellings a pupil makes: the same sound written otherwise, a double
+# letter made single or a single one doubled, a silent end dropped, an
+# accent lost or changed.
+SONS = [('eau', 'au'), ('au', 'o'), ('ph', 'f'), ('ai', 'è'), ('è', 'ai'), ('ê', 'è'), ('er', 'é'),
+        ('é', 'er'), ('en', 'an'), ('an', 'en'), ('ain', 'in'), ('ein', 'in'), ('qu', 'k'), ('ç', 's'),
+        ('ge', 'je'), ('gi', 'ji'), ('y', 'i'), ('c', 'k'), ('ll', 'l'), ('mm', 'm'), ('nn', 'n'), ('pp', 'p'),
+        ('rr', 'r'), ('ss', 'c'), ('tt', 't'), ('ff', 'f'), ('ou', 'oo'), ('oi', 'oa')]
+ACCENTS = {'é': 'e', 'è': 'é', 'ê': 'é', 'â': 'a', 'î': 'i', 'ô': 'o', 'û': 'u', 'à': 'a', 'ï': 'i'}
+DOUBLES = 'lmnprst'
+VOYELLES_J = 'aeiouéèêàâîôû'
+
+
+def sosies(mot):
+    """Look-alikes of a word: each a plausible misspelling of it."""
+    vus = []
+    for a, b in SONS:
+        i = mot.find(a)
+        if i >= 0:
+            vus.append(mot[:i] + b + mot[i + len(a):])
+    for i, c in enumerate(mot):
+        if c in ACCENTS:
+            vus.append(mot[:i] + ACCENTS[c] + mot[i + 1:])
+        if (c in DOUBLES and 0 < i < len(mot) - 1 and mot[i - 1] in VOYELLES_J and mot[i + 1] in VOYELLES_J):
+            vus.append(mot[:i] + c + mot[i:])
+    if mot[-1] in 'tdsx' and len(mot) > 3:
+        vus.append(mot[:-1])
+    return [v for v in dict.fromkeys(vus) if v != mot and v and not any(c in SÉPARATEURS for c in v)]
+
+
+def place_jouable(mot, phrase):
+    """The word stands whole in its sentence, first of its letters, followed
+    by a blank or a mark that leaves it a token of its own."""
+    i = phrase.find(mot)
+    if i < 0:
+        return False
+    avant = phrase[i - 1] if i > 0 else ' '
+    après = phrase[i + len(mot):i + len(mot) + 2]
+    return (avant in SÉPARATEURS and après[:1] in SÉPARATEURS and après[:1] not in ":'"
+            and après != ' :' and après[:1] != '')
+
+
+def bloc_correcto(s, rng, exemples):
+    possibles = [w for w in s.words if w.isalpha() and place_jouable(w, exemples.get(w, '')) and sosies(w)]
+    mots = rng.sample(possibles, min(MOTS_A_ECRIRE, len(possibles)))
+    return [str(len(mots))] + ['%s,%s' % (w, rng.choice(sosies(w))) for w in mots]
+
+
+# ---- the common word (21) --------------------------------------------------------
+
+ITEMS_COMMUNS = 3
+ACCORDS = ('', 'e', 's', 'es', 'x')
+
+
+def minuscules_az(texte):
+    return ''.join(chr(ord(c) + 32) if 'A' <= c <= 'Z' else c for c in texte)
+
+
+def mots_de(phrase):
+    """The words of a sentence as the sentence games cut it."""
+    mot, mots = '', []
+    for c in phrase:
+        if c in SÉPARATEURS:
+            if mot:
+                mots.append(mot)
+            mot = ''
+        else:
+            mot += c
+    return mots
+
+
+def phrases_avec(mot, exemples):
+    """The lexicon words whose sentence holds the word, maybe agreed."""
+    formes = {mot + a for a in ACCORDS}
+    return sorted(w for w, p in exemples.items() if any(minuscules_az(m) in formes for m in mots_de(p)))
+
+
+def natures():
+    """The class of the words a teacher checked (0 adjective ... 8 word)."""
+    classes = {}
+    with open(os.path.join(HERE, 'melkavi_natures.txt'), encoding='utf-8') as f:
+        for ligne in f:
+            ligne = ligne.rstrip('\n')
+            if ligne and not ligne.startswith('#'):
+                mot, _, nature = ligne.partition('\t')
+                classes[mot] = int(nature)
+    return classes
+
+
+def bloc_commun(s, rng, exemples, classes):
+    possibles = [w for w in s.words if w.isalpha() and w == w.lower() and len(w) >= 3 and w in classes
+                 and len(phrases_avec(w, exemples)) >= 2]
+    items = rng.sample(possibles, min(ITEMS_COMMUNS, len(possibles)))
+    corps = []
+    for w in items:
+        phrases = phrases_avec(w, exemples)
+        if w in phrases:   # the word's own sentence first
+            phrases.remove(w)
+            phrases.insert(0, w)
+        corps.append((w, phrases[:min(4, len(phrases))] if w in exemples else rng.sample(phrases, 2)))
+    longest = max((len(p) for _, p in corps), default=1)
+    lignes = [str(len(corps)), str(longest)]
+    for w, phrases in corps:
+        lignes += ['%s,%d,%d' % (w, classes[w], len(phrases))] + phrases
+    return lignes
+
+
+
+# ---- which sentence (22) ---------------------------------------------------------
+
+QUESTIONS = 4
+PHRASES = 4
+TAILLE = 10
+DÉLAI = 15000
+
+
+def tient(phrase, mot):
+    """The sentence holds the word, maybe agreed or with a capital."""
+    formes = {mot + a for a in ACCORDS}
+    return any(minuscules_az(m) in formes for m in mots_de(phrase))
+
+
+def bloc_quelle(s, rng, exemples, définitions):
+    possibles = [w for w in s.words if w.isalpha() and tient(exemples.get(w, ''), w)
+                 and définitions.get(w, '').endswith('.')]
+    mots = rng.sample(possibles, min(QUESTIONS, len(possibles)))
+    lignes = [str(len(mots)), str(PHRASES)]
+    for w in mots:
+        autres = [v for v in s.words if v != w and v in exemples and not tient(exemples[v], w)]
+        phrases = rng.sample(autres, PHRASES - 1)
+        juste = rng.randrange(PHRASES)
+        phrases.insert(juste, w)
+        lignes += [w, 'Quelle phrase contient le mot qui veut dire : %s ?' % définitions[w][:-1], str(juste),
+                   'Ce mot commence par la lettre %s.' % w[0]]
+        lignes += ['%s,%d' % (v, TAILLE) for v in phrases]
+    return lignes + [str(DÉLAI)]
+
+def bloc(s, kind, exemples):
+    rng = random.Random(s.number * 100 + kind)
+    if kind in (2, 3):
+        return bloc_mots(s, rng, exemples)
+    if kind == 31:
+        return bloc_correcto(s, rng, exemples)
+    if kind == 21:
+        return bloc_commun(s, rng, exemples, natures())
+    if kind == 22:
+        définitions = {}
+        return bloc_quelle(s, rng, lexique(définitions), définitions)
+    return bloc_cascade(s, rng)
+
