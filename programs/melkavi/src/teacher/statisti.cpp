@@ -158,7 +158,8 @@ void Statisti::lblCmdImprime_Click() {
   const QString texte =
       texteStatistiques(entrées, OrdreImpression == 1, platform::Clock::ShortDate());
   lblCmdImprime.setMousePointer(platform::vbHourglass);
-  common::DocumentImprimé::imprime([&texte](common::DocumentImprimé& d) {
+  if (common::ImprimantePrête())
+    common::DocumentImprimé::imprime([&texte](common::DocumentImprimé& d) {
     platform::Printer& imprimante = d.imprimante();
     auto police = [&imprimante] {
       imprimante.Font = QFont(QStringLiteral("Courier New"), 10);
@@ -169,12 +170,15 @@ void Statisti::lblCmdImprime_Click() {
     police();
     const QStringList lignes = texte.split(QStringLiteral("\r\n"));
     for (int i = 0; i < lignes.size(); ++i) {
-      d.Print(lignes[i]);
-      d.Print();
-      if ((i + 1) % kLignesParPage == 0 && i + 1 < lignes.size()) {
+      // A new page after every 44th line, or sooner on a page too short
+      // for a line and its empty line.
+      const bool pleine = imprimante.CurrentY + 2 * imprimante.TextHeight(QStringLiteral("M")) > imprimante.ScaleHeight();
+      if (i > 0 && (i % kLignesParPage == 0 || pleine)) {
         d.NewPage();
         police();
       }
+      d.Print(lignes[i]);
+      d.Print();
     }
   });
   lblCmdImprime.setMousePointer(platform::vbDefault);
