@@ -11,6 +11,7 @@
 // her item and count in stat.mlk; the results viewer shows her block. Each
 // screen passes the form audit, on a 4:3 and on a 5:4 screen.
 #include "melkavi_fixture.h"
+#include "route.h"
 
 #include "exercises/chutemot.h"
 #include "exercises/moexplos.h"
@@ -52,41 +53,13 @@ using testing_support::AuditFindings;
 using testing_support::clique;
 using testing_support::Pilote;
 
-struct Écran {
-  const char* nom;
-  double largeur, hauteur;
-};
-void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
-
 const QString kAbsent = QStringLiteral("Cet exercice n'existe pas dans cette version de Melkavi.");
 
-// Each character as the keyboard gives it, accented letters included.
-void tapeTouches(platform::Control& c, const QString& texte) {
-  for (QChar ch : texte) {
-    const int touche = ch.isLetter() && ch.unicode() < 128 ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : 0;
-    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(ch));
-    QKeyEvent relâche(QEvent::KeyRelease, touche, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(c.widget(), &appui);
-    QApplication::sendEvent(c.widget(), &relâche);
-  }
-}
-void entrée(platform::Control& c) { QTest::keyClick(c.widget(), Qt::Key_Return); }
 // A letter other than the one expected, and not its capital either.
 QString autreLettre(const QString& attendue) { return attendue == "w" ? "k" : "w"; }
 
-class Parcours : public MelkaviTest, public testing::WithParamInterface<Écran> {
+class Parcours : public RouteTest {
 protected:
-  void SetUp() override {
-    MelkaviTest::SetUp();
-    platform::Screen::set(GetParam().largeur * 15, GetParam().hauteur * 15, 15);
-    for (const char* nom : {"systeme.mlk", "titres.mlk", "data01.mlk", "lexique1.mlk", "lexique2.mlk",
-                            "lexique3.mlk", "lexique4.mlk", "image01.mlk", "image02.mlk", "iconesfl.bmp"})
-      copieLivré(QString::fromLatin1(nom));
-  }
-  void TearDown() override {
-    platform::Screen::reset();
-    MelkaviTest::TearDown();
-  }
 
   void cliqueEntrée(platform::ListBox& liste, int index) {
     auto* vue = qobject_cast<QListWidget*>(liste.widget());
@@ -95,7 +68,7 @@ protected:
     ASSERT_NE(vue, nullptr);
     QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->item(index)).center());
   }
-  static void audit(platform::Form& f) { EXPECT_EQ(auditForm(f), AuditFindings{}) << f.Name().toStdString(); }
+
   static void suite(CadreExercice& f) {
     ASSERT_TRUE(f.fraBox.Visible());
     audit(f);

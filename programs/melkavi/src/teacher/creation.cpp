@@ -91,18 +91,18 @@ void Melkavi3::dessineCréation() {
   platform::setFont(fraSauverCréer, QStringLiteral("Arial"), 9, true);
   chkCréer(0).Move(120, 240, 5400, 270);
   chkCréer(0).setBackColor(RGB(255, 255, 192));
-  lblSauverCréer.Move(120, 1620, 5400, 660);
+  lblSauverCréer.Move(120, 1620, 5400, 840);
   lblSauverCréer.setWordWrap(true);
   lblSauverCréer.setBackStyle(0);
   platform::setFont(lblSauverCréer, QStringLiteral("Arial"), 8, true);
-  txtSauveCréer.Move(120, 2340, 5400, 330);
+  txtSauveCréer.Move(120, 2520, 5400, 330);
   txtSauveCréer.setBackColor(vbYellow);
-  lblNErr.Move(120, 2760, 3840, 615);
+  lblNErr.Move(120, 2940, 3840, 615);
   lblNErr.setWordWrap(true);
   lblNErr.setBackStyle(0);
   platform::setFont(lblNErr, QStringLiteral("Arial"), 8, true);
-  cbmNErr.Move(4080, 2880, 900);
-  imaRetCréer.Move(120, 3420, 2 * kImage, kImage);
+  cbmNErr.Move(4080, 3060, 900);
+  imaRetCréer.Move(120, 3600, 2 * kImage, kImage);
   imaRetCréer.setPicture(images::retour());
 }
 

@@ -87,7 +87,7 @@ void Melkavi3::dessineModTrav() {
   txtModTrav.setBorderStyle(0);
   txtModTrav.setBackColor(RGB(192, 255, 255));
   platform::setFont(txtModTrav, QStringLiteral("Arial"), 9, false);
-  lblNiveaux.Move(240, 4320, 9000, 1095);
+  lblNiveaux.Move(240, 4320, 9000, 1215);
   lblNiveaux.setBackColor(vbWhite);
   lblNiveaux.setBorderStyle(1);
   platform::setFont(lblNiveaux, QStringLiteral("Courier New"), 9, true);
