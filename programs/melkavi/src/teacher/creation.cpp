@@ -186,17 +186,18 @@ void Melkavi3::relieCréation() {
 
 void Melkavi3::ouvreCréerEx() {
   Etat& e = état();
+  const double h = imaPolice.Height();   // the pictures' height on this screen
   fraCréerEx.Move(0, 0, ScaleWidth(), imaRetour.Top());
-  const double bas = fraCréerEx.Height() - kImage - 60;
+  const double bas = fraCréerEx.Height() - h - 60;
   imaRetourCréer.Move(120, bas);
   UnMotDePlus.Move(imaRetourCréer.Left() + imaRetourCréer.Width() + 200, bas);
-  const double rangée = bas - 2 * kImage;
+  const double rangée = bas - 2 * h;
   imaPolice.Move(120, rangée);
   imaSélOk.Move(imaPolice.Left() + imaPolice.Width() + 200, rangée);
   imaInfoCré.Move(imaSélOk.Left() + imaSélOk.Width() + 200, rangée);
   const double largeurGauche = imaInfoCré.Left() + imaInfoCré.Width() - 120;
-  lstMotDePlus.Move(120, rangée - kImage - 3 * kImage, largeurGauche, 3 * kImage);
-  lblNMots.Move(120, lstMotDePlus.Top() - 300, largeurGauche, 255);
+  lstMotDePlus.Move(120, rangée - h - 3 * h, largeurGauche, 3 * h);
+  lblNMots.Move(120, lstMotDePlus.Top() - 0.6 * h, largeurGauche, 0.5 * h);
   lstMotsSél.Move(120, 360, largeurGauche, lblNMots.Top() - 360);
   const double gauche = 120 + largeurGauche + 120;
   lstTsMots.Move(gauche, 360, fraCréerEx.Width() - gauche - 120, fraCréerEx.Height() - 480);

@@ -6,6 +6,7 @@
 
 #include "common/fondicones.h"
 #include "common/routines.h"
+#include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/messagebox.h"
 
@@ -168,6 +169,7 @@ void DémoDéta::permetFamilles(bool oui) {
 }
 
 void DémoDéta::Form_Load() {
+  common::AdapteEcran(*this, 1);
   Etat& e = état();
   permetFamilles(e.EtatDémo == 2);
   e.EtatDémo = 1;

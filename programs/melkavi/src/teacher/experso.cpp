@@ -7,6 +7,7 @@
 #include "common/fondicones.h"
 #include "common/resultsfile.h"
 #include "common/sauvegarde.h"
+#include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -146,6 +147,7 @@ void ExPerso::relieÉvénements() {
 }
 
 void ExPerso::Form_Load() {
+  common::AdapteEcran(*this, 1);
   JeuEnCours = NoQuestion = NbErreurs = 0;
   picRetour.setTop(ScaleHeight() - 2 * picRetour.Height());
   const Etat& e = état();

@@ -8,6 +8,7 @@
 #include "shell/textes.h"
 
 #include "common/startform.h"
+#include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -88,6 +89,7 @@ void Melkavi3::relieÉvénements() {
 }
 
 void Melkavi3::Form_Load() {
+  common::AdapteEcran(*this, 1);
   const Etat& e = état();
   fraChoixModule.setCaption(QStringLiteral("Ecrivez le No du module voulu.(De 1 à ") + n1(e.param.NbModules) + u')');
   for (int i = 0; i <= 8; ++i) {

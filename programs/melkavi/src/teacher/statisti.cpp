@@ -5,6 +5,7 @@
 #include "shell/textes.h"
 
 #include "common/impression.h"
+#include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -95,6 +96,7 @@ void Statisti::dessine() {
 }
 
 void Statisti::Form_Load() {
+  common::AdapteEcran(*this, 1);
   OrdreImpression = 0;
   lblExplic.setCaption(QStringLiteral("Vous trouverez ici ") + QString::fromUtf8(textes::kLesMots) +
                        QStringLiteral(" dans lesquels les élèves ont fait une erreur, ainsi que les nombres cumulés "
