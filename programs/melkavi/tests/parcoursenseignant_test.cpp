@@ -70,6 +70,7 @@ public:
       clique(f.lblCmdChoix(0));
       audit(f);
       clique(f.optModUnModule);
+      audit(f);
       tapeTouches(f.txtChoixModule, "2");
       entrée(f.txtChoixModule);
       ASSERT_TRUE(f.fraChoix.Visible());

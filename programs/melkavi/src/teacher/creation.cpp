@@ -42,7 +42,8 @@ void Melkavi3::dessineCréation() {
   platform::setFont(fraCréerEx, QStringLiteral("Arial"), 10, true);
   lstTsMots.setColumns(10);
   lstTsMots.setBackColor(RGB(192, 192, 255));
-  platform::setFont(lstTsMots, QStringLiteral("Arial"), 9, false);
+  // Small enough for ten columns of words once scaled to the screen.
+  platform::setFont(lstTsMots, QStringLiteral("Arial"), 7, false);
   for (platform::ListBox* l : {&lstMotsSél, &lstMotDePlus}) {
     l->setBackColor(RGB(192, 255, 192));
     platform::setFont(*l, QStringLiteral("Arial"), 9, true);

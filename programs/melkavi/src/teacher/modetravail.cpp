@@ -77,11 +77,12 @@ void Melkavi3::dessineModTrav() {
     options[i].first->Move(240, 360 + i * 480, 4200, 375);
     options[i].first->setCaption(QString::fromUtf8(options[i].second));
     options[i].first->setBackColor(RGB(192, 255, 255));
+    platform::setFont(*options[i].first, QStringLiteral("Arial"), 11, true);
     cmdAide.Load(i).Move(4560, 360 + i * 480, 1095, 375);
     cmdAide(i).setCaption(QStringLiteral("Aide ") + QString::number(i + 1));
     cmdAide(i).setVisible(true);
   }
-  txtModTrav.Move(240, 2400, 9000, 1815);
+  txtModTrav.Move(240, 2400, 7560, 1815);
   txtModTrav.setMultiLine(true);
   txtModTrav.setLocked(true);
   txtModTrav.setBorderStyle(0);
@@ -109,7 +110,7 @@ void Melkavi3::dessineModTrav() {
   lblTitre.Move(120, 1740, 3120, 255);
   lblTitre.setVisible(false);
 
-  imaRetModTrav.Move(7920, 360 + 3 * 480 - 600, 1200, 600);
+  imaRetModTrav.Move(8040, 2400, 1200, 600);
   imaRetModTrav.setPicture(images::retour());
 }
 
