@@ -56,8 +56,10 @@ void Melkavi3::dessineCréation() {
   const std::pair<platform::Image*, QImage> images[] = {
       {&imaPolice, images::police()}, {&imaInfoCré, images::info()},     {&imaSélOk, images::ok()},
       {&imaRetourCréer, images::retour()}, {&UnMotDePlus, images::motDePlus()}};
-  for (const auto& [image, dessin] : images)
+  for (const auto& [image, dessin] : images) {
     image->setPicture(dessin);
+    image->setStretch(true);
+  }
   imaPolice.Move(0, 0, kImage, kImage);
   imaInfoCré.Move(0, 0, kImage, kImage);
   imaSélOk.Move(0, 0, 2 * kImage, kImage);
@@ -83,8 +85,10 @@ void Melkavi3::dessineCréation() {
   txtPhDePlus.setBackColor(vbCyan);
   imaFermerMotAbsent.Move(120, 2520, kImage, kImage);
   imaFermerMotAbsent.setPicture(images::fermer());
+  imaFermerMotAbsent.setStretch(true);
   ima1DePlus.Move(3600, 2520, 2 * kImage, kImage);
   ima1DePlus.setPicture(images::ok());
+  ima1DePlus.setStretch(true);
 
   fraSauverCréer.setVisible(false);
   fraSauverCréer.setCaption(QStringLiteral("Enregistrer l'exercice"));
@@ -105,6 +109,7 @@ void Melkavi3::dessineCréation() {
   cbmNErr.Move(4080, 3060, 900);
   imaRetCréer.Move(120, 3600, 2 * kImage, kImage);
   imaRetCréer.setPicture(images::retour());
+  imaRetCréer.setStretch(true);
 }
 
 void Melkavi3::relieCréation() {

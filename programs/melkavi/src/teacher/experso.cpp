@@ -64,6 +64,7 @@ void ExPerso::dessine() {
   platform::setFont(lstChoixEx, QStringLiteral("Arial"), 10, true);
   imaRetour.Move(240, 0, 1200, 600);
   imaRetour.setPicture(images::retour());
+  imaRetour.setStretch(true);
 
   fraScore.setVisible(false);
   fraScore.setBackColor(RGB(255, 255, 255));
@@ -103,6 +104,7 @@ void ExPerso::dessine() {
   }
   imaNon.setStretch(true);
   imaNon.setPicture(images::non());
+  imaNon.setStretch(true);
   imaNon.Move(0, 0, 2400, 2400);
   imaNon.setVisible(false);
 }

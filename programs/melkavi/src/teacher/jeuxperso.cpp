@@ -93,9 +93,11 @@ void ExPerso::dessineJeux() {
   police(lblAideD);
   ImaSmil.Move(240, 1860, 600, 600);
   ImaSmil.setPicture(images::sourire());
+  ImaSmil.setStretch(true);
   ImaSmil.setVisible(false);
   imaJoker.Move(6840, 1860, 600, 600);
   imaJoker.setPicture(images::joker());
+  imaJoker.setStretch(true);
   imaJoker.setVisible(false);
 
   lblMotsPh(0).Move(240, 420, 0, 420);
@@ -113,9 +115,11 @@ void ExPerso::dessineJeux() {
   police(lblAidePh);
   imaSmilPh.Move(0, 0, 600, 600);
   imaSmilPh.setPicture(images::sourire());
+  imaSmilPh.setStretch(true);
   imaSmilPh.setVisible(false);
   imaJokerPh.Move(240, 3000, 600, 600);
   imaJokerPh.setPicture(images::joker());
+  imaJokerPh.setStretch(true);
   imaJokerPh.setVisible(false);
   lblBorne.Move(8880, 0, 15, 15);
   lblBorne.setVisible(false);

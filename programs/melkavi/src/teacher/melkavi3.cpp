@@ -59,6 +59,7 @@ void Melkavi3::dessine() {
 
   imaRetour.Move(120, 6300, 1200, 600);
   imaRetour.setPicture(images::retour());
+  imaRetour.setStretch(true);
 
   dessineModTrav();
   dessineIsolEx();
@@ -108,6 +109,7 @@ void Melkavi3::Form_Load() {
   optChoixModule.Load(1);
   for (int i = 0; i <= 1; ++i) {
     optChoixModule(i).setLeft(optChoixModule(0).Left() + i * (optChoixModule(0).Width() + 200));
+    platform::setFont(optChoixModule(i), QStringLiteral("Arial"), 10, true);
     optChoixModule(i).setVisible(true);
   }
   optChoixModule(0).setCaption(QStringLiteral("Module choisi par l'enseignant(e)"));
@@ -121,6 +123,7 @@ void Melkavi3::Form_Load() {
     c.setTop(chkCréer(0).Top() + i * chkCréer(0).Height());
     c.setCaption(QString::fromUtf8(jeux[i]));
     c.setValue(1);
+    platform::setFont(c, QStringLiteral("Arial"), 10, true);
     c.setVisible(true);
   }
 }

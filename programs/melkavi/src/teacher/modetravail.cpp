@@ -112,6 +112,7 @@ void Melkavi3::dessineModTrav() {
 
   imaRetModTrav.Move(8040, 2400, 1200, 600);
   imaRetModTrav.setPicture(images::retour());
+  imaRetModTrav.setStretch(true);
 }
 
 void Melkavi3::relieModTrav() {
