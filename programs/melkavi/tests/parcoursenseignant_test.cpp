@@ -9,6 +9,7 @@
 #include "route.h"
 
 #include "shell/melkavi1.h"
+#include "teacher/demodeta.h"
 #include "teacher/experso.h"
 #include "teacher/melkavi3.h"
 
@@ -16,6 +17,7 @@
 #include "formaudit.h"
 #include "paramname.h"
 #include "platform/clipboard.h"
+#include "platform/form.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "roadpilot.h"
@@ -161,6 +163,19 @@ TEST_P(ParcoursEnseignant, LEnseignantCréeLEAJoue) {
     accueil.Unload();
   }
   EXPECT_TRUE(read("CM1/LEA.res").startsWith(kAutreSection));
+}
+
+// The demonstration's lists show their exercises' names whole, before and
+// after the presentation.
+TEST_P(ParcoursEnseignant, LaDémonstrationSeLitEnEntier) {
+  platform::ModalScript modales;
+  DémoDéta f;
+  f.Show();
+  f.lblTxPrésent_Click();
+  ASSERT_TRUE(f.lblBoutonDroit.Visible());
+  audit(f);
+  for (platform::ListBox* l : {&f.lstExLett, &f.lstExEcrire, &f.lstJeuxMots, &f.lstPh})
+    EXPECT_TRUE(l->LinesFit()) << l->Name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, ParcoursEnseignant,

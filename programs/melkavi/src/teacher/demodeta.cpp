@@ -152,7 +152,7 @@ void DémoDéta::dessine() {
     platform::setFont(c, QStringLiteral("Arial"), 9, true);
     platform::ListBox& l = liste(f);
     l.Move(120, 300, 1950, 3060);
-    platform::setFont(l, QStringLiteral("Arial"), 9, true);
+    platform::setFont(l, QStringLiteral("Arial"), 7, true);
   }
   lblBoutonDroit.Move(240, 5940, 7080, 615);
   lblBoutonDroit.setWordWrap(true);
