@@ -4,11 +4,15 @@
 // last step of the largest module file. Then the shipped files themselves:
 // the content validator, which every build runs, and loading the module
 // with the most words of the last module file shipped. And laying out a
-// recapitulation text of 1,120 characters with 30 holes.
+// recapitulation text of 1,120 characters with 30 holes. The teacher's area:
+// the creation frame filled with the whole lexicon, and the statistics of
+// 2,000 words sorted by number of errors.
 #include "exercises/recapitu.h"
 #include "shell/chargement.h"
 #include "shell/etat.h"
 #include "shell/isole.h"
+#include "teacher/melkavi3.h"
+#include "teacher/statisti.h"
 #include "validateur.h"
 
 #include "common/lexique.h"
@@ -110,6 +114,35 @@ void BM_ChercheExIsolé(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChercheExIsolé)->Unit(benchmark::kMillisecond);
+
+void BM_LeLexiqueEntierDansLaCréation(benchmark::State& state) {
+  const CoursComplet cours;
+  Melkavi3 enseignant;
+  enseignant.Load();
+  for (auto _ : state) {
+    enseignant.lblCmdChoix_Click(5);
+    benchmark::DoNotOptimize(enseignant.lstTsMots.ListCount());
+    enseignant.imaRetourCréer_Click();
+  }
+}
+BENCHMARK(BM_LeLexiqueEntierDansLaCréation)->Unit(benchmark::kMillisecond);
+
+void BM_StatistiquesDe2000MotsParErreurs(benchmark::State& state) {
+  Etat& e = état();
+  e.MotsStat.clear();
+  e.NbErrStat.clear();
+  for (int k = 0; k < 2000; ++k) {
+    e.MotsStat << mot(k);
+    e.NbErrStat << int16_t((k * 37) % 625);
+  }
+  Statisti statistiques;
+  statistiques.Load();
+  for (auto _ : state) {
+    statistiques.lblCmdNErr_Click();
+    benchmark::DoNotOptimize(statistiques.lstStat.ListCount());
+  }
+}
+BENCHMARK(BM_StatistiquesDe2000MotsParErreurs)->Unit(benchmark::kMillisecond);
 
 void BM_DernierBlocDuPlusGrandFichier(benchmark::State& state) {
   const CoursComplet cours;

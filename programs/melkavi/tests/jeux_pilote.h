@@ -5,41 +5,10 @@
 #include "games/ecrirmot.h"
 #include "games/mocommun.h"
 
-#include "formaudit.h"
 #include "roadpilot.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QListWidget>
-#include <QTest>
+#include "route.h"
 
 namespace melkavi::test {
-
-// Each character as the keyboard gives it, accented letters included.
-inline void tapeTouches(platform::Control& c, const QString& texte) {
-  for (QChar ch : texte) {
-    const int touche = ch.isLetter() && ch.unicode() < 128 ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : 0;
-    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(ch));
-    QKeyEvent relâche(QEvent::KeyRelease, touche, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(c.widget(), &appui);
-    QApplication::sendEvent(c.widget(), &relâche);
-  }
-}
-inline void entrée(platform::Control& c) { QTest::keyClick(c.widget(), Qt::Key_Return); }
-
-inline void auditeJeu(platform::Form& f) {
-  EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << f.Name().toStdString();
-}
-
-// A real click on an entry of a list box.
-inline void cliqueEntrée(platform::ListBox& liste, int index) {
-  auto* vue = qobject_cast<QListWidget*>(liste.widget());
-  if (!vue)
-    vue = liste.widget()->findChild<QListWidget*>();
-  ASSERT_NE(vue, nullptr);
-  ASSERT_GE(index, 0);
-  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->item(index)).center());
-}
 
 // The box's first button, once the box is up.
 inline void ferme(CadreExercice& f, const QString& titre) {

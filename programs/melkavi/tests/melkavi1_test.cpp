@@ -6,10 +6,12 @@
 #include "shell/infos.h"
 #include "shell/melkavi1.h"
 #include "shell/vezuvevo.h"
+#include "teacher/melkavi3.h"
 
 #include "formaudit.h"
 #include "items/melkavi.h"
 #include "platform/clipboard.h"
+#include "platform/form.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
 
@@ -59,15 +61,24 @@ TEST_F(Accueil, UnDépartRefuséNÉcritRien) {
   EXPECT_TRUE(platform::endRequested());
 }
 
-// The teacher's area comes with its own form: a settings record reads the
-// class's settings and hands back to the launcher's home page.
-TEST_F(Accueil, UnEnregistrementDeRéglagesRendLaMainAuLanceur) {
-  platform::Clipboard::SetText("PARAMVT$" + platform::suitePath(path("CM1")));
+// A settings record reads the class's settings, opens the teacher's area
+// for the class, whose return hands back to the launcher's home page.
+TEST_F(Accueil, UnEnregistrementDeRéglagesOuvreLEspaceEnseignant) {
+  const QString classe = platform::suitePath(path("CM1"));
+  platform::Clipboard::SetText("PARAMVT$" + classe);
+  platform::ModalScript modales;
+  QString légende;
+  modales.on("Melkavi3", [&légende](platform::Form& f) {
+    auto& enseignant = dynamic_cast<Melkavi3&>(f);
+    légende = enseignant.fraChoix.Caption();
+    enseignant.imaRetour_Click();
+  });
   Melkavi1 f;
   f.Load();
+  EXPECT_EQ(légende, "Votre choix pour la classe < CM1 >");
   EXPECT_EQ(état().DépartParam, 1);
   EXPECT_EQ(texte("CM1/ChoixProf.mlk"), " 3/N/J/W/T///Septembre 2000/ 130/ 0/0/ 0/ 0/ 0/\r\n");
-  EXPECT_EQ(platform::Clipboard::GetText(), "PARAMVT$");
+  EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo///0/" + classe + "/bidon/bidon/");
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   EXPECT_TRUE(platform::endRequested());
   EXPECT_EQ(read("CM1/LEA.res"), kAutreSection);
@@ -84,12 +95,21 @@ TEST_F(Accueil, LeCodeSecretEnTroisEssais) {
     int entrée = 13;
     f->txtEcrisCode_KeyPress(entrée);
   };
-  boxes().answer(platform::vbOK);
-  tape("PROF");
+  {
+    platform::ModalScript modales;
+    int ouvertures = 0;
+    modales.on("Melkavi3", [&ouvertures](platform::Form& e) {
+      ++ouvertures;
+      dynamic_cast<Melkavi3&>(e).imaRetour_Click();
+    });
+    tape("PROF");
+    EXPECT_EQ(ouvertures, 1);
+  }
   EXPECT_FALSE(f->fraCodS.Visible());
+  EXPECT_EQ(f->txtEcrisCode.Text(), "");
   EXPECT_TRUE(f->picVersTravail.Visible());
-  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Cette partie du logiciel n'est pas encore disponible.")});
-  boxes().clearShown();
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_FALSE(platform::endRequested());
 
   f->mnuEnseignant_Click();
   boxes().answer(platform::vbOK);

@@ -13,6 +13,7 @@
 // screen passes the form audit, on a 4:3 and on a 5:4 screen.
 #include "jeux_pilote.h"
 #include "melkavi_fixture.h"
+#include "route.h"
 
 #include "exercises/chutemot.h"
 #include "exercises/moexplos.h"
@@ -54,32 +55,14 @@ using testing_support::AuditFindings;
 using testing_support::clique;
 using testing_support::Pilote;
 
-struct Écran {
-  const char* nom;
-  double largeur, hauteur;
-};
-void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
-
 const QString kAbsent = QStringLiteral("Cet exercice n'existe pas dans cette version de Melkavi.");
 
 // A letter other than the one expected, and not its capital either.
 QString autreLettre(const QString& attendue) { return attendue == "w" ? "k" : "w"; }
 
-class Parcours : public MelkaviTest, public testing::WithParamInterface<Écran> {
+class Parcours : public RouteTest {
 protected:
-  void SetUp() override {
-    MelkaviTest::SetUp();
-    platform::Screen::set(GetParam().largeur * 15, GetParam().hauteur * 15, 15);
-    for (const char* nom : {"systeme.mlk", "titres.mlk", "data01.mlk", "lexique1.mlk", "lexique2.mlk",
-                            "lexique3.mlk", "lexique4.mlk", "image01.mlk", "image02.mlk", "iconesfl.bmp"})
-      copieLivré(QString::fromLatin1(nom));
-  }
-  void TearDown() override {
-    platform::Screen::reset();
-    MelkaviTest::TearDown();
-  }
 
-  static void audit(platform::Form& f) { EXPECT_EQ(auditForm(f), AuditFindings{}) << f.Name().toStdString(); }
   static void suite(CadreExercice& f) {
     ASSERT_TRUE(f.fraBox.Visible());
     audit(f);

@@ -11,11 +11,6 @@ namespace {
 
 using platform::TextFile;
 
-const std::pair<const char*, const char*> kNomsAffichés[] = {
-    {"Cascade", "CASCADE"},          {"Cherche mots", "CHERCHE MOTS"}, {"Confetti", "CONFETTI"},
-    {"Correcto", "CORRECTO"},        {"De ph. en ph.", "DE PH EN PH"}, {"Mot commun", "MOT COMMUN"},
-    {"Phonétique", "PHONETIC"},      {"Chute des mots", "CHUTE MOTS"}, {"Mots explosés", "MOT EXPLOSE"}};
-
 // The module's words of the section that began at `tête`, each with ",".
 QString motsDeLaSection(const QString& fichier, const QString& tête) {
   try {
@@ -29,10 +24,24 @@ QString motsDeLaSection(const QString& fichier, const QString& tête) {
 
 } // namespace
 
+const QList<ExerciceIsolable>& exercicesIsolables() {
+  static const QList<ExerciceIsolable> liste = {
+      {QStringLiteral("Cascade"), QStringLiteral("CASCADE")},
+      {QStringLiteral("Cherche mots"), QStringLiteral("CHERCHE MOTS")},
+      {QStringLiteral("Confetti"), QStringLiteral("CONFETTI")},
+      {QStringLiteral("Correcto"), QStringLiteral("CORRECTO")},
+      {QStringLiteral("De ph. en ph."), QStringLiteral("DE PH EN PH")},
+      {QStringLiteral("Mot commun"), QStringLiteral("MOT COMMUN")},
+      {QStringLiteral("Phonétique"), QStringLiteral("PHONETIC")},
+      {QStringLiteral("Chute des mots"), QStringLiteral("CHUTE MOTS")},
+      {QStringLiteral("Mots explosés"), QStringLiteral("MOT EXPLOSE")}};
+  return liste;
+}
+
 void ChercheExIsolé(Etat& e, QString& nom) {
-  for (const auto& [affiché, code] : kNomsAffichés)
-    if (nom == QString::fromUtf8(affiché))
-      nom = QString::fromUtf8(code);
+  for (const ExerciceIsolable& ex : exercicesIsolables())
+    if (nom == ex.nom)
+      nom = ex.code;
   e.ModulesExIsolé.clear();
   e.RésumésExIsolé.clear();
   const bool cascade = nom == QLatin1String("CASCADE");

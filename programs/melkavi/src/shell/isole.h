@@ -6,6 +6,14 @@
 
 namespace melkavi {
 
+// The nine exercises a class may work on alone, in list order (letters
+// "A" to "I" of MELKAVIISOL): the name the teacher reads and the code.
+struct ExerciceIsolable {
+  QString nom;
+  QString code;
+};
+const QList<ExerciceIsolable>& exercicesIsolables();
+
 // A display name ("Chute des mots") becomes its code ("CHUTE MOTS"); a code
 // stays. Then every module file is read for the code's label lines: each
 // adds the header of its section to ModulesExIsolé, and a summary to

@@ -11,6 +11,9 @@
 #include "textes.h"
 #include "vezuvevo.h"
 #include "exercises/table.h"
+#include "teacher/demodeta.h"
+#include "teacher/experso.h"
+#include "teacher/melkavi3.h"
 
 #include "common/codebox.h"
 #include "common/modulesmlk.h"
@@ -61,12 +64,11 @@ Melkavi1::Melkavi1()
                     e.NomClasse = platform::fileNameOf(dossier);
                     ChoixProfMlk(e.param).ChargeChoixProf(dossier);
                   },
-              // The teacher's area comes with its own form; until then a
-              // settings record hands back to the launcher.
               .openTeacherArea =
                   [this](const QString&) {
                     état().DépartParam = 1;
-                    common::leaveTeacherArea(*this, *this, état().départ);
+                    Melkavi3 enseignant(this);
+                    enseignant.ShowModal();
                   }}) {
   dessine();
   relieÉvénements();
@@ -125,7 +127,6 @@ void Melkavi1::dessine() {
   picBidon2.setVisible(false);
 
   mnuDémo.setCaption(QStringLiteral("&Démo explicative pour l'enseignant(e)"));
-  mnuDémo.setEnabled(false);   // the demonstration comes with the exercise forms
   mnuEnseignant.setCaption(QStringLiteral("&Pour l'enseignant(e)"));
   mnuInformations.setCaption(QStringLiteral("&Informations"));
 }
@@ -137,6 +138,7 @@ void Melkavi1::relieÉvénements() {
   txtEcrisCode.MouseDown = [this](int button, int, double, double) { txtEcrisCode_MouseDown(button); };
   lstChoixMod.Click = [this] { lstChoixMod_Click(); };
   mnuEnseignant.Click = [this] { mnuEnseignant_Click(); };
+  mnuDémo.Click = [this] { mnuDémo_Click(); };
   mnuInformations.Click = [] {
     Infos infos;
     infos.ShowModal();
@@ -212,7 +214,12 @@ void Melkavi1::picVersTravail_Click() {
     return;
   Etat& e = état();
   if (e.param.ExPersoActifs == 1) {
-    platform::MsgBox(QString::fromUtf8(textes::kExerciceAbsent), platform::vbInformation);
+    picVersTravail.setVisible(false);
+    {
+      ExPerso exercices;
+      exercices.ShowModal();
+    }
+    montreSalut();
     return;
   }
   if (e.param.EtatExIsolé != 0) {
@@ -369,13 +376,15 @@ void Melkavi1::txtEcrisCode_KeyPress(int& KeyAscii) {
   };
   common::BoîteCode boîte{txtEcrisCode, état().départ.suite.CodeEnseignant, essaisCode_,
                           QStringLiteral("Code secret non valable"), QString(), ferme,
-                          // The teacher's area comes with its own form; until then the
-                          // teacher is told so rather than left with a box that closes.
                           [this, ferme] {
                             essaisCode_ = 0;
+                            fraCodS.setVisible(false);
+                            {
+                              Melkavi3 enseignant(this);
+                              enseignant.ShowModal();
+                            }
+                            txtEcrisCode.setText(QString());
                             ferme();
-                            platform::MsgBox(QString::fromUtf8(textes::kEspaceEnseignantAbsent),
-                                             platform::vbInformation, QStringLiteral("Melkavi"));
                           },
                           [this] {
                             Unload();
@@ -384,6 +393,19 @@ void Melkavi1::txtEcrisCode_KeyPress(int& KeyAscii) {
   boîte.fin = common::FinEssais::AuTroisième;
   boîte.capitales = false;
   common::ToucheCode(KeyAscii, boîte);
+}
+
+// The demonstration plays on module 0 and records nothing for the pupil.
+void Melkavi1::mnuDémo_Click() {
+  picVersTravail.setVisible(false);
+  fraChoixMod.setVisible(false);
+  fraCodS.setVisible(false);
+  {
+    DémoDéta démo;
+    démo.ShowModal();
+  }
+  état().EtatDémo = 0;
+  montreSalut();
 }
 
 void Melkavi1::txtEcrisCode_MouseDown(int button) { common::refuseAutreBouton(button); }

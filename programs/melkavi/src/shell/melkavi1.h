@@ -48,6 +48,7 @@ public:
   void txtEcrisCode_MouseDown(int button);
   void lstChoixMod_Click();
   void mnuEnseignant_Click();
+  void mnuDémo_Click();
 
   // The caption of lblModTrav for the class's settings.
   QString légendeModTrav() const;
