@@ -138,9 +138,11 @@ CaptionText layCaption(const QString& caption, const QFont& font, int width, boo
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(std::max(width, 1));
       QString text = paragraph.mid(line.textStart(), line.textLength());
-      // The blank where a line wraps is not shown; an unwrapped caption keeps
-      // its trailing blanks, which a label sized to it makes room for.
-      while (wrap && text.endsWith(QLatin1Char(' ')))
+      // The blank where a line wraps is not shown; the last line keeps its
+      // trailing blanks, which a label sized to it makes room for, so that a
+      // caption padded on both sides stands in the middle of its box.
+      const bool wraps = line.textStart() + line.textLength() < paragraph.size();
+      while (wrap && wraps && text.endsWith(QLatin1Char(' ')))
         text.chop(1);
       out.lines << text;
       out.starts.push_back(start + line.textStart());

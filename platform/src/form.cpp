@@ -427,6 +427,10 @@ void Control::applyColors() {
   QPalette pal = widget_->palette();
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
     pal.setColor(role, backColor_);
+  // A check box's square and an option button's circle stay white whatever
+  // the back colour, as in VB: on a dark back they would not show.
+  if (kind_ == ControlKind::CheckBox || kind_ == ControlKind::OptionButton)
+    pal.setColor(QPalette::Base, Qt::white);
   // A disabled control shows its text grey whatever its ForeColor, as in VB.
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     pal.setColor(QPalette::Active, role, foreColor_);

@@ -27,8 +27,10 @@ inline const QByteArray kAutreSection = "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n";
 template <class Départ>
 class ProgrammeTest : public SuiteFolderTest {
 protected:
-  // The clock moves on at each reading, so that the pauses end.
-  explicit ProgrammeTest(QStringList fichiers) : SuiteFolderTest(0.25f), fichiers_(std::move(fichiers)) {}
+  // The clock moves on at each reading (a quarter of a second unless the
+  // program's tests say otherwise), so that the pauses end.
+  explicit ProgrammeTest(QStringList fichiers, float pasHorloge = 0.25f)
+      : SuiteFolderTest(pasHorloge), fichiers_(std::move(fichiers)) {}
 
   virtual void remetÀZéro() = 0;
 

@@ -190,6 +190,45 @@ std::vector<std::pair<int, int>> textBands(const Control& c, const QColor& color
   return bands;
 }
 
+// The columns of the control's caption box where the colour shows (or
+// nearly), left to right: the first and the last.
+std::pair<int, int> textColumns(const Control& c, const QColor& color) {
+  const QImage image = c.widget()->grab().toImage();
+  const QRect box = captionLines(c)->box;
+  int first = -1, last = -1;
+  for (int x = box.left(); x <= box.right(); ++x)
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      const QColor p = image.pixelColor(x, y);
+      if (std::abs(p.red() - color.red()) + std::abs(p.green() - color.green()) +
+              std::abs(p.blue() - color.blue()) < 30) {
+        if (first < 0)
+          first = x;
+        last = x;
+        break;
+      }
+    }
+  return {first, last};
+}
+
+// A greeting padded with blanks on both sides, in a label sized to it,
+// stands in the middle of the label: the trailing blanks count as the
+// leading ones do.
+TEST_F(ControlsTest, ACentredCaptionPaddedOnBothSidesStandsInTheMiddle) {
+  Label salut(&form, "picVersTravail");
+  salut.setFontName("Arial");
+  salut.setFontSize(24);
+  salut.setAutoSize(true);
+  salut.setAlignment(vbCenter);
+  salut.setForeColor(QColor(255, 255, 255));
+  salut.setBackColor(QColor(0, 0, 128));
+  salut.setCaption("   LEA,  clique ici.   ");
+  form.Show();
+  const auto [first, last] = textColumns(salut, QColor(255, 255, 255));
+  ASSERT_GE(first, 0);
+  const int right = salut.widget()->width() - 1 - last;
+  EXPECT_NEAR(first, right, 4) << "left margin " << first << ", right margin " << right;
+}
+
 // Buttons, check boxes and option buttons wrap their caption as labels do:
 // "Voir tous les élèves" shows whole on two lines.
 TEST_F(ControlsTest, ButtonsCheckBoxesAndOptionButtonsWrapTheirCaption) {
@@ -217,6 +256,29 @@ TEST_F(ControlsTest, ButtonsCheckBoxesAndOptionButtonsWrapTheirCaption) {
 }
 
 // A disabled control shows its caption grey, whatever its ForeColor.
+TEST_F(ControlsTest, ChecksAndOptionsShowTheirWhiteIndicatorOnADarkBack) {
+  CheckBox box(&form, "chkPerso");
+  OptionButton option(&form, "optMode");
+  box.Move(240, 240, 3000, 375);
+  option.Move(240, 960, 3000, 375);
+  for (Control* c : std::initializer_list<Control*>{&box, &option}) {
+    c->setBackColor(QColor(64, 0, 64));
+    c->setForeColor(QColor(255, 255, 255));
+  }
+  box.setCaption("Vos paramètres");
+  option.setCaption("Niveau imposé");
+  form.Show();
+  for (Control* c : std::initializer_list<Control*>{&box, &option}) {
+    const QImage image = c->widget()->grab().toImage();
+    // The indicator stands left of the caption, in the first fifth.
+    int blancs = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width() / 5; ++x)
+        blancs += image.pixelColor(x, y) == QColor(255, 255, 255);
+    EXPECT_GT(blancs, 20) << c->Name().toStdString();
+  }
+}
+
 TEST_F(ControlsTest, DisabledButtonsShowTheirCaptionGrey) {
   CommandButton on(&form, "cmdActif");
   CommandButton off(&form, "cmdInactif");

@@ -478,6 +478,13 @@ void ParamRésult::ouvreRésultats() {
     return;
   }
   cmdRazRec.setVisible(vue.razAvecLesRésultats);
+  if (vue.razAvecLesRésultats) {
+    // Beside the pupils' list the reset stands under it, above the return
+    // picture: the list gives up the room.
+    const double écart = 120 * common::RapportY;
+    fileElv.setHeight(imaRetRésult.Top() - fileElv.Top() - cmdRazRec.Height() - 2 * écart);
+    cmdRazRec.setTop(fileElv.Top() + fileElv.Height() + écart);
+  }
   dirClasses.setPath(dossierClasse);
   fileElv.setPath(dirClasses.Path());
   fileElv.Refresh();

@@ -13,7 +13,7 @@ RéglagesKerta avant() {
 TEST_F(KertaTest, MissingFileGetsTheDefaultLineWhichKeepsTheSettings) {
   RéglagesKerta r = avant();
   EXPECT_EQ(ChargeChoixProf(classe(), r), QString::fromLatin1(kLigneChoixProfParDéfaut));
-  EXPECT_EQ(read("CM1/ChoixProf.krt"), "0/0/0/0/0/0/0/0/0/0#0/0/0/0/0/0/0/0/0/0/\r\n");
+  EXPECT_EQ(read("résultats/CM1/ChoixProf.krt"), "0/0/0/0/0/0/0/0/0/0#0/0/0/0/0/0/0/0/0/0/\r\n");
   RéglagesKerta attendu = avant();
   attendu.PersoTx = 0;      // the first field of each half is always taken
   attendu.PersoTrav = 0;
@@ -30,7 +30,7 @@ struct Ligne {
 class Lignes : public KertaTest, public testing::WithParamInterface<Ligne> {};
 
 TEST_P(Lignes, FillTheTwoHalves) {
-  write("CM1/ChoixProf.krt", QByteArray(GetParam().ligne) + "\r\n");
+  write("résultats/CM1/ChoixProf.krt", QByteArray(GetParam().ligne) + "\r\n");
   RéglagesKerta r = avant();
   ChargeChoixProf(classe(), r);
   const RéglagesKerta& a = GetParam().attendu;
@@ -41,7 +41,7 @@ TEST_P(Lignes, FillTheTwoHalves) {
   EXPECT_EQ(std::tie(r.PersoTrav, r.VitesseTrav, r.DuréeTrav, r.EffaceMotsTrav, r.TexteAvantTrav),
             std::tie(a.PersoTrav, a.VitesseTrav, a.DuréeTrav, a.EffaceMotsTrav, a.TexteAvantTrav));
   // The file is read, never rewritten.
-  EXPECT_EQ(read("CM1/ChoixProf.krt"), QByteArray(GetParam().ligne) + "\r\n");
+  EXPECT_EQ(read("résultats/CM1/ChoixProf.krt"), QByteArray(GetParam().ligne) + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,11 +16,11 @@ namespace {
 class Kerta1Test : public KertaTest {};
 
 TEST_F(Kerta1Test, APupilsStartWritesNothingUntilTheLevelIsChosen) {
-  Kerta1& accueil = démarre(recordDuLanceur());
+  Kerta1& accueil = démarre(record());
   EXPECT_TRUE(boxes().shown().empty());
   EXPECT_TRUE(accueil.picVersTravail.Visible());
   EXPECT_EQ(platform::Clipboard::GetText(), "");
-  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection);
+  EXPECT_EQ(read("résultats/CM1/LEA.res"), kAutreSection);
 
   modals();
   accueil.picVersTravail_Click();
@@ -28,10 +28,10 @@ TEST_F(Kerta1Test, APupilsStartWritesNothingUntilTheLevelIsChosen) {
   EXPECT_FALSE(accueil.picVersTravail.Visible());
   EXPECT_EQ(accueil.lstChoixNiv.ListCount(), 3);
   EXPECT_EQ(accueil.lstChoixNiv.List(1), "Lecteur moyen");
-  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection);
+  EXPECT_EQ(read("résultats/CM1/LEA.res"), kAutreSection);
 
   accueil.lstChoixNiv.setListIndex(2);
-  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection + "RESULT\xa3\r\nKERTA\r\nFFFFFFFFFFFFFFFA\r\n");
+  EXPECT_EQ(read("résultats/CM1/LEA.res"), kAutreSection + "RESULT\xa3\r\nKERTA\r\nFFFFFFFFFFFFFFFA\r\n");
   EXPECT_EQ(modals().shownModal, (QStringList{"FondEcran", "Kerta2"}));
   EXPECT_TRUE(accueil.picVersTravail.Visible());
 
@@ -48,7 +48,7 @@ TEST_F(Kerta1Test, ARecordThatIsNotTheSuitesIsRefused) {
   EXPECT_EQ(boxes().last().title, "IMPOSSIBLE DE LANCER CET EXERCICE");
   EXPECT_TRUE(platform::endRequested());
   EXPECT_FALSE(accueil.isLoaded());
-  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection);
+  EXPECT_EQ(read("résultats/CM1/LEA.res"), kAutreSection);
 }
 
 TEST_F(Kerta1Test, TheSettingsRecordOpensTheEditorWhichLeavesToTheLaunchersHomePage) {
@@ -64,7 +64,7 @@ TEST_F(Kerta1Test, TheSettingsRecordOpensTheEditorWhichLeavesToTheLaunchersHomeP
 }
 
 TEST_F(Kerta1Test, TheCodeBoxTakesCapitalsAndEndsTheProgramAfterThreeWrongCodes) {
-  Kerta1& accueil = démarre(recordDuLanceur());
+  Kerta1& accueil = démarre(record());
   accueil.Show();
   accueil.mnuCréation_Click();
   EXPECT_TRUE(accueil.fraCodS.Visible());
@@ -98,17 +98,17 @@ TEST_F(Kerta1Test, TheCodeBoxTakesCapitalsAndEndsTheProgramAfterThreeWrongCodes)
 
 TEST_F(Kerta1Test, TheThreeLeaveModes) {
   {
-    Kerta1& accueil = démarre(recordDuLanceur());
+    Kerta1& accueil = démarre(record());
     accueil.leave.ask(4);
     accueil.leave.confirm();
-    EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/K7/1/" + classe() + "/bidon/bidon/");
+    EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/1234/1/" + classe() + "/bidon/bidon/");
     EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
     EXPECT_TRUE(platform::endRequested());
   }
   platform::resetEndRequest();
   module().reset();
   {
-    Kerta1& accueil = démarre(recordDuLanceur());
+    Kerta1& accueil = démarre(record());
     accueil.leave.ask(2);
     accueil.leave.confirm();
     EXPECT_EQ(platform::Clipboard::GetText(), "");
@@ -116,7 +116,7 @@ TEST_F(Kerta1Test, TheThreeLeaveModes) {
   }
   platform::resetEndRequest();
   module().reset();
-  Kerta1& accueil = démarre(recordDuLanceur());
+  Kerta1& accueil = démarre(record());
   accueil.leave.ask(1);
   accueil.leave.confirm();
   EXPECT_EQ(starts_.started.size(), 2);
@@ -125,15 +125,15 @@ TEST_F(Kerta1Test, TheThreeLeaveModes) {
 
 TEST_F(Kerta1Test, AContestThatListsKertaAsksThePupilAndShowsTheStanding) {
   // The launcher writes Kerta's word with its capital.
-  write("CM1/ChoixProf.ccs", "1/de lecture/ 2/Ivrosa/Kerta/ 1/ 0/ 1/ 0/\r\n");
-  Kerta1& accueil = démarre(recordDuLanceur());
+  write("résultats/CM1/ChoixProf.ccs", "1/de lecture/ 2/Ivrosa/Kerta/ 1/ 0/ 1/ 0/\r\n");
+  Kerta1& accueil = démarre(record());
   accueil.Show();
   ASSERT_TRUE(accueil.concours.fraConcours.Visible());
   EXPECT_EQ(testing_support::auditForm(accueil), testing_support::AuditFindings{});
   EXPECT_EQ(accueil.concours.lblInfoCcs.Caption(),
             QString::fromUtf8("Ta classe participe à un concours de lecture .\n\nVeux-tu y participer?\n\n"
                               "Si tu dis <NON>, tu pourras quand même faire <Kerta> sans participer au concours."));
-  EXPECT_EQ(read("CM1/Résultats.ccs"), "");
+  EXPECT_EQ(read("résultats/CM1/Résultats.ccs"), "");
   accueil.concours.lblCmdSuiteCcs_Click();
   EXPECT_EQ(accueil.concours.lblCmdAnnulerCcs.Caption(), "Annuler");
   EXPECT_EQ(accueil.concours.lblInfoCcs.Caption(),
@@ -160,7 +160,7 @@ TEST_F(Kerta1Test, TheInformationTextsAndTheirScreen) {
   EXPECT_FALSE(texteInfos(6).endsWith(QStringLiteral("\r\n")));
   EXPECT_EQ(texteInfos(7), "");
 
-  démarre(recordDuLanceur());
+  démarre(record());
   for (int16_t sujet = 1; sujet <= 6; ++sujet) {
     module().SujetInfos = sujet;
     Infos infos;

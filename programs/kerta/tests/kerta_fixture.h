@@ -1,11 +1,11 @@
 #pragma once
-// A Kerta test works in a suite folder of its own: the suite settings,
-// Kerta's settings, a catalogue of three small series (loose sentences, a
-// story, sense questions) with their files, the exercise names, and a class
-// folder "CM1" holding the pupil LEA's results file with another program's
-// section; a private clipboard, a design-size screen, a fixed clock that
-// moves half a second at each read, recorded boxes, starts and ends, and
-// Kerta's state reset.
+// A Kerta test works in the newer programs' test folder (the suite
+// settings, LEA's results file with another program's section in the class
+// folder "résultats/CM1", a private clipboard, a design-size screen,
+// recorded boxes, starts and ends) with Kerta's own files: its settings, a
+// catalogue of three small series (loose sentences, a story, sense
+// questions) with their files and the exercise names; its clock moves half
+// a second at each read, and Kerta's state is reset.
 #include "kerta1.h"
 #include "module.h"
 #include "phrases.h"
@@ -14,35 +14,32 @@
 #include "common/ecrans.h"
 #include "items/kerta.h"
 
-#include "suitetest.h"
+#include "programtest.h"
 
-#include "common/scaling.h"
-#include "platform/clipboard.h"
 #include "platform/clock.h"
-#include "platform/form.h"
 #include "platform/textcodec.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 namespace kerta::test {
 
-// Another program's section, which Kerta must copy byte for byte.
-inline const QByteArray kAutreSection = "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n";
+using testing_support::kAutreSection;
 
-class KertaTest : public testing_support::SuiteFolderTest {
+class KertaTest : public testing_support::ProgrammeTest<Kerta1> {
 protected:
-  KertaTest() : SuiteFolderTest(0.5f) {}
+  KertaTest() : ProgrammeTest({}, 0.5f) {}
+
+  void remetÀZéro() override {
+    module().reset();
+    // A fixed sequence left by a test would make the next test's draws
+    // without repetition endless.
+    platform::Random::reset();
+  }
 
   void SetUp() override {
-    SuiteFolderTest::SetUp();
-    common::RapportX = common::RapportY = 1;
-    common::ModeAffichage = 0;
-    module().reset();
-    write("systeme.gen", "PROF\r\n 1 \r\nc:\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
+    ProgrammeTest::SetUp();
     write("systeme.krt", "KERTA\r\n 1 \r\n 27 \r\n 8 \r\n 9 \r\n 50 \r\nVersion\r\nfin\r\n");
     écrisUtf8("nomsexer.krt", " 8 \r\n\"Reconstitution de phrases\"\r\n\"Finir une phrase\"\r\n\"Les mots effacés\"\r\n"
                               "\"Flash ( lecture rapide )\"\r\n\"Phrases à décoder\"\r\n\"Les mots mélangés\"\r\n"
@@ -58,41 +55,9 @@ protected:
     écrisUtf8("SENS.krt", " 3 \r\n 1 \r\n"
                           "\"Le soleil brille.\", 1 ,\"Que fait le soleil ?\",\"Il brille.\",\"Il pleut.\",\"Il dort.\","
                           "\"Il court.\",\"Il chante.\",\"Il mange.\"\r\n");
-    QDir(dir_.path()).mkpath("CM1");
-    write("CM1/LEA.res", kAutreSection);
-  }
-
-  void TearDown() override {
-    accueil_.reset();
-    modals_.reset();
-    module().reset();
-    // A fixed sequence left by a test would make the next test's draws
-    // without repetition endless.
-    platform::Random::reset();
-    SuiteFolderTest::TearDown();
   }
 
   void écrisUtf8(const QString& nom, const char* texte) { write(nom, platform::toCp1252(QString::fromUtf8(texte))); }
-
-  QString classe() const { return platform::suitePath(path("CM1")); }
-  // The start record as the launcher writes it for LEA of CM1.
-  QString recordDuLanceur() const { return QStringLiteral("Vantelo/LEA/K7/0/") + classe() + QStringLiteral("/bidon/bidon/"); }
-
-  Kerta1& démarre(const QString& pressePapier) {
-    platform::Clipboard::SetText(pressePapier);
-    accueil_ = std::make_unique<Kerta1>();
-    accueil_->Load();
-    return *accueil_;
-  }
-
-  platform::ModalScript& modals() {
-    if (!modals_)
-      modals_.emplace();
-    return *modals_;
-  }
-
-  std::optional<platform::ModalScript> modals_;
-  std::unique_ptr<Kerta1> accueil_;
 };
 
 } // namespace kerta::test

@@ -115,11 +115,11 @@ TEST_F(KertaTest, TheRecordTakesTheLevelLetterAndAFullItemKeepsOnlyTheLevel) {
 
 TEST_F(KertaTest, TheResultsFormSavesTheItemAndAFullItemStillKeepsTheNewLevel) {
   Module& m = module();
-  démarre(recordDuLanceur());
+  démarre(record());
   QString plein = items::kerta::nouveau(u'B');
   for (int k = 0; k < 186; ++k)
     items::kerta::ajoute(plein, {0, 1, 1, 1});
-  write("CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nKERTA\r\n" + plein.toLatin1() + "\r\n");
+  write("résultats/CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nKERTA\r\n" + plein.toLatin1() + "\r\n");
   m.RésultKerta() = plein;
   m.NoExercice = 1;
   m.Niveau = 1;
@@ -135,13 +135,13 @@ TEST_F(KertaTest, TheResultsFormSavesTheItemAndAFullItemStillKeepsTheNewLevel) {
   EXPECT_EQ(titles(), QStringList{"ENREGISTREMENT IMPOSSIBLE"});
   QString attendu = plein;
   attendu[0] = u'C';
-  EXPECT_EQ(read("CM1/LEA.res"), kAutreSection + "RESULT\xa3\r\nKERTA\r\n" + attendu.toLatin1() + "\r\n");
+  EXPECT_EQ(read("résultats/CM1/LEA.res"), kAutreSection + "RESULT\xa3\r\nKERTA\r\n" + attendu.toLatin1() + "\r\n");
 }
 
 TEST_F(KertaTest, InTheContestTheResultsShowThePointsUntilThePupilGoesOn) {
-  write("CM1/ChoixProf.ccs", "1/de lecture/ 1/Kerta/ 1/ 0/ 1/ 0/\r\n");
-  write("CM1/Résultats.ccs", "LUC/50/\r\nLEA/10/\r\n");
-  Kerta1& accueil = démarre(recordDuLanceur());
+  write("résultats/CM1/ChoixProf.ccs", "1/de lecture/ 1/Kerta/ 1/ 0/ 1/ 0/\r\n");
+  write("résultats/CM1/Résultats.ccs", "LUC/50/\r\nLEA/10/\r\n");
+  Kerta1& accueil = démarre(record());
   accueil.concours.lblCmdSuiteCcs_Click();
   accueil.concours.lblCmdSuiteCcs_Click();
   Module& m = module();
@@ -152,14 +152,14 @@ TEST_F(KertaTest, InTheContestTheResultsShowThePointsUntilThePupilGoesOn) {
   m.NbPhFaites = 5;
   m.CoupsJoués = m.CoupsRéussis = 10;
   m.FinTravail = 3;
-  write("CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nKERTA\r\nCCCCCCCCCCCCCCCA\r\n");
+  write("résultats/CM1/LEA.res", kAutreSection + "RESULT\xa3\r\nKERTA\r\nCCCCCCCCCCCCCCCA\r\n");
   Résultats r;
   r.Show();
   r.Form_Activate();
   ASSERT_TRUE(r.concours.fraConcours.Visible());
   EXPECT_FALSE(r.fraFinTrav.Enabled());
   EXPECT_TRUE(r.concours.lblInfoCcs.Caption().startsWith(QString::fromUtf8("Pour le concours, tu as gagné  40 points")));
-  EXPECT_EQ(read("CM1/Résultats.ccs"), "LUC/50/\r\nLEA/50/\r\n");
+  EXPECT_EQ(read("résultats/CM1/Résultats.ccs"), "LUC/50/\r\nLEA/50/\r\n");
   r.concours.lblCmdSuiteCcs_Click();
   EXPECT_FALSE(r.concours.fraConcours.Visible());
   EXPECT_TRUE(r.fraFinTrav.Enabled());

@@ -246,7 +246,7 @@ protected:
     pilote.stop();
   }
   // The whole day from the launcher's start record.
-  void roule(Élève& élève) { rouleAvec(élève, recordDuLanceur()); }
+  void roule(Élève& élève) { rouleAvec(élève, record()); }
 };
 
 TEST_F(Route, TheTeacherCreatesAStoryThatAPupilThenPlaysTwiceInADay) {
@@ -301,8 +301,8 @@ TEST_F(Route, ANewPupilRebuildsASeriesTwiceAndLeavesForAnotherProgram) {
   EXPECT_EQ(r.enregistrements[0].série, 1);
   EXPECT_EQ(r.enregistrements[0].exercice, 1);
   EXPECT_EQ(r.enregistrements[0].réussis, r.enregistrements[0].joués);
-  EXPECT_TRUE(read("CM1/LEA.res").startsWith(kAutreSection + "RESULT\xa3\r\nKERTA\r\nDDDDDDDDDDDDDDDC"));
-  EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/K7/1/" + classe() + "/bidon/bidon/");
+  EXPECT_TRUE(read("résultats/CM1/LEA.res").startsWith(kAutreSection + "RESULT\xa3\r\nKERTA\r\nDDDDDDDDDDDDDDDC"));
+  EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/1234/1/" + classe() + "/bidon/bidon/");
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   EXPECT_TRUE(platform::endRequested());
 }
@@ -368,7 +368,7 @@ TEST_P(RouteExercice, IsPlayedToTheResultsTwiceAndLeavesForAnotherProgram) {
                                   QString::fromUtf8("Les mots mélangés"), QString::fromUtf8("Phrases mélangées"),
                                   "Questions de sens"}[exercice - 1];
   EXPECT_EQ(viewer.travail.BlocEx.count(nom), 3) << viewer.travail.BlocEx.toStdString();
-  EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/K7/1/" + classe() + "/bidon/bidon/");
+  EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/1234/1/" + classe() + "/bidon/bidon/");
   EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
 }
 

@@ -9,6 +9,10 @@
 #include "items/histoires.h"
 #include "results/visionneur.h"
 
+#include "formaudit.h"
+
+#include "platform/screen.h"
+
 namespace zovurazer::test {
 namespace {
 
@@ -56,6 +60,20 @@ TEST_F(ZovurazerRésultats, TheClassRecordsAreShownAndResetInTheResultsFrame) {
   EXPECT_FALSE(exists("résultats/CM1/records.krt"));
   EXPECT_EQ(texts().value(2), "Les records et les scores de cette classe ont été remis à zéro.");
   EXPECT_EQ(area.txtRésult.Text(), "");
+}
+
+// The reset stands under the pupils' list, which it must not hide, above
+// the return picture; the frame passes the audit on a class's screen.
+TEST_F(ZovurazerRésultats, TheResetLeavesThePupilsListInSight) {
+  platform::Screen::set(19200, 15360, 15);
+  histoires::ParamRésult area(histoires::kVueRésultatsTrav, classe(), QStringLiteral("."), {}, vueDesRésultats());
+  area.Show();
+  ASSERT_TRUE(area.fraRésult.Visible());
+  ASSERT_TRUE(area.cmdRazRec.Visible());
+  EXPECT_GE(area.cmdRazRec.Top(), area.fileElv.Top() + area.fileElv.Height());
+  EXPECT_LE(area.cmdRazRec.Top() + area.cmdRazRec.Height(), area.imaRetRésult.Top());
+  EXPECT_EQ(testing_support::auditFormStrictly(area), testing_support::AuditFindings{});
+  platform::Screen::reset();
 }
 
 // A pupil who has not begun the game: the box says so, and the text box no
