@@ -8,6 +8,7 @@
 #include "spelling.h"
 
 #include <QFile>
+#include <QTimer>
 
 namespace daribolt::test {
 namespace {
@@ -370,6 +371,27 @@ TEST_F(EcritureLettresTest, WorkSevenBuildsTheNumberFromTheGrid) {
   e.lblTTMots_MouseMove(7);
   EXPECT_EQ(e.lblTTMots(3).BorderStyle(), 0);
   EXPECT_EQ(e.lblTTMots(7).BorderStyle(), 1);
+}
+
+TEST_F(EcritureLettresTest, AClickWhileAFoundNumberIsShownCountsItOnce) {
+  EcritureLettres& e = travail(4);
+  pose(e, "soixante et onze", "71");
+  rejoue({{2, 6}, {0, 4}});
+  e.PrépareER();
+  platform::Random::reset();
+  // The pupil clicks the wrong word again while the right one is shown.
+  QTimer::singleShot(0, [&e] { e.lblERMot_Click(2); });
+  e.lblERMot_Click(2);
+  EXPECT_EQ(module().CoupsJoués, 1);
+  EXPECT_EQ(module().CoupsRéussis, 1);
+
+  EcritureLettres& g = travail(7);
+  pose(g, "dix", "10");
+  g.PrépareTT();
+  QTimer::singleShot(0, [&g] { g.lblTTMots_Click(10); });   // "dix" again, the number finished
+  g.lblTTMots_Click(10);
+  EXPECT_EQ(module().CoupsJoués, 1);
+  EXPECT_EQ(module().CoupsRéussis, 1);
 }
 
 TEST_F(EcritureLettresTest, TheStopBoxAsksBeforeLeavingForTheResults) {
