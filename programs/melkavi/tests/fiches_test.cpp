@@ -7,6 +7,7 @@
 
 #include "paramname.h"
 #include "shell/chargement.h"
+#include "worksheets/ameliores.h"
 #include "worksheets/composition.h"
 #include "worksheets/impression.h"
 
@@ -268,6 +269,24 @@ TEST(FormateTexte, TêteParagraphesEtTexteSansMarque) {
   EXPECT_EQ(fiches::FormateTexte("Tête>Un.@@@ Deux.@@@ Trois."),
             "Tête>\r\n   Un.\r\n    Deux.\r\n    Trois.");
   EXPECT_EQ(fiches::FormateTexte("Un texte."), "\r\n   Un texte.");
+}
+
+TEST_F(Fiches, UnTexteAmélioréEtSesParagraphes) {
+  écris("txt_améliorés.mlk", {"$Les dents", "2", "Une dent", " est tombée.@@@", "$Le visage", " 3 ",
+                              "Il sourit.@@@Son nez", "bouge.@@@ Fin sans", " marque.", "$Court", "4", "Une ligne."});
+  // A word cut across two lines is whole; lines that meet without a blank
+  // run together; what follows the last mark is not shown.
+  EXPECT_EQ(fiches::TexteAmélioré("Le visage"), QString("Il sourit.\r\n\r\nSon nezbouge.\r\n\r\n"));
+  EXPECT_EQ(fiches::TexteAmélioré("Les dents"), QString("Une dent est tombée.\r\n\r\n"));
+  EXPECT_TRUE(boxes().shown().empty());
+  for (const QString titre : {"Les arbres", "Court"}) {
+    boxes().clearShown();
+    EXPECT_EQ(fiches::TexteAmélioré(titre), std::nullopt);
+    ASSERT_EQ(boxes().shown().size(), 1u) << titre.toStdString();
+    EXPECT_EQ(boxes().last().title, "DESOLE");
+    EXPECT_EQ(boxes().last().text, "Ce texte n'existe pas.");
+    EXPECT_EQ(boxes().last().style, platform::vbCritical);
+  }
 }
 
 }  // namespace
