@@ -1,5 +1,7 @@
 #include "melkavi3.h"
 
+#include "worksheets/imprime.h"
+
 #include "images.h"
 #include "statisti.h"
 
@@ -145,11 +147,7 @@ void Melkavi3::lblCmdChoix_Click(int index) {
   switch (index) {
   case 0: ouvreModTrav(); break;
   case 1: ouvreStatistiques(); break;
-  case 2:
-    // The worksheets come with their own form.
-    platform::MsgBox(QString::fromUtf8(textes::kEspaceEnseignantAbsent), platform::vbInformation);
-    montreChoix();
-    break;
+  case 2: ouvreFiches(); break;
   case 3: ouvreIsolEx(); break;
   case 4: ouvreREI(); break;
   case 5: ouvreCréerEx(); break;
@@ -158,6 +156,15 @@ void Melkavi3::lblCmdChoix_Click(int index) {
   case 8: ouvreTrans(); break;
   default: montreChoix(); break;
   }
+}
+
+// The worksheets cover the hub; leaving them finds the hub as at its start.
+void Melkavi3::ouvreFiches() {
+  {
+    Imprime fiches;
+    fiches.ShowModal();
+  }
+  montreChoix();
 }
 
 void Melkavi3::ouvreStatistiques() {

@@ -187,6 +187,7 @@ private:
   void relieCréation();
 
   void montreChoix();
+  void ouvreFiches();
   void ouvreModTrav();
   void ouvreIsolEx();
   void ouvreREI();
