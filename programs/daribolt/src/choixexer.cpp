@@ -1,5 +1,6 @@
 #include "choixexer.h"
 
+#include "convetop.h"
 #include "images.h"
 #include "kw6099.h"
 #include "module.h"
@@ -54,6 +55,7 @@ const std::pair<const char*, float> kTaux[] = {{"100 %", 1.0f}, {"90 %", 0.9f}, 
 
 constexpr int16_t kÉcritureEnChiffres = 3;   // exercise 4: its level 1 has a sub-choice
 constexpr int16_t kNiveauDe60À99 = 6;
+constexpr int16_t kConversionsEtOpérations = 7;   // exercise 8
 constexpr int16_t kUnitésDeTemps = 8;      // exercise 9
 constexpr int16_t kOpérationsDurées = 9;   // exercise 10
 
@@ -89,7 +91,7 @@ float tauxDe(const QString& texte) {
   return 0.8f;
 }
 
-bool exerciceDisponible(int16_t index) { return (index >= 0 && index <= 6) || index == kUnitésDeTemps || index == kOpérationsDurées; }
+bool exerciceDisponible(int16_t index) { return index >= 0 && index <= 9; }
 
 ChoixExer::ChoixExer() : platform::Form(QStringLiteral("ChoixExer")) {
   dessine();
@@ -282,6 +284,8 @@ void ChoixExer::ouvreExercice() {
   // The drill on 60 to 99 is the sixth level of exercise 4, a form of its own.
   if (m.IndexExercice == kÉcritureEnChiffres && m.Niveau == kNiveauDe60À99)
     common::ensuiteMontre<KW6099>();
+  else if (m.IndexExercice == kConversionsEtOpérations)
+    common::ensuiteMontre<ConvEtOp>();
   else if (m.IndexExercice == kUnitésDeTemps)
     common::ensuiteMontre<UnTemps>();
   else if (m.IndexExercice == kOpérationsDurées)
