@@ -472,6 +472,9 @@ void ConvEtOp::lblChiU_Click(int index) {
   ++m.CoupsJoués;
   if (index != étiquetteUnité(t)) {
     ContrôleScore();
+    // Work stopped for too many errors: nothing more of the click.
+    if (ArrêtTropDErreurs == 1)
+      return;
     NumMessage = 3;
     AffMessage();
     return;
@@ -483,6 +486,8 @@ void ConvEtOp::lblChiU_Click(int index) {
   EtapePlace = int16_t(EtapePlace + 1);
   ++m.CoupsRéussis;
   ContrôleScore();
+  if (ArrêtTropDErreurs == 1)
+    return;
   common::attente(0.3f);
   if (isLoaded())
     lblChiU(index).setBorderStyle(1);
@@ -498,6 +503,8 @@ bool ConvEtOp::place(platform::ControlArray<platform::Label>& rangée, int index
   ++m.CoupsJoués;
   if (index != r.colonneUnité) {
     ContrôleScore();
+    if (ArrêtTropDErreurs == 1)
+      return false;
     NumMessage = r.messageMauvaiseCase;
     AffMessage();
     return false;
@@ -515,6 +522,8 @@ bool ConvEtOp::place(platform::ControlArray<platform::Label>& rangée, int index
   }
   ++m.CoupsRéussis;
   ContrôleScore();
+  if (ArrêtTropDErreurs == 1)
+    return false;
   if (r.avantAttente)
     r.avantAttente();
   common::attente(0.3f);

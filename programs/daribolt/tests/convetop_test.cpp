@@ -210,6 +210,19 @@ TEST_F(ConvEtOpTest, TheScoreStopsTheWorkBelowThirtyPercentPastTwentyPlays) {
   EXPECT_EQ(t.boîte.lblBox.Caption(), "\n\nNe presse pas la touche ENTREE pour rien!");
 }
 
+TEST_F(ConvEtOpTest, AClickThatStopsTheWorkForTooManyErrorsGoesNoFurther) {
+  ConvEtOp& t = travail(1, 7, 2, "g", {3, 7, 5, 4, 2}, 2);
+  module().CoupsJoués = 20;
+  module().CoupsRéussis = 5;
+  t.lblChiU_Click(2);   // a wrong digit, the 21st play
+  EXPECT_EQ(titles(), QStringList{"TROP D'ERREURS"});
+  EXPECT_FALSE(t.boîte.visible());
+  EXPECT_FALSE(t.fraTrav.Visible());
+  EXPECT_EQ(t.EtapePlace, 0);
+  t.picStop_Click();
+  EXPECT_EQ(t.boîte.fraBox.Caption(), "Arrêter");
+}
+
 TEST_F(ConvEtOpTest, TheStopQuestion) {
   ConvEtOp& t = travail(4, 7, 0, "m", {3, 7, 5, 4, 2});
   t.picStop_Click();
