@@ -51,8 +51,14 @@ void Melkavi3::dessineTransfert() {
 }
 
 void Melkavi3::relieTransfert() {
-  driveSource.Change = [this] { common::ChangeDeLecteur(driveSource, dirListSource, dossierInstallation()); };
-  driveDestin.Change = [this] { common::ChangeDeLecteur(driveDestin, dirListDestin, dossierInstallation()); };
+  // This area's own wording of the drive that cannot be read.
+  const QString indisponible = QStringLiteral("Périphérique indisponible");
+  driveSource.Change = [this, indisponible] {
+    common::ChangeDeLecteur(driveSource, dirListSource, dossierInstallation(), indisponible);
+  };
+  driveDestin.Change = [this, indisponible] {
+    common::ChangeDeLecteur(driveDestin, dirListDestin, dossierInstallation(), indisponible);
+  };
   imaOkTrans.Click = [this] { imaOkTrans_Click(); };
   imaInfoTrans.Click = [this] { imaInfoTrans_Click(); };
   imaRetTrans.Click = [this] {
