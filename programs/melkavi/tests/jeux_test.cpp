@@ -5,6 +5,7 @@
 
 #include "games/cascade.h"
 #include "games/correcto.h"
+#include "games/dephenph.h"
 #include "games/ecrirmot.h"
 #include "games/mocommun.h"
 #include "games/quelleph.h"
@@ -621,6 +622,113 @@ TEST_F(QuellePhrase, UnDélaiNulNeFinitJamais) {
   f_->picSuite.Click();
   EXPECT_FALSE(f_->Timer1.fire());
   EXPECT_FALSE(f_->fraBox.Visible());
+}
+
+// ---- from sentence to sentence --------------------------------------------------------
+
+class DePhraseEnPhrase : public JeuxTest {
+protected:
+  void ouvre() {
+    état().NoEtape = 8;
+    f_ = std::make_unique<DePhEnPh>();
+    ASSERT_TRUE(f_->litBloc());
+    f_->Show();
+  }
+  // The label of the current sentence with that caption.
+  void clique(const QString& légende, bool avant = false) {
+    const int début = avant ? 0 : f_->PremierLabel;
+    for (int i = début; i < f_->PremierLabel + f_->MotsPh.size(); ++i)
+      if (f_->lblPrés(i).Caption() == légende) {
+        f_->lblPrés_Click(i);
+        return;
+      }
+    ADD_FAILURE() << légende.toStdString();
+  }
+  void ferme() { f_->lblCmdBoxOui_Click(); }
+  std::unique_ptr<DePhEnPh> f_;
+};
+
+TEST_F(DePhraseEnPhrase, LaChaîneLAideAprèsChaqueErreurEtLeRecommencement) {
+  ouvre();
+  EXPECT_EQ(f_->lblScore.Caption(), " 0 /  2");
+  f_->picSuite.Click();
+  EXPECT_EQ(f_->MotsPh, QStringList({"1> ", "Le ", "chat ", "dort ", "sur ", "le ", "lit. "}));
+  EXPECT_EQ(f_->lblph.Caption(), "2> Mon chat ...");
+  EXPECT_EQ(f_->lblConsigne.Caption(),
+            "La phrase No  2 est incomplète.\nDans la phrase No  1, il y a un mot de la phrase No  2 qui n'est pas "
+            "affiché.\nTrouve-le dans la phrase dont le numéro clignote et clique dessus. (C'est un nom.)");
+  ASSERT_TRUE(f_->Timer1.fire());   // the number blinks, and comes back white on blue
+  EXPECT_EQ(f_->lblPrés(0).ForeColor(), platform::QBColor(15));
+
+  clique("lit. ");   // in both sentences, between blanks: excused
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nCe mot est bien dans les 2 phrases.\nMais ce n'est pas celui que j'attends."
+                                  "\nJe te rappelle que tu dois trouver un nom de  4 lettres.");
+  ferme();
+  EXPECT_EQ(f_->NbErreurs, 0);
+  clique("dort ");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nCe n'est pas le bon mot.");
+  ferme();
+  EXPECT_EQ(f_->NbErreurs, 1);
+  EXPECT_EQ(f_->lblph.Caption(), "2> Mon chat a ...");
+
+  clique("chat ");
+  EXPECT_EQ(f_->MotsPh, QStringList({"2> ", "Mon ", "chat ", "a ", "un ", "lit ", "bleu. "}));
+  EXPECT_EQ(f_->lblPrés(2).ForeColor(), platform::QBColor(14));
+  EXPECT_EQ(f_->lblPrés(f_->PremierLabel + 2).ForeColor(), platform::QBColor(14));
+  EXPECT_EQ(f_->lblfraSuite.Caption(), "Oui, c'est le nom chat.");
+  EXPECT_EQ(f_->lblScore.Caption(), " 1 /  2");
+  // Behind the confirmation no word is judged against the next pair.
+  EXPECT_FALSE(f_->lblPrés(f_->PremierLabel + 6).Enabled());
+  clique("bleu. ");
+  EXPECT_EQ(f_->NbTrouvés, 1);
+  EXPECT_FALSE(f_->fraBox.Visible());
+
+  f_->imaOK_Click();
+  EXPECT_EQ(f_->lblph.Caption(), "3> Le ciel est bleu.");   // none shown at first: the whole sentence
+  clique("Mon ");
+  ferme();
+  EXPECT_EQ(f_->NbErreurs, 2);
+  EXPECT_EQ(f_->lblph.Caption(), "3> Le ciel est bleu.");
+  clique("Le ", true);   // a word of the first sentence
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nNe clique pas dans cette phrase.\nClique dans la phrase  2.");
+  ferme();
+  clique("bleu. ");   // two errors, one allowed
+  EXPECT_EQ(f_->fraBox.Caption(), "Terminé");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nTu as trouvé les mots. Mais tu as trop fait d'erreurs.\nJe crois qu'il vaut "
+                                  "mieux que tu refasses ce jeu.");
+  ferme();
+  EXPECT_TRUE(f_->picSuite.Visible());
+  EXPECT_FALSE(f_->lblPrés(0).Visible());
+  EXPECT_EQ(f_->lblScore.Caption(), " 0 /  2");
+
+  f_->picSuite.Click();   // again, one error this time: allowed
+  EXPECT_EQ(f_->lblph.Caption(), "2> Mon chat ...");
+  clique("dort ");
+  ferme();
+  clique("chat ");
+  f_->imaOK_Click();
+  clique("bleu. ");
+  EXPECT_EQ(f_->fraBox.Caption(), "Bravo");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nTu as trouvé les mots.");
+  ferme();
+  EXPECT_EQ(f_->fin(), Fin::Suite);
+  EXPECT_EQ(état().NoEtape, 9);
+}
+
+TEST_F(DePhraseEnPhrase, DeuxPhrasesToutesMontréesPuisEffacées) {
+  écris("data01.mlk", {"$Modul1", "$jeu8", "2", "chat", "Le chat dort.", "0", "nom", "x", "Mon chat joue.", "9",
+                       "nom", "x", "Fin.", "0", "nom", "0"});
+  ouvre();
+  EXPECT_EQ(f_->lblScore.Caption(), " 0 /  1");
+  f_->picSuite.Click();
+  EXPECT_EQ(f_->fraBox.Caption(), "Je ne t'aide plus.");
+  EXPECT_EQ(f_->lblph.Caption(), "2> Mon chat joue.");
+  ferme();
+  EXPECT_EQ(f_->lblph.Caption(), "2> ");
+  EXPECT_TRUE(f_->lblph.Visible());
+  clique("chat ");
+  EXPECT_FALSE(f_->fraSuite.Visible());   // one pair: straight to the end
+  EXPECT_EQ(f_->fraBox.Caption(), "Bravo");
 }
 
 } // namespace
