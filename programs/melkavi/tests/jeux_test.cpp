@@ -13,6 +13,7 @@
 #include "validateur.h"
 
 #include "common/scaling.h"
+#include "formaudit.h"
 #include "platform/screen.h"
 
 namespace melkavi::test {
@@ -729,6 +730,61 @@ TEST_F(DePhraseEnPhrase, DeuxPhrasesToutesMontréesPuisEffacées) {
   clique("chat ");
   EXPECT_FALSE(f_->fraSuite.Visible());   // one pair: straight to the end
   EXPECT_EQ(f_->fraBox.Caption(), "Bravo");
+}
+
+// ---- the games on two screens -----------------------------------------------------------
+
+// Each game in play passes the form audit (no text cut, no control covered)
+// on a 4:3 and on a 5:4 screen.
+TEST_F(JeuxTest, LesJeuxEnCoursPassentLAudit) {
+  const auto audit = [](CadreExercice& f, const char* quand) {
+    EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << f.Name().toStdString() << " " << quand;
+  };
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    common::AdapteEcran(*std::make_unique<Correcto>(), 1);   // the ratios of that screen
+    SCOPED_TRACE(largeur);
+    {
+      état().NoEtape = 5;
+      Correcto f;
+      ASSERT_TRUE(f.litBloc());
+      f.Show();
+      f.picSuite.Click();
+      audit(f, "the right sentence");
+      f.picSuite.Click();
+      f.lblMot_Click(0);
+      audit(f, "the changed sentence");
+    }
+    {
+      état().NoEtape = 7;
+      QuellePh f;
+      ASSERT_TRUE(f.litBloc());
+      f.Show();
+      f.picSuite.Click();
+      audit(f, "the sentences");
+      f.lblPh_Click(1);
+      audit(f, "the answer");
+    }
+    {
+      état().NoEtape = 8;
+      DePhEnPh f;
+      ASSERT_TRUE(f.litBloc());
+      f.Show();
+      f.picSuite.Click();
+      audit(f, "the first pair");
+      f.lblPrés_Click(2);
+      audit(f, "the confirmation");
+    }
+    {
+      état().NoEtape = 6;
+      MoCommun f;
+      ASSERT_TRUE(f.litBloc());
+      f.Show();
+      f.picSuite.Click();
+      audit(f, "the sentences");
+    }
+  }
+  platform::Screen::reset();
 }
 
 } // namespace
