@@ -319,6 +319,10 @@ TEST_F(MotsEnCascade, DouzeColonnesDonnentDesCasesPlusÉtroites) {
     ouvre();
     EXPECT_EQ(f_->lblLet(1).Width(), étroite ? 375 - 90 : 375) << colonnes;
     EXPECT_EQ(f_->picFlèche.Width(), f_->lblLet(0).Width()) << colonnes;
+    // The list stands right of the grid, within the screen.
+    const platform::Label& dernière = f_->lblLet(colonnes - 1);
+    EXPECT_GE(f_->lstMots.Left(), dernière.Left() + dernière.Width()) << colonnes;
+    EXPECT_LE(f_->lstMots.Left() + f_->lstMots.Width(), 9615) << colonnes;
   }
 }
 
@@ -678,8 +682,9 @@ TEST_F(DePhraseEnPhrase, LaChaîneLAideAprèsChaqueErreurEtLeRecommencement) {
   EXPECT_EQ(f_->lblPrés(f_->PremierLabel + 2).ForeColor(), platform::QBColor(14));
   EXPECT_EQ(f_->lblfraSuite.Caption(), "Oui, c'est le nom chat.");
   EXPECT_EQ(f_->lblScore.Caption(), " 1 /  2");
-  // Behind the confirmation no word is judged against the next pair.
-  EXPECT_FALSE(f_->lblPrés(f_->PremierLabel + 6).Enabled());
+  // Behind the confirmation no word is judged against the next pair, and
+  // the words keep their colours.
+  EXPECT_TRUE(f_->lblPrés(f_->PremierLabel + 6).Enabled());
   clique("bleu. ");
   EXPECT_EQ(f_->NbTrouvés, 1);
   EXPECT_FALSE(f_->fraBox.Visible());

@@ -189,7 +189,8 @@ void DePhEnPh::AffPhraseIncomplète() {
 }
 
 void DePhEnPh::lblPrés_Click(int index) {
-  if (boîteAffichée() || index > dernierLabel() || !lblPrés(index).Enabled())
+  // Until OK shows the next pair, no word is judged against it.
+  if (boîteAffichée() || fraSuite.Visible() || index > dernierLabel() || !lblPrés(index).Enabled())
     return;
   const int p = NbTrouvés;
   const Phrase& paire = Phrases[std::size_t(p)];
@@ -230,8 +231,6 @@ void DePhEnPh::lblPrés_Click(int index) {
       lblfraSuite.setCaption(QStringLiteral("Oui, c'est ") + article(paire.nature) + u' ' + paire.nature + u' ' +
                              paire.mot + u'.');
       fraSuite.setVisible(true);
-      // Until OK shows the next pair, no word is judged against it.
-      activeMots(false);
     } else if (NbErreurs > MaxErreurs) {
       message(4, QString::fromUtf8("Terminé"),
               QString::fromUtf8("Tu as trouvé les mots. Mais tu as trop fait d'erreurs.\nJe crois qu'il vaut mieux "
@@ -252,16 +251,10 @@ void DePhEnPh::lblPrés_Click(int index) {
     message(3, QStringLiteral("Attention"), QString::fromUtf8("Ce n'est pas le bon mot."), 12);
 }
 
-void DePhEnPh::activeMots(bool actifs) {
-  for (int i = 0; i <= dernierLabel(); ++i)
-    lblPrés(i).setEnabled(actifs);
-}
-
 void DePhEnPh::imaOK_Click() {
   if (boîteAffichée() || !fraSuite.Visible())
     return;
   fraSuite.setVisible(false);
-  activeMots(true);
   SansAide = 0;
   Timer1.setEnabled(true);
   picRetour.setEnabled(false);
@@ -316,11 +309,6 @@ void DePhEnPh::ouiMessage(int16_t étatBoîte) {
   default:
     return;
   }
-}
-
-void DePhEnPh::aprèsFermeture() {
-  if (fraSuite.Visible())
-    activeMots(false);
 }
 
 } // namespace melkavi

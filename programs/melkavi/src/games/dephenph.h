@@ -47,7 +47,6 @@ protected:
   void construit() override;
   std::vector<platform::Control*> commandes() override;
   void ouiMessage(int16_t état) override;
-  void aprèsFermeture() override;
   std::pair<int, int> score() const override { return {NbTrouvés, NbPhrases - 1}; }
 
 private:
@@ -55,7 +54,6 @@ private:
   void AffPhraseIncomplète();
   QString consigne() const;
   void placeIncomplète();
-  void activeMots(bool actifs);
   void recommence();
   int dernierLabel() const { return PremierLabel + int(MotsPh.size()) - 1; }
 };
