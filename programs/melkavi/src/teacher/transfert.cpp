@@ -40,13 +40,13 @@ void Melkavi3::dessineTransfert() {
   for (platform::DirListBox* d : {&dirListSource, &dirListDestin})
     d->Move(120, 840, 3360, 2640);
   imaInfoTrans.Move(4080, 4320, 600, 600);
-  imaInfoTrans.setPicture(images::info());
+  imaInfoTrans.setPicture(imagesenseignant::info());
   imaInfoTrans.setStretch(true);
   imaOkTrans.Move(6480, 4320, 1200, 600);
-  imaOkTrans.setPicture(images::ok());
+  imaOkTrans.setPicture(imagesenseignant::ok());
   imaOkTrans.setStretch(true);
   imaRetTrans.Move(240, 4320, 1200, 600);
-  imaRetTrans.setPicture(images::retour());
+  imaRetTrans.setPicture(imagesenseignant::retour());
   imaRetTrans.setStretch(true);
 }
 
