@@ -322,7 +322,7 @@ def bloc_croix(s, rng):
 def bloc_couleurs(s, rng):
     compte = {}
     for w in s.words:
-        for c in set(w):
+        for c in dict.fromkeys(w):
             if c.isalpha():
                 compte[c] = compte.get(c, 0) + 1
     candidates = [c for c in sorted(compte, key=lambda c: -compte[c]) if c in 'erlstnaoiucm'][:4]

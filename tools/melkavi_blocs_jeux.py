@@ -1,6 +1,7 @@
 """The game blocks of the spelling course, called by melkavi_blocs.py: the
 missing word to write (2) or to pick (3), the cascade of words (5), the
-common word (21), which sentence (22) and the changed word (31). Each
+common word (21), which sentence (22), from sentence to sentence (30)
+and the changed word (31). Each
 kind's block is drawn from a generator of its own, seeded with the module
 number and the kind, so that adding a kind changes no other block.
 
@@ -12,15 +13,16 @@ misspells a word, where the game can show them as a word of their own;
 the lexicon sentences that hold a module word, maybe agreed, for the
 common word, whose class comes from melkavi_natures.txt (checked by hand);
 for which sentence, a question from a word's definition, its sentence
-among others that do not hold it.
+among others that do not hold it; for the sentence chain, lexicon
+sentences each sharing with the next a module word of a known class.
 """
 import os
 import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
-KINDS = {2, 3, 5, 21, 22, 31}
-LABELS = {5: 'CASCADE', 21: 'MOT COMMUN', 31: 'CORRECTO'}
+KINDS = {2, 3, 5, 21, 22, 30, 31}
+LABELS = {5: 'CASCADE', 21: 'MOT COMMUN', 30: 'DE PH EN PH', 31: 'CORRECTO'}
 MOTS_A_ECRIRE = 5
 COLONNES_MAX = 12
 LIGNES = (5, 4, 3)
@@ -245,6 +247,59 @@ def bloc_quelle(s, rng, exemples, définitions):
         lignes += ['%s,%d' % (v, TAILLE) for v in phrases]
     return lignes + [str(DÉLAI)]
 
+
+# ---- from sentence to sentence (30) -----------------------------------------------
+
+NOMS_NATURES = {0: 'adjectif', 1: 'adverbe', 2: 'nom', 3: 'verbe'}
+CHAÎNE = (5, 4, 3, 2)
+MAX_ERREURS = 3
+
+
+def chaîne_de_phrases(s, rng, exemples, classes, longueur):
+    """`longueur` lexicon sentences, each sharing with the next a module word
+    of a known class that stands whole in both: the sentences and the words."""
+    mots = [w for w in s.words if classes.get(w) in NOMS_NATURES]
+    toutes = sorted(set(exemples.values()))
+    avec = {w: [p for p in toutes if w in mots_de(p)] for w in mots}
+    départs = [w for w in mots if len(avec[w]) >= 2]
+    rng.shuffle(départs)
+    for w0 in départs:
+        phrases = [rng.choice(avec[w0])]
+        partagés = []
+        mot = w0
+        while len(phrases) < longueur:
+            if len(phrases) == longueur - 1:
+                suites = [(p, None) for p in avec[mot] if p not in phrases]
+            else:
+                suites = [(p, m) for p in avec[mot] if p not in phrases for m in mots
+                          if m != mot and m not in partagés and m in mots_de(p)]
+            if not suites:
+                break
+            p, suivant = rng.choice(suites)
+            phrases.append(p)
+            partagés.append(mot)
+            mot = suivant
+        if len(phrases) == longueur:
+            return phrases, partagés
+    return None
+
+
+def bloc_chaîne(s, rng, exemples, classes):
+    for longueur in CHAÎNE:
+        trouvé = chaîne_de_phrases(s, rng, exemples, classes, longueur)
+        if trouvé:
+            break
+    phrases, partagés = trouvé
+    lignes = [str(len(phrases))]
+    for i, p in enumerate(phrases + [phrases[-1]]):
+        mot = partagés[min(i, len(partagés) - 1)]
+        montrés = 0
+        if 0 < i < len(phrases):   # the words before the shared one, two at most
+            montrés = min(2, mots_de(p).index(partagés[i - 1]))
+        lignes += [mot, p, str(montrés), NOMS_NATURES[classes[mot]]]
+    return lignes + [str(MAX_ERREURS)]
+
+
 def bloc(s, kind, exemples):
     rng = random.Random(s.number * 100 + kind)
     if kind in (2, 3):
@@ -253,6 +308,8 @@ def bloc(s, kind, exemples):
         return bloc_correcto(s, rng, exemples)
     if kind == 21:
         return bloc_commun(s, rng, exemples, natures())
+    if kind == 30:
+        return bloc_chaîne(s, rng, exemples, natures())
     if kind == 22:
         définitions = {}
         return bloc_quelle(s, rng, lexique(définitions), définitions)

@@ -6,11 +6,11 @@
 namespace common {
 
 void ChangeDeLecteur(const platform::DriveListBox& lecteur, platform::DirListBox& dossiers,
-                     const QString& dossierInstallation) {
+                     const QString& dossierInstallation, const QString& message) {
   try {
     dossiers.setPath(lecteur.Drive() == QStringLiteral("a:") ? QStringLiteral("a:") : dossierInstallation);
   } catch (const platform::FileError&) {
-    platform::MsgBox(QStringLiteral("Périphérique non disponible."), platform::vbExclamation);
+    platform::MsgBox(message, platform::vbExclamation);
   }
 }
 

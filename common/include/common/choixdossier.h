@@ -7,9 +7,10 @@
 namespace common {
 
 // The drive list's change: the folder list moves to the drive chosen. A
-// floppy folder that is not there says "Périphérique non disponible." and
-// leaves the folder list where it was.
+// floppy folder that is not there says `message` and leaves the folder list
+// where it was.
 void ChangeDeLecteur(const platform::DriveListBox& lecteur, platform::DirListBox& dossiers,
-                     const QString& dossierInstallation);
+                     const QString& dossierInstallation,
+                     const QString& message = QStringLiteral("Périphérique non disponible."));
 
 } // namespace common

@@ -1,5 +1,6 @@
 #include "choixexer.h"
 
+#include "convetop.h"
 #include "ecriturelettres.h"
 #include "images.h"
 #include "kw6099.h"
@@ -55,6 +56,7 @@ const std::pair<const char*, float> kTaux[] = {{"100 %", 1.0f}, {"90 %", 0.9f}, 
 
 constexpr int16_t kÉcritureEnChiffres = 3;   // exercise 4: its level 1 has a sub-choice
 constexpr int16_t kNiveauDe60À99 = 6;
+constexpr int16_t kConversionsEtOpérations = 7;   // exercise 8
 constexpr int16_t kUnitésDeTemps = 8;      // exercise 9
 constexpr int16_t kOpérationsDurées = 9;   // exercise 10
 constexpr int16_t kÉcritureEnLettres = 10;   // exercise 11: opened at once, its levels its own
@@ -91,10 +93,6 @@ float tauxDe(const QString& texte) {
   return 0.8f;
 }
 
-bool exerciceDisponible(int16_t index) {
-  return (index >= 0 && index <= 6) || index == kUnitésDeTemps || index == kOpérationsDurées
-         || index == kÉcritureEnLettres;
-}
 
 ChoixExer::ChoixExer() : platform::Form(QStringLiteral("ChoixExer")) {
   dessine();
@@ -276,17 +274,13 @@ void ChoixExer::lstChoixNiv1_Click() {
 
 void ChoixExer::ouvreExercice() {
   const Module& m = module();
-  if (!exerciceDisponible(m.IndexExercice)) {
-    platform::MsgBox(QStringLiteral("L'exercice « ") + m.TitreExercice +
-                         QStringLiteral(" » n'est pas encore disponible dans cette version de Daribolt."),
-                     platform::vbInformation, QStringLiteral("EXERCICE NON DISPONIBLE"));
-    return;
-  }
   fraChoixEx.setVisible(false);
   Unload();
   // The drill on 60 to 99 is the sixth level of exercise 4, a form of its own.
   if (m.IndexExercice == kÉcritureEnChiffres && m.Niveau == kNiveauDe60À99)
     common::ensuiteMontre<KW6099>();
+  else if (m.IndexExercice == kConversionsEtOpérations)
+    common::ensuiteMontre<ConvEtOp>();
   else if (m.IndexExercice == kUnitésDeTemps)
     common::ensuiteMontre<UnTemps>();
   else if (m.IndexExercice == kOpérationsDurées)

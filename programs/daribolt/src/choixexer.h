@@ -17,8 +17,6 @@ QStringList entréesExercices();
 QStringList niveauxDe(int16_t index);
 // The rate a text of the rate box asks for; any other text gives 0.8.
 float tauxDe(const QString& texte);
-// True for the exercises whose form this version holds.
-bool exerciceDisponible(int16_t index);
 
 class ChoixExer : public platform::Form {
 public:

@@ -70,26 +70,6 @@ TEST_F(ChoixExerTest, AnImposedExerciseWithLevelsLeavesOnlyItsLevels) {
   EXPECT_TRUE(boxes().shown().empty());
 }
 
-TEST_F(ChoixExerTest, AnExerciseToComeSaysSoAndKeepsTheChoice) {
-  module().ExerciceImposé = 11;
-  ChoixExer c;
-  c.Show();
-  ASSERT_EQ(titles(), QStringList{"EXERCICE NON DISPONIBLE"});
-  EXPECT_EQ(texts(), QStringList{"L'exercice « Ecriture en LETTRES de nombres écrits en chiffres » n'est pas encore disponible dans cette version de Daribolt."});
-  EXPECT_TRUE(c.isLoaded());
-  EXPECT_FALSE(common::écranNommé());
-  // The box activates the form again: it is not prepared twice.
-  EXPECT_EQ(boxes().shown().size(), 1u);
-
-  boxes().clearShown();
-  module().ExerciceImposé = 0;
-  ChoixExer libre;
-  libre.Show();
-  choisit(libre.lstChoixEx, 9);
-  EXPECT_EQ(titles(), QStringList{"EXERCICE NON DISPONIBLE"});
-  EXPECT_TRUE(libre.isLoaded());
-}
-
 TEST_F(ChoixExerTest, ExerciseElevenOpensAtOnceWithItsCountsUntouched) {
   module().FormeSuivante = 0;
   module().CoupsJoués = 4;

@@ -5,9 +5,10 @@
 // the operations on durations, at least five answers each, to the results
 // form, and goes on with Daribolt each time; then the whole road a second
 // time at other kinds and levels. The pupil's DARIBOLT item then holds the
-// six exercises: the launcher's viewer counts them and the pupil's list of
+// eight exercises: the launcher's viewer counts them and the pupil's list of
 // results shows each. Every form the road shows passes the form audit and
 // shows whole on each screen size.
+#include "convetop.h"
 #include "opuntemps.h"
 #include "parcours_fixture.h"
 #include "teba8.h"
@@ -21,7 +22,7 @@ namespace {
 
 using testing_support::clique;
 
-constexpr int kConversions = 6, kUnitésDeTemps = 8, kOpérationsDurées = 9;
+constexpr int kConversions = 6, kConversionsEtOpérations = 7, kUnitésDeTemps = 8, kOpérationsDurées = 9;
 
 class ParcoursMesuresTest : public ParcoursDariboltTest {
 protected:
@@ -58,6 +59,55 @@ protected:
         tape(t.txtRép, t.item.RépJuste);
       }
       audite(t);
+      clique(t.picStop);
+      clique(t.boîte.lblCmdBoxOui);
+    });
+    résultats(pilote, [this] { return comptes(); });
+  }
+
+  // Exercise 8 at level 1 (the numbers placed by clicks) or 3 (the
+  // conversion typed): a wrong result, then three items right; stop.
+  void conversionsEtOpérations(Pilote& pilote, int niveau) {
+    pilote.quandMontrée("ConvEtOp", [this, niveau](platform::Form& f) {
+      auto& t = dynamic_cast<ConvEtOp&>(f);
+      audite(t);
+      clique(t.picSuite);
+      audite(t);
+      clique(t.optChoixNiveau(niveau - 1));
+      clique(t.lblCmdChoixOk);
+      auto unité = [](const QString& texte) {
+        const qsizetype virgule = texte.indexOf(u',');
+        return int(virgule >= 0 ? virgule - 1 : texte.size() - 1);
+      };
+      auto résultat = [&t] { return texteAttenduConvOp(double(t.item.RésultatAttendu), 7); };
+      for (int n = 0; n < 3; ++n) {
+        platform::TextBox& boîteRésultat = niveau == 1 ? t.txtPlaceChi : t.txtConvRép;
+        if (niveau == 1) {
+          clique(t.lblChiU(unité(t.TexteNombre1)));
+          clique(t.lblN1EcriChi(t.item.modèle->ColUnitéN1));
+          clique(t.lblChiU(unité(t.TexteNombre2)));
+          clique(t.lblN2EcriChi(t.item.modèle->ColUnitéN2));
+        } else {
+          const double n1 = t.item.modèle->NombreAConvertir == 1 ? t.item.Nombre1 : t.item.Nombre2;
+          tape(t.txtConv, texteAttenduConvOp(n1, 15));
+        }
+        ASSERT_TRUE(boîteRésultat.Visible());
+        if (n == 0) {
+          tape(boîteRésultat, résultat() + u'1');
+          ASSERT_TRUE(t.fraVoirOp.Visible());
+          audite(t);
+          boîteRésultat.setText(QString());   // the pupil rubs the answer out
+        }
+        audite(t);
+        tape(boîteRésultat, résultat());
+        ASSERT_EQ(t.boîte.fraBox.Caption(), "EXACT");
+        clique(t.boîte.lblCmdBoxOui);
+      }
+      clique(t.picAide);
+      audite(t);
+      clique(t.lblCmAide(niveau == 1 ? 1 : 5));
+      audite(t);
+      clique(t.lblCmAide(0));
       clique(t.picStop);
       clique(t.boîte.lblCmdBoxOui);
     });
@@ -124,7 +174,7 @@ protected:
 
   void tousLesRésultats(Pilote& pilote, Teba1& accueil) {
     versTousRésult(pilote, accueil, [this](TousRésult& t) {
-      for (const int exercice : {kConversions, kUnitésDeTemps, kOpérationsDurées}) {
+      for (const int exercice : {kConversions, kConversionsEtOpérations, kUnitésDeTemps, kOpérationsDurées}) {
         cliqueEntrée(t.lstTousRésult, exercice);
         EXPECT_EQ(t.txtTousRésult.Text().count(QStringLiteral("Coups réussis :")), 2)
             << exercice << " " << t.txtTousRésult.Text().toStdString();
@@ -143,6 +193,8 @@ TEST_P(ParcoursMesuresTest, APupilPlaysTheMeasuresAndTimeExercisesTwiceAndEachIs
   for (int tour = 1; tour <= 2; ++tour) {
     choisit(pilote, accueil, kConversions, 0);
     conversions(pilote, tour == 1 ? 4 : 7, tour == 1);
+    choisit(pilote, accueil, kConversionsEtOpérations, 0);
+    conversionsEtOpérations(pilote, tour == 1 ? 1 : 3);
     choisit(pilote, accueil, kUnitésDeTemps, 0);
     unitésDeTemps(pilote);
     choisit(pilote, accueil, kOpérationsDurées, 0);
@@ -156,7 +208,7 @@ TEST_P(ParcoursMesuresTest, APupilPlaysTheMeasuresAndTimeExercisesTwiceAndEachIs
   vantelo::resultats::Visionneur viewer;
   viewer.CommenceÉlève(QStringLiteral("LEA"), fichier);
   ASSERT_EQ(viewer.LitRésultatsElève(QStringLiteral("LEA"), fichier), vantelo::resultats::Visionneur::Lecture::Lue);
-  EXPECT_TRUE(viewer.travail.BlocEx.contains("\tNombre d'exercices faits :  6")) << viewer.travail.BlocEx.toStdString();
+  EXPECT_TRUE(viewer.travail.BlocEx.contains("\tNombre d'exercices faits :  8")) << viewer.travail.BlocEx.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, ParcoursMesuresTest, testing::ValuesIn(kÉcrans),

@@ -1,5 +1,6 @@
 // The French of the measures and time exercises: the forms' own texts, the
 // explanations of the time units, the messages of the durations.
+#include "convetop.h"
 #include "durees.h"
 #include "exercice_fixture.h"
 #include "messagesconvop.h"
@@ -32,6 +33,9 @@ TEST_F(TextesMesuresTest, TheMeasuresAndTimeExercisesWriteGoodFrench) {
   textes << réponseAprèsErreurs(op) << réponseJuste("1", false, "2", "3");
   for (int16_t n = 1; n <= 20; ++n)
     textes << messageConvOp(n, "m", "cm").titre << messageConvOp(n, "m", "cm").texte;
+  textes << explicationConvOp();
+  for (int i = -1; i < 8; ++i)
+    textes << aideConvOp(i);
   for (const char* tapé : {"5", "0,05", "29,4", "2,94"})
     textes << diagnosticConvOp(QString::fromLatin1(tapé), ",5");
   Teba8 t8;
@@ -40,6 +44,13 @@ TEST_F(TextesMesuresTest, TheMeasuresAndTimeExercisesWriteGoodFrench) {
   ut.Show();
   OpUnTemps ot;
   ot.Show();
+  ConvEtOp ce;
+  ce.Show();
+  ce.picSuite_Click();
+  textes << ce.lblChoixTrav.Caption() << ce.fraTrav.Caption();
+  for (int i = 0; i < 4; ++i)
+    textes << ce.optChoixNiveau(i).Caption() << ce.optChoixU(i).Caption() << ce.lblCmAide(i).Caption()
+           << ce.lblCmAide(i + 4).Caption();
   textes << t8.fraConv.Caption() << t8.lblCmdSuite.Caption() << ut.sablier.lblBorneHaut.Caption()
          << ot.lblChoixTrav.Caption() << ot.lblAffVides.Caption() << ot.FraTrav.Caption();
   EXPECT_EQ(testing_support::misspeltFrenchWords(textes, {"Daribolt", "Ecris", "Ecris-la", "Ecrire", "ENTREE", "OPERATION", "mn", "dam",

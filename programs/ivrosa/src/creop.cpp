@@ -197,7 +197,7 @@ void CréOp::dessineCompter() {
   };
   for (const Cadre& c : {Cadre{&fraNDépart, 120, 360, 4455, 1575, "Nombre de départ"},
                          Cadre{&fraOp, 4680, 360, 4455, 2055, "Opérations"},
-                         Cadre{&fraPasCompter, 120, 2040, 4455, 1335, "Pas"},
+                         Cadre{&fraPasCompter, 120, 2040, 4455, 1500, "Pas"},
                          Cadre{&fraNCalCompter, 4680, 2520, 4455, 855, "Nombre maximum de calculs"},
                          Cadre{&fraDépartAléatoire, 1680, 240, 2655, 855, "Limites inférieure et supérieure"},
                          Cadre{&fraPasAléatoire, 1680, 240, 2655, 855, "Limites inférieure et supérieure"}}) {
@@ -243,7 +243,18 @@ void CréOp::dessineCompter() {
   lblCmdSauveCompter.setCaption(u("   Enregistrer   "));
   for (platform::Label* l : {&lblCmdAnnulerCompter, &lblCmdSimulerCompter, &lblCmdSauveCompter})
     styleBouton(*l);
-  lblCmdAffParam.Move(2400, 3420);
+  struct Aide {
+    platform::Image* image;
+    double left, top;
+  };
+  for (const Aide& a : {Aide{&imaInfoDépart, 1200, 1080}, Aide{&imaInfoOp, 3960, 1560},
+                        Aide{&imaInfoPasCompter, 3960, 1110}, Aide{&imaInfoNCal, 3960, 360}}) {
+    a.image->Move(a.left, a.top, 375, 375);
+    a.image->setStretch(true);
+    a.image->setBorderStyle(0);
+    a.image->setPicture(common::planche(QStringLiteral("BoutonInfo.ICO")));
+  }
+  lblCmdAffParam.Move(4800, 3420);
   lblCmdAffParam.setCaption(u("   Afficher les paramètres de l'opération   "));
   styleBouton(lblCmdAffParam);
   lblCmdAffParam.setBackColor(platform::vbBlack);
@@ -310,6 +321,38 @@ void CréOp::relieÉvénements() {
       if (k == ',')
         k = '.';
     };
+  const QString vide;
+  const QString aidesCompter[] = {
+      QStringList{u("Constant :"), u("Le nombre de départ des calculs peut être toujours le même nombre."),
+                  u("Par exemple, si vous choisissez 10, l'exercice commencera toujours en présentant 10 au départ."),
+                  vide, u("Aléatoire :"),
+                  u("Par contre, si vous choisissez une fourchette entre 10 et 20, l'exercice commencera parfois à "
+                    "10 , parfois à 14, parfois à 18, etc..."),
+                  vide, u("ATTENTION : le nombre de départ sera obligatoirement un ENTIER.")}
+          .join(kLF),
+      QStringList{u("Le signe opératoire choisi restera le même tout au long des différents calculs."), vide,
+                  u("Sauf pour le 3ème choix où additions et soustractions alterneront aléatoirement au cours de "
+                    "l'exercice."),
+                  vide, vide}
+          .join(kLF),
+      QStringList{u("Exemple : si vous voulez compter de 2 en 2, on dira que le pas est 2."), vide,
+                  u("- Constant : le pas choisi sera toujours le même."), vide,
+                  u("- Aléatoire : le pas sera choisi dans une fourchette, mais une fois choisi, il restera le même "
+                    "tout au long de l'exercice."),
+                  vide, u("Le pas pourra être un entier ou un décimal à 1 décimale ( ex : 0,5 )    ")}
+          .join(kLF),
+      QStringList{u("Les calculs se termineront quand le nombre maximum de calculs sera atteint. Il vaut mieux que "
+                    "ce nombre ne dépasse pas 10."),
+                  vide, u("A vous de le choisir.")}
+          .join(kLF)};
+  platform::Image* imagesCompter[] = {&imaInfoDépart, &imaInfoOp, &imaInfoPasCompter, &imaInfoNCal};
+  platform::Frame* cadresCompter[] = {&fraNDépart, &fraOp, &fraPasCompter, &fraNCalCompter};
+  for (int i = 0; i < 4; ++i) {
+    platform::Image* image = imagesCompter[i];
+    image->Click = [texte = aidesCompter[i]] { platform::MsgBox(texte, platform::vbInformation); };
+    image->MouseMove = [image](int, int, double, double) { image->setBorderStyle(1); };
+    cadresCompter[i]->MouseMove = [image](int, int, double, double) { image->setBorderStyle(0); };
+  }
   lblCmdAnnulerCompter.Click = [this] {
     fraCompter.setVisible(false);
     lblTypOp.setVisible(false);

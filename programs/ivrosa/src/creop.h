@@ -81,6 +81,10 @@ public:
   platform::Label lblCmdSimulerCompter{this, "lblCmdSimulerCompter", &fraCompter};
   platform::Label lblCmdSauveCompter{this, "lblCmdSauveCompter", &fraCompter};
   platform::Label lblCmdAffParam{this, "lblCmdAffParam", &fraCompter};
+  platform::Image imaInfoDépart{this, "imaInfoDépart", &fraNDépart};
+  platform::Image imaInfoOp{this, "imaInfoOp", &fraOp};
+  platform::Image imaInfoPasCompter{this, "imaInfoPasCompter", &fraPasCompter};
+  platform::Image imaInfoNCal{this, "imaInfoNCal", &fraNCalCompter};
 
   platform::PictureBox imaRetour{this, "imaRetour"};
 

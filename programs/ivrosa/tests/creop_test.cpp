@@ -220,6 +220,17 @@ TEST_F(EditeurComptage, TheTestsOfTheSettings) {
   EXPECT_FALSE(exists("résultats/CM1/operatio.ivr"));
 }
 
+TEST_F(EditeurComptage, TheHelpOfTheStep) {
+  genre(4);
+  c().imaInfoPasCompter.Click();
+  EXPECT_EQ(texts().last(), QString::fromUtf8("Exemple : si vous voulez compter de 2 en 2, on dira que le pas est 2.\n\n"
+                                              "- Constant : le pas choisi sera toujours le même.\n\n- Aléatoire : le pas "
+                                              "sera choisi dans une fourchette, mais une fois choisi, il restera le même "
+                                              "tout au long de l'exercice.\n\nLe pas pourra être un entier ou un "
+                                              "décimal à 1 décimale ( ex : 0,5 )    "));
+  EXPECT_EQ(boxes().last().style, platform::vbInformation);
+}
+
 TEST_F(EditeurComptage, ManyCalculationsAskFirstAndTheSimulationListsTheAnswers) {
   compter("0", "5", "25");
   boxes().answer(platform::vbNo);

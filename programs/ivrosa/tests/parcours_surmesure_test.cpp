@@ -245,6 +245,17 @@ TEST_P(ParcoursSurMesure, TheOtherFramesPassTheAudit) {
     EXPECT_EQ(auditForm(c), AuditFindings{}) << "comptage";
   }
   {
+    état().CorrectionCompter = 1;
+    état().NomOpCorrigée = QStringLiteral("Compter");
+    état().LigneCorrigée = QStringLiteral(" 1/ 3/ 7/ 0/ 1/ 2/ 5/ 1/ 12/");
+    CréOp c;
+    c.Show();
+    EXPECT_EQ(auditForm(c), AuditFindings{}) << "correction d'un comptage";
+    c.lblCmdAffParam_Click();
+    EXPECT_EQ(auditForm(c), AuditFindings{}) << "correction d'un comptage, paramètres";
+    état().CorrectionCompter = 0;
+  }
+  {
     état().NomOpSM = QStringLiteral("Compter");
     état().ParamOpSM = QStringLiteral(" 0/ 100/ 0/ 1/ 0/ 2.5/ 0/ 1/ 12/");
     TravailCompter t;

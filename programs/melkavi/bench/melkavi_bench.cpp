@@ -4,10 +4,14 @@
 // last step of the largest module file. Then the shipped files themselves:
 // the content validator, which every build runs, and loading the module
 // with the most words of the last module file shipped. And laying out a
-// recapitulation text of 1,120 characters with 30 holes. The teacher's area:
-// the creation frame filled with the whole lexicon, and the statistics of
-// 2,000 words sorted by number of errors.
+// recapitulation text of 1,120 characters with 30 holes. The games'
+// lexicon look-ups: a question of six sentences of which-sentence from the
+// largest lexicon file, an item of the common word with its most sentences
+// (twenty), cut into tokens. The teacher's area: the creation frame filled
+// with the whole lexicon, and the statistics of 2,000 words sorted by number
+// of errors.
 #include "exercises/recapitu.h"
+#include "games/lexiquejeux.h"
 #include "shell/chargement.h"
 #include "shell/etat.h"
 #include "shell/isole.h"
@@ -150,6 +154,39 @@ void BM_DernierBlocDuPlusGrandFichier(benchmark::State& state) {
     benchmark::DoNotOptimize(common::modules::ouvreBloc("data01.mlk", "$Modul50", "$jeu30"));
 }
 BENCHMARK(BM_DernierBlocDuPlusGrandFichier)->Unit(benchmark::kMillisecond);
+
+// The last `n` words of the lexicon whose file is the largest (q to z).
+QStringList derniersMotsDeQàZ(int n) {
+  QStringList mots;
+  for (int k = kEntrées - 1; k >= 0 && mots.size() < n; --k)
+    if (common::lexique::numéroFichier(mot(k)) == 4)
+      mots << mot(k);
+  return mots;
+}
+
+void BM_QuellePhSixPhrasesDuPlusGrandLexique(benchmark::State& state) {
+  const CoursComplet cours;
+  const QStringList mots = derniersMotsDeQàZ(6);
+  for (auto _ : state) {
+    const auto phrases = exemplesDuLexique(mots);
+    if (phrases.size() != 6)
+      state.SkipWithError("a sentence is missing");
+  }
+}
+BENCHMARK(BM_QuellePhSixPhrasesDuPlusGrandLexique)->Unit(benchmark::kMillisecond);
+
+void BM_MoCommunVingtPhrases(benchmark::State& state) {
+  const CoursComplet cours;
+  const QStringList mots = derniersMotsDeQàZ(10) + QStringList{mot(0), mot(3), mot(30), mot(60), mot(90), mot(120),
+                                                               mot(150), mot(180), mot(210), mot(240)};
+  for (auto _ : state) {
+    QString texte;
+    for (const QString& phrase : exemplesDuLexique(mots))
+      texte += phrase + QStringLiteral("*** ");
+    benchmark::DoNotOptimize(validateur::découpePh(texte, validateur::Découpe::Jeux));
+  }
+}
+BENCHMARK(BM_MoCommunVingtPhrases)->Unit(benchmark::kMillisecond);
 
 const QString kSuite = QStringLiteral(SUITE_DIR);
 

@@ -10,6 +10,7 @@
 #include "items/melkavi.h"
 
 #include "common/lexique.h"
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/messagebox.h"
 
@@ -306,6 +307,19 @@ TEST_F(Enseignant, LesRésultatsDesExercicesCréés) {
 
 // The three cases of a transfer; a copy that fails leaves the
 // destination's file as it was.
+TEST_F(Enseignant, UnLecteurIllisibleAuTransfert) {
+  // The drive list offers "a:" when the suite has a floppy folder; this one is missing.
+  platform::setFloppyFolder(path("disquette"));
+  Melkavi3 f;
+  f.Load();
+  f.lblCmdChoix_Click(8);
+  const QString destination = f.dirListDestin.Path();
+  f.driveDestin.setDrive(QStringLiteral("a:"));
+  EXPECT_EQ(texts(), QStringList{"Périphérique indisponible"});
+  EXPECT_EQ(f.dirListDestin.Path(), destination);
+  platform::setFloppyFolder({});
+}
+
 TEST_F(Enseignant, LeTransfertDesExercices) {
   QDir(dir_.path()).mkpath("CM2");
   const QString cm2 = platform::suitePath(path("CM2"));

@@ -37,6 +37,9 @@ protected:
                          "$jeu7", "2", "3", "chat", "Quel animal miaule ?", "1", "pas d'aide", "lune,10", "chat,10",
                          "table,10", "lune", "Qui brille la nuit ?", "0", "Elle est dans le ciel.", "lune,10",
                          "chaton,12", "école,10", "19500",
+                         "DE PH EN PH", "$jeu8", "3", "chat", "Le chat dort sur le lit.", "0", "nom",
+                         "bleu", "Mon chat a un lit bleu.", "2", "adjectif", "x", "Le ciel est bleu.", "0", "nom",
+                         "x", "Fin.", "0", "nom", "1",
                          "$Modul2"});
     // The lexicon that the games read beyond the module's words.
     const auto entrée = [](const char* mot, const char* phrase) {
@@ -68,7 +71,8 @@ protected:
     e.ListeJeux[5] = 31;
     e.ListeJeux[6] = 21;
     e.ListeJeux[7] = 22;
-    e.NbEtapes = 7;
+    e.ListeJeux[8] = 30;
+    e.NbEtapes = 8;
   }
   void TearDown() override {
     platform::Random::reset();

@@ -5,6 +5,7 @@
 
 #include "games/cascade.h"
 #include "games/correcto.h"
+#include "games/dephenph.h"
 #include "games/ecrirmot.h"
 #include "games/mocommun.h"
 #include "games/quelleph.h"
@@ -12,6 +13,7 @@
 #include "validateur.h"
 
 #include "common/scaling.h"
+#include "formaudit.h"
 #include "platform/screen.h"
 
 namespace melkavi::test {
@@ -317,6 +319,10 @@ TEST_F(MotsEnCascade, DouzeColonnesDonnentDesCasesPlusÉtroites) {
     ouvre();
     EXPECT_EQ(f_->lblLet(1).Width(), étroite ? 375 - 90 : 375) << colonnes;
     EXPECT_EQ(f_->picFlèche.Width(), f_->lblLet(0).Width()) << colonnes;
+    // The list stands right of the grid, within the screen.
+    const platform::Label& dernière = f_->lblLet(colonnes - 1);
+    EXPECT_GE(f_->lstMots.Left(), dernière.Left() + dernière.Width()) << colonnes;
+    EXPECT_LE(f_->lstMots.Left() + f_->lstMots.Width(), 9615) << colonnes;
   }
 }
 
@@ -621,6 +627,169 @@ TEST_F(QuellePhrase, UnDélaiNulNeFinitJamais) {
   f_->picSuite.Click();
   EXPECT_FALSE(f_->Timer1.fire());
   EXPECT_FALSE(f_->fraBox.Visible());
+}
+
+// ---- from sentence to sentence --------------------------------------------------------
+
+class DePhraseEnPhrase : public JeuxTest {
+protected:
+  void ouvre() {
+    état().NoEtape = 8;
+    f_ = std::make_unique<DePhEnPh>();
+    ASSERT_TRUE(f_->litBloc());
+    f_->Show();
+  }
+  // The label of the current sentence with that caption.
+  void clique(const QString& légende, bool avant = false) {
+    const int début = avant ? 0 : f_->PremierLabel;
+    for (int i = début; i < f_->PremierLabel + f_->MotsPh.size(); ++i)
+      if (f_->lblPrés(i).Caption() == légende) {
+        f_->lblPrés_Click(i);
+        return;
+      }
+    ADD_FAILURE() << légende.toStdString();
+  }
+  void ferme() { f_->lblCmdBoxOui_Click(); }
+  std::unique_ptr<DePhEnPh> f_;
+};
+
+TEST_F(DePhraseEnPhrase, LaChaîneLAideAprèsChaqueErreurEtLeRecommencement) {
+  ouvre();
+  EXPECT_EQ(f_->lblScore.Caption(), " 0 /  2");
+  f_->picSuite.Click();
+  EXPECT_EQ(f_->MotsPh, QStringList({"1> ", "Le ", "chat ", "dort ", "sur ", "le ", "lit. "}));
+  EXPECT_EQ(f_->lblph.Caption(), "2> Mon chat ...");
+  EXPECT_EQ(f_->lblConsigne.Caption(),
+            "La phrase No  2 est incomplète.\nDans la phrase No  1, il y a un mot de la phrase No  2 qui n'est pas "
+            "affiché.\nTrouve-le dans la phrase dont le numéro clignote et clique dessus. (C'est un nom.)");
+  ASSERT_TRUE(f_->Timer1.fire());   // the number blinks, and comes back white on blue
+  EXPECT_EQ(f_->lblPrés(0).ForeColor(), platform::QBColor(15));
+
+  clique("lit. ");   // in both sentences, between blanks: excused
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nCe mot est bien dans les 2 phrases.\nMais ce n'est pas celui que j'attends."
+                                  "\nJe te rappelle que tu dois trouver un nom de  4 lettres.");
+  ferme();
+  EXPECT_EQ(f_->NbErreurs, 0);
+  clique("dort ");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nCe n'est pas le bon mot.");
+  ferme();
+  EXPECT_EQ(f_->NbErreurs, 1);
+  EXPECT_EQ(f_->lblph.Caption(), "2> Mon chat a ...");
+
+  clique("chat ");
+  EXPECT_EQ(f_->MotsPh, QStringList({"2> ", "Mon ", "chat ", "a ", "un ", "lit ", "bleu. "}));
+  EXPECT_EQ(f_->lblPrés(2).ForeColor(), platform::QBColor(14));
+  EXPECT_EQ(f_->lblPrés(f_->PremierLabel + 2).ForeColor(), platform::QBColor(14));
+  EXPECT_EQ(f_->lblfraSuite.Caption(), "Oui, c'est le nom chat.");
+  EXPECT_EQ(f_->lblScore.Caption(), " 1 /  2");
+  // Behind the confirmation no word is judged against the next pair, and
+  // the words keep their colours.
+  EXPECT_TRUE(f_->lblPrés(f_->PremierLabel + 6).Enabled());
+  clique("bleu. ");
+  EXPECT_EQ(f_->NbTrouvés, 1);
+  EXPECT_FALSE(f_->fraBox.Visible());
+
+  f_->imaOK_Click();
+  EXPECT_EQ(f_->lblph.Caption(), "3> Le ciel est bleu.");   // none shown at first: the whole sentence
+  clique("Mon ");
+  ferme();
+  EXPECT_EQ(f_->NbErreurs, 2);
+  EXPECT_EQ(f_->lblph.Caption(), "3> Le ciel est bleu.");
+  clique("Le ", true);   // a word of the first sentence
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nNe clique pas dans cette phrase.\nClique dans la phrase  2.");
+  ferme();
+  clique("bleu. ");   // two errors, one allowed
+  EXPECT_EQ(f_->fraBox.Caption(), "Terminé");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nTu as trouvé les mots. Mais tu as trop fait d'erreurs.\nJe crois qu'il vaut "
+                                  "mieux que tu refasses ce jeu.");
+  ferme();
+  EXPECT_TRUE(f_->picSuite.Visible());
+  EXPECT_FALSE(f_->lblPrés(0).Visible());
+  EXPECT_EQ(f_->lblScore.Caption(), " 0 /  2");
+
+  f_->picSuite.Click();   // again, one error this time: allowed
+  EXPECT_EQ(f_->lblph.Caption(), "2> Mon chat ...");
+  clique("dort ");
+  ferme();
+  clique("chat ");
+  f_->imaOK_Click();
+  clique("bleu. ");
+  EXPECT_EQ(f_->fraBox.Caption(), "Bravo");
+  EXPECT_EQ(f_->lblBox.Caption(), "\n\nTu as trouvé les mots.");
+  ferme();
+  EXPECT_EQ(f_->fin(), Fin::Suite);
+  EXPECT_EQ(état().NoEtape, 9);
+}
+
+TEST_F(DePhraseEnPhrase, DeuxPhrasesToutesMontréesPuisEffacées) {
+  écris("data01.mlk", {"$Modul1", "$jeu8", "2", "chat", "Le chat dort.", "0", "nom", "x", "Mon chat joue.", "9",
+                       "nom", "x", "Fin.", "0", "nom", "0"});
+  ouvre();
+  EXPECT_EQ(f_->lblScore.Caption(), " 0 /  1");
+  f_->picSuite.Click();
+  EXPECT_EQ(f_->fraBox.Caption(), "Je ne t'aide plus.");
+  EXPECT_EQ(f_->lblph.Caption(), "2> Mon chat joue.");
+  ferme();
+  EXPECT_EQ(f_->lblph.Caption(), "2> ");
+  EXPECT_TRUE(f_->lblph.Visible());
+  clique("chat ");
+  EXPECT_FALSE(f_->fraSuite.Visible());   // one pair: straight to the end
+  EXPECT_EQ(f_->fraBox.Caption(), "Bravo");
+}
+
+// ---- the games on two screens -----------------------------------------------------------
+
+// Each game in play passes the form audit (no text cut, no control covered)
+// on a 4:3 and on a 5:4 screen.
+TEST_F(JeuxTest, LesJeuxEnCoursPassentLAudit) {
+  const auto audit = [](CadreExercice& f, const char* quand) {
+    EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << f.Name().toStdString() << " " << quand;
+  };
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    common::AdapteEcran(*std::make_unique<Correcto>(), 1);   // the ratios of that screen
+    SCOPED_TRACE(largeur);
+    {
+      état().NoEtape = 5;
+      Correcto f;
+      ASSERT_TRUE(f.litBloc());
+      f.Show();
+      f.picSuite.Click();
+      audit(f, "the right sentence");
+      f.picSuite.Click();
+      f.lblMot_Click(0);
+      audit(f, "the changed sentence");
+    }
+    {
+      état().NoEtape = 7;
+      QuellePh f;
+      ASSERT_TRUE(f.litBloc());
+      f.Show();
+      f.picSuite.Click();
+      audit(f, "the sentences");
+      f.lblPh_Click(1);
+      audit(f, "the answer");
+    }
+    {
+      état().NoEtape = 8;
+      DePhEnPh f;
+      ASSERT_TRUE(f.litBloc());
+      f.Show();
+      f.picSuite.Click();
+      audit(f, "the first pair");
+      f.lblPrés_Click(2);
+      audit(f, "the confirmation");
+    }
+    {
+      état().NoEtape = 6;
+      MoCommun f;
+      ASSERT_TRUE(f.litBloc());
+      f.Show();
+      f.picSuite.Click();
+      audit(f, "the sentences");
+    }
+  }
+  platform::Screen::reset();
 }
 
 } // namespace

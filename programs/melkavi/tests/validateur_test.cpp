@@ -157,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"une mauvaise phrase juste", "data01.mlk",
             remplace("dictée,10", "copain,10"),
             "step 28 (kind 22): the right sentence of dictée does not hold it"},
+        Cas{"une chaîne rompue", "data01.mlk",
+            remplace("La craie crisse sur le tableau noir.", "La craie crisse sur le mur noir."),
+            "step 29 (kind 30): sentences 2 and 3 do not share tableau"},
         Cas{"un sosie coupé en deux", "data01.mlk", remplace("ardoise,ardoase", "ardoise,ard'oise"),
             "step 26 (kind 31): no label of ard'oise can be clicked in its sentence"}),
     testing_support::ParamName());

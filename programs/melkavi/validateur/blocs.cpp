@@ -21,6 +21,7 @@ QString étiquette(int16_t kind) {
   case 8: return QStringLiteral("CHUTE MOTS");
   case 20: return QStringLiteral("MOT EXPLOSE");
   case 21: return QStringLiteral("MOT COMMUN");
+  case 30: return QStringLiteral("DE PH EN PH");
   case 31: return QStringLiteral("CORRECTO");
   default: return {};
   }
@@ -403,12 +404,42 @@ void quellePhrase(Bloc& b) {
   b.nombre(0, 20000, "milliseconds to choose");
 }
 
+// The sentence chain: each sentence ends with a mark, so its last word is a
+// label; each pair's word is a label of the first sentence, as the click
+// reads it, and a word of the second; its class has an article.
+void chaîne(Bloc& b) {
+  const int n = b.nombre(2, 16, "sentences");
+  static const QStringList natures = {"nom",    "adjectif",  QString::fromUtf8("préposition"), "verbe",
+                                      "adverbe", "pronom",   QString::fromUtf8("déterminant"), "article"};
+  QStringList mots, phrases;
+  for (int i = 0; i <= n; ++i) {
+    mots << b.f().readItem();
+    phrases << b.f().readLine();
+    b.nombre(0, 40, "words shown");
+    const QString nature = b.f().readItem();
+    if (i < n - 1 && !natures.contains(nature))
+      b.faute(QStringLiteral("%1: no word class %2").arg(mots.back(), nature));
+    if (phrases.back().isEmpty() || !QStringLiteral(".?!").contains(phrases.back().back()))
+      b.faute(QStringLiteral("a sentence without its final mark: ") + phrases.back());
+  }
+  b.nombre(0, 100, "errors allowed");
+  const auto mots_de = [](const QString& phrase) {
+    QStringList m;
+    for (const QString& j : découpePh(phrase, Découpe::Jeux))
+      m << motDuJeton(j);
+    return m;
+  };
+  for (int p = 0; p + 1 < n; ++p)
+    if (!mots_de(phrases[p]).contains(mots[p]) || !mots_de(phrases[p + 1]).contains(mots[p]))
+      b.faute(QStringLiteral("sentences %1 and %2 do not share %3").arg(p + 1).arg(p + 2).arg(mots[p]));
+}
+
 const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
   static const std::map<int16_t, std::function<void(Bloc&)>> v = {
       {1, orthographe}, {2, motsAEcrire}, {3, motsAEcrire}, {4, manquantes}, {5, cascade},
       {6, couleurs},    {7, dernière},   {8, chute},       {9, croix},       {12, muettes},
       {17, quelle},     {19, difficulté}, {20, explose},   {21, commun},     {22, quellePhrase},
-      {31, correcto}};
+      {30, chaîne},     {31, correcto}};
   return v;
 }
 

@@ -9,6 +9,9 @@
 #include "platform/files.h"
 #include "platform/messagebox.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+
 namespace present {
 namespace {
 
@@ -881,6 +884,10 @@ bool CréationEx::ChargeAides() {
   }
   for (const QString& a : aides_.entrées())
     cmbAide.AddItem(a);
+  // The helps are sentences: the drop-down shows them whole, wider than
+  // the box.
+  if (auto* liste = qobject_cast<QComboBox*>(cmbAide.widget()))
+    liste->view()->setMinimumWidth(liste->view()->sizeHintForColumn(0) + 30);
   aidesLues_ = true;
   return true;
 }

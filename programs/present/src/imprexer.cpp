@@ -153,11 +153,11 @@ void ImprExer::dessine() {
   lblCmdCréés.setCaption(QStringLiteral("Exercices créés"));
 
   cadre(fraTitres, QStringLiteral("Cliquez sur votre choix"), QColor(192, 255, 255));
-  fraTitres.Move(120, 120, 3000, 6360);
+  fraTitres.Move(120, 120, 3000, 6060);
   lstTemps.Move(120, 300, 2760, 1560);
   lstTemps.setBackColor(QColor(0, 192, 0));
   platform::setFont(lstTemps, QStringLiteral("Arial"), 9.75, true);
-  lstTitres.Move(120, 300, 2760, 5880);
+  lstTitres.Move(120, 300, 2760, 5580);
   lstTitres.setVisible(false);
 
   cadre(fraRègle, QStringLiteral("Impression de la règle ?"), QColor(192, 255, 255));

@@ -137,6 +137,17 @@ TEST_F(ImprExerTest, FortyFourLinesAPageEachFollowedByAnEmptyLine) {
   EXPECT_EQ(imprimé_.pages.size(), pages);
 }
 
+TEST_F(ImprExerTest, AWorksheetPrintsToAPdfFile) {
+  platform::Printer::recordPages(nullptr);
+  platform::Printer::printToPdf(path(QStringLiteral("fiche.pdf")));
+  QStringList lignes;
+  for (int i = 1; i <= 50; ++i)
+    lignes << QStringLiteral("  finir       : Nous _________ le travail.");
+  EXPECT_EQ(ImprimeFiche(lignes), common::Impression::Faite);
+  platform::Printer::printToPdf(QString());
+  EXPECT_TRUE(read(QStringLiteral("fiche.pdf")).startsWith("%PDF"));
+}
+
 TEST_F(ImprExerTest, ASuppliedSeriesIsComposedFromTheShippedFilesAndPrinted) {
   ImprExer& f = *forme_;
   f.picImprime_Click();

@@ -502,6 +502,13 @@ void EntrExer::lblCmdFin_Click() {
   lblCmdFin.setVisible(false);
   fraCont.setCaption(QStringLiteral("Validez avec ENTREE"));
   Etat& e = état();
+  // A revision continued from the autosave gets a name of its own: under the
+  // autosave's name the lists would not show it and the next exercise stored
+  // would overwrite it.
+  const bool autosauvegarde =
+      e.RévisionÀContinuer.compare(QString::fromLatin1(kTemporaire).chopped(4), Qt::CaseInsensitive) == 0;
+  if (e.ModeSuite == 1 && autosauvegarde)
+    e.ModeSuite = 0;
   if (e.ModeSuite == 1) {
     e.ModeSuite = 0;
     NomRévision_ = e.RévisionÀContinuer;

@@ -505,6 +505,25 @@ TEST_F(EntrExerTest, TheContinueModeShowsThePartsAndKeepsTheName) {
   EXPECT_TRUE(fichier.startsWith(" 3 \r\n9\xa3Verbes 1\xa3\r\n9\xa3Verbes 2\xa3\r\n2\xa3Groupes")) << fichier.toStdString();
 }
 
+// Continued from the autosave, a revision is named anew: under the
+// autosave's name it would be hidden from the lists and overwritten.
+TEST_F(EntrExerTest, TheAutosaveContinuedIsNamedAnew) {
+  revision("temporaire", 1);
+  état().ModeSuite = 1;
+  état().RévisionÀContinuer = QStringLiteral("temporaire");
+  ouvre();
+  groupes("Le chat dort.", " groupe sujet", {{0, 7}});
+  é().lblCmdTerminéGM.Click();
+  é().lblExpliGM.Click();
+  boxes().clearShown();
+  é().lblCmdFin_Click();
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_TRUE(é().fraNomRév.Visible());
+  entrée(é().txtNomRév, QStringLiteral("Chats"));
+  é().lblCmdSauver_Click();
+  EXPECT_TRUE(read("résultats/CM1/Chats.rvt").startsWith(" 2 \r\n9\xa3temporaire 1\xa3\r\n2\xa3Groupes"));
+}
+
 // The occurrences of the possible answers, in the order of the text.
 struct Recherche {
   const char* nom;

@@ -13,5 +13,6 @@ QImage saitPas();        // "Si tu ne sais pas ..."
 QImage aideLettre();     // gives the next letter of a word to write
 QImage flècheDouble();   // the cascade's arrow between two rows
 QImage information();    // opens a game's explanation
+QImage ok();             // goes on once a word is found
 
 } // namespace melkavi::images

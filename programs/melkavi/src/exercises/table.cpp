@@ -6,6 +6,7 @@
 #include "recapitu.h"
 #include "games/cascade.h"
 #include "games/correcto.h"
+#include "games/dephenph.h"
 #include "games/ecrirmot.h"
 #include "games/mocommun.h"
 #include "games/quelleph.h"
@@ -33,7 +34,7 @@ void écrisMots() {
 
 std::map<int16_t, std::function<void()>> formesDuCours() {
   return {
-      {1, [] { joue<DiffOrth>(); }},  {2, écrisMots}, {3, écrisMots}, {5, [] { joue<Cascade>(); }}, {31, [] { joue<Correcto>(); }}, {21, [] { joue<MoCommun>(); }}, {22, [] { joue<QuellePh>(); }}, {4, [] { joue<LetManqu>(); }}, {6, [] { joue<CoulLett>(); }},
+      {1, [] { joue<DiffOrth>(); }},  {2, écrisMots}, {3, écrisMots}, {5, [] { joue<Cascade>(); }}, {31, [] { joue<Correcto>(); }}, {21, [] { joue<MoCommun>(); }}, {22, [] { joue<QuellePh>(); }}, {30, [] { joue<DePhEnPh>(); }}, {4, [] { joue<LetManqu>(); }}, {6, [] { joue<CoulLett>(); }},
       {7, [] { joue<DernLett>(); }},  {8, [] { joue<ChuteMot>(); }}, {9, [] { joue<MotCroix>(); }},
       {10, [] { joue<Récapitu>(); }}, {12, [] { joue<LettMuet>(); }}, {17, [] { joue<QuelLett>(); }},
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
@@ -45,6 +46,7 @@ const std::map<QString, std::function<CadreExercice::Fin()>>& formesIsolées() {
       {QStringLiteral("CASCADE"), [] { return joue<Cascade>(); }},
       {QStringLiteral("CHUTE MOTS"), [] { return joue<ChuteMot>(); }},
       {QStringLiteral("CORRECTO"), [] { return joue<Correcto>(); }},
+      {QStringLiteral("DE PH EN PH"), [] { return joue<DePhEnPh>(); }},
       {QStringLiteral("MOT COMMUN"), [] { return joue<MoCommun>(); }},
       {QStringLiteral("MOT EXPLOSE"), [] { return joue<MoExplos>(); }},
   };

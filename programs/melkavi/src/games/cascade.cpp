@@ -114,9 +114,11 @@ void Cascade::construit() {
   lblConsigne.setWidth(droite - lblConsigne.Left());
   lblConsigne.setCaption(
       QString::fromUtf8("\nClique dans la liste jaune sur le seul mot qui peut s'écrire dans les cases rouges."));
-  // The instruction's end box sits at the foot of the buttons: the list
-  // fills the height between them.
-  lstMots.Move(lstMots.Left(), lblConsigne.Top() + lblConsigne.Height(), lblConsigne.Width(),
+  // The list fills the height down to the buttons, and the width from its
+  // place to the instruction's right edge: right of the grid when the grid
+  // is wider than its place, and never past the screen.
+  const double gauche = std::max(lstMots.Left(), lblConsigne.Left());
+  lstMots.Move(gauche, lblConsigne.Top() + lblConsigne.Height(), droite - gauche,
                picInfos.Top() - lblConsigne.Top() - lblConsigne.Height());
   colorieRangée(0, 12);
 

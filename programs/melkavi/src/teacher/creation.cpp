@@ -54,8 +54,8 @@ void Melkavi3::dessineCréation() {
   platform::setFont(lblNMots, QStringLiteral("Arial"), 8, true);
   lblNMots.setBackStyle(0);
   const std::pair<platform::Image*, QImage> images[] = {
-      {&imaPolice, images::police()}, {&imaInfoCré, images::info()},     {&imaSélOk, images::ok()},
-      {&imaRetourCréer, images::retour()}, {&UnMotDePlus, images::motDePlus()}};
+      {&imaPolice, imagesenseignant::police()}, {&imaInfoCré, imagesenseignant::info()},     {&imaSélOk, imagesenseignant::ok()},
+      {&imaRetourCréer, imagesenseignant::retour()}, {&UnMotDePlus, imagesenseignant::motDePlus()}};
   for (const auto& [image, dessin] : images) {
     image->setPicture(dessin);
     image->setStretch(true);
@@ -84,10 +84,10 @@ void Melkavi3::dessineCréation() {
   txtPhDePlus.Move(120, 1980, 5760, 375);
   txtPhDePlus.setBackColor(vbCyan);
   imaFermerMotAbsent.Move(120, 2520, kImage, kImage);
-  imaFermerMotAbsent.setPicture(images::fermer());
+  imaFermerMotAbsent.setPicture(imagesenseignant::fermer());
   imaFermerMotAbsent.setStretch(true);
   ima1DePlus.Move(3600, 2520, 2 * kImage, kImage);
-  ima1DePlus.setPicture(images::ok());
+  ima1DePlus.setPicture(imagesenseignant::ok());
   ima1DePlus.setStretch(true);
 
   fraSauverCréer.setVisible(false);
@@ -108,7 +108,7 @@ void Melkavi3::dessineCréation() {
   platform::setFont(lblNErr, QStringLiteral("Arial"), 8, true);
   cbmNErr.Move(4080, 3060, 900);
   imaRetCréer.Move(120, 3600, 2 * kImage, kImage);
-  imaRetCréer.setPicture(images::retour());
+  imaRetCréer.setPicture(imagesenseignant::retour());
   imaRetCréer.setStretch(true);
 }
 

@@ -63,7 +63,7 @@ void ExPerso::dessine() {
   lstChoixEx.setColumns(3);
   platform::setFont(lstChoixEx, QStringLiteral("Arial"), 10, true);
   imaRetour.Move(240, 0, 1200, 600);
-  imaRetour.setPicture(images::retour());
+  imaRetour.setPicture(imagesenseignant::retour());
   imaRetour.setStretch(true);
 
   fraScore.setVisible(false);
@@ -103,7 +103,7 @@ void ExPerso::dessine() {
     platform::setFont(*l, QStringLiteral("Arial"), 12, true);
   }
   imaNon.setStretch(true);
-  imaNon.setPicture(images::non());
+  imaNon.setPicture(imagesenseignant::non());
   imaNon.setStretch(true);
   imaNon.Move(0, 0, 2400, 2400);
   imaNon.setVisible(false);

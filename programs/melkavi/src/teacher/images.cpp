@@ -3,7 +3,7 @@
 #include "platform/files.h"
 #include "platform/surface.h"
 
-namespace melkavi::images {
+namespace melkavi::imagesenseignant {
 namespace {
 
 QImage cellule(double x, double y, double largeur, double hauteur) {
@@ -26,4 +26,4 @@ QImage joker() { return cellule(4800, 0, 600, 600); }
 QImage sourire() { return cellule(5400, 0, 600, 600); }
 QImage non() { return cellule(0, 600, 2400, 2400); }
 
-} // namespace melkavi::images
+} // namespace melkavi::imagesenseignant

@@ -4,7 +4,7 @@
 // picture: the button stays, blank but clickable).
 #include <QImage>
 
-namespace melkavi::images {
+namespace melkavi::imagesenseignant {
 
 QImage retour();
 QImage ok();
@@ -16,4 +16,4 @@ QImage joker();
 QImage sourire();
 QImage non();
 
-} // namespace melkavi::images
+} // namespace melkavi::imagesenseignant

@@ -24,14 +24,14 @@ void Melkavi3::dessineIsolEx() {
   optChoixModule(0).setBackColor(RGB(192, 255, 192));
   optChoixModule(0).setEnabled(false);
   imaIsolOk.Move(240, 3960, 1200, 600);
-  imaIsolOk.setPicture(images::ok());
+  imaIsolOk.setPicture(imagesenseignant::ok());
   imaIsolOk.setStretch(true);
   imaIsolOk.setEnabled(false);
   imaRetourIsol.Move(1680, 3960, 1200, 600);
-  imaRetourIsol.setPicture(images::retour());
+  imaRetourIsol.setPicture(imagesenseignant::retour());
   imaRetourIsol.setStretch(true);
   imaInfoIsol.Move(4230, 2400, 600, 600);
-  imaInfoIsol.setPicture(images::info());
+  imaInfoIsol.setPicture(imagesenseignant::info());
   imaInfoIsol.setStretch(true);
 }
 

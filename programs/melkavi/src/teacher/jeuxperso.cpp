@@ -92,11 +92,11 @@ void ExPerso::dessineJeux() {
   lblAideD.setForeColor(vbRed);
   police(lblAideD);
   ImaSmil.Move(240, 1860, 600, 600);
-  ImaSmil.setPicture(images::sourire());
+  ImaSmil.setPicture(imagesenseignant::sourire());
   ImaSmil.setStretch(true);
   ImaSmil.setVisible(false);
   imaJoker.Move(6840, 1860, 600, 600);
-  imaJoker.setPicture(images::joker());
+  imaJoker.setPicture(imagesenseignant::joker());
   imaJoker.setStretch(true);
   imaJoker.setVisible(false);
 
@@ -114,11 +114,11 @@ void ExPerso::dessineJeux() {
   lblAidePh.setForeColor(vbRed);
   police(lblAidePh);
   imaSmilPh.Move(0, 0, 600, 600);
-  imaSmilPh.setPicture(images::sourire());
+  imaSmilPh.setPicture(imagesenseignant::sourire());
   imaSmilPh.setStretch(true);
   imaSmilPh.setVisible(false);
   imaJokerPh.Move(240, 3000, 600, 600);
-  imaJokerPh.setPicture(images::joker());
+  imaJokerPh.setPicture(imagesenseignant::joker());
   imaJokerPh.setStretch(true);
   imaJokerPh.setVisible(false);
   lblBorne.Move(8880, 0, 15, 15);

@@ -60,7 +60,7 @@ void Melkavi3::dessine() {
   platform::setFont(lblCmdChoix(0), QStringLiteral("Arial"), 14.25, true);
 
   imaRetour.Move(120, 6300, 1200, 600);
-  imaRetour.setPicture(images::retour());
+  imaRetour.setPicture(imagesenseignant::retour());
   imaRetour.setStretch(true);
 
   dessineModTrav();

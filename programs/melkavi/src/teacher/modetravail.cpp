@@ -111,7 +111,7 @@ void Melkavi3::dessineModTrav() {
   lblTitre.setVisible(false);
 
   imaRetModTrav.Move(8040, 2400, 1200, 600);
-  imaRetModTrav.setPicture(images::retour());
+  imaRetModTrav.setPicture(imagesenseignant::retour());
   imaRetModTrav.setStretch(true);
 }
 

@@ -60,14 +60,14 @@ void Melkavi3::dessineRésultats() {
   lstExRei.Move(120, 3900, 2760, 1500);
   lstExRei.setVisible(false);
   lstRésRei.setVisible(false);
-  imaRetRésREI.setPicture(images::retour());
+  imaRetRésREI.setPicture(imagesenseignant::retour());
   imaRetRésREI.setStretch(true);
   imaRetRésREI.setWidth(1200);
   imaRetRésREI.setHeight(600);
   dirListEP.Move(120, 360, 2760, 2400);
   fileElvEP.Move(120, 2880, 2760, 2400);
   platform::setFont(lstRésEP, QStringLiteral("Courier New"), 10, true);
-  imaRetourRésEP.setPicture(images::retour());
+  imaRetourRésEP.setPicture(imagesenseignant::retour());
   imaRetourRésEP.setStretch(true);
   imaRetourRésEP.setWidth(1200);
   imaRetourRésEP.setHeight(600);

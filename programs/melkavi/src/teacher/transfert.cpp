@@ -40,19 +40,25 @@ void Melkavi3::dessineTransfert() {
   for (platform::DirListBox* d : {&dirListSource, &dirListDestin})
     d->Move(120, 840, 3360, 2640);
   imaInfoTrans.Move(4080, 4320, 600, 600);
-  imaInfoTrans.setPicture(images::info());
+  imaInfoTrans.setPicture(imagesenseignant::info());
   imaInfoTrans.setStretch(true);
   imaOkTrans.Move(6480, 4320, 1200, 600);
-  imaOkTrans.setPicture(images::ok());
+  imaOkTrans.setPicture(imagesenseignant::ok());
   imaOkTrans.setStretch(true);
   imaRetTrans.Move(240, 4320, 1200, 600);
-  imaRetTrans.setPicture(images::retour());
+  imaRetTrans.setPicture(imagesenseignant::retour());
   imaRetTrans.setStretch(true);
 }
 
 void Melkavi3::relieTransfert() {
-  driveSource.Change = [this] { common::ChangeDeLecteur(driveSource, dirListSource, dossierInstallation()); };
-  driveDestin.Change = [this] { common::ChangeDeLecteur(driveDestin, dirListDestin, dossierInstallation()); };
+  // This area's own wording of the drive that cannot be read.
+  const QString indisponible = QStringLiteral("Périphérique indisponible");
+  driveSource.Change = [this, indisponible] {
+    common::ChangeDeLecteur(driveSource, dirListSource, dossierInstallation(), indisponible);
+  };
+  driveDestin.Change = [this, indisponible] {
+    common::ChangeDeLecteur(driveDestin, dirListDestin, dossierInstallation(), indisponible);
+  };
   imaOkTrans.Click = [this] { imaOkTrans_Click(); };
   imaInfoTrans.Click = [this] { imaInfoTrans_Click(); };
   imaRetTrans.Click = [this] {
