@@ -18,10 +18,12 @@
 #include "teacher/melkavi3.h"
 #include "teacher/statisti.h"
 #include "validateur.h"
+#include "worksheets/imprime.h"
 
 #include "common/lexique.h"
 #include "common/modulesmlk.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,6 +149,35 @@ void BM_StatistiquesDe2000MotsParErreurs(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StatistiquesDe2000MotsParErreurs)->Unit(benchmark::kMillisecond);
+
+void BM_TousLesMotsDansLAperçu(benchmark::State& state) {
+  const CoursComplet cours;
+  Imprime fiches;
+  fiches.Load();
+  fiches.lblCmdMo_Click();
+  fiches.optTsMots.setValue(true);
+  for (auto _ : state) {
+    fiches.lblCmdFinMotsOk_Click();
+    benchmark::DoNotOptimize(fiches.txtImprime.Text().size());
+  }
+}
+BENCHMARK(BM_TousLesMotsDansLAperçu)->Unit(benchmark::kMillisecond);
+
+void BM_FicheDe20PagesEnPdf(benchmark::State& state) {
+  QTemporaryDir dossier;
+  platform::Printer::useSystemPrinter(false);
+  platform::Printer::printToPdf(dossier.filePath(QStringLiteral("fiche.pdf")));
+  Imprime fiches;
+  fiches.Load();
+  QString texte;
+  for (int ligne = 0; ligne < 20 * 64; ++ligne)
+    texte += QStringLiteral("  %1- Une phrase d'exemple pour les mots de ce module, assez longue.\r\n").arg(ligne);
+  fiches.txtImprime.setText(texte);
+  for (auto _ : state)
+    fiches.ImprimeDoc();
+  platform::Printer::printToPdf(QString());
+}
+BENCHMARK(BM_FicheDe20PagesEnPdf)->Unit(benchmark::kMillisecond);
 
 void BM_DernierBlocDuPlusGrandFichier(benchmark::State& state) {
   const CoursComplet cours;

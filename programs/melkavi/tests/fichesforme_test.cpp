@@ -114,6 +114,22 @@ TEST_F(FormeFiches, ChangerDeTailleVideLAperçu) {
   EXPECT_EQ(f_.txtImprime.Text(), "");
 }
 
+TEST_F(FormeFiches, LesTextesAméliorésSontListésUneFois) {
+  écris("txt_améliorés.mlk", {"$Les vêtements", "1", "Un manteau chaud.@@@"});
+  for (int fois = 0; fois < 2; ++fois) {
+    f_.lblTxAméliorés_Click();
+    ASSERT_EQ(f_.lstTxAméliorés.ListCount(), 130);
+    f_.lstTxAméliorés.setListIndex(11);
+    f_.lstTxAméliorés_Click();
+    EXPECT_TRUE(f_.txtImprime.Visible());
+    EXPECT_EQ(f_.txtImprime.Text(), "Un manteau chaud.\r\n\r\n");
+    f_.lcmCmdFermeTxAméliorés_Click();
+    EXPECT_FALSE(f_.txtImprime.Visible());
+    EXPECT_EQ(f_.txtImprime.Text(), "");
+    EXPECT_TRUE(f_.fraInfos.Visible());
+  }
+}
+
 class ParcoursFiches : public RouteTest {
 protected:
   void SetUp() override {
