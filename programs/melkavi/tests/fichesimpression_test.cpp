@@ -85,5 +85,22 @@ TEST_F(ImpressionFiche, LaQuestionDeLImprimante) {
   EXPECT_TRUE(fiches::ImprimantePrête());
 }
 
+// On a PDF printer: a document of pages, and nothing at all for a document
+// that cannot be printed whole.
+TEST_F(ImpressionFiche, SurUneImprimantePdf) {
+  platform::Printer::recordPages(nullptr);
+  const QString pdf = path("fiche.pdf");
+  platform::Printer::printToPdf(pdf);
+  QString texte;
+  for (int ligne = 0; ligne < 10; ++ligne)
+    texte += "Ligne " + QString::number(ligne) + ", " + w(30) + " " + w(30) + "\r\n";
+  ASSERT_TRUE(imprime(texte));
+  EXPECT_TRUE(read("fiche.pdf").startsWith("%PDF"));
+  QFile::remove(pdf);
+  EXPECT_FALSE(imprime("Bonjour\r\n" + w(60)));
+  EXPECT_FALSE(QFile::exists(pdf));
+  platform::Printer::printToPdf(QString());
+}
+
 }  // namespace
 }  // namespace melkavi::test
