@@ -106,6 +106,27 @@ TEST_F(FormeFiches, LesMotsEtLeursBoîtes) {
   EXPECT_EQ(lettre, 0);
 }
 
+TEST_F(FormeFiches, LAccueilEtSesListes) {
+  EXPECT_EQ(f_.Caption(), "Impression de documents variés");
+  EXPECT_EQ(f_.lblMoTx.Caption(),
+            "> Si vous cliquez sur < Les mots >, vous pourrez voir et imprimer les mots étudiés par Melkavi.\n\n"
+            "> Différentes options vous seront proposées pour affiner votre choix.");
+  EXPECT_EQ(f_.cmbPolice.ListCount(), 4);
+  EXPECT_EQ(f_.cmbPolice.List(1), "Courier new");
+  EXPECT_EQ(f_.cmbTaille.ListCount(), 6);
+  EXPECT_EQ(f_.cmbTaille.List(5), "16");
+  EXPECT_EQ(f_.lblChoixPol.Caption(), "Arial");
+  EXPECT_EQ(f_.lblChoixSize.Caption(), QString::number(f_.Taille));
+  clique(f_.lblCmdPh);
+  f_.cmdAideNo.setValue(true);
+  EXPECT_EQ(boxes().last().title, "INFORMATIONS");
+  EXPECT_EQ(boxes().last().style, platform::vbOKOnly);
+  EXPECT_EQ(boxes().last().text,
+            "Ecrivez d'abord le No du module voulu.\nLes autres options se déverrouilleront à ce moment, sauf les "
+            "options de présentation qui ne seront accessibles qu'après que vous aurez choisi les aides pour les "
+            "élèves.");
+}
+
 TEST_F(FormeFiches, ChangerDeTailleVideLAperçu) {
   f_.txtImprime.setText("Un document.");
   f_.cmbTaille.setListIndex(5);

@@ -248,14 +248,14 @@ void Imprime::relie() {
   chkDéf.Click = [this] { chkMoDéf_Click(); };
   cmdAideNo.Click = [this] {
     information(QStringLiteral("Ecrivez d'abord le No du module voulu.\nLes autres options se déverrouilleront à ce "
-                               "moment, sauf les options de présentation qui ne se seront accessibles qu'après que "
+                               "moment, sauf les options de présentation qui ne seront accessibles qu'après que "
                                "vous aurez choisi les aides pour les élèves."));
     if (txtNoMod.Visible())
       txtNoMod.SetFocus();
   };
   cmdAideTrous.Click = [] {
     information(QStringLiteral("> Les phrases et les textes peuvent être présentés entiers pour votre archivage, par "
-                               "exemple.\n> Ils peuvent être aussi < à trous >, c'est à dire que les mots étudiés ne "
+                               "exemple.\n> Ils peuvent être aussi < à trous >, c'est-à-dire que les mots étudiés ne "
                                "sont pas affichés. Ainsi, les élèves pourront les écrire dans les < trous > en "
                                "question."));
   };
