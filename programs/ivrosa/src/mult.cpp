@@ -273,7 +273,10 @@ void Mult::dessine() {
 
   place(nexe, 7560, 4080, 975, 495);
   place(ex, 8400, 3840, 975, 495);
-  place(nfaux, 7200, 4560, 1335, 495);
+  // Two lines where the plural does not hold on one beside its counter.
+  place(nfaux, 7200, 4440, 1095, 495);
+  nfaux.setWordWrap(true);
+  nfaux.setAlignment(platform::vbRightJustify);
   place(repf, 8400, 4440, 975, 495);
   place(nsol, 7560, 5160, 975, 495);
   place(sol, 8400, 5040, 975, 495);
