@@ -4,6 +4,7 @@
 #include "operations.h"
 
 #include "common/ecrans.h"
+#include "common/fondicones.h"
 #include "common/scaling.h"
 
 #include "platform/appearance.h"
@@ -139,6 +140,19 @@ Mult::Mult() : platform::Form(QStringLiteral("mult")) {
   table.Click = [this](int) { colorie(); };
   mnuCasGénéral.Click = [this] { entréeGrille(1); };
   mnuEtude.Click = [this] { entréeGrille(2); };
+  mnuTreillis.Click = [this] { entréeGrille(3); };
+  mnuT235.Click = [this] { imageTreillis(QStringLiteral("treillis1.ivr")); };
+  mnuT2357.Click = [this] { imageTreillis(QStringLiteral("treillis2.ivr")); };
+  mnuT2Nombres.Click = [this] { treillis(3); };
+  mnuTExercices.Click = [this] { treillis(5); };
+  tn.Click = [this](int i) { tn_Click(i); };
+  extr.KeyPress = [this](int& k) {
+    chiffresSeuls(k, false);
+    if (k == 13) {
+      k = 0;
+      VérifTreillis();
+    }
+  };
   mnuExercices.Click = [this] { exercices_Click(); };
   mnuOpérations.Click = [this] { opérations_Click(); };
   mnuCalculsRapides.Click = [this] { calculsRapides_Click(); };
@@ -188,6 +202,11 @@ void Mult::dessine() {
   mnuOptions.setCaption(u("Options"));
   mnuCasGénéral.setCaption(u("cas général"));
   mnuEtude.setCaption(u("Etude de table"));
+  mnuTreillis.setCaption(u("Treillis"));
+  mnuT235.setCaption(u("2,3,5"));
+  mnuT2357.setCaption(u("2,3,5,7"));
+  mnuT2Nombres.setCaption(u("2 nombres"));
+  mnuTExercices.setCaption(u("Exercices"));
   mnuExercices.setCaption(u("exercices"));
   mnuOpérations.setCaption(u("Opérations"));
   mnuSép1.setCaption(u("-"));
@@ -243,6 +262,16 @@ void Mult::dessine() {
   solution.setCaption(u("solution"));
   platform::setFont(solution, QStringLiteral("Arial"), 15.75, false);
 
+  place(trei, 0, 0, 5175, 4215);
+  trei.setCaption(u("treillis"));
+  platform::setFont(trei, QStringLiteral("Arial"), 14.25, false);
+  for (int i = 0; i < 21; ++i) {
+    place(tn(i), 120 + 600 * (i % 7), 3720 - 1080 * (i / 7), 255, 255);
+    tn(i).setAlignment(platform::vbCenter);
+  }
+  place(extr, 3000, 480, 1455, 495);
+  place(tr, 0, 0, 6855, 6495);
+  tr.setBorderStyle(0);
   place(opera, 0, 0, 6975, 6375);
   opera.setCaption(u("Opérations"));
   platform::setFont(opera, QStringLiteral("Arial"), 14.25, false);
@@ -300,7 +329,7 @@ void Mult::Form_Load() {
   for (platform::Label* l : {&ex, &repf, &sol})
     l->setFontSize(ex.Height() / 35);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&Frame1, &Verification, &opera, &cours, &aide,
-                                                                       &choixtable, &ex, &nexe, &nfaux, &nsol})
+                                                                       &choixtable, &ex, &nexe, &nfaux, &nsol, &trei, &tr})
     c->setBackColor(kCouleurFond);
   setBackColor(kCouleurFond);
   for (int k = 0; k < 8; ++k)
@@ -310,7 +339,7 @@ void Mult::Form_Load() {
   caption(nsol, "Solution");
   mnuOui.setChecked(true);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&opera, &Verification, &cours, &List2, &nbre,
-                                                                       &remarque, &solution})
+                                                                       &remarque, &solution, &trei, &tr})
     c->setVisible(false);
   Frame1.setVisible(true);
   Niveau = 1;
@@ -328,10 +357,23 @@ mult::Tables Mult::tablesCochées() const {
 
 void Mult::colorie() {
   cour.setVisible(false);
-  caption(texte, "Voici les nombres que l'on va étudier. Clique sur une case verte ou jaune pour voir toutes les "
-                 "multiplications possibles. (les cases en vert clair concernent des tables dont le résultat est plus "
-                 "grand que 10.");
-  caption(choixtable, Niveau == 1 ? "Je connais déjà la (les) table(s) de :" : "Je vais étudier la (les) table(s) de :");
+  const bool grille = Niveau == 1 || Niveau == 2;
+  if (grille)
+    caption(texte, "Voici les nombres que l'on va étudier. Clique sur une case verte ou jaune pour voir toutes les "
+                   "multiplications possibles. (les cases en vert clair concernent des tables dont le résultat est "
+                   "plus grand que 10.");
+  else if (Niveau == 5)
+    caption(texte, "Sélectionne 2 nombres, clique sur une case verte puis donne le nombre qui devrait se trouver dans "
+                   "cette case. ");
+  else
+    caption(texte, "Sélectionne 2 nombres puis clique sur une case verte pour voir toutes les multiplications "
+                   "possibles. ");
+  for (int t : {4, 6, 8, 9})
+    table(t - 2).setEnabled(Niveau != 3 && Niveau != 5);
+  if (grille)
+    caption(choixtable, Niveau == 1 ? "Je connais déjà la (les) table(s) de :" : "Je vais étudier la (les) table(s) de :");
+  if (Niveau == 3 || Niveau == 5)
+    dessineTreillis();
   mult::colorie(grille_, Niveau, tablesCochées());
   for (int k = 0; k < 100; ++k)
     nb(k).setBackColor(couleur(grille_.cases[std::size_t(k)]));
@@ -351,6 +393,8 @@ void Mult::entréeGrille(int niveau) {
   for (int k = 0; k < 8; ++k)
     table(k).setVisible(true);
   Niveau = int16_t(niveau);
+  if (niveau == 3)
+    choixtable.setCaption(QString());
   colorie();
 }
 
@@ -377,6 +421,126 @@ void Mult::nb_Click(int index) {
   nbre.setVisible(true);
   for (const QString& m : mult::Multiplications(index, commutativité()))
     List1.AddItem(m);
+}
+
+void Mult::imageTreillis(const QString& fichier) {
+  List1.setVisible(false);
+  Niveau = 0;
+  const QImage image = common::planche(fichier);
+  if (image.isNull()) {
+    platform::MsgBox(u("L'image du treillis est introuvable (") + fichier + u("). Choisis un autre exercice."),
+                     platform::vbExclamation);
+    return;
+  }
+  tr.setPicture(image);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&Frame1, &Verification, &choixtable, &trei})
+    c->setVisible(false);
+  for (int k = 0; k < 8; ++k)
+    table(k).setVisible(false);
+  tr.Move(texte.Left(), texte.Top());
+  tr.setVisible(true);
+  tr.ZOrder(0);
+}
+
+// The lattice of the two ticked primes; in the exercise its numbers are
+// written in the cells' own green. The lattice of two numbers writes them
+// in black, so that numbers left unfound by an exercise show again.
+void Mult::dessineTreillis() {
+  const auto cases = mult::treillis(tablesCochées());
+  if (!cases)
+    return;
+  for (int i = 0; i < 21; ++i) {
+    const mult::CaseTreillis& c = (*cases)[std::size_t(i)];
+    tn(i).setBackColor(couleur(c.couleur));
+    tn(i).setCaption(c.texte);
+    tn(i).setForeColor(Niveau == 5 && c.couleur == Couleur::Vert ? couleur(Couleur::Vert) : platform::vbBlack);
+  }
+}
+
+void Mult::treillis(int niveau) {
+  Niveau = int16_t(niveau);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&extr, &List2, &solution, &tr, &Verification,
+                                                                       &opera, &cours})
+    c->setVisible(false);
+  if (niveau == 5)
+    List1.setVisible(false);
+  trei.Move(Frame1.Left(), Frame1.Top());
+  trei.setVisible(true);
+  trei.ZOrder(0);
+  for (int k = 0; k < 8; ++k)
+    table(k).setVisible(true);
+  choixtable.setVisible(true);
+  caption(choixtable, "Sélectionne 2 nombres");
+  const double pasX = tn(1).Left() - tn(0).Left(), pasY = tn(0).Top() - tn(7).Top();
+  for (int i = 0; i < 21; ++i) {
+    platform::Label& c = tn(i);
+    Line1(i).setX1(c.Left() + c.Width());
+    Line1(i).setX2(c.Left() + pasX);
+    Line1(i).setY1(c.Top() + c.Height() / 2);
+    Line1(i).setY2(c.Top() + c.Height() / 2);
+    Line2(i).setX1(c.Left() + c.Width() / 2);
+    Line2(i).setX2(c.Left() + c.Width() / 2);
+    Line2(i).setY1(c.Top());
+    Line2(i).setY2(c.Top() - pasY + c.Height());
+    c.setFontSize(niveau == 3 ? 14 : 8);
+    c.setBackColor(couleur(Couleur::Gris));
+    c.setCaption(QString());
+  }
+  for (int k = 0; k < 8; ++k)
+    if (table(k).Value() != 0)
+      table(k).setValue(0);
+}
+
+void Mult::tn_Click(int index) {
+  const QColor fond = tn(index).BackColor();
+  if (fond == couleur(Couleur::Gris) || fond == couleur(Couleur::Rouge)) {
+    platform::MsgBox(u("Il faut cliquer sur une case verte "));
+    return;
+  }
+  if (fond == couleur(Couleur::VertCliqué))
+    platform::MsgBox(u("Tu as déjà cliqué sur cette case"));
+  if (Niveau == 5) {
+    List2.Clear();
+    List2.AddItem(tn(index).Caption());
+    extr.setVisible(true);
+    extr.SetFocus();
+    CaseChoisie = int16_t(index);
+    return;
+  }
+  List2.AddItem(tn(index).Caption());
+  if (List2.ListCount() > 5) {
+    trei.setVisible(false);
+    Verification.setCaption(u("vérification"));
+    QuestionSuivante();
+    return;
+  }
+  List1.Clear();
+  tn(index).setBackColor(couleur(Couleur::VertCliqué));
+  const int n = valeur(tn(index).Caption());
+  nbre.setCaption(S(n));
+  nbre.setVisible(true);
+  for (const QString& m : mult::Multiplications(n, commutativité()))
+    List1.AddItem(m);
+}
+
+void Mult::VérifTreillis() {
+  mult::Tallies& t = mult::tallies();
+  incrémente(ex);
+  if (réponse(extr.Text()) != valeur(List2.List(0))) {
+    incrémente(repf);
+    ++t.ExFaux[4];
+    return;
+  }
+  ++t.ExJustes[4];
+  tn(CaseChoisie).setForeColor(platform::vbBlack);
+  tn(CaseChoisie).setBackColor(couleur(Couleur::VertCliqué));
+  extr.setText(QString());
+  extr.setVisible(false);
+  for (int i = 0; i < 21; ++i)
+    if (tn(i).BackColor() == couleur(Couleur::Vert))
+      return;
+  platform::MsgBox(u("Sélectionne deux autres nombres ou fais un autre exercice."), platform::vbOKOnly,
+                   u("Le treillis est terminé avec des nombres <100"));
 }
 
 void Mult::placeAuTexte(platform::Frame& cadre) {

@@ -46,6 +46,12 @@ public:
   platform::TextBox textexer{this, "textexer", &Verification};
   platform::CommandButton Command1{this, "Command1", &Verification};
   platform::CommandButton solution{this, "solution", &Verification};
+  platform::Frame trei{this, "trei"};
+  platform::ControlArray<platform::Label> tn{this, "tn", &trei, 21};
+  platform::ControlArray<platform::LineControl> Line1{this, "Line1", &trei, 21};
+  platform::ControlArray<platform::LineControl> Line2{this, "Line2", &trei, 21};
+  platform::TextBox extr{this, "extr", &trei};
+  platform::PictureBox tr{this, "tr"};
   platform::Frame opera{this, "opera"};
   platform::Label tex1{this, "tex1", &opera};
   platform::Label op1{this, "op1", &opera};
@@ -68,6 +74,11 @@ public:
   platform::Menu mnuOptions{this, "mnuOptions"};
   platform::Menu mnuCasGénéral{this, "mnuCasGénéral", &mnuOptions};
   platform::Menu mnuEtude{this, "mnuEtude", &mnuOptions};
+  platform::Menu mnuTreillis{this, "mnuTreillis", &mnuOptions};
+  platform::Menu mnuT235{this, "mnuT235", &mnuTreillis};
+  platform::Menu mnuT2357{this, "mnuT2357", &mnuTreillis};
+  platform::Menu mnuT2Nombres{this, "mnuT2Nombres", &mnuTreillis};
+  platform::Menu mnuTExercices{this, "mnuTExercices", &mnuTreillis};
   platform::Menu mnuExercices{this, "mnuExercices", &mnuOptions};
   platform::Menu mnuOpérations{this, "mnuOpérations", &mnuOptions};
   platform::Menu mnuSép1{this, "mnuSép1", &mnuOptions};
@@ -85,6 +96,10 @@ public:
   void entréeGrille(int niveau);
   void colorie();
   void nb_Click(int index);
+  void imageTreillis(const QString& fichier);
+  void treillis(int niveau);
+  void tn_Click(int index);
+  void VérifTreillis();
   void QuestionSuivante();
   void VérifCalcul();
   void TirageNombre();
@@ -100,6 +115,7 @@ public:
   void bilan_Click();
 
   int16_t Niveau = 1;
+  int16_t CaseChoisie = 0;
   int Produit = 0, RésEtape = 0, NbErreurs = 0, DernièreRép1 = 0, DernièreRép2 = 0;
   static int NbOpérations;   // right answers of the run's operations
 
@@ -113,6 +129,7 @@ private:
   void tireOpération(bool petitsFacteurs);
   void montreÉtape(const QString& titre, const QString& opération);
   void placeAuTexte(platform::Frame& cadre);
+  void dessineTreillis();
 
   mult::Grille grille_ = mult::grilleInitiale();
 };

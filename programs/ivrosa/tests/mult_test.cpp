@@ -8,6 +8,7 @@
 #include "methode.h"
 #include "mult.h"
 
+
 namespace ivrosa::test {
 namespace {
 
@@ -174,6 +175,46 @@ TEST_F(Entraîneur, ASecondVisitStartsItsCountersAgainButKeepsTheTallies) {
   EXPECT_EQ(m.ex.Caption(), QString());
   EXPECT_TRUE(m.mnuOui.Checked());
   EXPECT_EQ(justes(6), 1);
+}
+
+TEST_F(Entraîneur, TheLatticeExerciseHidesItsNumbersUntilFound) {
+  Mult m;
+  m.Show();
+  m.entréeGrille(3);
+  m.treillis(5);
+  EXPECT_FALSE(m.table(2).Enabled()) << "only 2, 3, 5 and 7 can be ticked";
+  m.table(3).setValue(1);
+  m.table(5).setValue(1);
+  QStringList cachés;
+  for (int i = 0; i < 21; ++i)
+    if (m.tn(i).BackColor() == Mult::couleur(mult::Couleur::Vert)) {
+      cachés << m.tn(i).Caption();
+      EXPECT_EQ(m.tn(i).ForeColor(), m.tn(i).BackColor()) << "the number is hidden";
+    }
+  EXPECT_EQ(cachés, QStringList({" 25", " 35", " 49"}));
+  m.tn_Click(0);
+  EXPECT_EQ(texts().last(), "Il faut cliquer sur une case verte ");
+  m.tn_Click(2);
+  tape(m.extr, "24");
+  EXPECT_EQ(faux(4), 1);
+  tape(m.extr, "25");
+  EXPECT_EQ(m.tn(2).ForeColor(), QColor(Qt::black));
+  m.tn_Click(8);
+  tape(m.extr, "35");
+  m.tn_Click(14);
+  tape(m.extr, "49");
+  EXPECT_EQ(justes(4), 3);
+  EXPECT_EQ(titles().last(), QString::fromUtf8("Le treillis est terminé avec des nombres <100"));
+  EXPECT_EQ(texts().last(), QString::fromUtf8("Sélectionne deux autres nombres ou fais un autre exercice."));
+
+  m.treillis(3);
+  m.table(3).setValue(1);
+  m.table(5).setValue(1);
+  EXPECT_EQ(m.tn(8).Caption(), " 35");
+  EXPECT_EQ(m.tn(8).ForeColor(), QColor(Qt::black)) << "the lattice of two numbers shows every number";
+  m.imageTreillis(QStringLiteral("treillis1.ivr"));
+  EXPECT_EQ(texts().last(), QString::fromUtf8("L'image du treillis est introuvable (treillis1.ivr). Choisis un autre "
+                                              "exercice."));
 }
 
 TEST_F(Entraîneur, TheSummaryShowsARowPerLevelTried) {
