@@ -215,6 +215,12 @@ TEST_F(Entraîneur, TheLatticeExerciseHidesItsNumbersUntilFound) {
   m.imageTreillis(QStringLiteral("treillis1.ivr"));
   EXPECT_EQ(texts().last(), QString::fromUtf8("L'image du treillis est introuvable (treillis1.ivr). Choisis un autre "
                                               "exercice."));
+  EXPECT_FALSE(m.tr.Visible());
+  ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_DIR "/treillis2.ivr"), path("treillis2.ivr")));
+  m.imageTreillis(QStringLiteral("treillis2.ivr"));
+  EXPECT_TRUE(m.tr.Visible());
+  EXPECT_FALSE(m.Frame1.Visible());
+  EXPECT_EQ(m.Niveau, 0);
 }
 
 TEST_F(Entraîneur, TheSummaryShowsARowPerLevelTried) {
