@@ -1,12 +1,14 @@
 // The draw of a whole series for the operations whose exclusion lists are
 // the longest (every draw is checked against them, and refused draws are
 // drawn again), and of custom operations' questions.
+#include "methode.h"
 #include "operations.h"
 #include "opsurmesure.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -46,5 +48,26 @@ void TirageSurMesure(benchmark::State& state) {
     benchmark::DoNotOptimize(ivrosa::TirageSurMesure(c.genre, p, rnd));
 }
 BENCHMARK(TirageSurMesure)->DenseRange(0, 3);
+
+// The advice and the explanation of every question of a series of each
+// operation: they are built on every wrong answer.
+void AidesDUneSérieDeChaqueOpération(benchmark::State& state) {
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> d(0.0f, 0.99999f);
+  const auto rnd = [&] { return d(gen); };
+  std::vector<std::pair<int, ivrosa::Question>> questions;
+  for (int n = 1; n <= ivrosa::kNbOpérations; ++n) {
+    ivrosa::Série série(n);
+    for (int q = 0; q < 10; ++q)
+      if (auto question = série.Tirage(q, rnd))
+        questions.emplace_back(n, *question);
+  }
+  for (auto _ : state)
+    for (const auto& [n, q] : questions) {
+      benchmark::DoNotOptimize(ivrosa::ConseilMéthode(n, q));
+      benchmark::DoNotOptimize(ivrosa::ExplicMéthode(n, q));
+    }
+}
+BENCHMARK(AidesDUneSérieDeChaqueOpération);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "items/ivrosa.h"
 #include "items/zozodu.h"
 #include "zozodu.h"
+#include "mult.h"
 
 #include "common/fondicones.h"
 #include "common/ecrans.h"
@@ -429,8 +430,8 @@ void ChOp::lblZozodu_Click() {
 }
 
 void ChOp::imaVersKW_Click() {
-  platform::MsgBox(u("Ce module n'est pas encore disponible dans cette version d'Ivrosa."), platform::vbInformation,
-                   u("Nouveautés"));
+  Unload();
+  common::ensuiteMontre<TitreGen>();
 }
 
 void ChOp::Form_MouseMove(int, int, double, double) {

@@ -1,6 +1,7 @@
 #include "travail.h"
 
 #include "etat.h"
+#include "methode.h"
 #include "opsurmesure.h"
 #include "resultats.h"
 
@@ -295,14 +296,31 @@ void Travail::minuterie1_Timer() {
   }
   lblChrono.setVisible(false);
   minuterie1.setEnabled(false);
-  appréciation(u("Trop tard. Donne ta réponse. ( Tu as tout ton temps.)"));
+  TexteMéthode = conseil();
+  appréciation(u("Trop tard. Donne ta réponse. ( Tu as tout ton temps.)"), QString(), u("Un conseil : "));
   Retard = 1;
 }
 
-// A judgement without a method hint: two line breaks, then the sentence.
-void Travail::appréciation(const QString& texte) {
+// A judgement followed by the method's help on the next line in a smaller
+// font, or alone below two line breaks when there is none.
+void Travail::appréciation(const QString& texte, const QString& finLigne, const QString& débutAide) {
+  if (!TexteMéthode.isEmpty()) {
+    lblApprécie.setFontSize(10 * common::RapportX);
+    lblApprécie.setCaption(texte + finLigne + kLF + débutAide + TexteMéthode);
+    return;
+  }
   lblApprécie.setFontSize(14 * common::RapportX);
   lblApprécie.setCaption(QString(2, kLF) + texte);
+}
+
+// A custom operation gets no help: the operation number then still names
+// the last built-in operation, whose help would not fit these numbers.
+QString Travail::conseil() const {
+  return sérieSM_ ? QString() : ConseilMéthode(état().NoOpération, question_);
+}
+
+QString Travail::explication() const {
+  return sérieSM_ ? QString() : ExplicMéthode(état().NoOpération, question_);
 }
 
 void Travail::txtRép_KeyPress(int& KeyAscii) {
@@ -366,7 +384,8 @@ void Travail::AnalyseRéponse(const QString& réponse) {
     QString résultat = r > 0 && r < 1 ? u'0' + S(r).trimmed() : S(r);
     PointVirgule(résultat);
     txtRép.setVisible(false);
-    appréciation(u("LA REPONSE EST : ") + résultat);
+    TexteMéthode = explication();
+    appréciation(u("LA REPONSE EST : ") + résultat, u(". Je l'explique :"));
     peintCase(NoQuestion, 0);
     Erreur = 0;
     txtRép.setText(QString());
@@ -379,7 +398,8 @@ void Travail::AnalyseRéponse(const QString& réponse) {
   lblRép.setVisible(false);
   lblChrono.setVisible(false);
   minuterie1.setEnabled(false);
-  appréciation(u("Non, redonne ta réponse. ( Tu as tout ton temps.)"));
+  TexteMéthode = conseil();
+  appréciation(u("Non, redonne ta réponse. ( Tu as tout ton temps.)"), QString(), u("Un conseil : "));
   Erreur = 1;
   txtRép.SetFocus();
 }

@@ -58,6 +58,7 @@ public:
   int16_t Retard = 0;
   int16_t PointsQuestion = 0;
   int16_t ModeBoîte = 0;
+  QString TexteMéthode;   // the help shown with the judgement, empty when none
   const Question& question() const { return question_; }
 
   // The value an answer begins with: digits with at most one point.
@@ -70,7 +71,9 @@ private:
   void AffQuestion(const Question& q);
   void peintCase(int index, int points);
   void FinSérie();
-  void appréciation(const QString& texte);
+  void appréciation(const QString& texte, const QString& finLigne, const QString& débutAide = QString());
+  QString conseil() const;
+  QString explication() const;
   bool LitParamètresSM();
 
   std::optional<Série> série_;

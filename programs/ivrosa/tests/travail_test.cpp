@@ -48,11 +48,13 @@ TEST_F(Drill, PointsByTimeAndTries) {
   EXPECT_EQ(état().ScoreSérie, 4);
   finDuTemps(t);
   EXPECT_EQ(t.Retard, 1);
-  EXPECT_TRUE(t.lblApprécie.Caption().endsWith("Trop tard. Donne ta réponse. ( Tu as tout ton temps.)"));
+  EXPECT_TRUE(t.lblApprécie.Caption().startsWith("Trop tard. Donne ta réponse. ( Tu as tout ton temps.)\nUn conseil : "));
   t.AnalyseRéponse(juste(t));
   EXPECT_EQ(état().ScoreSérie, 7);
   t.AnalyseRéponse(faux(t));
-  EXPECT_EQ(t.lblApprécie.Caption(), "\n\nNon, redonne ta réponse. ( Tu as tout ton temps.)");
+  EXPECT_EQ(t.lblApprécie.Caption(), "Non, redonne ta réponse. ( Tu as tout ton temps.)\nUn conseil : souviens-toi que "
+                                     "dans la table de 2, on compte de 2 en 2 :\n0 - 2 - 4 - 6 - 8 - 10 - 12 - 14 - "
+                                     "16 - 18 - 20 - 22 - etc...");
   t.AnalyseRéponse(juste(t));
   EXPECT_EQ(état().ScoreSérie, 9);
   EXPECT_TRUE(t.lblRép.Visible()) << "the next question shows the instruction again";
