@@ -1631,11 +1631,15 @@ void Menu::addEntry(Menu& entry) {
   menu_->addAction(entry.action_);
 }
 
-QString Menu::Caption() const { return action_->text(); }
+QString Menu::Caption() const {
+  return action_->isSeparator() ? QStringLiteral("-") : action_->text();
+}
 
+// A separator keeps no text: some styles draw a separator's text beside its line.
 void Menu::setCaption(const QString& caption) {
-  action_->setText(caption);
-  action_->setSeparator(caption == QLatin1String("-"));
+  const bool separator = caption == QLatin1String("-");
+  action_->setSeparator(separator);
+  action_->setText(separator ? QString() : caption);
 }
 
 bool Menu::Checked() const { return action_->isChecked(); }

@@ -499,6 +499,12 @@ TEST_F(ControlsTest, MenusSitOnTheMenuBarAndClickWhenChosen) {
   EXPECT_EQ(form.ScaleHeight(), form.Height());
   mnuPrincipe.setChecked(true);
   EXPECT_TRUE(mnuPrincipe.Checked());
+
+  Menu mnuTrait(&form, "mnuTrait", &mnuInfos);
+  mnuTrait.setCaption("-");
+  EXPECT_TRUE(mnuTrait.action()->isSeparator());
+  EXPECT_EQ(mnuTrait.action()->text(), "");
+  EXPECT_EQ(mnuTrait.Caption(), "-");
 }
 
 TEST_F(ControlsTest, ALineHasOnlyItsEndPoints) {

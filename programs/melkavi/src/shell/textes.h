@@ -6,7 +6,6 @@ inline constexpr char kLesMots[] = "les mots";
 inline constexpr char kPrésentation[] = "PRÉSENTATION";
 inline constexpr char kErreur[] = "ERREUR";
 inline constexpr char kExerciceAbsent[] = "Cet exercice n'existe pas dans cette version de Melkavi.";
-inline constexpr char kEspaceEnseignantAbsent[] = "Cette partie du logiciel n'est pas encore disponible.";
 inline constexpr char kContinuer[] = "Continuer le module ?";
 // The end box of every exercise.
 inline constexpr char kMotsTrouvés[] = "Tu as trouvé les mots.";
