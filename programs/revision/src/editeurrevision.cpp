@@ -1,6 +1,7 @@
 #include "editeurrevision.h"
 
 #include "apparence.h"
+#include "editeur.h"
 #include "entrexer_commun.h"
 #include "etat.h"
 #include "gestion.h"
@@ -178,6 +179,33 @@ bool EditeurRévision::sortieAcceptée(const QString& questionSansExercice) {
          MsgBox(QString::fromUtf8("Vos données ont été automatiquement enregistrées dans <Temporaire.rvt>.\n\n"
                                   "Souhaitez-vous arrêter d'écrire des données?"),
                 platform::vbYesNo | platform::vbExclamation) == platform::vbYes;
+}
+
+void EditeurRévision::jaunit(platform::Control& consigne) {
+  if (consigne.BackColor() != platform::QBColor(14))
+    CouleurConsigne_ = consigne.BackColor();
+  consigne.setBackColor(platform::QBColor(14));
+}
+
+void EditeurRévision::arme(platform::Control& consigne) {
+  jaunit(consigne);
+  PanneauValidé_ = true;
+}
+
+// An edit withdraws the validation, and the label its yellow: a yellow
+// label always stores the panel as it shows.
+void EditeurRévision::désarme(platform::Control& consigne) {
+  PanneauValidé_ = false;
+  if (consigne.BackColor() == platform::QBColor(14) && CouleurConsigne_.isValid())
+    consigne.setBackColor(CouleurConsigne_);
+}
+
+bool EditeurRévision::texteAccepté(const QString& texte) {
+  const QString refus = RefusDuTexte(texte);
+  if (refus.isEmpty())
+    return true;
+  dit(refus, platform::vbExclamation, QStringLiteral("ATTENTION"));
+  return false;
 }
 
 } // namespace revision

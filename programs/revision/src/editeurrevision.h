@@ -5,6 +5,7 @@
 // way out.
 #include "platform/controls.h"
 
+#include <QColor>
 #include <QString>
 
 namespace revision {
@@ -30,6 +31,7 @@ public:
   void lblCmdSauver_Click();
 
   const QString& NomRévision() const { return NomRévision_; }
+  bool panneauValidé() const { return PanneauValidé_; }
 
 protected:
   void dessineCont();
@@ -42,6 +44,17 @@ protected:
   // question asked while the revision holds no exercise is the form's own.
   bool sortieAcceptée(const QString& questionSansExercice);
 
+  // The instruction label turns yellow, keeping its own colour; arme also
+  // validates the panel.
+  void jaunit(platform::Control& consigne);
+  void arme(platform::Control& consigne);
+  void désarme(platform::Control& consigne);
+  // A text the panel refuses at validation is told here; true when it is
+  // accepted.
+  bool texteAccepté(const QString& texte);
+
+  bool PanneauValidé_ = false;
+  QColor CouleurConsigne_;
   QString NomRévision_;
   bool RévisionNonSauvée_ = false;
 

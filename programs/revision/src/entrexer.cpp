@@ -376,33 +376,6 @@ void EntrExer::place(platform::Frame& panneau, platform::Control& consigne, cons
   panneau.setVisible(true);
 }
 
-void EntrExer::jaunit(platform::Control& consigne) {
-  if (consigne.BackColor() != platform::QBColor(14))
-    CouleurConsigne_ = consigne.BackColor();
-  consigne.setBackColor(platform::QBColor(14));
-}
-
-void EntrExer::arme(platform::Control& consigne) {
-  jaunit(consigne);
-  PanneauValidé_ = true;
-}
-
-// An edit withdraws the validation, and the label its yellow: a yellow
-// label always stores the panel as it shows.
-void EntrExer::désarme(platform::Control& consigne) {
-  PanneauValidé_ = false;
-  if (consigne.BackColor() == platform::QBColor(14) && CouleurConsigne_.isValid())
-    consigne.setBackColor(CouleurConsigne_);
-}
-
-bool EntrExer::texteAccepté(const QString& texte) {
-  const QString refus = RefusDuTexte(texte);
-  if (refus.isEmpty())
-    return true;
-  dit(refus, platform::vbExclamation, QStringLiteral("ATTENTION"));
-  return false;
-}
-
 void EntrExer::stocke(platform::Frame& panneau, platform::Control& consigne, const QString& ligne) {
   montreChoix(fraChoixEx.Left() + fraChoixEx.Width(), fraChoixEx.Top() + fraChoixEx.Height());
   panneau.setVisible(false);

@@ -252,7 +252,6 @@ public:
 
   // The kind being written (1 to 17; 0 in the kind list).
   int16_t TypeExercice() const { return TypeExercice_; }
-  bool panneauValidé() const { return PanneauValidé_; }
 
 private:
   void dessine();
@@ -273,17 +272,9 @@ private:
   void ouvreType(int index);
   void retourAuChoix(platform::Frame& panneau);
   bool quitteLePanneau(const char* question, bool perteAnnoncée);
-  // The instruction label turns yellow, keeping its own colour; arme also
-  // validates the panel.
-  void jaunit(platform::Control& consigne);
-  void arme(platform::Control& consigne);
-  void désarme(platform::Control& consigne);
   // The instruction label's click: the line stored, "Votre choix" shown.
   void stocke(platform::Frame& panneau, platform::Control& consigne, const QString& ligne);
   void place(platform::Frame& panneau, platform::Control& consigne, const platform::Control& bas);
-  // A text the panel refuses at validation is told here; true when it is
-  // accepted.
-  bool texteAccepté(const QString& texte);
 
   void prépareGM();
   void imaOkGM_Click();
@@ -419,11 +410,9 @@ private:
 
 
   int16_t TypeExercice_ = 0;
-  bool PanneauValidé_ = false;
   bool EnCorrection_ = false;
   int LigneCorrigée_ = 0;
   bool ClasseConfirmée_ = false;
-  QColor CouleurConsigne_;
   double TaillePoliceInfo_ = 0;
   QList<int> ExercicesDesSujets_;
   QString TexteExercice_;
