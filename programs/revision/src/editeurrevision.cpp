@@ -208,4 +208,11 @@ bool EditeurRévision::texteAccepté(const QString& texte) {
   return false;
 }
 
+bool EditeurRévision::exempleConfirmé() {
+  return MsgBox(QString::fromUtf8("Attention, l'affichage d'un exemple détruira les données que vous avez écrites."
+                                  "\n\nConfirmez-vous cet affichage ?"),
+                platform::vbYesNo | platform::vbQuestion, QStringLiteral("CONFIRMATION DE L'AFFICHAGE")) ==
+         platform::vbYes;
+}
+
 } // namespace revision

@@ -52,6 +52,8 @@ protected:
   // A text the panel refuses at validation is told here; true when it is
   // accepted.
   bool texteAccepté(const QString& texte);
+  // "Voir un exemple" asks first, the teacher's data being lost.
+  static bool exempleConfirmé();
 
   bool PanneauValidé_ = false;
   QColor CouleurConsigne_;

@@ -73,7 +73,7 @@ const char* const kSujets =
     "Sélections diverses/14/Soustractions/4/Sujet/1/Tableau/15/Terminaisons/3/Tri/10/Usage/6/Verbes/2/";
 
 // The kinds whose panel this editor holds; the others are still to come.
-bool typeDisponible(int type) { return type >= 1 && type <= 12; }
+bool typeDisponible(int type) { return type >= 1 && type <= 13; }
 
 void dit(const QString& texte, int style = platform::vbOKOnly, const QString& titre = {}) {
   MsgBox(texte, style, titre);
@@ -255,7 +255,8 @@ void EntrExer::Form_Load() {
                               dernier.Top() + dernier.Height() + 120);
   lblTitreExer.setCaption(QStringLiteral("Exercices possibles\nClick gauche = choix\nClick droit = info\n"));
   prépareCont();
-  if (e.ModeSuite != 1)
+  // Back from the second editor, the revision continued is already here.
+  if (e.ModeSuite != 1 || e.NbExercices > 0)
     return;
   try {
     ContinueRévision();
@@ -314,6 +315,12 @@ void EntrExer::lblNomEx_MouseUp(int index, int bouton) {
 }
 
 void EntrExer::ouvreType(int index) {
+  if (index + 1 >= 13) {
+    état().TypeExEnCréation = int16_t(index + 1);
+    Unload();
+    passeLaMain(Suite::EntrExer2);
+    return;
+  }
   fraChoixEx.setVisible(false);
   fraCommentChoi.setVisible(false);
   lblExplicExer.Move(0, 0, lblExplicExer.Width(), imaImporterDoc.Top());
@@ -428,9 +435,7 @@ void EntrExer::imaRetour_Click() {
 // ---- examples ------------------------------------------------------------------------
 
 void EntrExer::lblCmdVoirEx_Click() {
-  if (MsgBox(QString::fromUtf8("Attention, l'affichage d'un exemple détruira les données que vous avez écrites.\n\n"
-                               "Confirmez-vous cet affichage ?"),
-             platform::vbYesNo | platform::vbQuestion, QStringLiteral("CONFIRMATION DE L'AFFICHAGE")) != platform::vbYes)
+  if (!exempleConfirmé())
     return;
   switch (TypeExercice_) {
   case 1:
