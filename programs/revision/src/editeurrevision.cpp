@@ -20,7 +20,15 @@ using editeur::dit;
 using platform::MsgBox;
 using platform::RGB;
 
-EditeurRévision::EditeurRévision(const QString& nom) : platform::Form(nom) {}
+// Both editors are one screen of the same look: maximised, borderless, dark
+// blue.
+EditeurRévision::EditeurRévision(const QString& nom) : platform::Form(nom) {
+  setCaption(QString::fromUtf8("Création d'exercices"));
+  setWindowState(vbMaximized);
+  setBorderStyle(0);
+  setControlBox(false);
+  setBackColor(RGB(0, 0, 128));
+}
 
 void EditeurRévision::dessineCont() {
   CadreRose(fraCont, "Votre choix", 9.75);

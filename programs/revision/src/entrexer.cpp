@@ -87,12 +87,6 @@ EntrExer::EntrExer() : EditeurRévision(QStringLiteral("EntrExer")) {
 }
 
 void EntrExer::dessine() {
-  setCaption(QString::fromUtf8("Création d'exercices"));
-  setWindowState(vbMaximized);
-  setBorderStyle(0);
-  setControlBox(false);
-  setBackColor(RGB(0, 0, 128));
-
   fraChoixEx.Move(120, 120, 9360, 6360);
   fraChoixEx.setBackColor(RGB(0, 0, 128));
   lblTitreExer.Move(120, 120, 2880, 840);

@@ -28,12 +28,6 @@ EntrExer2::EntrExer2() : EditeurRévision(QStringLiteral("EntrExer2")) {
 }
 
 void EntrExer2::dessine() {
-  setCaption(QString::fromUtf8("Création d'exercices"));
-  setWindowState(vbMaximized);
-  setBorderStyle(0);
-  setControlBox(false);
-  setBackColor(RGB(0, 0, 128));
-
   lblExplicExer.Move(0, 0, 2400, 6120);
   lblExplicExer.setWordWrap(true);
   lblExplicExer.setForeColor(platform::vbWhite);

@@ -11,24 +11,9 @@
 namespace revision::test {
 namespace {
 
-class EntrExer2Test : public RevisionTest {
+class EntrExer2Test : public EditeurTest<EntrExer2> {
 protected:
-  void SetUp() override {
-    RevisionTest::SetUp();
-    élève();
-    état().TypeExEnCréation = 13;
-    ouvre();
-  }
-  void TearDown() override {
-    éditeur_.reset();
-    RevisionTest::TearDown();
-  }
-  void ouvre() {
-    éditeur_.reset();
-    éditeur_.emplace();
-    éditeur_->Load();
-  }
-  EntrExer2& é() { return *éditeur_; }
+  void préparer() override { état().TypeExEnCréation = 13; }
 
   // The answer of the k-th element corrected in the green box.
   void corrige(int k, const QString& réponse) {
@@ -42,8 +27,6 @@ protected:
     for (int k = 0; k < réponses.size(); ++k)
       corrige(k, réponses[k]);
   }
-
-  std::optional<EntrExer2> éditeur_;
 };
 
 const char* const kLigneExemple =
