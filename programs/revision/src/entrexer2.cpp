@@ -76,6 +76,8 @@ void EntrExer2::dessineRE() {
   editeur::bouton(lblCmdAnnulerRE, "   Annuler  tout    ", 1380, 180);
   editeur::bouton(lblCmdAnnulerPh, "   Annuler  les listes   ", 3060, 180);
   editeur::bouton(lblCmdTerminéRE, "   Terminé   ", 5340, 180);
+  fraUnePhRE.setVisible(true);
+  fraBoutonsRE.setVisible(true);
 }
 
 void EntrExer2::relie() {
