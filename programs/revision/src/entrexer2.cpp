@@ -67,7 +67,7 @@ void EntrExer2::dessineRE() {
   editeur::liste(lstRépRE, 4080, 2400, 2640, 1080, platform::vbWhite);
   editeur::zone(txtRépRe, 4080, 3540, 2640, 420, editeur::kVertClair, false);
   BoutonImage(imaInfoRE2, Image::Info, 6300, 300, 420);
-  BoutonImage(imaMiseEnPageRE, Image::Info, 6300, 960, 420);
+  BoutonImage(imaMiseEnPageRE, Image::MiseEnPage, 6300, 960, 420);
   PrépareIndice(lblMiseEnPageRE, 8.25);
   lblMiseEnPageRE.setCaption(QStringLiteral("  Mise en page automatique  "));
   CadreRose(fraBoutonsRE, "", 8.25);
