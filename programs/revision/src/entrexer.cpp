@@ -73,7 +73,7 @@ const char* const kSujets =
     "Sélections diverses/14/Soustractions/4/Sujet/1/Tableau/15/Terminaisons/3/Tri/10/Usage/6/Verbes/2/";
 
 // The kinds whose panel this editor holds; the others are still to come.
-bool typeDisponible(int type) { return type >= 1 && type <= 12; }
+bool typeDisponible(int type) { return type >= 1 && type <= 13; }
 
 void dit(const QString& texte, int style = platform::vbOKOnly, const QString& titre = {}) {
   MsgBox(texte, style, titre);
@@ -81,18 +81,12 @@ void dit(const QString& texte, int style = platform::vbOKOnly, const QString& ti
 
 } // namespace
 
-EntrExer::EntrExer() : platform::Form(QStringLiteral("EntrExer")) {
+EntrExer::EntrExer() : EditeurRévision(QStringLiteral("EntrExer")) {
   dessine();
   relie();
 }
 
 void EntrExer::dessine() {
-  setCaption(QString::fromUtf8("Création d'exercices"));
-  setWindowState(vbMaximized);
-  setBorderStyle(0);
-  setControlBox(false);
-  setBackColor(RGB(0, 0, 128));
-
   fraChoixEx.Move(120, 120, 9360, 6360);
   fraChoixEx.setBackColor(RGB(0, 0, 128));
   lblTitreExer.Move(120, 120, 2880, 840);
@@ -153,31 +147,6 @@ void EntrExer::dessine() {
   dessineCont();
 }
 
-void EntrExer::dessineCont() {
-  CadreRose(fraCont, "Votre choix", 9.75);
-  BoutonTexte(lblCmdCont, "  Un autre exercice  ");
-  lblCmdCont.Move(240, 480);
-  BoutonTexte(lblCmdFin, "  Révision terminée  ");
-  lblCmdFin.Move(240, 1080);
-  CadreRose(fraNomRév, "Nommez cette révision", 8.25);
-  fraNomRév.Move(240, 1800, 3600, 840);
-  txtNomRév.Move(120, 360, 3360, 360);
-  txtNomRév.setBackColor(platform::vbYellow);
-  platform::setFont(txtNomRév, QStringLiteral("Arial"), 9.75, true);
-  CadreRose(fraTypSauvegarde, "Enregistrement de votre révision", 8.25);
-  fraTypSauvegarde.Move(4080, 240, 5160, 4920);
-  editeur::texteBleu(lblTypSauvegarde, 120, 360, 4920, 3600);
-  BoutonTexte(lblCmdSauver, "  Enregistrer  ");
-  lblCmdSauver.Move(1800, 4200);
-  lblSauveTemp.setWordWrap(true);
-  lblSauveTemp.setForeColor(RGB(0, 0, 255));
-  lblSauveTemp.setBackColor(platform::vbWhite);
-  platform::setFont(lblSauveTemp, QStringLiteral("Arial"), 9.75, true);
-  platform::setFont(lstRévDéjà, QStringLiteral("Arial"), 8.25);
-  lstRévDéjà.setSorted(true);
-  lstRévDéjà.setVisible(false);
-}
-
 void EntrExer::relie() {
   lblNomEx.MouseUp = [this](int i, int bouton, int, double, double) { lblNomEx_MouseUp(i, bouton); };
   lblCmdCommentChoisirEx.Click = [this] { lblCmdCommentChoisirEx_Click(); };
@@ -186,10 +155,7 @@ void EntrExer::relie() {
     fraCommentChoi.setVisible(false);
     fraChoixEx.setVisible(true);
   };
-  lblCmdCont.Click = [this] { lblCmdCont_Click(); };
-  lblCmdFin.Click = [this] { lblCmdFin_Click(); };
-  txtNomRév.KeyPress = [this](int& k) { txtNomRév_KeyPress(k); };
-  lblCmdSauver.Click = [this] { lblCmdSauver_Click(); };
+  relieCont();
   imaRetour.Click = [this] { imaRetour_Click(); };
   lblCmdVoirEx.Click = [this] { lblCmdVoirEx_Click(); };
   imaImporterDoc.Click = [] {
@@ -282,22 +248,9 @@ void EntrExer::Form_Load() {
   lblCmdCommentChoisirEx.Move(premier.Left() + (premier.Width() - lblCmdCommentChoisirEx.Width()) / 2,
                               dernier.Top() + dernier.Height() + 120);
   lblTitreExer.setCaption(QStringLiteral("Exercices possibles\nClick gauche = choix\nClick droit = info\n"));
-  lblSauveTemp.Move(fraTypSauvegarde.Left(), fraTypSauvegarde.Top(), fraTypSauvegarde.Width(),
-                    fraTypSauvegarde.Height());
-  lblSauveTemp.setCaption(QString::fromUtf8("\nUne sauvegarde temporaire vient d'être faite.\nElle se nomme < "
-                                            "temporaire.rvt >\nVous pourrez l'utiliser en cas de perte de "
-                                            "données.\nElle sera accessible depuis <Continuer une révision>."));
-  lblSauveTemp.setVisible(true);
-  lstRévDéjà.Move(fraTypSauvegarde.Left(), fraTypSauvegarde.Top(), 2880, fraTypSauvegarde.Height());
-  lstRévDéjà.Clear();
-  try {
-    for (const QString& nom : NomsDeLaClasse(".rvt"))
-      if (nom.compare(QString::fromLatin1(kTemporaire).chopped(4), Qt::CaseInsensitive) != 0)
-        lstRévDéjà.AddItem(nom);
-  } catch (const platform::FileError&) {
-    // A class folder that cannot be listed leaves the list empty.
-  }
-  if (e.ModeSuite != 1)
+  prépareCont();
+  // Back from the second editor, the revision continued is already here.
+  if (e.ModeSuite != 1 || e.NbExercices > 0)
     return;
   try {
     ContinueRévision();
@@ -356,6 +309,12 @@ void EntrExer::lblNomEx_MouseUp(int index, int bouton) {
 }
 
 void EntrExer::ouvreType(int index) {
+  if (index + 1 >= 13) {
+    état().TypeExEnCréation = int16_t(index + 1);
+    Unload();
+    passeLaMain(Suite::EntrExer2);
+    return;
+  }
   fraChoixEx.setVisible(false);
   fraCommentChoi.setVisible(false);
   lblExplicExer.Move(0, 0, lblExplicExer.Width(), imaImporterDoc.Top());
@@ -418,44 +377,8 @@ void EntrExer::place(platform::Frame& panneau, platform::Control& consigne, cons
   panneau.setVisible(true);
 }
 
-void EntrExer::jaunit(platform::Control& consigne) {
-  if (consigne.BackColor() != platform::QBColor(14))
-    CouleurConsigne_ = consigne.BackColor();
-  consigne.setBackColor(platform::QBColor(14));
-}
-
-void EntrExer::arme(platform::Control& consigne) {
-  jaunit(consigne);
-  PanneauValidé_ = true;
-}
-
-// An edit withdraws the validation, and the label its yellow: a yellow
-// label always stores the panel as it shows.
-void EntrExer::désarme(platform::Control& consigne) {
-  PanneauValidé_ = false;
-  if (consigne.BackColor() == platform::QBColor(14) && CouleurConsigne_.isValid())
-    consigne.setBackColor(CouleurConsigne_);
-}
-
-bool EntrExer::texteAccepté(const QString& texte) {
-  const QString refus = RefusDuTexte(texte);
-  if (refus.isEmpty())
-    return true;
-  dit(refus, platform::vbExclamation, QStringLiteral("ATTENTION"));
-  return false;
-}
-
 void EntrExer::stocke(platform::Frame& panneau, platform::Control& consigne, const QString& ligne) {
-  fraCont.Move(0, 0, fraChoixEx.Left() + fraChoixEx.Width(), fraChoixEx.Top() + fraChoixEx.Height());
-  fraCont.setCaption(QStringLiteral("Votre choix"));
-  lblCmdCont.setVisible(true);
-  lblCmdFin.setVisible(true);
-  fraNomRév.setVisible(false);
-  fraTypSauvegarde.setVisible(false);
-  lstRévDéjà.setVisible(false);
-  lblSauveTemp.setVisible(true);
-  fraCont.setVisible(true);
-  fraCont.ZOrder(0);
+  montreChoix(fraChoixEx.Left() + fraChoixEx.Width(), fraChoixEx.Top() + fraChoixEx.Height());
   panneau.setVisible(false);
   lblExplicExer.setVisible(false);
   lblCmdVoirEx.setVisible(false);
@@ -497,113 +420,16 @@ void EntrExer::lblCmdCont_Click() {
   TypeExercice_ = 0;
 }
 
-void EntrExer::lblCmdFin_Click() {
-  lblCmdCont.setVisible(false);
-  lblCmdFin.setVisible(false);
-  fraCont.setCaption(QStringLiteral("Validez avec ENTREE"));
-  Etat& e = état();
-  // A revision continued from the autosave gets a name of its own: under the
-  // autosave's name the lists would not show it and the next exercise stored
-  // would overwrite it.
-  const bool autosauvegarde =
-      e.RévisionÀContinuer.compare(QString::fromLatin1(kTemporaire).chopped(4), Qt::CaseInsensitive) == 0;
-  if (e.ModeSuite == 1 && autosauvegarde)
-    e.ModeSuite = 0;
-  if (e.ModeSuite == 1) {
-    e.ModeSuite = 0;
-    NomRévision_ = e.RévisionÀContinuer;
-    if (MsgBox(QString::fromUtf8("Votre révision va être enregistrée sous le nom\n\n") + NomRévision_ +
-                   QStringLiteral(".rvt\n\nSi vous cliquez sur <NON>, vous pourrez changer ce nom."),
-               platform::vbYesNo | platform::vbInformation) != platform::vbNo) {
-      lblCmdSauver_Click();
-      return;
-    }
-  }
-  montreListeDesNoms();
-}
-
-void EntrExer::montreListeDesNoms() {
-  lblSauveTemp.setVisible(false);
-  lstRévDéjà.setVisible(true);
-  fraNomRév.setVisible(true);
-  txtNomRév.SetFocus();
-}
-
-void EntrExer::txtNomRév_KeyPress(int& KeyAscii) {
-  if (KeyAscii != 13) {
-    if (KeyAscii >= 32 && CaractèreDeNomRefusé(platform::Chr(KeyAscii).front()))
-      KeyAscii = 0;
-    return;
-  }
-  KeyAscii = 0;
-  const NomProposé nom = NomDeRévision(txtNomRév.Text(), {});
-  if (!nom.accepté()) {
-    dit(nom.refus, platform::vbExclamation, QStringLiteral("ATTENTION"));
-    return;
-  }
-  QStringList existants;
-  try {
-    existants = NomsDeLaClasse(".rvt");
-  } catch (const platform::FileError&) {
-    return;
-  }
-  for (const QString& existant : existants)
-    if (existant.compare(nom.nom, Qt::CaseInsensitive) == 0 &&
-        MsgBox(QString::fromUtf8("Ce nom a déjà été utilisé.\n\nVoulez-vous écraser l'ancienne version ?\n\nSi vous "
-                                 "cliquez sur <OUI> l'ancienne version sera écrasée.\nSi vous cliquez sur <NON>, il "
-                                 "faudra donner un autre nom à votre révision."),
-               platform::vbYesNo | platform::vbExclamation, QStringLiteral("ATTENTION")) == platform::vbNo)
-      return;
-  NomRévision_ = nom.nom;
-  lstRévDéjà.setVisible(false);
-  fraTypSauvegarde.setVisible(true);
-  lblTypSauvegarde.setCaption(
-      QString::fromUtf8("Vos révisions seront enregistrées séparément, chacune dans un fichier du type < *.rvt >.\n"
-                        "La révision que vous venez de créer se nomme donc : < ") +
-      NomRévision_ +
-      QString::fromUtf8(".rvt >\n\nCe fichier se trouvera dans le répertoire/classe.\n\n Vous pouvez transférer ce "
-                        "fichier dans une autre classe avec le Copier/Coller de l'explorateur de fichiers ou avec la "
-                        "commande spéciale de la zone qui vous est réservée."));
-}
-
-void EntrExer::lblCmdSauver_Click() {
-  try {
-    EcritRévision(dansLaClasse(NomRévision_ + QStringLiteral(".rvt")));
-  } catch (const platform::FileError&) {
-    dit(QString::fromUtf8("La révision n'a pas pu être enregistrée dans le dossier de la classe.\n\nVos exercices "
-                          "sont gardés : vous pouvez essayer de nouveau."),
-        platform::vbCritical, QStringLiteral("ATTENTION"));
-    fraTypSauvegarde.setVisible(true);
-    return;
-  }
-  fraCont.setVisible(false);
-  dit(QString::fromUtf8("Vos données viennent d'être sauvegardées.\nCliquez sur < OK > puis sur < RETOUR > pour "
-                        "revenir à la page d'accueil."),
-      platform::vbOKOnly, QStringLiteral("SAUVEGARDE TERMINEE"));
-  RévisionNonSauvée_ = false;
-}
-
 void EntrExer::imaRetour_Click() {
-  if (état().NbExercices == 0) {
-    if (MsgBox(QString::fromUtf8("Si vous sortez de cette feuille, vous allez perdre tout ce que vous avez écrit.\n\n"
-                                 "Voulez-vous effectivement sortir?"),
-               platform::vbYesNo | platform::vbExclamation, QStringLiteral("ATTENTION")) == platform::vbNo)
-      return;
-  } else if (RévisionNonSauvée_ &&
-             MsgBox(QString::fromUtf8("Vos données ont été automatiquement enregistrées dans <Temporaire.rvt>.\n\n"
-                                      "Souhaitez-vous arrêter d'écrire des données?"),
-                    platform::vbYesNo | platform::vbExclamation) != platform::vbYes) {
-    return;
-  }
-  Unload();
+  if (sortieAcceptée(QString::fromUtf8("Si vous sortez de cette feuille, vous allez perdre tout ce que vous avez "
+                                       "écrit.\n\nVoulez-vous effectivement sortir?")))
+    Unload();
 }
 
 // ---- examples ------------------------------------------------------------------------
 
 void EntrExer::lblCmdVoirEx_Click() {
-  if (MsgBox(QString::fromUtf8("Attention, l'affichage d'un exemple détruira les données que vous avez écrites.\n\n"
-                               "Confirmez-vous cet affichage ?"),
-             platform::vbYesNo | platform::vbQuestion, QStringLiteral("CONFIRMATION DE L'AFFICHAGE")) != platform::vbYes)
+  if (!exempleConfirmé())
     return;
   switch (TypeExercice_) {
   case 1:

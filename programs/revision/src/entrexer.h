@@ -8,6 +8,7 @@
 // frame "Votre choix" after each stored exercise, the naming and the save
 // of the revision, and the way out.
 #include "editeur.h"
+#include "editeurrevision.h"
 
 #include "platform/controlarray.h"
 #include "platform/controls.h"
@@ -16,7 +17,7 @@
 
 namespace revision {
 
-class EntrExer : public platform::Form {
+class EntrExer : public EditeurRévision {
 public:
   EntrExer();
 
@@ -234,29 +235,14 @@ public:
   platform::Image imaRétrécirRép{this, "imaRétrécirRép", &fraEC};
   platform::Label lblInfoBoutons{this, "lblInfoBoutons", &fraEC};
 
-  // ---- "Votre choix", the naming and the save
-  platform::Frame fraCont{this, "fraCont"};
-  platform::Label lblCmdCont{this, "lblCmdCont", &fraCont};
-  platform::Label lblCmdFin{this, "lblCmdFin", &fraCont};
-  platform::Label lblSauveTemp{this, "lblSauveTemp", &fraCont};
-  platform::Frame fraNomRév{this, "fraNomRév", &fraCont};
-  platform::TextBox txtNomRév{this, "txtNomRév", &fraNomRév};
-  platform::ListBox lstRévDéjà{this, "lstRévDéjà", &fraCont};
-  platform::Frame fraTypSauvegarde{this, "fraTypSauvegarde", &fraCont};
-  platform::Label lblTypSauvegarde{this, "lblTypSauvegarde", &fraTypSauvegarde};
-  platform::Label lblCmdSauver{this, "lblCmdSauver", &fraTypSauvegarde};
-
   void Form_Load() override;
   void Form_MouseMove(int button, int shift, double x, double y) override;
 
   void lblNomEx_MouseUp(int index, int button);
   void lblCmdCommentChoisirEx_Click();
   void lstCommentChoi_Click();
-  void lblCmdCont_Click();
-  void lblCmdFin_Click();
-  void txtNomRév_KeyPress(int& KeyAscii);
-  void lblCmdSauver_Click();
   void imaRetour_Click();
+  void lblCmdCont_Click() override;
   void lblCmdVoirEx_Click();
 
   // The selection read as the mouse button is released: a kind's text box
@@ -266,8 +252,6 @@ public:
 
   // The kind being written (1 to 17; 0 in the kind list).
   int16_t TypeExercice() const { return TypeExercice_; }
-  bool panneauValidé() const { return PanneauValidé_; }
-  const QString& NomRévision() const { return NomRévision_; }
 
 private:
   void dessine();
@@ -276,7 +260,6 @@ private:
   void dessineTER();
   void dessineQCM();
   void dessineOU();
-  void dessineCont();
   void relie();
   void relieGM();
   void relieNM();
@@ -289,17 +272,9 @@ private:
   void ouvreType(int index);
   void retourAuChoix(platform::Frame& panneau);
   bool quitteLePanneau(const char* question, bool perteAnnoncée);
-  // The instruction label turns yellow, keeping its own colour; arme also
-  // validates the panel.
-  void jaunit(platform::Control& consigne);
-  void arme(platform::Control& consigne);
-  void désarme(platform::Control& consigne);
   // The instruction label's click: the line stored, "Votre choix" shown.
   void stocke(platform::Frame& panneau, platform::Control& consigne, const QString& ligne);
   void place(platform::Frame& panneau, platform::Control& consigne, const platform::Control& bas);
-  // A text the panel refuses at validation is told here; true when it is
-  // accepted.
-  bool texteAccepté(const QString& texte);
 
   void prépareGM();
   void imaOkGM_Click();
@@ -433,18 +408,13 @@ private:
   void lblConsigneEC_Click();
   void exempleEC();
 
-  void montreListeDesNoms();
 
   int16_t TypeExercice_ = 0;
-  bool PanneauValidé_ = false;
   bool EnCorrection_ = false;
   int LigneCorrigée_ = 0;
   bool ClasseConfirmée_ = false;
-  bool RévisionNonSauvée_ = false;
-  QColor CouleurConsigne_;
   double TaillePoliceInfo_ = 0;
   QList<int> ExercicesDesSujets_;
-  QString NomRévision_;
   QString TexteExercice_;
 
   QString FonctionChoisie_;

@@ -2,6 +2,7 @@
 
 #include "aiguille.h"
 #include "entrexer.h"
+#include "entrexer2.h"
 #include "pourenseignant.h"
 
 #include "common/ecrans.h"
@@ -32,6 +33,8 @@ void passeLaMain(Suite suite) {
     common::montreModal<Aiguille>();
   else if (suite == Suite::PourEnseignant)
     OuvreEspaceEnseignant();
+  else if (suite == Suite::EntrExer2)
+    common::montreModal<EntrExer2>();
   else
     common::montreModal<EntrExer>();
 }

@@ -33,6 +33,7 @@ enum class Suite {
   Aiguille,        // the sequencer of a revision's exercises
   PourEnseignant,  // the teacher's area
   EntrExer,        // the exercise editor
+  EntrExer2,       // its second form, for the kinds 13 and up
 };
 
 using GrilleNoms = std::array<std::array<QString, kPlacesParType>, kNbTypes>;
@@ -90,6 +91,7 @@ struct Etat {
   int16_t NbExercices = 0;
   int16_t ModeSuite = 0;                   // 1: the editor continues RévisionÀContinuer
   QString RévisionÀContinuer;
+  int16_t TypeExEnCréation = 0;            // the kind the second editor opens
 
   // ---- class list and the last split's token positions
   QStringList Classes;

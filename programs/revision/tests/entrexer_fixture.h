@@ -17,23 +17,34 @@ inline void entrée(platform::TextBox& boîte, const QString& texte) {
 
 inline const QString kLivre = QString::fromUtf8("£");
 
-class EntrExerTest : public RevisionTest {
+// One of the two editors opened for LEA's class.
+template <class Editeur>
+class EditeurTest : public RevisionTest {
 protected:
   void SetUp() override {
     RevisionTest::SetUp();
     élève();
+    préparer();
     ouvre();
   }
   void TearDown() override {
     éditeur_.reset();
     RevisionTest::TearDown();
   }
+  // What the run state holds before the editor opens.
+  virtual void préparer() {}
   void ouvre() {
     éditeur_.reset();
     éditeur_.emplace();
     éditeur_->Load();
   }
-  EntrExer& é() { return *éditeur_; }
+  Editeur& é() { return *éditeur_; }
+
+  std::optional<Editeur> éditeur_;
+};
+
+class EntrExerTest : public EditeurTest<EntrExer> {
+protected:
   void choisit(int type) { é().lblNomEx_MouseUp(type - 1, platform::vbLeftButton); }
   static void sélectionne(platform::TextBox& boîte, int début, int longueur) {
     boîte.setSelStart(début);
@@ -60,8 +71,6 @@ protected:
       é().txtPhGM_MouseUp();
     }
   }
-
-  std::optional<EntrExer> éditeur_;
 };
 
 

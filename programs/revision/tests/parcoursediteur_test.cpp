@@ -45,16 +45,7 @@ protected:
   static void auditeLePanneau(const EntrExer& e) {
     audite(e);
   }
-  // The text typed key by key, the accented letters too, then Enter.
-  static void saisit(platform::TextBox& boîte, const QString& texte) {
-    for (const QChar c : texte) {
-      QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QKeyEvent relâche(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-      QCoreApplication::sendEvent(boîte.widget(), &appui);
-      QCoreApplication::sendEvent(boîte.widget(), &relâche);
-    }
-    QTest::keyClick(boîte.widget(), Qt::Key_Return);
-  }
+  static void saisit(platform::TextBox& boîte, const QString& texte) { tapeEtEntrée(boîte, texte); }
   // A mouse selection of the text box, read as its button is released.
   static void sélectionne(platform::TextBox& boîte, const QString& mots, int après = 0) {
     const int début = int(boîte.Text().indexOf(mots, après));

@@ -5,6 +5,7 @@
 #include "revisio1.h"
 #include "roadpilot.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
 
@@ -32,6 +33,17 @@ inline void cliqueLigne(const platform::ListBox& l, int index) {
 // Types the text into the box, then Enter.
 inline void saisit(platform::TextBox& boîte, const QString& texte) {
   QTest::keyClicks(boîte.widget(), texte);
+  QTest::keyClick(boîte.widget(), Qt::Key_Return);
+}
+
+// The text typed key by key, the accented letters too, then Enter.
+inline void tapeEtEntrée(platform::TextBox& boîte, const QString& texte) {
+  for (const QChar c : texte) {
+    QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QKeyEvent relâche(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(boîte.widget(), &appui);
+    QCoreApplication::sendEvent(boîte.widget(), &relâche);
+  }
   QTest::keyClick(boîte.widget(), Qt::Key_Return);
 }
 
