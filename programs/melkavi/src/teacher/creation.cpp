@@ -54,7 +54,7 @@ void Melkavi3::dessineCréation() {
   platform::setFont(lblNMots, QStringLiteral("Arial"), 8, true);
   lblNMots.setBackStyle(0);
   const std::pair<platform::Image*, QImage> images[] = {
-      {&imaPolice, images::police()}, {&imaInfoCré, images::info()},     {&imaSélOk, images::ok()},
+      {&imaPolice, images::police()}, {&imaInfoCré, images::info()},     {&imaSélOk, images::okEnseignant()},
       {&imaRetourCréer, images::retour()}, {&UnMotDePlus, images::motDePlus()}};
   for (const auto& [image, dessin] : images) {
     image->setPicture(dessin);
@@ -87,7 +87,7 @@ void Melkavi3::dessineCréation() {
   imaFermerMotAbsent.setPicture(images::fermer());
   imaFermerMotAbsent.setStretch(true);
   ima1DePlus.Move(3600, 2520, 2 * kImage, kImage);
-  ima1DePlus.setPicture(images::ok());
+  ima1DePlus.setPicture(images::okEnseignant());
   ima1DePlus.setStretch(true);
 
   fraSauverCréer.setVisible(false);

@@ -17,7 +17,7 @@ QImage cellule(double x, double y, double largeur, double hauteur) {
 } // namespace
 
 QImage retour() { return cellule(0, 0, 1200, 600); }
-QImage ok() { return cellule(1200, 0, 1200, 600); }
+QImage okEnseignant() { return cellule(1200, 0, 1200, 600); }
 QImage info() { return cellule(2400, 0, 600, 600); }
 QImage police() { return cellule(3000, 0, 600, 600); }
 QImage motDePlus() { return cellule(3600, 0, 600, 600); }

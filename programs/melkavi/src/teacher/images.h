@@ -7,7 +7,7 @@
 namespace melkavi::images {
 
 QImage retour();
-QImage ok();
+QImage okEnseignant();
 QImage info();
 QImage police();
 QImage motDePlus();

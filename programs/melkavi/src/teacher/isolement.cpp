@@ -24,7 +24,7 @@ void Melkavi3::dessineIsolEx() {
   optChoixModule(0).setBackColor(RGB(192, 255, 192));
   optChoixModule(0).setEnabled(false);
   imaIsolOk.Move(240, 3960, 1200, 600);
-  imaIsolOk.setPicture(images::ok());
+  imaIsolOk.setPicture(images::okEnseignant());
   imaIsolOk.setStretch(true);
   imaIsolOk.setEnabled(false);
   imaRetourIsol.Move(1680, 3960, 1200, 600);

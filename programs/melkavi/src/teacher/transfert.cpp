@@ -43,7 +43,7 @@ void Melkavi3::dessineTransfert() {
   imaInfoTrans.setPicture(images::info());
   imaInfoTrans.setStretch(true);
   imaOkTrans.Move(6480, 4320, 1200, 600);
-  imaOkTrans.setPicture(images::ok());
+  imaOkTrans.setPicture(images::okEnseignant());
   imaOkTrans.setStretch(true);
   imaRetTrans.Move(240, 4320, 1200, 600);
   imaRetTrans.setPicture(images::retour());
