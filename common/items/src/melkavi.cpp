@@ -1,11 +1,16 @@
 #include "items/melkavi.h"
 
+#include "platform/textcodec.h"
+
 namespace items::melkavi {
 namespace {
 
 // What a writer may put at a fixed position: "0" (the stamps of a new item)
-// or a character of code 64 and above, up to the last a module can reach.
-bool plausible(QChar c) { return c == u'0' || (c.unicode() >= 64 && c.unicode() <= 255); }
+// or a character of the file's code page from code 64 up.
+bool plausible(QChar c) {
+  const auto code = platform::cp1252Byte(c);
+  return c == u'0' || (code && *code >= 64);
+}
 
 } // namespace
 
@@ -28,7 +33,9 @@ QChar caractère(const QString& item, int pos) {
   return pos >= 1 && pos <= item.size() ? item.at(pos - 1) : QChar(u'A');
 }
 
-int valeur(const QString& item, int pos, int base) { return caractère(item, pos).unicode() - base; }
+int valeur(const QString& item, int pos, int base) { return platform::Asc(caractère(item, pos)) - base; }
+
+void écritValeur(QString& item, int pos, int base, int n) { écrit(item, pos, platform::Chr(base + n).at(0)); }
 
 void écrit(QString& item, int pos, QChar c) {
   if (item.size() < pos)

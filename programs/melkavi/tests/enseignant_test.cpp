@@ -85,6 +85,12 @@ TEST_F(Enseignant, LesQuatreModesEtLeursFichiers) {
          choisitModule("27");
        },
        " 2/N/J/X/[///Septembre 2000/ 130/ 0/0/ 0/ 0/ 0/\r\n", " 2 ", {vbOK, vbOK}},
+      {"mode 3, module 64",
+       [this](Melkavi3& f) {
+         f.optModUnModule.setValue(true);
+         choisitModule("64");
+       },
+       " 2/N/J/X/\x80///Septembre 2000/ 130/ 0/0/ 0/ 0/ 0/\r\n", " 2 ", {vbOK, vbOK}},
   };
   for (const Cas& c : cas) {
     réinitialiseÉtat();
@@ -99,10 +105,11 @@ TEST_F(Enseignant, LesQuatreModesEtLeursFichiers) {
     EXPECT_TRUE(f_.fraChoix.Visible()) << c.nom;
   }
   EXPECT_EQ(titles(), QStringList({"", "CONFIRMATION", "", "CONFIRMATION", "", "ATTENTION", "VOTRE CHOIX...", "",
-                                   "VOTRE CHOIX..."}));
+                                   "VOTRE CHOIX...", "", "VOTRE CHOIX..."}));
   EXPECT_EQ(texts().at(0), "Actuellement, le mode de travail est le No  4.");
   EXPECT_EQ(texts().at(6), "Vous avez choisi le mode automatique\navec début au module No  130.");
   EXPECT_EQ(texts().at(8), "Vous allez imposer à vos élèves le module No  27:\n");
+  EXPECT_EQ(texts().at(10), "Vous allez imposer à vos élèves le module No  64:\n");
 }
 
 TEST_F(Enseignant, LesTamponsLesRefusEtLAnnulation) {

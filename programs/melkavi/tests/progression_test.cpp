@@ -41,6 +41,12 @@ ParamClasse réglages(const char* départ = "J", const char* marque = "N") {
   return p;
 }
 
+ParamClasse imposé(const char* module) {
+  ParamClasse p;
+  p.ModuleImposé = QString::fromUtf8(module);
+  return p;
+}
+
 const Cas kCas[] = {
     {"Mode0ArretEtape4", 0, {}, réglages(), Départ::Module, 1, 1, false, Fin::Arrêt, 4, {{2, u'A'}, {3, u'D'}},
      "         Le premier module a été commencé.",
@@ -52,6 +58,11 @@ const Cas kCas[] = {
     {"Mode0DernierModule", 0, {{2, QChar(64 + 130).unicode()}, {3, u'C'}}, réglages(), Départ::Module, 130, 3,
      false, Fin::FinDeModule, 0, {{4, u'B'}}, "         Le dernier jeu fait est le No  3.",
      "Tu as terminé le module No 130 (Le monde de demain)."},
+    // Modules 64 to 95 are stored as characters of codes 128 to 159, which
+    // the file's code page writes as other characters ("€" is 128).
+    {"Mode0FinDuModule63", 0, {{2, u'\x7f'}, {3, u'C'}}, réglages(), Départ::Module, 63, 3, false, Fin::FinDeModule,
+     0, {{2, u'€'}, {3, u'A'}}, "         Le module No  64 a été commencé. (Le boulanger).",
+     "Tu as terminé le module No 63 (Les fleurs)."},
     {"Mode0ToutFini", 0, {{4, u'B'}}, réglages(), Départ::ToutFini, 0, 0, false, Fin::Aucune, 0, {}, nullptr,
      nullptr},
     {"Mode0ModuleHorsDuCours", 0, {{2, QChar(64 + 140).unicode()}}, réglages(), Départ::Module, 1, 1, false,
@@ -76,9 +87,14 @@ const Cas kCas[] = {
      {}, nullptr, nullptr},
     {"Mode2MarqueChangee", 2, {{11, u'V'}, {12, u'B'}, {13, u'K'}}, réglages(), Départ::Module, 20, 1, true,
      Fin::Aucune, 0, {{11, u'W'}, {12, u'A'}, {13, u'A'}}, nullptr, nullptr},
+    {"Mode2ModuleImpose64", 2, {{11, u'W'}}, imposé("€"), Départ::Module, 64, 1, false, Fin::FinDeModule, 0,
+     {{12, u'B'}, {13, u'A'}, {83, u'B'}}, "              -No  64 : Le boulanger",
+     "Tu as terminé le module No 64 (Le boulanger)."},
     {"Mode3SansModule", 3, {}, réglages(), Départ::Choisir, 0, 0, false, Fin::Aucune, 0, {}, nullptr, nullptr},
     {"Mode3ModuleCommence", 3, {{16, u'F'}, {17, u'H'}}, réglages(), Départ::Reprendre, 5, 7, false, Fin::Arrêt, 9,
      {{16, u'F'}, {17, u'J'}}, "                 Module  5  Jeu No  9", nullptr},
+    {"Mode3Module70Commence", 3, {{16, u'‡'}, {17, u'H'}}, réglages(), Départ::Reprendre, 70, 7, false, Fin::Arrêt,
+     9, {{17, u'J'}}, "                 Module  70  Jeu No  9", nullptr},
     {"Mode3FinDuModule", 3, {{16, u'F'}, {17, u'H'}}, réglages(), Départ::Reprendre, 5, 7, false,
      Fin::FinDeModule, 0, {{16, u'A'}, {17, u'A'}}, "                 Module  0  Jeu No  0", nullptr},
 };

@@ -4,7 +4,9 @@
 // "MELKAVI": 199 fixed characters, then the waiting words (words the pupil
 // misspelt, each followed by "/"), which the short revision offers again.
 // A module n or step s is stored as a character: Chr(64 + n) for the
-// automatic modes, Chr(65 + n) for the pupil's own choice ("A" = none).
+// automatic modes, Chr(65 + n) for the pupil's own choice ("A" = none),
+// codes of the file's code page (Chr(128) is "€"), so that they survive
+// the file.
 //
 //   1        unused ("A")
 //   2, 3     mode 0 (automatic from module 1): module, step to resume
@@ -63,9 +65,7 @@ QString complété(const QString& item);
 QChar caractère(const QString& item, int pos);
 int valeur(const QString& item, int pos, int base);
 void écrit(QString& item, int pos, QChar c);
-inline void écritValeur(QString& item, int pos, int base, int n) {
-  écrit(item, pos, QChar(base + n));
-}
+void écritValeur(QString& item, int pos, int base, int n);
 
 // The waiting words, in order (a word may come more than once).
 QStringList motsEnAttente(const QString& item);

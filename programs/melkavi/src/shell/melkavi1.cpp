@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/process.h"
+#include "platform/textcodec.h"
 
 namespace melkavi {
 namespace {
@@ -46,7 +47,7 @@ common::ProgramIdentity identité() {
 
 QString numéro(int n) { return platform::numberText(n); }
 
-int module(const QString& caractère) { return caractère.isEmpty() ? 0 : caractère.at(0).unicode() - 64; }
+int module(const QString& caractère) { return caractère.isEmpty() ? 0 : platform::Asc(caractère) - 64; }
 
 } // namespace
 

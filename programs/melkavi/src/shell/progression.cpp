@@ -77,7 +77,7 @@ Départ choisitDépart(Etat& e) {
       écrit(item, kPosMarqueImposé, premier(p.MarqueImposé));
       àSauver = true;
     }
-    int n = premier(p.ModuleImposé).unicode() - 64;
+    int n = valeur(p.ModuleImposé, 1, 64);
     if (!dansLeCours(e, n))
       n = 1;
     const Départ::Cas cas = caractère(item, kPosImposéFini) == u'B' ? Départ::ImposéFini : Départ::Module;

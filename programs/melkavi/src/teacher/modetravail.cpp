@@ -8,6 +8,7 @@
 #include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/textcodec.h"
 
 namespace melkavi {
 using platform::RGB;
@@ -283,7 +284,7 @@ void Melkavi3::cmdChoixModule_Click() {
                          platform::vbOKCancel, QStringLiteral("VOTRE CHOIX...")) != platform::vbOK)
       return;
     nouveau.MarqueDépart = suivante(nouveau.MarqueDépart);
-    nouveau.ModuleDépart = QString(QChar(64 + n));
+    nouveau.ModuleDépart = platform::Chr(64 + n);
     nouveau.ModeTravail = 1;
     légende = QStringLiteral("MODE AUTOMATIQUE avec début au module No ") + n1(n) + u'.';
   } else if (optModUnModule.Value()) {
@@ -295,7 +296,7 @@ void Melkavi3::cmdChoixModule_Click() {
                          platform::vbOKCancel, QStringLiteral("VOTRE CHOIX...")) != platform::vbOK)
       return;
     nouveau.MarqueImposé = suivante(nouveau.MarqueImposé);
-    nouveau.ModuleImposé = QString(QChar(64 + n));
+    nouveau.ModuleImposé = platform::Chr(64 + n);
     nouveau.ModeTravail = 2;
     légende = QStringLiteral("UNIQUEMENT ETUDE DU MODULE No ") + n1(n) + u'.';
   } else {
