@@ -61,7 +61,7 @@ CalcMent::CalcMent()
   for (platform::TextBox* t : {&txtRép, &txtRépAléa})
     t->setBackColor(platform::RGB(255, 255, 0));
   lblOp.setVisible(false);
-  platform::setFont(picBidon, QStringLiteral("MS Sans Serif"), 12, true);
+  police(picBidon);   // the lists' font, whose rows it measures
   picBidon.setVisible(false);
 
   lblAppréciation.Move(1560, 5400, 6135, 1335);
@@ -138,15 +138,19 @@ void CalcMent::prépareListe(const QString& ligne) {
         "\nLa liste verte contient des opérations à faire de tête.\n"
         "Clique sur une des opérations et tu écriras son résultat dans la fenêtre jaune qui va apparaître.\n"
         "Tu valideras ce résultat en pressant ENTREE."));
-    HauteurLigne = std::round(picBidon.TextHeight(QStringLiteral("123")));
-    lstOp.setHeight(HauteurLigne / 2 + NbOps * HauteurLigne);
-    lstRép.setHeight(lstOp.Height());
-    txtRép.setHeight(HauteurLigne);
-    lstOp.setVisible(true);
     for (int i = 1; i <= NbOps; ++i) {
       lstOp.AddItem(texteOpération(OpsDonnées[i]));
       lstRép.AddItem(QStringLiteral(" "));
     }
+    HauteurLigne = std::round(picBidon.TextHeight(QStringLiteral("123")));
+    dimensionneListes();
+    // The measure may be smaller than the list's own rows: a row more
+    // than the list shows would be cut and the answer box not level with it.
+    while (!lstOp.LinesFit() && lstOp.Top() + lstOp.Height() < imaStop.Top()) {
+      HauteurLigne += 15;
+      dimensionneListes();
+    }
+    lstOp.setVisible(true);
     return;
   }
   lblConsigne.setCaption(QString::fromUtf8(
@@ -161,6 +165,12 @@ void CalcMent::prépareListe(const QString& ligne) {
     OpsDonnées[i] = texteOpération(OpsDonnées[i]);
   opérationSuivante();
   txtRépAléa.SetFocus();
+}
+
+void CalcMent::dimensionneListes() {
+  lstOp.setHeight(HauteurLigne / 2 + NbOps * HauteurLigne);
+  lstRép.setHeight(lstOp.Height());
+  txtRép.setHeight(HauteurLigne);
 }
 
 void CalcMent::opérationSuivante() {

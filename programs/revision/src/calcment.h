@@ -41,6 +41,7 @@ protected:
 private:
   void prépareListe(const QString& ligne);
   void prépareModèle(const QString& ligne);
+  void dimensionneListes();
   void opérationSuivante();
   void répondListe(platform::TextBox& E, const QString& R);
   void tireOpération();

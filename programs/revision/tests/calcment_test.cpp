@@ -48,6 +48,7 @@ TEST_F(CalcMentTest, TheListIsAnsweredInAnyOrderAndEndsWithAllResultsShown) {
                               "jaune qui va apparaître.\nTu valideras ce résultat en pressant ENTREE."));
   ASSERT_EQ(j.lstOp.ListCount(), 2);
   EXPECT_EQ(j.lstOp.List(0), "  12 + 7");
+  EXPECT_TRUE(j.lstOp.LinesFit());
   EXPECT_FALSE(j.lstRép.Visible());
   j.choisit(1);
   EXPECT_TRUE(j.txtRép.Visible());
