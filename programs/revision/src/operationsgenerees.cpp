@@ -15,10 +15,6 @@ int décimales(const QString& borne) {
   return point < 0 ? 0 : int(borne.size() - point - 1);
 }
 
-bool contientChiffre(const QString& t) {
-  return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
-}
-
 QString signe(QChar opérateur) {
   switch (opérateur.unicode()) {
   case u'+': return QStringLiteral(" + ");
@@ -64,7 +60,7 @@ ModèleCalcul ModèleCalcul::lis(const QString& t) {
   for (int i = 0; i <= m.NbOpérateurs; ++i) {
     const QString min = t.mid(s, p[2 * i] - s).trimmed();
     const QString max = t.mid(p[2 * i] + 1, p[2 * i + 1] - p[2 * i] - 1).trimmed();
-    if (!contientChiffre(min) || !contientChiffre(max) || nombre(max) < nombre(min))
+    if (nombre(max) < nombre(min))
       throw LigneInvalide();
     m.BornesMin << min;
     m.BornesMax << max;

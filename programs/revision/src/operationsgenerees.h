@@ -16,8 +16,9 @@ struct ModèleCalcul {
   QStringList BornesMin, BornesMax;
   int NbOpsModèle = 0;
   // Throws LigneInvalide for a template it cannot play: no operator, fewer
-  // "#" than its terms need, more than four terms, a bound that holds no
-  // number, an upper bound below the lower, or a divisor that can only be 0.
+  // "#" than its terms need, more than four terms, an upper bound below the
+  // lower, or a divisor that can only be 0. A bound or a count that is not a
+  // number reads 0.
   static ModèleCalcul lis(const QString& modèle);
 };
 

@@ -166,7 +166,6 @@ INSTANTIATE_TEST_SUITE_P(Lignes, CalcMentInvalide,
                                          " 5£Calcul Mental£ 1£1+1£ 2£ 2£", " 5£Calcul Mental£20 # 30 # 12£",
                                          " 5£Calcul Mental£20 # 30 + 60 # 12£",
                                          " 5£Calcul Mental£1#2+1#2+1#2+1#2+1#2#3£",
-                                         " 5£Calcul Mental£a # b + 1 # 2 # 3£",
                                          " 5£Calcul Mental£30 # 20 + 1 # 2 # 3£",
                                          " 5£Calcul Mental£10 # 20 / 0 # 0 # 3£"),
                          testing_support::ParamName());
@@ -202,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Tirage{"0.1 # 0.9 * 2 # 2 # 3", {0.0f}, "0,1 x 2", 0.2f},
                     Tirage{"100 # 500 / 100 # 100 # 20", {0.5f}, "300 : 100", 3},
                     Tirage{"1 # 9 + 1 # 9 + 1 # 9 + 1 # 9 # 5", {0.0f}, "1 + 1  +  1  +  1", 4},
+                    Tirage{"a # b + 1 # 1 # 3", {0.5f}, "0 + 1", 1},
                     Tirage{"10 # 10 / 0 # 2 # 3", {0.0f, 0.0f, 0.0f, 0.5f}, "10 : 1", 10}),
     testing_support::ParamName());
 
