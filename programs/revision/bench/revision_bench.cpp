@@ -4,13 +4,15 @@
 // revision of 998 exercises loaded, its lines read and told as text, a sheet
 // of 30,000 characters paged through, the pupils of one revision found
 // among 30 pupils' 300 sheets; the mental-calculation editor's calculator
-// and its templates.
+// and its templates; the player's draw of 100 operations from a template,
+// with its memory of the operations shown.
 #include "afficherevision.h"
 #include "calcul.h"
 #include "editeur.h"
 #include "etat.h"
 #include "fautes.h"
 #include "lignes.h"
+#include "operationsgenerees.h"
 #include "routines.h"
 #include "scores.h"
 #include "travail.h"
@@ -224,5 +226,18 @@ void BM_CalculeOpération(benchmark::State& state) {
       benchmark::DoNotOptimize(CalculeOpération(o));
 }
 BENCHMARK(BM_CalculeOpération)->Unit(benchmark::kMicrosecond);
+
+// 100 operations from a template that holds only 40 distinct ones: the
+// memory makes most draws repeat, and empties itself after ten repeats.
+void BM_TireOpérations100(benchmark::State& state) {
+  platform::Random::Randomize(1);
+  const revision::ModèleCalcul modèle = revision::ModèleCalcul::lis(QStringLiteral("1 # 4 * 1 # 10 # 100"));
+  for (auto _ : state) {
+    revision::TirageOpérations tirage(modèle);
+    for (int k = 0; k < 100; ++k)
+      benchmark::DoNotOptimize(tirage.tire(k));
+  }
+}
+BENCHMARK(BM_TireOpérations100)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "aiguille.h"
 
+#include "calcment.h"
 #include "etat.h"
 #include "fiche.h"
 #include "fichierseleve.h"
@@ -98,6 +99,7 @@ bool ensuiteJoueur(int type) {
   case 1: common::ensuiteMontre<OrdrAlph>(); return true;
   case 2: common::ensuiteMontre<GroupMot>(); return true;
   case 3: common::ensuiteMontre<NaturMot>(); return true;
+  case 5: common::ensuiteMontre<CalcMent>(); return true;
   default: return false;
   }
 }

@@ -3,57 +3,14 @@
 // player's judging.
 #include "fautes.h"
 #include "groupmot.h"
+#include "joueur_fixture.h"
 #include "naturmot.h"
 #include "ordralph.h"
-#include "revision_fixture.h"
 
 #include "common/ecrans.h"
 
 namespace revision::test {
 namespace {
-
-const QString L = QString::fromUtf8("£");
-const QString kSéparation = u'2' + QString(100, u'-') + L;
-
-class JoueurTest : public RevisionTest {
-protected:
-  JoueurTest() : RevisionTest(0.05f) {}
-  void SetUp() override {
-    RevisionTest::SetUp();
-    élève();
-    ASSERT_TRUE(ChargeFautes());
-  }
-  void TearDown() override {
-    joueur_.reset();
-    RevisionTest::TearDown();
-  }
-
-  template <class T>
-  T& joue(const char* ligne, int type) {
-    Etat& e = état();
-    e.LigneExercice = QString::fromUtf8(ligne);
-    e.TypeEnCours = int16_t(type - 1);
-    e.FicheTravail.clear();
-    auto joueur = std::make_unique<T>();
-    T& j = *joueur;
-    joueur_ = std::move(joueur);
-    j.Load();
-    return j;
-  }
-
-  // The items of the sheet, each without its "£".
-  static QStringList pièces() {
-    QStringList p = état().FicheTravail.split(L);
-    p.removeLast();
-    return p;
-  }
-  static std::array<int, 3> compte() {
-    const Etat& e = état();
-    return {e.NbRépEx, e.BonnesRépEx, e.FautesExo};
-  }
-
-  std::unique_ptr<platform::Form> joueur_;
-};
 
 constexpr char kClassement[] =
     " 1£ordre alphabétique£ 3£pomme£ cerise £abricot£abricot£cerise£pomme£";
