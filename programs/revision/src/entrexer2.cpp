@@ -9,6 +9,7 @@
 #include "routines.h"
 #include "zarurora.h"
 
+#include "common/listes.h"
 #include "common/scaling.h"
 
 #include "platform/appearance.h"
@@ -290,7 +291,7 @@ void EntrExer2::txtRépRe_KeyPress(int& KeyAscii) {
 }
 
 void EntrExer2::lblCmdTerminéRE_Click() {
-  const QStringList éléments = editeur::lignes(lstMotsRE), réponses = editeur::lignes(lstRépRE);
+  const QStringList éléments = common::ÉlémentsDe(lstMotsRE), réponses = common::ÉlémentsDe(lstRépRE);
   if (const QString refus = RefusRE(txtPhRE.Text(), éléments, réponses); !refus.isEmpty())
     return dit(refus, platform::vbCritical);
   for (const QString& t : QStringList{txtConsigneRE.Text(), txtPhRE.Text()} + réponses)
@@ -315,7 +316,7 @@ void EntrExer2::lblConsigneRE_Click() {
   LigneExercice13 l;
   l.consigne = txtConsigneRE.Text();
   l.texte = txtPhRE.Text();
-  l.remplacements = editeur::lignes(lstRépRE);
+  l.remplacements = common::ÉlémentsDe(lstRépRE);
   stocke(fraRE, lblConsigneRE, l.écris());
   videRE();
   fraUnePhRE.setCaption({});

@@ -4,6 +4,7 @@
 #include "apparence.h"
 #include "editeur.h"
 
+#include "common/listes.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
@@ -23,13 +24,6 @@ inline void remplit(platform::ListBox& l, const QStringList& t) {
   l.Clear();
   for (const QString& s : t)
     l.AddItem(s);
-}
-
-inline QStringList lignes(const platform::ListBox& l) {
-  QStringList t;
-  for (int i = 0; i < l.ListCount(); ++i)
-    t << l.List(i);
-  return t;
 }
 
 // A list that changes only by the mouse.

@@ -5,6 +5,7 @@
 
 #include "entrexer_commun.h"
 
+#include "common/listes.h"
 #include "common/scaling.h"
 
 #include "platform/files.h"
@@ -445,7 +446,7 @@ void EntrExer::lblConsignePR_Click() {
   LigneExercice10 l;
   for (int i = 0; i < lstQPR.ListCount(); ++i)
     l.questions << LigneExercice10::Question{lstQPR.List(i), lstRépPR.List(i)};
-  l.intrus = lignes(lstIntrusPR);
+  l.intrus = common::ÉlémentsDe(lstIntrusPR);
   l.affichage = int16_t(ChoixAffRép_);
   stocke(fraPR, lblConsignePR, l.écris());
   lblConsignePR.setBackColor(kRougeClair);
@@ -663,7 +664,7 @@ void EntrExer::txtTri_KeyPress(int colonne, int& KeyAscii) {
     return dit(kRienÉcrit, platform::vbOKOnly, "ATTENTION");
   if (!texteAccepté(texte))
     return;
-  if (lignes(liste).contains(texte) &&
+  if (common::ÉlémentsDe(liste).contains(texte) &&
       MsgBox(QString::fromUtf8("Ce mot a déjà été écrit. Voulez-vous le mettre en double ?"),
              platform::vbYesNo | platform::vbInformation) == platform::vbNo)
     return;
@@ -737,8 +738,8 @@ void EntrExer::lblConsigneTri_Click() {
     return;
   LigneExercice11 l;
   for (int i = 0; i < NbCatégories_; ++i)
-    l.catégories << LigneExercice11::Catégorie{lstCatTri.List(i), lignes(lstTri(i))};
-  l.intrus = lignes(lstTri(NbCatégories_));
+    l.catégories << LigneExercice11::Catégorie{lstCatTri.List(i), common::ÉlémentsDe(lstTri(i))};
+  l.intrus = common::ÉlémentsDe(lstTri(NbCatégories_));
   l.ordre = OrdreAlpha_;
   stocke(fraTri, lblConsigneTri, l.écris());
   lblCmdAnnulerTri_Click();
@@ -1001,7 +1002,7 @@ void EntrExer::imaOkEC_Click() {
   if (lstRépMêmeEC.ListCount() == 0)
     return dit(kRienÉcrit, platform::vbCritical);
   QString réponses;
-  for (const QString& r : lignes(lstRépMêmeEC))
+  for (const QString& r : common::ÉlémentsDe(lstRépMêmeEC))
     réponses += r + u'/';
   lstRépEC.AddItem(réponses);
   lstRépMêmeEC.Clear();

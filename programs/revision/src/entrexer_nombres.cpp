@@ -6,6 +6,7 @@
 #include "entrexer_commun.h"
 
 #include "common/lexique.h"
+#include "common/listes.h"
 
 #include "platform/files.h"
 
@@ -143,7 +144,7 @@ void EntrExer::txtMotOA_KeyPress(int& KeyAscii) {
 }
 
 void EntrExer::lblCmdOkOA_Click() {
-  const QStringList entrées = lignes(lstMotsOA);
+  const QStringList entrées = common::ÉlémentsDe(lstMotsOA);
   if (entrées.isEmpty())
     return attention(kRienÉcrit);
   if (entrées.size() == 1)
@@ -182,8 +183,8 @@ void EntrExer::lblExpliOA_Click() {
     return;
   LigneExercice1 l;
   l.ordre = TypeOrdre_;
-  l.entrées = lignes(lstMotsOA);
-  l.attendus = lignes(l.numérique() ? lstRépNbrOA : lstRépOA);
+  l.entrées = common::ÉlémentsDe(lstMotsOA);
+  l.attendus = common::ÉlémentsDe(l.numérique() ? lstRépNbrOA : lstRépOA);
   stocke(fraOA, lblExpliOA, l.écris());
   lstRépOA.Clear();
   lstRépNbrOA.Clear();

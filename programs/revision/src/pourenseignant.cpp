@@ -11,6 +11,7 @@
 
 #include "common/choixdossier.h"
 #include "common/ecrans.h"
+#include "common/listes.h"
 #include "common/reecriture.h"
 #include "common/scaling.h"
 
@@ -85,12 +86,6 @@ void picture(platform::Image& i, Image quelle, double gauche, double haut, doubl
   BoutonImage(i, quelle, gauche, haut, côté);
 }
 
-QStringList éléments(const platform::ListBox& l) {
-  QStringList t;
-  for (int i = 0; i < l.ListCount(); ++i)
-    t << l.List(i);
-  return t;
-}
 
 } // namespace
 
@@ -311,7 +306,7 @@ void PourEnseignant::relie() {
     lstRévChangerOrdreEx.setVisible(true);
   };
   lblCmdSauveChangerOrdreEx.Click = [this] {
-    if (EnregistreNouvelOrdre(révisionOrdre_, éléments(lstDest), lstOrig.ListCount()))
+    if (EnregistreNouvelOrdre(révisionOrdre_, common::ÉlémentsDe(lstDest), lstOrig.ListCount()))
       imaQuitterChangerOrdreEx.Click();
   };
   imaQuitterChangerOrdreEx.Click = [this] {
@@ -328,7 +323,7 @@ void PourEnseignant::relie() {
     QList<bool> choix;
     for (int i = 0; i < lstSuppRév.ListCount(); ++i)
       choix << lstSuppRév.Selected(i);
-    const QStringList reste = SupprimeRévisions(éléments(lstSuppRév), choix);
+    const QStringList reste = SupprimeRévisions(common::ÉlémentsDe(lstSuppRév), choix);
     lstSuppRév.Clear();
     for (const QString& nom : reste)
       lstSuppRév.AddItem(nom);
@@ -636,13 +631,13 @@ void PourEnseignant::txtNewCré_KeyPress(int& KeyAscii) {
   if (KeyAscii != 13)
     return;
   KeyAscii = 0;
-  const NomProposé nom = NomDeRévision(txtNewCré.Text(), éléments(lstRévCré));
+  const NomProposé nom = NomDeRévision(txtNewCré.Text(), common::ÉlémentsDe(lstRévCré));
   if (!nom.accepté()) {
     dit(nom.refus, platform::vbExclamation);
     return;
   }
   try {
-    const QStringList lignes = éléments(lstNewCré);
+    const QStringList lignes = common::ÉlémentsDe(lstNewCré);
     common::RéécritFichier(dansLaClasse(nom.nom + QStringLiteral(".rvt")), [&](platform::TextFile& f) {
       f.printNumber(double(lignes.size()));
       for (const QString& l : lignes)

@@ -6,6 +6,8 @@
 #include "entrexer_fixture.h"
 #include "revision_fixture.h"
 
+#include "common/listes.h"
+
 #include <optional>
 
 namespace revision::test {
@@ -40,7 +42,7 @@ TEST_F(EntrExer2Test, TheReplacingEntriesGiveTheirLineAndTheAutosave) {
   remplacer(QString::fromUtf8("Mets les verbes entre parenthèses à l'imparfait."),
             QString::fromUtf8("Quand le vent (souffle), les feuilles (bougent) et les branches (s'agitent)."),
             {"soufflait", "bougeaient", "s'agitaient"});
-  EXPECT_EQ(editeur::lignes(é().lstMotsRE), (QStringList{"souffle", "bougent", "s'agitent"}));
+  EXPECT_EQ(common::ÉlémentsDe(é().lstMotsRE), (QStringList{"souffle", "bougent", "s'agitent"}));
   é().lblConsigneRE.Click();   // not validated: nothing stored
   EXPECT_EQ(état().NbExercices, 0);
   boxes().answer(platform::vbYes);
@@ -117,7 +119,7 @@ TEST_F(EntrExer2Test, TheExampleFillsThePanelAndLocksIt) {
     boxes().answer(platform::vbYes);
     é().lblCmdVoirEx.Click();
   }
-  EXPECT_EQ(editeur::lignes(é().lstRépRE),
+  EXPECT_EQ(common::ÉlémentsDe(é().lstRépRE),
             (QStringList{"ICI, LES REPONSES DE L'ELEVE", "soufflait", "bougeaient", "s'agitaient"}));
   EXPECT_FALSE(é().fraUnePhRE.Enabled());
   EXPECT_FALSE(é().lblCmdTerminéRE.Enabled());
