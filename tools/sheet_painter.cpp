@@ -700,12 +700,18 @@ private:
   //   rect|round <colour> <x> <y> <w> <h> filled, outlined a shade darker
   //   poly <colour> <x> <y> <x> <y> ...   a filled polygon
   //   line <colour> <width> <x> <y> ...   a line through the points
+  //   write <colour> <word> <x> <y> <size> <angle>
+  //                                       a word in bold letters, centred,
+  //                                       size the letters' height, turned
+  //                                       by angle degrees anticlockwise
   void sceneItem(const QRectF& r, const QStringList& words) {
     const auto fail = [&] {
       problems_ << QStringLiteral("\"%1\" is no scene item").arg(words.join(' '));
     };
     if (words.size() < 2)
       return fail();
+    if (words[0] == QLatin1String("write"))
+      return words.size() == 7 && sceneWord(r, words) ? void() : fail();
     QList<double> v;
     for (const QString& word : words.mid(2)) {
       bool ok = false;
@@ -760,6 +766,32 @@ private:
     } else {
       fail();
     }
+  }
+
+  bool sceneWord(const QRectF& r, const QStringList& words) {
+    const QColor ink = QColor::fromString(words[1]);
+    QList<double> v;
+    for (const QString& word : words.mid(3)) {
+      bool ok = false;
+      v << word.toDouble(&ok);
+      if (!ok)
+        return false;
+    }
+    if (!ink.isValid())
+      return false;
+    QFont font(kTextFamily);
+    font.setBold(true);
+    font.setPixelSize(std::max(1, int(v[2] * std::min(r.width(), r.height()))));
+    p_.save();
+    p_.translate(r.left() + v[0] * r.width(), r.top() + v[1] * r.height());
+    p_.rotate(-v[3]);
+    p_.setFont(font);
+    p_.setPen(ink);
+    const QFontMetricsF metrics(font);
+    const QRectF box = metrics.boundingRect(words[2]);
+    p_.drawText(QPointF(-box.width() / 2, metrics.ascent() / 2 - metrics.descent() / 2), words[2]);
+    p_.restore();
+    return true;
   }
 
   QString text(const QString& key, const QString& fallback = {}) const {

@@ -31,7 +31,8 @@
 //                                          black, 2 grey, 3 white
 //   scene    items [back back2 subject]    a drawing made of items separated
 //                                          by ";" (emoji, rect, round, poly,
-//                                          line, tag; see sceneItem) on back, or on
+//                                          line, tag, write: a word turned by
+//                                          an angle; see sceneItem) on back, or on
 //                                          a diagonal gradient to back2; the
 //                                          subject names what it shows and is
 //                                          not drawn

@@ -216,6 +216,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Drawing{"card number=36", {600, 885}}),
     testing_support::ParamName());
 
+// A word of a scene turned by its angle: its letters run up the diagonal
+// (up to the right, as a title across a picture), flat when not turned.
+TEST(SheetScenes, WriteAWordTurnedByItsAngle) {
+  const auto paint = [](const char* angle) {
+    QStringList errors;
+    const QImage sheet = painted(
+        QStringLiteral("sheet 3000 3000\ncut 0 0 3000 3000\n"
+                       "draw scene items=\"write #000000 MULTIPLICATION 0.5 0.5 0.08 %1\"\n")
+            .arg(QLatin1String(angle)),
+        &errors);
+    EXPECT_THAT(lines(errors), IsEmpty());
+    return sheet;
+  };
+  const auto dark = [](const QImage& sheet, int x, int y) { return qGray(sheet.pixel(x, y)) < 100; };
+  const auto inked = [&](const QImage& sheet) {
+    QRect ink;
+    for (int y = 0; y < sheet.height(); ++y)
+      for (int x = 0; x < sheet.width(); ++x)
+        if (dark(sheet, x, y))
+          ink |= QRect(x, y, 1, 1);
+    return ink;
+  };
+  const QRect flat = inked(paint("0"));
+  EXPECT_GT(flat.width(), 5 * flat.height());
+  const QImage sheet = paint("45");
+  const QRect turned = inked(sheet);
+  EXPECT_NEAR(turned.width(), turned.height(), turned.width() / 6);
+  EXPECT_GT(turned.width(), 2 * flat.height());
+  const QPoint c = turned.center();
+  int upRight = 0, upLeft = 0;
+  for (int y = turned.top(); y < c.y(); ++y)
+    for (int x = turned.left(); x <= turned.right(); ++x)
+      if (dark(sheet, x, y))
+        ++(x > c.x() ? upRight : upLeft);
+  EXPECT_GT(upRight, 10 * std::max(1, upLeft)) << "the word climbs to the right";
+}
+
 struct PaintError {
   const char* draw;
   const char* error;
@@ -245,6 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaintError{"draw word text=\"UN MOT BEAUCOUP TROP LONG POUR CE BOUTON\"",
                    "line 3: \"UN MOT BEAUCOUP TROP LONG POUR CE BOUTON\" is too long to read "
                    "in its cell"},
+        PaintError{"draw scene items=\"write blurple MOT 0.5 0.5 0.2 30\"",
+                   "line 3: \"write blurple MOT 0.5 0.5 0.2 30\" is no scene item"},
+        PaintError{"draw scene items=\"write red MOT 0.5 0.5 0.2\"",
+                   "line 3: \"write red MOT 0.5 0.5 0.2\" is no scene item"},
         PaintError{"cut 1500 0 1050 600\ndraw stop", "line 4: its cuts share no whole pixel"}),
     testing_support::ParamName());
 

@@ -42,6 +42,13 @@ int réponse(const QString& texte) {
   return int(n);
 }
 
+// A small picture button: stretched to its place, bordered under the pointer.
+void boutonImage(platform::Image& b) {
+  b.setStretch(true);
+  b.setBorderStyle(0);
+  b.MouseMove = [&b](int, int, double, double) { b.setBorderStyle(1); };
+}
+
 void chiffresSeuls(int& KeyAscii, bool étoile) {
   if (KeyAscii == 8 || KeyAscii == 13 || (KeyAscii >= '0' && KeyAscii <= '9') || (étoile && KeyAscii == '*'))
     return;
@@ -57,20 +64,12 @@ TitreGen::TitreGen() : platform::Form(QStringLiteral("titregen")) {
   setBorderStyle(0);
   setWindowState(vbMaximized);
   Move(0, 0, 9600, 7200);
-  Dessin1.setCaption(u("MULTIPLICATION\n\nMULTIPLICATION"));
-  Dessin1.setAlignment(platform::vbCenter);
-  Dessin1.setBackColor(platform::RGB(255, 255, 192));
-  Dessin1.setForeColor(platform::RGB(0, 0, 192));
-  platform::setFont(Dessin1, QStringLiteral("Times New Roman"), 48, true);
-  for (platform::Label* b : {&imaRetPrésentationKW, &imaSuitePrésentationKW}) {
-    b->setAlignment(platform::vbCenter);
-    b->setBackColor(platform::RGB(0, 128, 255));
-    b->setForeColor(platform::vbWhite);
-    platform::setFont(*b, QStringLiteral("Arial"), 9.75, true);
-    b->MouseMove = [b](int, int, double, double) { b->setBorderStyle(1); };
-  }
-  caption(imaRetPrésentationKW, "Retour");
-  caption(imaSuitePrésentationKW, "Suite");
+  Dessin1.setStretch(true);
+  Dessin1.setPicture(common::planche(QStringLiteral("multiplication.bmp")));
+  imaRetPrésentationKW.setPicture(common::planche(QStringLiteral("retourkw.bmp")));
+  imaSuitePrésentationKW.setPicture(common::planche(QStringLiteral("suitekw.bmp")));
+  for (platform::Image* b : {&imaRetPrésentationKW, &imaSuitePrésentationKW})
+    boutonImage(*b);
   imaRetPrésentationKW.Move(120, 0, 615, 375);
   imaSuitePrésentationKW.Move(0, 0, 615, 375);
   Dessin1.MouseMove = [this](int, int, double, double) {
@@ -192,6 +191,9 @@ Mult::Mult() : platform::Form(QStringLiteral("mult")) {
   repf.Click = [this] { incrémente(repf); };
   lblRetour.Click = [this] { Unload(); };
   lblRetour.MouseMove = [this](int, int, double, double) { lblRetour.setBorderStyle(1); };
+  retMultKW.setPicture(common::planche(QStringLiteral("retourkw.bmp")));
+  boutonImage(retMultKW);
+  retMultKW.Click = [this] { Unload(); };
 }
 
 void Mult::dessine() {
@@ -321,6 +323,7 @@ void Mult::dessine() {
   caption(lblRetour, "Retour");
   lblRetour.setForeColor(platform::vbBlue);
   lblRetour.setAlignment(platform::vbCenter);
+  place(retMultKW, 8580, 5880, 615, 375);
 }
 
 void Mult::Form_Load() {
@@ -346,6 +349,12 @@ void Mult::Form_Load() {
   colorie();
   for (int k = 0; k < 100; ++k)
     nb(k).setCaption(QString::number(k));
+  retMultKW.setTop(table(0).Top());
+}
+
+void Mult::Form_MouseMove(int, int, double, double) {
+  lblRetour.setBorderStyle(0);
+  retMultKW.setBorderStyle(0);
 }
 
 mult::Tables Mult::tablesCochées() const {

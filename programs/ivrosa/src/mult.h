@@ -15,9 +15,9 @@ namespace ivrosa {
 class TitreGen : public platform::Form {
 public:
   TitreGen();
-  platform::Label Dessin1{this, "Dessin1"};
-  platform::Label imaRetPrésentationKW{this, "imaRetPrésentationKW"};
-  platform::Label imaSuitePrésentationKW{this, "imaSuitePrésentationKW"};
+  platform::Image Dessin1{this, "Dessin1"};
+  platform::Image imaRetPrésentationKW{this, "imaRetPrésentationKW"};
+  platform::Image imaSuitePrésentationKW{this, "imaSuitePrésentationKW"};
   platform::TimerControl minuterie{this, "minuterie"};
 
   void Form_Load() override;
@@ -71,6 +71,7 @@ public:
   platform::Label nsol{this, "nsol"};
   platform::Label sol{this, "sol"};
   platform::Label lblRetour{this, "lblRetour"};
+  platform::Image retMultKW{this, "retMultKW"};
   platform::Menu mnuOptions{this, "mnuOptions"};
   platform::Menu mnuCasGénéral{this, "mnuCasGénéral", &mnuOptions};
   platform::Menu mnuEtude{this, "mnuEtude", &mnuOptions};
@@ -91,6 +92,7 @@ public:
   platform::Menu mnuAPropos{this, "mnuAPropos"};
 
   void Form_Load() override;
+  void Form_MouseMove(int button, int shift, double x, double y) override;
 
   // The menu's kinds and buttons.
   void entréeGrille(int niveau);

@@ -42,7 +42,7 @@ protected:
     write("résultats/CM1/LEA.res", kAutreSection);
     for (const char* fichier : {"iconesvt.bmp", "iconesfl.bmp", "grille.ivp", "BoutonNoir.ICO", "BoutonInfo.ICO",
                                 "BoutonStop.ICO", "BoutonInterro.ICO", "verskw.bmp", "annulerchoix.bmp", "imaIvrosaZozodu.ivr",
-                                "imaIvrosaZozoduLaCour.ivr"})
+                                "imaIvrosaZozoduLaCour.ivr", "multiplication.bmp", "retourkw.bmp", "suitekw.bmp"})
       QFile::copy(QStringLiteral(SUITE_DIR "/") + fichier, path(fichier));
   }
 

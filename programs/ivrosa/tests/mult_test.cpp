@@ -8,6 +8,8 @@
 #include "methode.h"
 #include "mult.h"
 
+#include <QSet>
+
 
 namespace ivrosa::test {
 namespace {
@@ -42,6 +44,44 @@ TEST_F(Entraîneur, TheTitleScreenGoesOnOnceOrGoesBack) {
   t.imaRetPrésentationKW.Click();
   EXPECT_FALSE(common::écranNommé());
   EXPECT_FALSE(t.minuterie.Enabled());
+}
+
+// A picture drawn, not an empty or one-coloured rectangle.
+int couleurs(const QImage& image) {
+  QSet<QRgb> vues;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2)
+      vues.insert(image.pixel(x, y));
+  return int(vues.size());
+}
+
+TEST_F(Entraîneur, TheTitlePictureAndTheSmallButtonsAreDrawnAndBorderedUnderThePointer) {
+  TitreGen t;
+  t.Show();
+  EXPECT_EQ(t.Dessin1.Picture().size(), QSize(640, 480));
+  EXPECT_TRUE(t.Dessin1.Stretch());
+  for (platform::Image* b : {&t.Dessin1, &t.imaRetPrésentationKW, &t.imaSuitePrésentationKW})
+    EXPECT_GT(couleurs(b->Picture()), 3) << b->Name().toStdString();
+  t.imaSuitePrésentationKW.MouseMove(0, 0, 10, 10);
+  t.imaRetPrésentationKW.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(t.imaSuitePrésentationKW.BorderStyle(), 1);
+  EXPECT_EQ(t.imaRetPrésentationKW.BorderStyle(), 1);
+  t.Dessin1.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(t.imaSuitePrésentationKW.BorderStyle(), 0);
+  EXPECT_EQ(t.imaRetPrésentationKW.BorderStyle(), 0);
+
+  Mult m;
+  m.Show();
+  EXPECT_GT(couleurs(m.retMultKW.Picture()), 3);
+  EXPECT_EQ(m.retMultKW.Top(), m.table(0).Top()) << "on the row of the tables' boxes";
+  m.retMultKW.MouseMove(0, 0, 10, 10);
+  m.lblRetour.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(m.retMultKW.BorderStyle(), 1);
+  m.Form_MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(m.retMultKW.BorderStyle(), 0);
+  EXPECT_EQ(m.lblRetour.BorderStyle(), 0);
+  m.retMultKW.Click();
+  EXPECT_FALSE(m.isLoaded());
 }
 
 TEST_F(Entraîneur, TheGridFollowsTheTicksAndSixNumbersLeadToTheVerification) {
