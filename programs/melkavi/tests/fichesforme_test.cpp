@@ -127,6 +127,25 @@ TEST_F(FormeFiches, LAccueilEtSesListes) {
             "élèves.");
 }
 
+// The labels that act as buttons in a panel's "Choix terminé ?" frame are
+// told apart by the black between them: two that touch read as one blue
+// button, and a click near the edge of one reaches the other.
+TEST_F(FormeFiches, LesBoutonsDUnPanneauNeSeTouchentPas) {
+  const std::vector<std::vector<const platform::Label*>> panneaux{
+      {&f_.lblCmdFinMotsOk, &f_.lblCmdFinMotsAnn, &f_.lblCmdFinMotsImp, &f_.lblCmdFinMotsOpt,
+       &f_.lblCmdMotsPleinEcran},
+      {&f_.lblcmdFinPhTxOk, &f_.lblCmdFinPhTxAnn, &f_.lblCmdFinPhTxImp, &f_.lblCmdFinPhTxOpt,
+       &f_.lblCmdFinPhTxPleinEcran}};
+  const auto rectangle = [](const platform::Label* l) {
+    return QRectF(l->Left(), l->Top(), l->Width(), l->Height());
+  };
+  for (const auto& boutons : panneaux)
+    for (std::size_t i = 0; i < boutons.size(); ++i)
+      for (std::size_t j = i + 1; j < boutons.size(); ++j)
+        EXPECT_FALSE(rectangle(boutons[i]).adjusted(0, 0, 30, 30).intersects(rectangle(boutons[j])))
+            << boutons[i]->Caption().toStdString() << " / " << boutons[j]->Caption().toStdString();
+}
+
 TEST_F(FormeFiches, ChangerDeTailleVideLAperçu) {
   f_.txtImprime.setText("Un document.");
   f_.cmbTaille.setListIndex(5);

@@ -180,12 +180,12 @@ void Imprime::dessine() {
   cmdAidePrés.Move(1680, 360, 600, 375);
   cmdAidePrés.setCaption(QStringLiteral("AIDE"));
   cadre(fraFin, "Choix terminé ?", vbYellow);
-  fraFin.Move(120, 5040, 2400, 1320);
+  fraFin.Move(120, 5040, 2400, 1500);
   bouton(lblcmdFinPhTxOk, "OK", 120, 260, 1020);
   bouton(lblCmdFinPhTxAnn, "Annuler", 1260, 260, 1020);
   bouton(lblCmdFinPhTxImp, "Imprimer", 120, 680, 1020);
   bouton(lblCmdFinPhTxOpt, "Options", 1260, 680, 1020);
-  bouton(lblCmdFinPhTxPleinEcran, "Plein écran", 120, 1000, 2160);
+  bouton(lblCmdFinPhTxPleinEcran, "Plein écran", 120, 1100, 2160);
   lblCmdFinPhTxPleinEcran.setHeight(300);
   for (platform::Frame* f : {&fraTrous, &fraMoDéf, &fraPrés})
     f->setEnabled(false);
