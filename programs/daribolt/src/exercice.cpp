@@ -206,6 +206,14 @@ void virg_point(QString& texte) {
     texte[i] = u'.';
 }
 
+void habilleLigneScore(platform::Label& lblScore, const QColor& fond) {
+  lblScore.setAlignment(platform::vbCenter);
+  lblScore.setBorderStyle(1);
+  lblScore.setWordWrap(true);
+  lblScore.setBackColor(fond);
+  lblScore.setForeColor(platform::colours::vbCyan);
+}
+
 QString ligneScore(const QString& entreTitres, const QString& avantComptes, const QString& aprèsNom) {
   const Module& m = module();
   return m.NomElève() + aprèsNom + m.TitreExercice + entreTitres + m.TitreNiveau + avantComptes +

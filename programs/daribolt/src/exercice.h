@@ -108,6 +108,9 @@ void virg_point(QString& texte);
 
 // NomElève + `aprèsNom` + TitreExercice + `entreTitres` + TitreNiveau +
 // `avantComptes` + "Coups réussis : " and "Coups joués : " with their counts.
+// The score line's look in the exercises: centred, bordered, wrapped, cyan
+// on the form's colour.
+void habilleLigneScore(platform::Label& lblScore, const QColor& fond);
 QString ligneScore(const QString& entreTitres, const QString& avantComptes,
                    const QString& aprèsNom = QStringLiteral("  -  "));
 

@@ -81,11 +81,7 @@ void Teba3::dessine() {
   lblAide.setForeColor(vbWhite);
   platform::setFont(lblAide, QStringLiteral("Arial"), 12, true);
   lblScore.Move(1440, 5640, 7695, 855);   // the exercise's long title on two lines
-  lblScore.setAlignment(platform::vbCenter);
-  lblScore.setBorderStyle(1);
-  lblScore.setWordWrap(true);
-  lblScore.setBackColor(kBleuFoncé);
-  lblScore.setForeColor(vbCyan);
+  habilleLigneScore(lblScore, kBleuFoncé);
   platform::setFont(lblScore, QStringLiteral("Times New Roman"), 9);
   picStop.Move(120, 5640, cellules::kStop.width, cellules::kStop.height);
   picAide.Move(360, 4800, cellules::kAide.width, cellules::kAide.height);

@@ -142,11 +142,7 @@ void Teba4::dessine() {
   picStop.setBackColor(kNavy);
   // Beside the stop picture, on two lines: the titles and the counts do not hold on one.
   lblScore.Move(1440, 5040, 7815, 615);
-  lblScore.setWordWrap(true);
-  lblScore.setAlignment(platform::vbCenter);
-  lblScore.setBorderStyle(1);
-  lblScore.setBackColor(kNavy);
-  lblScore.setForeColor(vbCyan);
+  habilleLigneScore(lblScore, kNavy);
   platform::setFont(lblScore, QStringLiteral("Arial"), 8.25, true);
 
   boîte.placeBornes(120, 6360, 9480, 120);

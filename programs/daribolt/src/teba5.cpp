@@ -179,11 +179,7 @@ void Teba5::dessine() {
 
   picStop.Move(240, 5640, cellules::kStop.width, cellules::kStop.height);
   lblScore.Move(1560, 6120, 7575, 615);
-  lblScore.setAlignment(platform::vbCenter);
-  lblScore.setBorderStyle(1);
-  lblScore.setWordWrap(true);
-  lblScore.setBackColor(kBleuNuit);
-  lblScore.setForeColor(vbCyan);
+  habilleLigneScore(lblScore, kBleuNuit);
   platform::setFont(lblScore, QStringLiteral("Arial"), 9, true);
   lblCmdAccords.Move(5160, 5400, 3975, 495);
   lblCmdAccords.setCaption(QStringLiteral("Accord de vingt et cent - Traits d'union"));

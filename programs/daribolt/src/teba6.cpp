@@ -79,11 +79,7 @@ void Teba6::dessine() {
   lblOui.setVisible(false);
   lblScore.Move(1440, 6000, 6855, 855);   // the exercise's long title on two lines
   lblScore.setCaption(QStringLiteral(" "));
-  lblScore.setAlignment(platform::vbCenter);
-  lblScore.setBorderStyle(1);
-  lblScore.setWordWrap(true);
-  lblScore.setBackColor(kBleuNuit);
-  lblScore.setForeColor(vbCyan);
+  habilleLigneScore(lblScore, kBleuNuit);
   platform::setFont(lblScore, QStringLiteral("Arial"), 9, true);
   lblRègle.Move(480, 4320, 8895, 1335);
   lblRègle.setBackColor(kBleuNuit);

@@ -97,11 +97,7 @@ void Teba7::dessine() {
   picStop.Move(600, 5400, cellules::kStopJeu.width, cellules::kStopJeu.height);
   picStop.setBackColor(vbBlack);
   lblScore.Move(1920, 5760, 7455, 615);
-  lblScore.setAlignment(platform::vbCenter);
-  lblScore.setBorderStyle(1);
-  lblScore.setWordWrap(true);
-  lblScore.setBackColor(vbBlack);
-  lblScore.setForeColor(vbCyan);
+  habilleLigneScore(lblScore, vbBlack);
   platform::setFont(lblScore, QStringLiteral("Arial"), 9, true);
 
   boîte.placeBornes(120, 5640, 9600, 0);

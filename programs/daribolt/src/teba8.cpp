@@ -118,11 +118,7 @@ void Teba8::dessine() {
   picStop.Move(120, 5520, cellules::kStop.width, cellules::kStop.height);
   picStop.setBackColor(kBleuNuit);
   lblScore.Move(1560, 6360, 7935, 615);
-  lblScore.setAlignment(platform::vbCenter);
-  lblScore.setBorderStyle(1);
-  lblScore.setWordWrap(true);
-  lblScore.setBackColor(kBleuNuit);
-  lblScore.setForeColor(vbCyan);
+  habilleLigneScore(lblScore, kBleuNuit);
   platform::setFont(lblScore, QStringLiteral("Times New Roman"), 12);
   lblScore.setVisible(false);
 
