@@ -8,7 +8,9 @@
 # target name every target runs, one after the other. What a run finds
 # that is new stays in build-fuzz/fuzz/corpus/<target>, and an input that
 # crashed in build-fuzz/fuzz/crashes/. FUZZ_JOBS sets the build's jobs,
-# FUZZ_FLAGS adds libFuzzer options ("-max_len=1024").
+# FUZZ_FLAGS adds libFuzzer options ("-max_len=1024"). FUZZ_SEED sets the
+# draw: 1 by default, so that a run on a fresh clone finds what the same
+# run found here; 0 draws a new one each run, for a longer search.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 inputs=${1:-20000}
@@ -34,5 +36,5 @@ for target in "${targets[@]}"; do
   mkdir -p "$out/corpus/$target"
   echo "Fuzzing $target: $inputs inputs"
   "$out/bin/$target" -runs="$inputs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/crashes/$target-" "${flags[@]}" "$out/corpus/$target" "$out/seeds/$target"
+    -seed="${FUZZ_SEED:-1}" -artifact_prefix="$out/crashes/$target-" "${flags[@]}" "$out/corpus/$target" "$out/seeds/$target"
 done

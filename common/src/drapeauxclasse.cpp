@@ -9,7 +9,7 @@ namespace common {
 int LitDrapeauClasse(const QString& dossierClasse, const QString& fichier) {
   try {
     platform::TextFile f(platform::joinPath(dossierClasse, fichier), platform::TextFile::Mode::Input);
-    return static_cast<int>(f.readNumber());
+    return f.readInteger();
   } catch (const platform::FileError&) {
     return 0;
   }

@@ -22,7 +22,7 @@ bool avanceJusquà(TextFile& f, const QString& ligne, bool dansSection) {
   return false;
 }
 
-int16_t nombre(TextFile& f) { return int16_t(f.readNumber()); }
+int16_t nombre(TextFile& f) { return f.readInteger16(); }
 
 QStringList items(TextFile& f, int n) {
   QStringList liste;

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <limits>
 #include <unistd.h>
 
 namespace platform {
@@ -147,6 +149,20 @@ QString TextFile::readItem() {
 }
 
 double TextFile::readNumber() { return numberValue(readItem()); }
+
+namespace {
+
+template <typename Integer>
+Integer wholeWithin(double v) {
+  using Limits = std::numeric_limits<Integer>;
+  return Integer(std::clamp(std::nearbyint(v), double(Limits::min()), double(Limits::max())));
+}
+
+} // namespace
+
+int TextFile::readInteger() { return wholeWithin<int>(readNumber()); }
+
+int16_t TextFile::readInteger16() { return wholeWithin<int16_t>(readNumber()); }
 
 QString TextFile::readLine() {
   requireOpen(false);

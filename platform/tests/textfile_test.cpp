@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -140,6 +141,25 @@ TEST_F(TextFileTest, AnItemReadAsANumberTakesItsLeadingNumber) {
   TextFile in(path(), TextFile::Mode::Input);
   for (const auto& [text, value] : cases)
     EXPECT_DOUBLE_EQ(in.readNumber(), value) << text.constData();
+}
+
+TEST_F(TextFileTest, AnItemReadAsAWholeNumberRoundsAndStaysWithinRange) {
+  const std::pair<QByteArray, int> cases[] = {
+      {"12", 12}, {"2.5", 2}, {"3.5", 4}, {"-1.5", -2}, {"x", 0},
+      {"4.44444e+34", std::numeric_limits<int>::max()}, {"-1E99", std::numeric_limits<int>::min()},
+      {"1E999", std::numeric_limits<int>::max()}};
+  QByteArray bytes;
+  for (const auto& [text, value] : cases)
+    bytes += text + "\r\n";
+  put(bytes);
+  TextFile in(path(), TextFile::Mode::Input);
+  for (const auto& [text, value] : cases)
+    EXPECT_EQ(in.readInteger(), value) << text.constData();
+  put("70000\r\n-70000\r\n-32768\r\n");
+  TextFile court(path(), TextFile::Mode::Input);
+  EXPECT_EQ(court.readInteger16(), 32767);
+  EXPECT_EQ(court.readInteger16(), -32768);
+  EXPECT_EQ(court.readInteger16(), -32768);
 }
 
 // ---- bytes on disk ---------------------------------------------------------

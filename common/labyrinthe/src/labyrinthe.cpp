@@ -133,13 +133,13 @@ std::optional<Labyrinthe> LuTelQuel(const QString& fichier, const Tailles& t, in
   l.dimensionne(int16_t(colonnes), int16_t(lignes));
   for (int x = 0; x <= l.NbCol; ++x)
     for (int y = 0; y <= l.NbLig; ++y) {
-      l.MurHaut(x, y) = int16_t(f.readNumber());
-      l.MurGauche(x, y) = int16_t(f.readNumber());
+      l.MurHaut(x, y) = f.readInteger16();
+      l.MurGauche(x, y) = f.readInteger16();
     }
-  l.SortieX = int16_t(f.readNumber());
-  l.SortieY = int16_t(f.readNumber());
-  l.DépartX = int16_t(f.readNumber());
-  l.DépartY = int16_t(f.readNumber());
+  l.SortieX = f.readInteger16();
+  l.SortieY = f.readInteger16();
+  l.DépartX = f.readInteger16();
+  l.DépartY = f.readInteger16();
   if (!Jouable(l, t))
     return std::nullopt;
   return l;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
@@ -170,6 +171,11 @@ public:
   bool eof() const;
   QString readItem();       // throws PastEnd at the end of the file
   double readNumber();      // an item read as a number ("" and text give 0)
+  // An item read as a whole number, halves to the even one, held within
+  // int's range, so that a damaged count stays out of any count's bounds
+  // instead of overflowing.
+  int readInteger();
+  int16_t readInteger16();  // the same within a 16-bit Integer's range
   QString readLine();       // the whole line, without its end; throws PastEnd
 
   void printLine(const QString& text = {});  // text then CR LF

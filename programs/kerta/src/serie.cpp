@@ -47,7 +47,7 @@ Catalogue litCatalogue() {
     for (int i = 0; i < n; ++i) {
       c.NomCourtSérie << ligne(f).trimmed();
       c.TitreSérie << ligne(f);
-      c.TypeCatalogue.push_back(int16_t(f.readNumber()));
+      c.TypeCatalogue.push_back(f.readInteger16());
     }
     return c;
   } catch (const std::exception&) {

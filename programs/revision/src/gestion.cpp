@@ -224,7 +224,7 @@ bool EnregistreNouvelOrdre(const QString& nom, const QStringList& nouvelOrdre, i
 
 QStringList LitSauvegarde(const QString& nom) {
   platform::TextFile f(fichierDeLaClasse(nom, kSauvegarde), platform::TextFile::Mode::Input);
-  const int n = int(f.readNumber());
+  const int n = f.readInteger();
   QStringList lignes;
   for (int k = 0; k < n; ++k)
     lignes << f.readLine();

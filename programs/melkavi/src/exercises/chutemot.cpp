@@ -93,8 +93,8 @@ ChuteMot::ChuteMot()
 }
 
 bool ChuteMot::ChargeJeu(platform::TextFile& bloc) {
-  NbLettres = int16_t(bloc.readNumber());
-  const int n = int(bloc.readNumber());
+  NbLettres = bloc.readInteger16();
+  const int n = bloc.readInteger();
   if (NbLettres < 1 || NbLettres > 15 || n < 1 || n > kMotsMax)
     return false;
   MotsJeu.clear();

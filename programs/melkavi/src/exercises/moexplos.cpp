@@ -83,7 +83,7 @@ MoExplos::MoExplos()
 }
 
 bool MoExplos::ChargeJeu(platform::TextFile& bloc) {
-  const int n = int(bloc.readNumber());
+  const int n = bloc.readInteger();
   if (n < 1 || n > 30)
     return false;
   MotsJeu.clear();

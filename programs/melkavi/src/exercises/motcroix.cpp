@@ -100,16 +100,16 @@ MotCroix::MotCroix()
 }
 
 bool MotCroix::ChargeJeu(platform::TextFile& bloc) {
-  NbColonnes = int16_t(bloc.readNumber());
-  NbLignes = int16_t(bloc.readNumber());
-  const int n = int(bloc.readNumber());
+  NbColonnes = bloc.readInteger16();
+  NbLignes = bloc.readInteger16();
+  const int n = bloc.readInteger();
   if (NbColonnes < 1 || NbLignes < 1 || NbColonnes * NbLignes > 400 || n < 1 || n > 10)
     return false;
   std::fill(std::begin(MotDeCouleur), std::end(MotDeCouleur), int16_t(-1));
   MotsCachés.clear();
   for (int i = 0; i < n; ++i) {
     MotsCachés << bloc.readItem();
-    const int chiffre = int(bloc.readNumber());
+    const int chiffre = bloc.readInteger();
     if (chiffre < 0 || chiffre > 9 || MotsCachés.back().isEmpty())
       return false;
     MotDeCouleur[chiffre] = int16_t(i);

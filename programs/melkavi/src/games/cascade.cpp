@@ -45,8 +45,8 @@ Cascade::Cascade()
 
 bool Cascade::ChargeJeu(platform::TextFile& bloc) {
   const Etat& e = état();
-  NbColonnes = int16_t(bloc.readNumber());
-  NbLignes = int16_t(bloc.readNumber());
+  NbColonnes = bloc.readInteger16();
+  NbLignes = bloc.readInteger16();
   if (NbColonnes < 1 || NbColonnes > kColonnesMax || NbLignes < 1 || NbLignes > kLignesMax)
     return false;
   MotsCascade.clear();
@@ -57,18 +57,18 @@ bool Cascade::ChargeJeu(platform::TextFile& bloc) {
   }
   ColonnesFlèches = QVector<int16_t>(NbLignes, 0);
   for (int i = 0; i + 1 < NbLignes; ++i) {
-    ColonnesFlèches[i] = int16_t(bloc.readNumber());
+    ColonnesFlèches[i] = bloc.readInteger16();
     if (ColonnesFlèches[i] < 0 || ColonnesFlèches[i] >= NbColonnes)
       return false;
   }
-  const int données = int(bloc.readNumber());
+  const int données = bloc.readInteger();
   if (données < 0 || données > NbColonnes * NbLignes)
     return false;
   LettresDonnées.clear();
   CasesLettresDonnées.clear();
   for (int i = 0; i < données; ++i) {
     LettresDonnées << bloc.readItem();
-    CasesLettresDonnées << int16_t(bloc.readNumber());
+    CasesLettresDonnées << bloc.readInteger16();
     if (CasesLettresDonnées.back() < 0 || CasesLettresDonnées.back() >= NbColonnes * NbLignes)
       return false;
   }

@@ -72,7 +72,7 @@ DePhEnPh::DePhEnPh()
 }
 
 bool DePhEnPh::ChargeJeu(platform::TextFile& bloc) {
-  NbPhrases = int16_t(bloc.readNumber());
+  NbPhrases = bloc.readInteger16();
   if (NbPhrases < 2 || NbPhrases > 16)
     return false;
   Phrases.clear();
@@ -80,11 +80,11 @@ bool DePhEnPh::ChargeJeu(platform::TextFile& bloc) {
     Phrase p;
     p.mot = bloc.readItem();
     p.texte = bloc.readLine();
-    p.montrés = int16_t(bloc.readNumber());
+    p.montrés = bloc.readInteger16();
     p.nature = bloc.readItem();
     Phrases.push_back(p);
   }
-  MaxErreurs = int16_t(bloc.readNumber());
+  MaxErreurs = bloc.readInteger16();
   return true;
 }
 

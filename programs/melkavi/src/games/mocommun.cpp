@@ -111,8 +111,8 @@ QString MoCommun::nomNature(int nature) {
 }
 
 bool MoCommun::ChargeJeu(platform::TextFile& bloc) {
-  const int n = int(bloc.readNumber());
-  const int max = int(bloc.readNumber());
+  const int n = bloc.readInteger();
+  const int max = bloc.readInteger();
   if (n < 1 || n > 40 || max < 1 || max > 20)
     return false;
   std::vector<std::pair<Item, QStringList>> lus;
@@ -120,8 +120,8 @@ bool MoCommun::ChargeJeu(platform::TextFile& bloc) {
   for (int k = 0; k < n; ++k) {
     Item item;
     item.mot = bloc.readItem();
-    item.nature = int16_t(bloc.readNumber());
-    const int phrases = int(bloc.readNumber());
+    item.nature = bloc.readInteger16();
+    const int phrases = bloc.readInteger();
     if (item.mot.isEmpty() || item.nature < 0 || item.nature > 8 || phrases < 1 || phrases > max)
       return false;
     QStringList mots;

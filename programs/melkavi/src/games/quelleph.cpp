@@ -122,8 +122,8 @@ QuellePh::QuellePh()
 }
 
 bool QuellePh::ChargeJeu(platform::TextFile& bloc) {
-  const int n = int(bloc.readNumber());
-  NbPhrases = int16_t(bloc.readNumber());
+  const int n = bloc.readInteger();
+  NbPhrases = bloc.readInteger16();
   if (n < 1 || n > 40 || NbPhrases < 1 || NbPhrases > 6)
     return false;
   std::vector<Question> lues;
@@ -132,13 +132,13 @@ bool QuellePh::ChargeJeu(platform::TextFile& bloc) {
     Question question;
     question.mot = bloc.readItem();
     question.question = bloc.readLine();
-    question.juste = int16_t(bloc.readNumber());
+    question.juste = bloc.readInteger16();
     question.aide = bloc.readLine();
     if (question.juste < 0 || question.juste >= NbPhrases)
       return false;
     for (int s = 0; s < NbPhrases; ++s) {
       question.phrases << bloc.readItem();
-      question.tailles << int16_t(bloc.readNumber());
+      question.tailles << bloc.readInteger16();
     }
     mots << question.phrases;
     lues.push_back(question);

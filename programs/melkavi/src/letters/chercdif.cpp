@@ -31,19 +31,19 @@ void ChercDif::Form_MouseMove(int button, int shift, double x, double y) {
 }
 
 bool ChercDif::ChargeJeu(platform::TextFile& bloc) {
-  const int n = int(bloc.readNumber());
+  const int n = bloc.readInteger();
   if (n < 1 || n > 30)
     return false;
   mots.clear();
   for (int i = 0; i < n; ++i) {
     Mot m;
     m.mot = bloc.readItem();
-    const int c = int(bloc.readNumber());
+    const int c = bloc.readInteger();
     if (c < 2 || c > 4)
       return false;
     for (int j = 0; j < c; ++j)
       m.difficultés << bloc.readItem();
-    m.bonne = int16_t(bloc.readNumber());
+    m.bonne = bloc.readInteger16();
     if (m.bonne < 1 || m.bonne > c)
       return false;
     mots << m;

@@ -9,20 +9,20 @@ CoulLett::CoulLett()
                QString::fromUtf8("Retrouve le mot grâce à sa définition et écris-le. Valide avec ENTREE.")) {}
 
 bool CoulLett::ChargeJeu(platform::TextFile& bloc) {
-  const int k = int(bloc.readNumber());
+  const int k = bloc.readInteger();
   if (k < 1 || k > 4)
     return false;
   lettres.clear();
   couleurs.clear();
   for (int i = 0; i < k; ++i) {
     const QString lettre = bloc.readItem();
-    const int couleur = int(bloc.readNumber());
+    const int couleur = bloc.readInteger();
     if (lettre.size() != 1 || couleur < 0 || couleur > 15)
       return false;
     lettres += lettre;
     couleurs << int16_t(couleur);
   }
-  const int n = int(bloc.readNumber());
+  const int n = bloc.readInteger();
   if (n < 1 || n > 30)
     return false;
   mots.clear();

@@ -25,7 +25,7 @@ DernLett::DernLett() : ExerciceLettres(QStringLiteral("DernLett"), QString::from
 }
 
 bool DernLett::ChargeJeu(platform::TextFile& bloc) {
-  const int n = int(bloc.readNumber());
+  const int n = bloc.readInteger();
   if (n < 1 || n > 30)
     return false;
   mots.clear();

@@ -18,19 +18,19 @@ DiffOrth::DiffOrth()
 }
 
 bool DiffOrth::ChargeJeu(platform::TextFile& bloc) {
-  const int s = int(bloc.readNumber());
+  const int s = bloc.readInteger();
   if (s < 1 || s > 10)
     return false;
   séries.clear();
   for (int i = 0; i < s; ++i) {
     Série série;
     série.difficulté = bloc.readItem();
-    const int n = int(bloc.readNumber());
+    const int n = bloc.readInteger();
     if (n < 1 || n > 12)
       return false;
     for (int j = 0; j < n; ++j) {
       série.mots << bloc.readItem();
-      série.drapeaux << int16_t(bloc.readNumber());
+      série.drapeaux << bloc.readInteger16();
     }
     if (!série.drapeaux.contains(1))
       return false;

@@ -7,7 +7,7 @@ LetManqu::LetManqu()
                QStringLiteral("Ecris le mot en entier. Valide avec ENTREE.")) {}
 
 bool LetManqu::ChargeJeu(platform::TextFile& bloc) {
-  const int n = int(bloc.readNumber());
+  const int n = bloc.readInteger();
   if (n < 1 || n > 30)
     return false;
   mots.clear();

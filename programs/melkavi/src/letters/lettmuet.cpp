@@ -11,7 +11,7 @@ LettMuet::LettMuet() : ExerciceLettres(QStringLiteral("LettMuet"), QStringLitera
 }
 
 bool LettMuet::ChargeJeu(platform::TextFile& bloc) {
-  const int n = int(bloc.readNumber());
+  const int n = bloc.readInteger();
   if (n < 1 || n > 30)
     return false;
   mots.clear();

@@ -17,14 +17,14 @@ QuelLett::QuelLett() : ExerciceLettres(QStringLiteral("QuelLett"), QStringLitera
 
 bool QuelLett::ChargeJeu(platform::TextFile& bloc) {
   durée = float(bloc.readNumber());
-  const int n = int(bloc.readNumber());
+  const int n = bloc.readInteger();
   if (n < 1 || n > 30 || durée <= 0 || durée > 30)
     return false;
   mots.clear();
   places.clear();
   for (int i = 0; i < n; ++i) {
     mots << bloc.readItem();
-    places << int16_t(bloc.readNumber());
+    places << bloc.readInteger16();
     if (places.back() < 1 || places.back() > mots.back().size())
       return false;
   }

@@ -32,7 +32,7 @@ bool litSystèmeMlk(ParamClasse& param) {
   try {
     TextFile f(QString::fromUtf8(kSystèmeMlk), TextFile::Mode::Input);
     ParamClasse lu = param;
-    lu.ModeTravail = int16_t(f.readNumber());
+    lu.ModeTravail = f.readInteger16();
     lu.MarqueDépart = f.readItem();
     lu.ModuleDépart = f.readItem();
     lu.MarqueImposé = f.readItem();
@@ -40,7 +40,7 @@ bool litSystèmeMlk(ParamClasse& param) {
     f.readItem();
     f.readItem();
     lu.DateRéglage = f.readItem();
-    lu.NbModules = int16_t(f.readNumber());
+    lu.NbModules = f.readInteger16();
     param = lu;
     return true;
   } catch (const platform::FileError&) {

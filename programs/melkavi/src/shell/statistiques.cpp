@@ -16,7 +16,7 @@ void lit(Etat& e) {
     if (f.eof())
       break;   // a word without its count: a file cut short
     e.MotsStat << mot;
-    e.NbErrStat << int16_t(f.readNumber());
+    e.NbErrStat << f.readInteger16();
   }
 }
 

@@ -20,7 +20,7 @@ std::optional<ExercicePerso> litSuite(TextFile& f, const QString& titre) {
     ExercicePerso ex;
     ex.titre = titre;
     ex.masque = f.readItem();
-    const int n = int(f.readNumber());
+    const int n = f.readInteger();
     if (n < 1 || n > kMaxMotsPerso)
       return std::nullopt;
     for (int i = 0; i < n; ++i)
