@@ -1,21 +1,16 @@
 #include "common/pageinfos.h"
 
 #include "common/fondicones.h"
-#include "common/leavebuttons.h"
-#include "common/scaling.h"
 #include "common/titlescreen.h"
 
 #include "platform/appearance.h"
 
 namespace common {
-namespace {
 
-constexpr SheetCell kRetour{30, 45, 1830, 960};
-
-} // namespace
-
-PageInfos::PageInfos(std::function<QString()> texte, double taille)
-    : platform::Form(QStringLiteral("Infos")), texte_(std::move(texte)) {
+PageInfos::PageInfos(std::function<QString()> texte, FormePageInfos forme)
+    : platform::Form(QStringLiteral("Infos")), texte_(std::move(texte)), forme_(std::move(forme)) {
+  if (!forme_.titre.isEmpty())
+    setCaption(forme_.titre);
   setWindowState(vbMaximized);
   setBorderStyle(0);
   setControlBox(false);
@@ -23,26 +18,36 @@ PageInfos::PageInfos(std::function<QString()> texte, double taille)
   txtInfos.Move(0, 0, 9615, 5775);
   txtInfos.setMultiLine(true);
   txtInfos.setLocked(true);
+  if (!forme_.bordTexte)
+    txtInfos.setBorderStyle(0);
   txtInfos.setForeColor(platform::vbBlue);
   txtInfos.setBackColor(platform::vbWhite);
-  platform::setFont(txtInfos, QStringLiteral("Arial"), taille, true);
-  picRetour.Move(240, 5880, kRetour.width, kRetour.height);
+  platform::setFont(txtInfos, QStringLiteral("Arial"), forme_.taille, true);
+  picRetour.Move(forme_.gaucheRetour, forme_.hautRetour, forme_.retour.width, forme_.retour.height);
   picRetour.setBorderStyle(0);
+  picRetour.setBackColor(platform::vbCyan);
   picRetour.AutoRedraw = true;
   picRetour.Click = [this] { Unload(); };
   picRetour.MouseMove = [this](int, int, double, double) { picRetour.setBorderStyle(1); };
 }
 
+PageInfos::PageInfos(std::function<QString()> texte, double taille)
+    : PageInfos(std::move(texte), FormePageInfos{.taille = taille}) {}
+
 PageInfos::~PageInfos() = default;
 
 void PageInfos::Form_Activate() {
-  AdapteEcran(*this, 1, scaling::kSinglePrecision);
+  if (!misÀLÉchelle_) {
+    misÀLÉchelle_ = true;
+    AdapteEcran(*this, 1, forme_.échelle);
+  }
   txtInfos.setText(texte_());
 }
 
 void PageInfos::Form_Paint() {
-  paintTitleBackground(*this);
-  paintButtonCell(picRetour, {kRetour.x, kRetour.y, kRetour.width, kRetour.height});
+  if (forme_.fondTitre)
+    paintTitleBackground(*this);
+  paintButtonCell(picRetour, forme_.retour);
 }
 
 void PageInfos::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }

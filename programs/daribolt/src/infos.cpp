@@ -88,33 +88,14 @@ QString texteInfos(int16_t sujet) {
   }
 }
 
-Infos::Infos() : platform::Form(QStringLiteral("Infos")) {
-  setCaption(QStringLiteral("Daribolt - Informations"));
-  setWindowState(vbMaximized);
-  setBorderStyle(0);
-  setControlBox(false);
-  setBackColor(platform::vbCyan);
-  txtInfos.Move(0, 0, 9615, 5775);
-  txtInfos.setMultiLine(true);
-  txtInfos.setLocked(true);
-  txtInfos.setBorderStyle(0);
-  txtInfos.setBackColor(platform::vbWhite);
-  txtInfos.setForeColor(platform::vbBlue);
-  // Larger than the design's 6 points, which a pupil cannot read on a small screen.
-  platform::setFont(txtInfos, QStringLiteral("Arial"), 8.25, true);
-  picRetour.Move(120, 5880, common::kCellRetour.width, common::kCellRetour.height);
-  picRetour.setBackColor(platform::vbCyan);
-  common::relieRetour(picRetour, [this] { Unload(); });
-}
-
-void Infos::Form_Activate() {
-  if (!misÀLÉchelle_) {
-    misÀLÉchelle_ = true;
-    common::AdapteEcran(*this, 1);
-  }
-  txtInfos.setText(texteInfos(module().SujetInfo));
-}
-
-void Infos::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }
+// Larger than the design's 6 points, which a pupil cannot read on a small screen.
+Infos::Infos()
+    : common::PageInfos([] { return texteInfos(module().SujetInfo); },
+                        {.titre = QStringLiteral("Daribolt - Informations"),
+                         .taille = 8.25,
+                         .gaucheRetour = 120,
+                         .fondTitre = false,
+                         .bordTexte = false,
+                         .échelle = {}}) {}
 
 } // namespace daribolt

@@ -79,33 +79,13 @@ QString TexteInfos(int page) {
   return lignes.join(QStringLiteral("\r\n"));
 }
 
-Infos::Infos() : platform::Form(QStringLiteral("Infos")) {
-  setCaption(platform::u("Ivrosa - Informations"));
-  setWindowState(vbMaximized);
-  setBorderStyle(0);
-  setControlBox(false);
-  setBackColor(platform::vbCyan);
-  txtInfos.Move(0, 0, 9615, 5775);
-  txtInfos.setMultiLine(true);
-  txtInfos.setLocked(true);
-  txtInfos.setBorderStyle(0);
-  txtInfos.setForeColor(platform::vbBlue);
-  txtInfos.setBackColor(platform::vbWhite);
-  platform::setFont(txtInfos, QStringLiteral("Arial"), 8.25, true);
-  picRetour.Move(240, 6000, kRetour.width, kRetour.height);
-  picRetour.setBorderStyle(0);
-  picRetour.setBackColor(platform::vbCyan);
-  picRetour.AutoRedraw = true;
-  picRetour.Click = [this] { Unload(); };
-  picRetour.MouseMove = [this](int, int, double, double) { picRetour.setBorderStyle(1); };
-}
-
-void Infos::Form_Load() { common::AdapteEcran(*this, 1); }
-
-void Infos::Form_Activate() { txtInfos.setText(TexteInfos(état().PageInfos)); }
-
-void Infos::Form_Paint() { common::paintButtonCell(picRetour, kRetour); }
-
-void Infos::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }
+Infos::Infos()
+    : common::PageInfos([] { return TexteInfos(état().PageInfos); },
+                        {.titre = platform::u("Ivrosa - Informations"),
+                         .retour = kRetour,
+                         .hautRetour = 6000,
+                         .fondTitre = false,
+                         .bordTexte = false,
+                         .échelle = {}}) {}
 
 } // namespace ivrosa

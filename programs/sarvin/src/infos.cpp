@@ -99,35 +99,14 @@ QString texteInfos(int16_t noInfo, const Réglages& r) {
   }
 }
 
-Infos::Infos() : platform::Form(QStringLiteral("Infos")) {
-  setCaption(QStringLiteral("SARVIN - Informations"));
-  setWindowState(vbMaximized);
-  setBorderStyle(0);
-  setControlBox(false);
-  setBackColor(platform::vbCyan);
-  txtInfos.Move(0, 0, 9615, 5775);
-  txtInfos.setMultiLine(true);
-  txtInfos.setLocked(true);
-  txtInfos.setBorderStyle(0);
-  txtInfos.setBackColor(platform::vbWhite);
-  txtInfos.setForeColor(platform::vbBlue);
-  platform::setFont(txtInfos, QStringLiteral("Arial"), 6.75, true);
-  picRetour.Move(120, 5880, kRetour.width, kRetour.height);
-  picRetour.setBorderStyle(0);
-  picRetour.setBackColor(platform::vbCyan);
-  picRetour.Paint = [this] { common::paintButtonCell(picRetour, kRetour); };
-  picRetour.MouseMove = [this](int, int, double, double) { picRetour.setBorderStyle(1); };
-  picRetour.Click = [this] { Unload(); };
-}
-
-void Infos::Form_Activate() {
-  if (!misÀLÉchelle_) {
-    misÀLÉchelle_ = true;
-    common::AdapteEcran(*this, 1);
-  }
-  txtInfos.setText(texteInfos(module().NoInfo, module().réglages));
-}
-
-void Infos::Form_MouseMove(int, int, double, double) { picRetour.setBorderStyle(0); }
+Infos::Infos()
+    : common::PageInfos([] { return texteInfos(module().NoInfo, module().réglages); },
+                        {.titre = QStringLiteral("SARVIN - Informations"),
+                         .taille = 6.75,
+                         .retour = kRetour,
+                         .gaucheRetour = 120,
+                         .fondTitre = false,
+                         .bordTexte = false,
+                         .échelle = {}}) {}
 
 } // namespace sarvin

@@ -3,7 +3,7 @@
 // texts for the teacher (the statements and their modules, the work modes,
 // the pupil's work, the writing of operations, the printing of statements),
 // chosen by NoInfo, and a return picture.
-#include "platform/controls.h"
+#include "common/pageinfos.h"
 
 #include <cstdint>
 
@@ -15,18 +15,9 @@ struct Réglages;
 // shows them; any other number has none.
 QString texteInfos(int16_t noInfo, const Réglages& r);
 
-class Infos : public platform::Form {
+class Infos : public common::PageInfos {
 public:
   Infos();
-
-  platform::TextBox txtInfos{this, "txtInfos"};
-  platform::PictureBox picRetour{this, "picRetour"};
-
-  void Form_Activate() override;
-  void Form_MouseMove(int button, int shift, double x, double y) override;
-
-private:
-  bool misÀLÉchelle_ = false;   // scaled once per opening
 };
 
 } // namespace sarvin
