@@ -15,6 +15,7 @@
 #include "common/leavebuttons.h"
 #include "common/resultsfile.h"
 #include "common/scaling.h"
+#include "common/survols.h"
 
 #include "platform/appearance.h"
 #include "platform/files.h"
@@ -84,12 +85,7 @@ ChOp::ChOp() : platform::Form(QStringLiteral("ChOp")) {
     p->MouseMove = [p](int, int, double, double) { p->setBorderStyle(1); };
   imaAnnulerChoixOpSM.MouseMove = [this](int, int, double, double) { imaAnnulerChoixOpSM.setBorderStyle(1); };
   fraChoixOpSM.MouseMove = [this](int, int, double, double) { imaAnnulerChoixOpSM.setBorderStyle(0); };
-  for (platform::Label* l : {&lblCmd104Op, &lblCmdSurMesure})
-    l->MouseMove = [l](int, int, double, double) { l->setForeColor(QBColor(12)); };
-  fraSurMesure.MouseMove = [this](int, int, double, double) {
-    lblCmd104Op.setForeColor(QBColor(9));
-    lblCmdSurMesure.setForeColor(QBColor(9));
-  };
+  common::relieSurvols(fraSurMesure, {&lblCmd104Op, &lblCmdSurMesure});
   struct Indice {
     platform::Control* entrée;
     const char* texte;

@@ -10,6 +10,7 @@
 #include "common/ecrans.h"
 #include "common/finresultats.h"
 #include "common/scaling.h"
+#include "common/survols.h"
 
 #include "platform/appearance.h"
 #include "platform/clock.h"
@@ -33,12 +34,7 @@ Résultats::Résultats() : platform::Form(QStringLiteral("Résultats")), concour
   lblCmdAutrTxt.Click = [this] { lblCmdAutrTxt_Click(); };
   lblCmdAutrEx.Click = [this] { lblCmdAutrEx_Click(); };
   lblCmdStop.Click = [this] { lblCmdStop_Click(); };
-  for (platform::Label* l : {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop})
-    l->MouseMove = [l](int, int, double, double) { l->setForeColor(QBColor(12)); };
-  Frame1.MouseMove = [this](int, int, double, double) {
-    for (platform::Label* l : {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop})
-      l->setForeColor(QBColor(9));
-  };
+  common::relieSurvols(Frame1, {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop});
 }
 
 void Résultats::dessine() {

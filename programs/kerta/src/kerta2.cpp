@@ -5,6 +5,7 @@
 
 #include "common/finresultats.h"
 #include "common/scaling.h"
+#include "common/survols.h"
 #include "platform/appearance.h"
 #include "platform/messagebox.h"
 #include "platform/surface.h"
@@ -91,12 +92,7 @@ void Kerta2::relieÉvénements() {
   common::relieRetour(picRetour, [this] { picRetour_Click(); });
   lstTh.MouseMove = [this](int, int, double, double) { fraChoixEx.setBackColor(QBColor(14)); };
   fraChoixEx.MouseMove = [this](int, int, double, double) { fraChoixEx.setBackColor(QBColor(12)); };
-  for (platform::Label* l : {&lblCmdBoxOui, &lblCmdBoxNon})
-    l->MouseMove = [l](int, int, double, double) { l->setForeColor(QBColor(12)); };
-  fraBox.MouseMove = [this](int, int, double, double) {
-    lblCmdBoxOui.setForeColor(QBColor(9));
-    lblCmdBoxNon.setForeColor(QBColor(9));
-  };
+  common::relieSurvols(fraBox, {&lblCmdBoxOui, &lblCmdBoxNon});
 }
 
 void Kerta2::Form_Activate() {

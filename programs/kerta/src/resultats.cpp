@@ -5,6 +5,7 @@
 
 #include "common/finresultats.h"
 #include "common/scaling.h"
+#include "common/survols.h"
 #include "items/kerta.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
@@ -163,12 +164,7 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")), conc
   lblCmdAutrTxt.Click = [this] { lblCmdAutrTxt_Click(); };
   lblCmdAutrEx.Click = [this] { lblCmdAutrEx_Click(); };
   lblCmdStop.Click = [this] { lblCmdStop_Click(); };
-  for (platform::Label* l : {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop})
-    l->MouseMove = [l](int, int, double, double) { l->setForeColor(QBColor(12)); };
-  fraFinTrav.MouseMove = [this](int, int, double, double) {
-    for (platform::Label* l : {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop})
-      l->setForeColor(QBColor(9));
-  };
+  common::relieSurvols(fraFinTrav, {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop});
 }
 
 void Résultats::Form_Activate() {

@@ -8,6 +8,7 @@
 #include "common/finresultats.h"
 #include "common/scaling.h"
 #include "common/titlescreen.h"
+#include "common/survols.h"
 #include "items/vaziruv.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
@@ -109,12 +110,7 @@ ChoixEx::ChoixEx() : platform::Form(QStringLiteral("ChoixEx")) {
 
   lblcmdOuiTestFait.Click = [this] { lblcmdOuiTestFait_Click(); };
   lblcmdNonTestFait.Click = [this] { lblcmdNonTestFait_Click(); };
-  for (platform::Label* l : {&lblcmdOuiTestFait, &lblcmdNonTestFait})
-    l->MouseMove = [l](int, int, double, double) { l->setForeColor(QBColor(12)); };
-  fraTestFait.MouseMove = [this](int, int, double, double) {
-    lblcmdOuiTestFait.setForeColor(QBColor(9));
-    lblcmdNonTestFait.setForeColor(QBColor(9));
-  };
+  common::relieSurvols(fraTestFait, {&lblcmdOuiTestFait, &lblcmdNonTestFait});
   lstTitres.Click = [this] { lstTitres_Click(); };
   lstTitres.KeyDown = [](int& key, int) { key = 0; };
   lstTitres.KeyPress = [](int& key) { key = 0; };

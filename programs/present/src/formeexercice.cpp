@@ -2,6 +2,7 @@
 
 #include "common/leavebuttons.h"
 #include "common/scaling.h"
+#include "common/survols.h"
 #include "platform/appearance.h"
 #include "platform/messagebox.h"
 
@@ -132,12 +133,7 @@ FormeExercice::FormeExercice(const QString& nom, const QString& titre) : platfor
   picAide.MouseMove = [this](int, int, double, double) { picAide.setBorderStyle(1); };
   picRetour.MouseMove = [this](int, int, double, double) { picRetour.setBorderStyle(1); };
   picVoirConj.MouseMove = [this](int, int, double, double) { lblVoir.setVisible(true); };
-  for (platform::Label* l : {&lblCmdBoxOui, &lblCmdBoxNon})
-    l->MouseMove = [l](int, int, double, double) { l->setForeColor(QBColor(12)); };
-  fraBox.MouseMove = [this](int, int, double, double) {
-    lblCmdBoxOui.setForeColor(QBColor(9));
-    lblCmdBoxNon.setForeColor(QBColor(9));
-  };
+  common::relieSurvols(fraBox, {&lblCmdBoxOui, &lblCmdBoxNon});
 }
 
 void FormeExercice::placeMots(const QStringList& mots) {

@@ -7,6 +7,7 @@
 
 #include "common/finresultats.h"
 #include "common/scaling.h"
+#include "common/survols.h"
 #include "items/vaziruv.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
@@ -114,12 +115,7 @@ Résultats::Résultats() : platform::Form(QString::fromUtf8("Résultats")), conc
   lblcmdAutrTxt.Click = [this] { lblcmdAutrTxt_Click(); };
   lblCmdAutrEx.Click = [this] { lblCmdAutrEx_Click(); };
   lblCmdStop.Click = [this] { lblCmdStop_Click(); };
-  for (platform::Label* l : {&lblcmdAutrTxt, &lblCmdAutrEx, &lblCmdStop})
-    l->MouseMove = [l](int, int, double, double) { l->setForeColor(QBColor(12)); };
-  fraFinTrav.MouseMove = [this](int, int, double, double) {
-    for (platform::Label* l : {&lblcmdAutrTxt, &lblCmdAutrEx, &lblCmdStop})
-      l->setForeColor(QBColor(9));
-  };
+  common::relieSurvols(fraFinTrav, {&lblcmdAutrTxt, &lblCmdAutrEx, &lblCmdStop});
 }
 
 QString SauveRésultPerso(const Module& m) {

@@ -6,6 +6,7 @@
 
 #include "common/finresultats.h"
 #include "common/scaling.h"
+#include "common/survols.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -25,12 +26,7 @@ Résultats::Résultats() : platform::Form(QStringLiteral("Résultats")) {
   lblCmdAutrTxt.Click = [this] { lblCmdAutrTxt_Click(); };
   lblCmdAutrEx.Click = [this] { lblCmdAutrEx_Click(); };
   lblCmdStop.Click = [this] { lblCmdStop_Click(); };
-  for (platform::Label* l : {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop})
-    l->MouseMove = [l](int, int, double, double) { l->setForeColor(QBColor(12)); };
-  FraFinTrav.MouseMove = [this](int, int, double, double) {
-    for (platform::Label* l : {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop})
-      l->setForeColor(QBColor(9));
-  };
+  common::relieSurvols(FraFinTrav, {&lblCmdAutrTxt, &lblCmdAutrEx, &lblCmdStop});
 }
 
 void Résultats::dessine() {

@@ -6,6 +6,7 @@
 #include "common/ecrans.h"
 #include "common/leavebuttons.h"
 #include "common/scaling.h"
+#include "common/survols.h"
 #include "labyrinthe/laby.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
@@ -211,12 +212,7 @@ void Sarvin4::relieÉvénements() {
       p->setBorderStyle(0);
     lblInf2.setVisible(false);
   };
-  for (platform::Label* l : {&lblCmdBoxOui, &lblCmdBoxNon})
-    l->MouseMove = [l](int, int, double, double) { l->setForeColor(QBColor(12)); };
-  fraBox.MouseMove = [this](int, int, double, double) {
-    for (platform::Label* l : {&lblCmdBoxOui, &lblCmdBoxNon})
-      l->setForeColor(QBColor(9));
-  };
+  common::relieSurvols(fraBox, {&lblCmdBoxOui, &lblCmdBoxNon});
 }
 
 // ---- opening and the data phase ------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "common/leavebuttons.h"
 #include "common/scaling.h"
+#include "common/survols.h"
 #include "items/kerta.h"
 #include "platform/appearance.h"
 #include "platform/files.h"
@@ -84,12 +85,7 @@ CadreExercice::CadreExercice(const QString& nom, const QString& légende, const 
   boutonBox(lblCmdBoxNon, 3840, 1455, QStringLiteral("N O N"));
   lblCmdBoxOui.Click = [this] { lblCmdBoxOui_Click(); };
   lblCmdBoxNon.Click = [this] { lblCmdBoxNon_Click(); };
-  for (platform::Label* l : {&lblCmdBoxOui, &lblCmdBoxNon})
-    l->MouseMove = [l](int, int, double, double) { l->setForeColor(QBColor(12)); };
-  fraBox.MouseMove = [this](int, int, double, double) {
-    lblCmdBoxOui.setForeColor(QBColor(9));
-    lblCmdBoxNon.setForeColor(QBColor(9));
-  };
+  common::relieSurvols(fraBox, {&lblCmdBoxOui, &lblCmdBoxNon});
 
   lblOuiNon.Move(p.ouiNon.x(), p.ouiNon.y(), p.ouiNon.width(), p.ouiNon.height());
   lblOuiNon.setCaption(QStringLiteral("NON"));
