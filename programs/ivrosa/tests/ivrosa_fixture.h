@@ -1,61 +1,31 @@
 #pragma once
-// An Ivrosa test works in a suite folder of its own: the suite settings
-// (teacher's code PROF), systeme.ivr, the pictures, a results root
-// "résultats" with the class folder "CM1" holding LEA's results file; the
-// private clipboard, a design-size screen, recorded boxes, starts and
-// program ends, and the run state reset.
+// An Ivrosa test: the newer programs' test folder with systeme.ivr and the
+// pictures, and the run state reset.
 #include "etat.h"
 #include "items/ivrosa.h"
 #include "ivrosa1.h"
 
-#include "suitetest.h"
+#include "programtest.h"
 
-#include "common/ecrans.h"
-#include "common/scaling.h"
-#include "platform/clipboard.h"
 #include "platform/controls.h"
-#include "platform/files.h"
-#include "platform/form.h"
-
-#include <QFile>
-#include <gtest/gtest.h>
-
-#include <memory>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace ivrosa::test {
 
-inline const QByteArray kAutreSection = "RESULT\xa3\r\nMELKAVI\r\nB,C\r\n";
+using testing_support::kAutreSection;
 
-class IvrosaTest : public testing_support::SuiteFolderTest {
+class IvrosaTest : public testing_support::ProgrammeTest<Ivrosa1> {
 protected:
-  IvrosaTest() : SuiteFolderTest(0.25f) {}
+  IvrosaTest()
+      : ProgrammeTest({"iconesvt.bmp", "iconesfl.bmp", "grille.ivp", "BoutonNoir.ICO", "BoutonInfo.ICO",
+                       "BoutonStop.ICO", "BoutonInterro.ICO", "verskw.bmp", "annulerchoix.bmp", "imaIvrosaZozodu.ivr",
+                       "imaIvrosaZozoduLaCour.ivr", "multiplication.bmp", "retourkw.bmp", "suitekw.bmp"}) {}
+  void remetÀZéro() override { état().reset(); }
 
   void SetUp() override {
-    SuiteFolderTest::SetUp();
-    common::RapportX = common::RapportY = 1;
-    common::ModeAffichage = 0;
-    état().reset();
-    write("systeme.gen", "PROF\r\n 1 \r\nc:\r\n 1 \r\nVantelo\r\nLinux\r\n2013\r\n 0 \r\n");
+    ProgrammeTest::SetUp();
     write("systeme.ivr", " 1 \r\n15 mai 2008\r\n 613 \r\n");
-    write("résultats/CM1/LEA.res", kAutreSection);
-    for (const char* fichier : {"iconesvt.bmp", "iconesfl.bmp", "grille.ivp", "BoutonNoir.ICO", "BoutonInfo.ICO",
-                                "BoutonStop.ICO", "BoutonInterro.ICO", "verskw.bmp", "annulerchoix.bmp", "imaIvrosaZozodu.ivr",
-                                "imaIvrosaZozoduLaCour.ivr", "multiplication.bmp", "retourkw.bmp", "suitekw.bmp"})
-      QFile::copy(QStringLiteral(SUITE_DIR "/") + fichier, path(fichier));
-  }
-
-  void TearDown() override {
-    common::oublieÉcranNommé();
-    accueil_.reset();
-    état().reset();
-    SuiteFolderTest::TearDown();
-  }
-
-  QString classe() const { return platform::suitePath(path("résultats/CM1")); }
-  QString record(const QString& nom = QStringLiteral("LEA")) const {
-    return QStringLiteral("Vantelo/") + nom + QStringLiteral("/1234/0/") + classe() + QStringLiteral("/bidon/bidon/");
   }
 
   // LEA of CM1 as the start form leaves her, her IVROSA item new, without
@@ -68,13 +38,6 @@ protected:
     e.départ.record.pupilName = QStringLiteral("LEA");
     e.départ.resultsPath = classe() + "\\LEA.res";
     e.Progression() = items::ivrosa::nouveau();
-  }
-
-  Ivrosa1& démarre(const QString& pressePapier) {
-    platform::Clipboard::SetText(pressePapier);
-    accueil_ = std::make_unique<Ivrosa1>();
-    accueil_->Load();
-    return *accueil_;
   }
 
   // Types the text in the box key by key through its key filter, then
@@ -92,8 +55,6 @@ protected:
     if (b.KeyPress)
       b.KeyPress(entrée);
   }
-
-  std::unique_ptr<Ivrosa1> accueil_;
 };
 
 } // namespace ivrosa::test
