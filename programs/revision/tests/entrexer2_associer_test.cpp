@@ -381,5 +381,34 @@ INSTANTIATE_TEST_SUITE_P(EntrExer2, LivreRefusé,
                                          Livre{"PhSE", 15, &EntrExer2::txtPhSE}),
                          testing_support::ParamName());
 
+// Each control of the panels inside its frame: a real screen shows a frame
+// cut where a box reaches past it.
+class PanneauEntier : public EditeurTest<EntrExer2>, public testing::WithParamInterface<int> {
+protected:
+  void préparer() override { état().TypeExEnCréation = int16_t(GetParam()); }
+};
+
+TEST_P(PanneauEntier, EveryControlStaysInsideItsFrame) {
+  const platform::Control* panneau = GetParam() == 14 ? &é().fraAS : &é().fraSE;
+  const auto dansLePanneau = [panneau](const platform::Control* c) {
+    for (; c; c = c->container())
+      if (c == panneau)
+        return true;
+    return false;
+  };
+  for (const platform::Control* c : é().Controls()) {
+    const platform::Control* cadre = c->container();
+    if (!cadre || !dansLePanneau(cadre) || !c->Visible())
+      continue;
+    EXPECT_LE(c->Left() + c->Width(), cadre->Width()) << c->Name().toStdString();
+    EXPECT_LE(c->Top() + c->Height(), cadre->Height()) << c->Name().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EntrExer2, PanneauEntier, testing::Values(14, 15),
+                         [](const testing::TestParamInfo<int>& i) {
+                           return std::string(i.param == 14 ? "Associer" : "Selectionner");
+                         });
+
 } // namespace
 } // namespace revision::test

@@ -13,6 +13,7 @@
 #include "route_enseignant.h"
 
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "platform/textcodec.h"
 
 namespace revision::test {
@@ -27,6 +28,10 @@ const QString kNom = QStringLiteral("Les verbes");
 class ParcoursEditeur2Test : public RevisionTest {
 protected:
   ParcoursEditeur2Test() : RevisionTest(0.05f) {}
+  void TearDown() override {
+    platform::Screen::reset();
+    RevisionTest::TearDown();
+  }
 
   static PourEnseignant& espace() { return dynamic_cast<PourEnseignant&>(*formeMontrée("PourEnseignant")); }
   static void audite(const platform::Form& f) {
@@ -147,8 +152,12 @@ protected:
   }
 };
 
+// The first time on a screen of 1024 x 768, the second on one of 1280 x
+// 1024: the forms are audited at both sizes.
 TEST_F(ParcoursEditeur2Test, TheTeacherWritesThreeKindsTwice) {
-  for (int tour = 0; tour < 2; ++tour) {
+  const std::pair<int, int> écrans[] = {{1024, 768}, {1280, 1024}};
+  for (const auto& [largeur, hauteur] : écrans) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
     boxes().clearShown();
     crée();
     const QString lignes = QString::fromUtf8(
