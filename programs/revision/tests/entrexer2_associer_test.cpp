@@ -225,6 +225,27 @@ TEST_F(AssocierTest, QuitterAsksThenLeavesOnlyTheReturnPicture) {
   EXPECT_EQ(é().lstElemAS.ListCount(), 0);
 }
 
+TEST_F(AssocierTest, TheInfoPicturesAndTheLayoutHint) {
+  é().imaInfoAS.Click();
+  é().ImaInfoAS2.Click();
+  EXPECT_EQ(titles(), (QStringList{"CAS PARTICULIERS", "PLUS D'INFOS"}));
+  EXPECT_EQ(texts(),
+            (QStringList{u8("1- bleu clair : ce sont 2 mots. bleu#clair sera considéré comme 1 seul mot.\n2- l'éclair : "
+                            "ce sont 2 mots. l%éclair sera considéré comme 1 mot.\n3- viendras-tu : considéré comme 1 "
+                            "mot composé. viendras -tu (avec un espace) : 2 mots.\nDans le travail de l'élève, les # "
+                            "et % redeviendront un espace et une apostrophe.\n\nPour supprimer une réponse, "
+                            "double-cliquez dessus.\n\nSi vous corrigez une catégorie violette, elle est aussi "
+                            "corrigée dans la colonne bleu clair."),
+                         u8(">  Si vous avez importé un texte, sa mise en page DOIT ETRE REFAITE.\nUtilisez la "
+                            "commande <Mise en page automatique>.")}));
+  é().imaMiseEnPageAS.MouseMove(0, 0, 1, 1);
+  EXPECT_TRUE(é().lblMiseEnPageAS.Visible());
+  EXPECT_EQ(é().lblMiseEnPageAS.Caption(), "  Mise en page automatique  ");
+  EXPECT_EQ(é().lblMiseEnPageAS.Left() + é().lblMiseEnPageAS.Width(), é().imaMiseEnPageAS.Left());
+  é().lblConsigneAS.MouseMove(0, 0, 1, 1);
+  EXPECT_FALSE(é().lblMiseEnPageAS.Visible());
+}
+
 class SélectionnerTest : public EditeurTest<EntrExer2> {
 protected:
   void préparer() override { état().TypeExEnCréation = 15; }
@@ -323,6 +344,23 @@ TEST_F(SélectionnerTest, TheExampleLocksThePanelAndTheClearingButtonsWithdrawTh
   EXPECT_EQ(état().NbExercices, 0);
   é().lblCmdAnnulerSE.Click();
   EXPECT_TRUE(é().fraDonnéesSE.Enabled());
+  EXPECT_EQ(é().lstRépSE.ListCount(), 0);
+}
+
+TEST_F(SélectionnerTest, TheInfoPicturesAndQuitter) {
+  é().imaInfoSE.Click();
+  é().ImaInfo2SE.Click();
+  EXPECT_EQ(titles(), (QStringList{"PLUS D'INFOS", "PLUS D'INFOS"}));
+  EXPECT_EQ(texts(), (QStringList{u8("Pour supprimer une réponse de la liste violette, double-cliquez dessus."),
+                                  u8(">  Si vous avez importé un texte, sa mise en page DOIT ETRE REFAITE.\nUtilisez "
+                                     "la commande <Mise en page automatique>.")}));
+  exemple();
+  boxes().answer(platform::vbYes);
+  é().lblCmdQuitterSE.Click();
+  EXPECT_EQ(texts().back(), u8("Etes-vous sûr(e) de vouloir quitter < Création de Sélectionner >?\n\nSi vous "
+                               "cliquez sur < OUI >, vous allez perdre les données de < Création de Sélectionner >."));
+  EXPECT_FALSE(é().fraSE.Visible());
+  EXPECT_FALSE(é().lblExplicExer.Visible());
   EXPECT_EQ(é().lstRépSE.ListCount(), 0);
 }
 
