@@ -6,6 +6,7 @@
 #include "entrexer_fixture.h"
 #include "paramname.h"
 #include "revision_fixture.h"
+#include "spelling.h"
 
 #include "common/listes.h"
 #include "platform/clock.h"
@@ -423,7 +424,10 @@ INSTANTIATE_TEST_SUITE_P(EntrExer2, LivreRefusé,
 // cut where a box reaches past it.
 class PanneauEntier : public EditeurTest<EntrExer2>, public testing::WithParamInterface<int> {
 protected:
-  void préparer() override { état().TypeExEnCréation = int16_t(GetParam()); }
+  void préparer() override {
+    horlogeQuiAvance();
+    état().TypeExEnCréation = int16_t(GetParam());
+  }
 };
 
 TEST_P(PanneauEntier, EveryControlStaysInsideItsFrame) {
@@ -441,6 +445,32 @@ TEST_P(PanneauEntier, EveryControlStaysInsideItsFrame) {
     EXPECT_LE(c->Left() + c->Width(), cadre->Width()) << c->Name().toStdString();
     EXPECT_LE(c->Top() + c->Height(), cadre->Height()) << c->Name().toStdString();
   }
+}
+
+// The teacher reads every text of the panels: the steps, the explanation,
+// the boxes of the pictures, the example and its comment.
+TEST_P(PanneauEntier, ItsTextsAreSpeltRight) {
+  if (!testing_support::frenchSpellingAvailable())
+    GTEST_SKIP() << "no French dictionary";
+  const bool associer = GetParam() == 14;
+  QStringList textes{é().lblExplicExer.Caption(), (associer ? é().lblConsigneAS : é().lblConsigneSE).Caption()};
+  if (associer) {
+    entrée(é().txtCatAS, "noms");
+    textes << é().lblConsigneAS.Caption();
+    é().imaInfoAS.Click();
+    é().ImaInfoAS2.Click();
+  } else {
+    é().imaInfoSE.Click();
+    é().ImaInfo2SE.Click();
+  }
+  boxes().answer(platform::vbYes);
+  é().lblCmdVoirEx.Click();
+  textes << texts() << é().lblCommEx.Caption();
+  if (associer)
+    textes << é().txtConsigneAS.Text() << é().txtPhAS.Text();
+  else
+    textes << é().txtConsigneSE.Text() << é().txtPhSE.Text();
+  EXPECT_EQ(testing_support::misspeltFrenchWords(textes), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(EntrExer2, PanneauEntier, testing::Values(14, 15),
