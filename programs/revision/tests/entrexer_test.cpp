@@ -35,7 +35,7 @@ TEST_F(EntrExerTest, TheKindListAndWhatItsRightClickTells) {
   EXPECT_TRUE(é().fraChoixEx.Visible());
   EXPECT_EQ(é().TypeExercice(), 0);
   // A kind still to come says so and opens nothing.
-  choisit(14);
+  choisit(16);
   EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Cette partie du logiciel n'est pas encore disponible.")});
   EXPECT_TRUE(é().fraChoixEx.Visible());
 }

@@ -1,7 +1,8 @@
 // The teacher's road through both editors on the real event loop, twice in
-// one run: from the teacher's area a replacing exercise is written in the
-// second editor, "Un autre exercice" goes back to the first, which hands
-// the next one over again; the revision is named and saved.
+// one run: from the teacher's area a replacing, an associating and a
+// selecting exercise are written in the second editor, "Un autre exercice"
+// going back to the first, which hands the next kind over; the revision is
+// named and saved.
 #include "entrexer.h"
 #include "entrexer2.h"
 #include "formaudit.h"
@@ -12,6 +13,7 @@
 #include "route_enseignant.h"
 
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "platform/textcodec.h"
 
 namespace revision::test {
@@ -26,6 +28,10 @@ const QString kNom = QStringLiteral("Les verbes");
 class ParcoursEditeur2Test : public RevisionTest {
 protected:
   ParcoursEditeur2Test() : RevisionTest(0.05f) {}
+  void TearDown() override {
+    platform::Screen::reset();
+    RevisionTest::TearDown();
+  }
 
   static PourEnseignant& espace() { return dynamic_cast<PourEnseignant&>(*formeMontrée("PourEnseignant")); }
   static void audite(const platform::Form& f) {
@@ -53,6 +59,51 @@ protected:
     audite(e);
   }
 
+  // The mouse released after a selection of the yellow text.
+  static void sélectionne(platform::TextBox& boîte, const QString& mots) {
+    boîte.setSelStart(int(boîte.Text().indexOf(mots)));
+    boîte.setSelLength(int(mots.size()));
+    boîte.MouseUp(platform::vbLeftButton, 0, 1, 1);
+  }
+
+  void associer(EntrExer2& e) {
+    audite(e);
+    tapeEtEntrée(e.txtConsigneAS, QString::fromUtf8("Quelle est la nature des mots soulignés?"));
+    tapeEtEntrée(e.txtPhAS, QString::fromUtf8("Le vieux village n'abrite plus que quelques personnes âgées."));
+    clique(e.txtCatAS);
+    for (const char* catégorie : {"noms", "verbes", "adjectifs"})
+      tapeEtEntrée(e.txtCatAS, QString::fromUtf8(catégorie));
+    sélectionne(e.txtPhAS, QStringLiteral("vieux "));
+    sélectionne(e.txtPhAS, QStringLiteral("village"));
+    cliqueLigne(e.lstElemAS, 0);
+    cliqueLigne(e.lstCodeAS, 2);
+    cliqueLigne(e.lstElemAS, 1);
+    cliqueLigne(e.lstCodeAS, 0);
+    audite(e);
+    clique(e.lblCmdTerminéAS);
+    ASSERT_TRUE(e.panneauValidé());
+    clique(e.lblConsigneAS);
+    ASSERT_TRUE(e.fraCont.Visible());
+  }
+
+  void sélectionner(EntrExer2& e) {
+    audite(e);
+    tape(e.txtConsigneSE, QString::fromUtf8("Avec la souris, sélectionne les groupes sujets des phrases "
+                                            "ci-dessous."));
+    e.txtPhSE.SetFocus();
+    tapeEtEntrée(e.txtPhSE, QString::fromUtf8("Le vieux village n'abrite plus que quelques personnes âgées. Les "
+                                              "autres habitants sont partis à la ville. Mais ils reviennent au "
+                                              "village pendant les vacances."));
+    clique(e.imaMiseEnPageSE);   // the line breaks of Enter dropped
+    for (const char* sujet : {"Le vieux village", " Les autres habitants ", "ils"})
+      sélectionne(e.txtPhSE, QString::fromUtf8(sujet));
+    audite(e);
+    clique(e.lblCmdTerminéSE);
+    ASSERT_TRUE(e.panneauValidé());
+    clique(e.lblConsigneSE);
+    ASSERT_TRUE(e.fraCont.Visible());
+  }
+
   void crée() {
     état().reset();
     état().passeLaMain = nullptr;
@@ -63,22 +114,29 @@ protected:
     Pilote pilote;
     entreParLeCode(pilote, accueil);
     pilote.quandMontrée("PourEnseignant", [](platform::Form&) { clique(espace().lblChoix(1)); });
-    // The first editor hands kind 13 over, twice; the second editor gives
-    // the first back for another exercise, then finishes the revision.
-    const auto choisit13 = [] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).lblNomEx(12)); };
+    // The first editor hands each kind over; the second editor gives the
+    // first back for another exercise, then finishes the revision.
+    const auto choisit = [](int type) {
+      return [type] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).lblNomEx(type - 1)); };
+    };
     const auto montrée = [](const char* forme, int exercices) {
       return [forme, exercices] { return formeMontrée(forme) && état().NbExercices == exercices; };
     };
-    pilote.quand(montrée("EntrExer", 0), choisit13);
-    pilote.quand(montrée("EntrExer2", 0), [this] {
-      auto& e = dynamic_cast<EntrExer2&>(*formeMontrée("EntrExer2"));
-      remplacer(e);
-      clique(e.lblCmdCont);
+    const auto éditeur = [] { return &dynamic_cast<EntrExer2&>(*formeMontrée("EntrExer2")); };
+    pilote.quand(montrée("EntrExer", 0), choisit(13));
+    pilote.quand(montrée("EntrExer2", 0), [this, éditeur] {
+      remplacer(*éditeur());
+      clique(éditeur()->lblCmdCont);
     });
-    pilote.quand(montrée("EntrExer", 1), choisit13);
-    pilote.quand(montrée("EntrExer2", 1), [this] {
-      auto& e = dynamic_cast<EntrExer2&>(*formeMontrée("EntrExer2"));
-      remplacer(e);
+    pilote.quand(montrée("EntrExer", 1), choisit(14));
+    pilote.quand(montrée("EntrExer2", 1), [this, éditeur] {
+      associer(*éditeur());
+      clique(éditeur()->lblCmdCont);
+    });
+    pilote.quand(montrée("EntrExer", 2), choisit(15));
+    pilote.quand(montrée("EntrExer2", 2), [this, éditeur] {
+      EntrExer2& e = *éditeur();
+      sélectionner(e);
       clique(e.lblCmdFin);
       ASSERT_TRUE(e.fraNomRév.Visible());
       saisit(e.txtNomRév, kNom);
@@ -87,21 +145,31 @@ protected:
       EXPECT_EQ(titles().back(), "SAUVEGARDE TERMINEE");
       clique(e.imaRetour);
     });
-    pilote.quand(montrée("EntrExer", 2), [] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).imaRetour); });
+    pilote.quand(montrée("EntrExer", 3), [] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).imaRetour); });
     pilote.quand([] { return !formeMontrée("EntrExer") && !formeMontrée("EntrExer2") && formeMontrée("PourEnseignant"); },
                  [] { clique(espace().imaRetour); });
     ASSERT_TRUE(pilote.roule()) << "the teacher's road stopped on the way";
   }
 };
 
-TEST_F(ParcoursEditeur2Test, TheTeacherWritesAReplacingExerciseTwice) {
-  for (int tour = 0; tour < 2; ++tour) {
+// The first time on a screen of 1024 x 768, the second on one of 1280 x
+// 1024: the forms are audited at both sizes.
+TEST_F(ParcoursEditeur2Test, TheTeacherWritesThreeKindsTwice) {
+  const std::pair<int, int> écrans[] = {{1024, 768}, {1280, 1024}};
+  for (const auto& [largeur, hauteur] : écrans) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
     boxes().clearShown();
     crée();
-    const QString ligne = QString::fromUtf8(
+    const QString lignes = QString::fromUtf8(
+        " 3 \r\n"
         " 13£Remplacer£Mets les verbes entre parenthèses à l'imparfait.£Quand le vent (souffle)&, les feuilles "
-        "(bougent) et les branches (s'agitent)&.£soufflait£bougeaient£s'agitaient£\r\n");
-    EXPECT_EQ(platform::fromCp1252(read("résultats/CM1/" + kNom + ".rvt")), " 2 \r\n" + ligne + ligne);
+        "(bougent) et les branches (s'agitent)&.£soufflait£bougeaient£s'agitaient£\r\n"
+        " 14£Associer£Quelle est la nature des mots soulignés?£Le vieux village n'abrite plus que quelques "
+        "personnes âgées.£1£ 3£noms£verbes£adjectifs£ 2£vieux£adjectifs£4£village£noms£10£\r\n"
+        " 15£Sélectionner£Avec la souris, sélectionne les groupes sujets des phrases ci-dessous.£Le vieux village "
+        "n'abrite plus que quelques personnes âgées. Les autres habitants sont partis à la ville. Mais ils "
+        "reviennent au village pendant les vacances.£ 3£Le vieux village£1£Les autres habitants£62£ils£112£\r\n");
+    EXPECT_EQ(platform::fromCp1252(read("résultats/CM1/" + kNom + ".rvt")), lignes);
   }
 }
 
