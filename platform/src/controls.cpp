@@ -843,6 +843,9 @@ void TextBox::build() {
     });
     w = line_;
   }
+  // A box takes no drop, as the Windows one: on X a drag of the selected
+  // text would move it inside the box, behind the program's back.
+  w->setAcceptDrops(false);
   FlagGuard quiet(quiet_);
   attach(w);
   applyOptions();

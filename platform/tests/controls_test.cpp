@@ -100,6 +100,15 @@ TEST_F(ControlsTest, AMultiLineBoxSetsItsTabsEveryEightAverageCharacters) {
   EXPECT_GT(edit->tabStopDistance(), 1.5 * petit);
 }
 
+TEST_F(ControlsTest, NeitherKindOfBoxTakesADrop) {
+  Form form("f");
+  TextBox box(&form, "box");
+  EXPECT_FALSE(box.widget()->acceptDrops());
+  box.setMultiLine(true);
+  ASSERT_TRUE(qobject_cast<QPlainTextEdit*>(box.widget()));
+  EXPECT_FALSE(box.widget()->acceptDrops()) << "a drag of the selected text would move it";
+}
+
 TEST_F(ControlsTest, ASingleLineBoxKeepsItsLimitAndPassword) {
   TextBox txt(&form, "txtCodeS");
   txt.setMaxLength(3);
