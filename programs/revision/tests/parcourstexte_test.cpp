@@ -5,14 +5,11 @@
 // its class (one wrong category first), then reads a text and answers its
 // three questions by a selection, a typed answer and a choice in a list;
 // at the end she leaves by "Un exercice autre que < Révisions >".
-#include "aiguille.h"
 #include "associer.h"
-#include "lignes.h"
 #include "qtexte.h"
-#include "revisio2.h"
 #include "revision_fixture.h"
+#include "route_eleve.h"
 #include "selectionner.h"
-#include "roadpilot.h"
 
 #include "formaudit.h"
 #include "paramname.h"
@@ -20,7 +17,6 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 
-#include <QListWidget>
 #include <QTest>
 
 namespace revision::test {
@@ -29,7 +25,6 @@ namespace {
 using testing_support::auditForm;
 using testing_support::AuditFindings;
 using testing_support::clique;
-using testing_support::formeMontrée;
 using testing_support::Pilote;
 
 constexpr char kTexte[] = "Le matin, Tom promène son chien dans le parc. Le soir, il lit un livre.";
@@ -48,14 +43,6 @@ struct Écran {
   int largeur, hauteur;   // twips
   friend void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
 };
-
-void cliqueEntrée(platform::ListBox& liste, int i) {
-  auto* vue = qobject_cast<QListWidget*>(liste.widget());
-  if (!vue)
-    vue = liste.widget()->findChild<QListWidget*>();
-  ASSERT_NE(vue, nullptr);
-  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->item(i)).center());
-}
 
 class RouteTexteTest : public RevisionTest, public testing::WithParamInterface<Écran> {
 protected:
@@ -77,13 +64,6 @@ protected:
     RevisionTest::TearDown();
   }
 
-  static Aiguille* aiguille() { return dynamic_cast<Aiguille*>(formeMontrée("Aiguille")); }
-  static bool annonce(int partie) {
-    Aiguille* a = aiguille();
-    return a && a->fraSuite.Visible() &&
-           a->lblSuite.Caption().contains(QStringLiteral("Tu vas faire la partie No ") +
-                                          platform::numberText(partie) + u'.');
-  }
   static void audite(platform::Form& f) { EXPECT_EQ(auditForm(f), AuditFindings{}) << f.Name().toStdString(); }
 
   void partie(Pilote& pilote, int n) {
@@ -100,13 +80,7 @@ protected:
     ASSERT_TRUE(accueil.isVisible());
 
     Pilote pilote;
-    pilote.quand([] { return true; }, [&accueil] { clique(accueil.lblCmdVersTravail); });
-    pilote.quandMontrée("revisio2", [](platform::Form& f) {
-      auto& choix = dynamic_cast<Revisio2&>(f);
-      ASSERT_EQ(choix.lstExer.ListCount(), 1);
-      EXPECT_EQ(choix.lstExer.List(0), "Dans un texte");
-      cliqueEntrée(choix.lstExer, 0);
-    });
+    versLaRévision(pilote, accueil, QStringLiteral("Dans un texte"));
     partie(pilote, 1);
     pilote.quandMontrée(QString::fromUtf8("Sélectionner"), [](platform::Form& f) {
       auto& j = dynamic_cast<Sélectionner&>(f);
@@ -150,7 +124,7 @@ protected:
       clique(j.clavier.imaSuite);
       ASSERT_TRUE(j.qcm.fra.Visible());
       audite(j);
-      cliqueEntrée(j.lstQcm, 1);
+      cliqueLigne(j.lstQcm, 1);
       clique(j.qcm.imaSuite);
       ASSERT_TRUE(j.Fini());
       clique(j.lblConsigne);
