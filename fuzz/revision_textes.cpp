@@ -9,11 +9,7 @@
 
 #include "platform/files.h"
 
-namespace {
-
 using namespace revision;
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzing::startQt();

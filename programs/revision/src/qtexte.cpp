@@ -259,6 +259,8 @@ void QTexte::montreQuestion() {
     légende += QString::fromUtf8("Choisis, dans la liste bleue, ce qui te semble être la bonne réponse.");
     place(vrac);
   }
+  // The selection of the question before stays no longer marked.
+  txtTexte.setSelLength(0);
   txtTexte.setEnabled(true);
   lblQ.setCaption(légende);
   lblQ.setVisible(true);

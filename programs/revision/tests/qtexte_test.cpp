@@ -204,8 +204,11 @@ TEST_F(QTexteTest, ListChoicesAndTheMixedListThatServesEveryQuestion) {
   EXPECT_EQ(v.lstVrac.List(0), "chat");
   EXPECT_EQ(v.lstVrac.List(2), "tapis");
   v.lstVrac.setListIndex(0);
+  v.txtTexte.setSelStart(3);
+  v.txtTexte.setSelLength(5);
   v.vrac.imaSuite.Click();
   EXPECT_EQ(v.txtTexte.Text(), kTexte);
+  EXPECT_EQ(v.txtTexte.SelText(), "");   // the text kept, its old selection not
   EXPECT_EQ(v.lstVrac.ListCount(), 3);
   v.lstVrac.setListIndex(2);
   EXPECT_EQ(compte(), (std::array<int, 3>{2, 2, 0}));
