@@ -195,7 +195,8 @@ void Associer::empileCatégories() {
     // its font small enough for its one line.
     pas = std::floor(disponible / nb);
     lblBidon.setFont(premier.FontName(), premier.FontSize(), true, true);
-    while (lblBidon.Height() > pas - 30 && lblBidon.FontSize() > 4)
+    // Its single border and its margins take two pixels above and below.
+    while (lblBidon.Height() + 4 * 15 > pas - 30 && lblBidon.FontSize() > 4)
       lblBidon.setFontSize(lblBidon.FontSize() - 1);
   }
   for (int j = 0; j < nb; ++j) {

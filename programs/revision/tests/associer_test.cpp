@@ -5,6 +5,8 @@
 #include "associer.h"
 #include "joueur_fixture.h"
 
+#include "formaudit.h"
+
 namespace revision::test {
 namespace {
 
@@ -130,6 +132,27 @@ TEST_F(AssocierTest, ALineItCouldNeverFinishIsInvalidData) {
                                                      "Impossible de te le présenter."));
     EXPECT_FALSE(j.isLoaded());
   }
+}
+
+TEST_F(AssocierTest, ManyCategoriesArePackedBetweenTheHeadingAndTheStopPicture) {
+  QString ligne = QString::fromUtf8(" 14£Associer£Classe.£Il dort.£1£ 16£");
+  for (int j = 0; j < 16; ++j)
+    ligne += QStringLiteral("classe%1").arg(j) + L;
+  ligne += QString::fromUtf8(" 1£dort£classe15£4£");
+  Associer& j = joue<Associer>(ligne.toUtf8().constData(), 14);
+  ASSERT_TRUE(j.isLoaded());
+  for (int c = 0; c < 16; ++c) {
+    SCOPED_TRACE(c);
+    const platform::Label& l = j.lblCat(c);
+    EXPECT_GE(l.Top(), j.lblCatégories.Top() + j.lblCatégories.Height());
+    EXPECT_LE(l.Top() + l.Height(), j.imaStop.Top());
+    if (c > 0) {
+      EXPECT_GE(l.Top(), j.lblCat(c - 1).Top() + j.lblCat(c - 1).Height());
+    }
+    EXPECT_LT(l.FontSize(), 14.25);
+  }
+  j.Show();
+  EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{});
 }
 
 TEST_F(AssocierTest, ALongTextStepsItsFontDownAndStaysInsideTheFrame) {
