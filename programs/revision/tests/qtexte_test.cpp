@@ -216,6 +216,23 @@ TEST_F(QTexteTest, ListChoicesAndTheMixedListThatServesEveryQuestion) {
   EXPECT_TRUE(v.Fini());
 }
 
+TEST_F(QTexteTest, TheMixedListTakesColumnsAndAtFiveTheWholeWidth) {
+  QTexte& j = commence(QString::fromUtf8(" 17£Questions sur un texte£texte£ 1£Qui ?£ 4£chat£ 2£chat£lion£"));
+  EXPECT_EQ(j.lstVrac.Columns(), 2);
+  for (int n : {3, 4, 5}) {
+    j.imaChangeListe_MouseUp(platform::vbLeftButton);
+    EXPECT_EQ(j.lstVrac.Columns(), n);
+  }
+  EXPECT_EQ(j.vrac.fra.Left(), 0);
+  EXPECT_EQ(j.vrac.fra.Width(), j.lblQ.Width());
+  EXPECT_EQ(j.lstVrac.Width(), j.vrac.fra.Width() - 2 * j.lstVrac.Left());
+  for (int k = 0; k < 6; ++k)
+    j.imaChangeListe_MouseUp(platform::vbRightButton);
+  EXPECT_EQ(j.lstVrac.Columns(), 1);
+  j.imaChangeListe_MouseUp(platform::vbMiddleButton);
+  EXPECT_EQ(j.lstVrac.Columns(), 1);
+}
+
 TEST_F(QTexteTest, ALineOrATextFileItCouldNeverPlayIsInvalidData) {
   write("résultats/CM1/sansdeux.rtx", QByteArray("$QUESTION1$\r\n") + kTexte + "\r\n");
   const char* const lignes[] = {

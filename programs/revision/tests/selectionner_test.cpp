@@ -1,7 +1,9 @@
 // The selecting player: a selection is right where an expected one starts
 // with exactly its text, a wrong extent at that place only warns, a second
 // find is refused, and a line it could never finish is invalid data.
+#include "associer.h"
 #include "joueur_fixture.h"
+#include "qtexte.h"
 #include "selectionner.h"
 
 namespace revision::test {
@@ -89,6 +91,22 @@ TEST_F(SélectionTest, TwoSelectionsAtOnePlaceAreToldApartByTheirText) {
   j.juge(3, "petit chat");
   EXPECT_TRUE(j.Fini());
   EXPECT_EQ(compte(), (std::array<int, 3>{2, 2, 0}));
+}
+
+// The three players of this family ask before a stop without a question
+// mark in the title.
+TEST_F(SélectionTest, TheStopQuestionOfThePlayersInsideATextIsTitledArrêter) {
+  const auto arrête = [this](Joueur& j) {
+    boxes().answer(platform::vbNo);
+    j.imaStop_Click();
+    EXPECT_EQ(boxes().last().title, QString::fromUtf8("Arrêter"));
+    EXPECT_EQ(boxes().last().text, QString::fromUtf8("Es-tu sûr(e) de vouloir arrêter ?"));
+    EXPECT_TRUE(j.isLoaded());
+  };
+  arrête(joue<Sélectionner>(kLigne, 15));
+  arrête(joue<Associer>(" 14£Associer£A.£Il dort.£1£ 1£verbe£ 1£dort£verbe£4£", 14));
+  write("résultats/CM1/texte.rtx", "$QUESTION1$\r\nLe chat dort.\r\n");
+  arrête(joue<QTexte>(" 17£Questions sur un texte£texte£ 1£Qui ?£ 4£chat£ 1£chat£", 17));
 }
 
 TEST_F(SélectionTest, ALineItCouldNeverFinishIsInvalidData) {
