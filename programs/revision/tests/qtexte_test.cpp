@@ -92,6 +92,14 @@ TEST_F(QTexteTest, ASelectionIsRightOnlyWithTheTextAtItsPlaceOtherwiseCommented)
             "3       Bonne réponse : le petit chat    Réponse fournie : le petit chat >> exact");
 }
 
+TEST_F(QTexteTest, AnExpectedSelectionWithItsBlankIsFoundWhereItsFirstLetterStands) {
+  // The teacher's selection took the blank before the words.
+  QTexte& j = commence(QString::fromUtf8(" 17£Questions sur un texte£texte£ 1£Qui dort ?£ 1£ le petit chat£ 9£"));
+  ASSERT_TRUE(j.isLoaded());
+  j.jugeSélection(10, "le petit chat");
+  EXPECT_EQ(compte(), (std::array<int, 3>{1, 1, 0}));
+}
+
 TEST_F(QTexteTest, NothingSelectedIsNoAnswerAndNothingIsJudgedAfterTheRightOne) {
   QTexte& j = commence(kUneSélection);
   j.jugeSélection(4, "");
