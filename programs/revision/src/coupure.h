@@ -11,4 +11,15 @@ namespace revision {
 // least one character). A text that fits is left whole.
 void CoupeÀLaLargeur(platform::Label& étiquette, const QString& texte, double largeur);
 
+// The text for a label that wraps its lines at its width: every word wider
+// than the label cut so, measured with the auto-sized label `mesure`,
+// which takes the label's font.
+QString CoupeLesMotsLongs(platform::Label& mesure, const platform::Label& étiquette, const QString& texte);
+
+// Gives the label that wraps its lines the text, its long words cut, in
+// the largest font from `taille` down to the floor at which all its lines
+// fit its height.
+void MontreEntier(platform::Label& mesure, platform::Label& étiquette, const QString& texte, double taille,
+                  double plancher);
+
 } // namespace revision

@@ -1,5 +1,6 @@
 #include "qtexte.h"
 
+#include "coupure.h"
 #include "images.h"
 #include "routines.h"
 #include "textesqst.h"
@@ -17,6 +18,9 @@ using platform::RGB;
 
 constexpr int kRougeClair = 12;
 constexpr double kCôtéImage = 480;
+// The question and the comments of the answer frames get smaller down to
+// this size so that they show whole.
+constexpr double kPlancherLégendes = 4;
 const QString kQuestion = QStringLiteral("$QUESTION");
 
 void image(platform::Image& ima, Image quelle, double gauche, double haut, double côté) {
@@ -161,6 +165,9 @@ QTexte::QTexte()
 }
 
 void QTexte::prépare(const QString& ligne) {
+  tailleQ_ = lblQ.FontSize();
+  tailleRépSél_ = lblRépSél.FontSize();
+  tailleClavier_ = lblClavier.FontSize();
   const LigneExercice17 l = LigneExercice17::lis(ligne);
   if (l.questions.isEmpty())
     throw LigneInvalide();
@@ -262,7 +269,7 @@ void QTexte::montreQuestion() {
   // The selection of the question before stays no longer marked.
   txtTexte.setSelLength(0);
   txtTexte.setEnabled(true);
-  lblQ.setCaption(légende);
+  MontreEntier(lblBidon, lblQ, légende, tailleQ_, kPlancherLégendes);
   lblQ.setVisible(true);
 }
 
@@ -308,7 +315,8 @@ void QTexte::jugeSélection(int début, const QString& sélection) {
       "La bonne réponse est contenue dans ce que tu as sélectionné.",
       "Ce que tu as sélectionné n'est pas la réponse attendue.",
   };
-  lblRépSél.setCaption(légende + u'\n' + QString::fromUtf8(kCommentaires[int(v)]));
+  MontreEntier(lblBidon, lblRépSél, légende + u'\n' + QString::fromUtf8(kCommentaires[int(v)]), tailleRépSél_,
+               kPlancherLégendes);
   if (v == Verdict::Juste) {
     répondu(true, QString::fromUtf8("3       Bonne réponse : ") + attendu +
                       QString::fromUtf8("    Réponse fournie : ") + choisie + QStringLiteral(" >> exact") +
@@ -324,9 +332,10 @@ void QTexte::jugeSélection(int début, const QString& sélection) {
                      QStringLiteral(" >> faux") + kLivre);
   if (++essaisRatés_ > 3) {
     essaisRatés_ = 0;
-    lblRépSél.setCaption(QString::fromUtf8("\nCette question te fait bien des misères!!!\n\n\n"
-                                           "La réponse est : ") +
-                         attendu);
+    MontreEntier(lblBidon, lblRépSél,
+                 QString::fromUtf8("\nCette question te fait bien des misères!!!\n\n\nLa réponse est : ") +
+                     attendu,
+                 tailleRépSél_, kPlancherLégendes);
     const QColor couleur = lblRépSél.BackColor();
     for (int i = 0; i < 5; ++i) {
       lblRépSél.setBackColor(QBColor(kRougeClair));
@@ -402,7 +411,7 @@ void QTexte::txtclavier_KeyPress(int& KeyAscii) {
                      QString::fromUtf8(" >> refusé") + kLivre);
   lblClavier.setCaption(QStringLiteral("\nMauvaise réponse"));
   if (++essaisRatés_ > 3) {
-    lblClavier.setCaption(aide());
+    MontreEntier(lblBidon, lblClavier, aide(), tailleClavier_, kPlancherLégendes);
     return;
   }
   animeFaux(clavier, txtclavier.Top());

@@ -71,6 +71,8 @@ private:
   QList<LigneExercice17::Question> questions_;
   QMap<int, QString> textes_;
   int questionEnCours_ = 0, essaisRatés_ = 0;
+  // The sizes of the captions that shrink to show whole, as scaled.
+  double tailleQ_ = 0, tailleRépSél_ = 0, tailleClavier_ = 0;
   // A right answer was given: nothing more is judged until the next picture.
   bool répondue_ = false;
 };

@@ -4,6 +4,7 @@
 // the helps, and the lines or files it could never play.
 #include "joueur_fixture.h"
 #include "qtexte.h"
+#include "formaudit.h"
 #include "textesqst.h"
 
 namespace revision::test {
@@ -222,6 +223,19 @@ TEST_F(QTexteTest, ListChoicesAndTheMixedListThatServesEveryQuestion) {
   EXPECT_EQ(compte(), (std::array<int, 3>{2, 2, 0}));
   v.vrac.imaSuite.Click();
   EXPECT_TRUE(v.Fini());
+}
+
+TEST_F(QTexteTest, AWordWiderThanALineIsCutAndShownWhole) {
+  const QString mot(150, u'm');
+  QTexte& j = commence(QString::fromUtf8(" 17£Questions sur un texte£texte£ 1£") + mot +
+                       QString::fromUtf8("£ 1£le petit chat£ 10£"));
+  j.Show();
+  j.jugeSélection(0, mot);
+  EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{});
+  for (const platform::Label* l : {&j.lblQ, &j.lblRépSél}) {
+    EXPECT_TRUE(QString(l->Caption()).remove(u'\n').contains(mot)) << l->Name().toStdString();
+    EXPECT_FALSE(l->Caption().contains(mot)) << l->Name().toStdString();
+  }
 }
 
 TEST_F(QTexteTest, TheMixedListTakesColumnsAndAtFiveTheWholeWidth) {
