@@ -24,6 +24,7 @@ constexpr int kCyanFoncé = 3, kVertClair = 10, kJauneClair = 14, kBlanc = 15;
 // never below the last floor: the whole text stays inside the frame.
 constexpr double kPlancherMots = 10, kDernierPlancherMots = 6, kPlancherCatégories = 10;
 constexpr double kMargeDroite = 500;
+constexpr double kPlancherNoms = 4;
 const QChar kInsécable(0xA0);
 
 int arrondi(double v) { return int(std::nearbyint(v)); }
@@ -58,6 +59,7 @@ Associer::Associer()
   cat.setBackColor(QBColor(kCyanFoncé));
   cat.setForeColor(QBColor(kJauneClair));
   cat.setFont(QStringLiteral("Times New Roman"), 14.25, true, true);
+  cat.setWordWrap(true);
   cat.setVisible(false);
   lblCat.Click = [this](int j) { lblCat_Click(j); };
 
@@ -202,15 +204,16 @@ void Associer::empileCatégories() {
   for (int j = 0; j < nb; ++j) {
     platform::Label& c = lblCat.Load(j);
     c.setTop(haut + pas * j);
-    c.setCaption(catégories_[j]);
     if (serré) {
       c.setHeight(pas - 30);
       c.setBorderStyle(1);
-      c.setFontSize(lblBidon.FontSize());
     }
+    // A long name wraps, smaller where it must, to show whole.
+    MontreEntier(lblBidon, c, catégories_[j], serré ? lblBidon.FontSize() : c.FontSize(), kPlancherNoms);
     normale(j);
     c.setVisible(true);
   }
+  lblBidon.setCaption(QStringLiteral("Ag"));
 }
 
 void Associer::DisposeMots() {
@@ -294,9 +297,10 @@ void Associer::lblCat_Click(int j) {
   const int k = élémentChoisi_;
   const QString& attendue = catégorieDe_[élémentDuMot_[k]];
   const QString& légende = légendes_[k];
-  if (attendue != cat.Caption()) {
+  const QString& choisie = catégories_[j];
+  if (attendue != choisie) {
     faux(QStringLiteral("4         ") + contexte_ + u' ' + légende.toUpper() + QStringLiteral(" = ") +
-         attendue + QString::fromUtf8(" - Réponse : ") + cat.Caption().toUpper() +
+         attendue + QString::fromUtf8(" - Réponse : ") + choisie.toUpper() +
          QStringLiteral(" >> faux") + kLivre);
     fraMots.setVisible(false);
     montreNon(0.5f);
@@ -307,7 +311,7 @@ void Associer::lblCat_Click(int j) {
   marque(k, false);
   élémentChoisi_ = -1;
   juste(QStringLiteral("3         ") + légende + QStringLiteral(" = ") + attendue +
-        QString::fromUtf8(" - Réponse : ") + cat.Caption() + QStringLiteral(" >> : exact") + kLivre);
+        QString::fromUtf8(" - Réponse : ") + choisie + QStringLiteral(" >> : exact") + kLivre);
   ++justes_;
   common::attente(0.2f);
   normale(j);

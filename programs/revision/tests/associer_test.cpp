@@ -155,6 +155,16 @@ TEST_F(AssocierTest, ManyCategoriesArePackedBetweenTheHeadingAndTheStopPicture) 
   EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{});
 }
 
+TEST_F(AssocierTest, ALongCategoryNameShowsWhole) {
+  Associer& j = joue<Associer>(" 14£Associer£Fonction.£Il dort ici.£1£ 2£complément circonstanciel de lieu£verbe£"
+                               " 1£ici£complément circonstanciel de lieu£9£",
+                               14);
+  ASSERT_TRUE(j.isLoaded());
+  j.Show();
+  EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{});
+  EXPECT_EQ(j.lblCat(0).Caption(), QString::fromUtf8("complément circonstanciel de lieu"));
+}
+
 TEST_F(AssocierTest, ALongTextStepsItsFontDownAndStaysInsideTheFrame) {
   QString texte;
   for (int i = 0; i < 130; ++i)
