@@ -1,5 +1,6 @@
 #include "aiguille.h"
 
+#include "associer.h"
 #include "calcment.h"
 #include "etat.h"
 #include "fiche.h"
@@ -9,8 +10,10 @@
 #include "lignes.h"
 #include "naturmot.h"
 #include "ordralph.h"
+#include "qtexte.h"
 #include "resultat.h"
 #include "routines.h"
+#include "selectionner.h"
 
 #include "common/ecrans.h"
 #include "common/records.h"
@@ -100,6 +103,9 @@ bool ensuiteJoueur(int type) {
   case 2: common::ensuiteMontre<GroupMot>(); return true;
   case 3: common::ensuiteMontre<NaturMot>(); return true;
   case 5: common::ensuiteMontre<CalcMent>(); return true;
+  case 14: common::ensuiteMontre<Associer>(); return true;
+  case 15: common::ensuiteMontre<Sélectionner>(); return true;
+  case 17: common::ensuiteMontre<QTexte>(); return true;
   default: return false;
   }
 }

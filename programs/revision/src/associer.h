@@ -1,49 +1,58 @@
 #pragma once
-// The rules of the associating exercise's panel apart from its form: what a
-// selection of the text gives as an element, and the checks of "Terminé"
-// in their order.
-#include "choixtexte.h"
+// Associer, the player of kind 14: the text laid out token by token in the
+// frame of the elements, some tokens marked (underlined or in light green);
+// the pupil clicks a marked element, then the category it belongs to.
+#include "joueur.h"
 
-#include <QString>
-#include <QStringList>
+#include "platform/controlarray.h"
 
 namespace revision {
 
-// A message box of the panel: its text, icon and title; an empty text for
-// none.
-struct AvisAS {
-  QString texte;
-  int icône = 0;
-  QString titre;
-  bool vide() const { return texte.isEmpty(); }
+class Associer : public Joueur {
+public:
+  Associer();
+
+  platform::Label lblCatégories{this, "lblCatégories"};
+  platform::Image imaPolMoinsCat{this, "imaPolMoinsCat"};
+  platform::Image imaPolPlusCat{this, "imaPolPlusCat"};
+  platform::ControlArray<platform::Label> lblCat{this, "lblCat"};
+  platform::Frame fraMots{this, "fraMots"};
+  platform::ControlArray<platform::Label> lblMot{this, "lblMot", &fraMots};
+  platform::Image imaPolMoinsUS{this, "imaPolMoinsUS"};
+  platform::Image imaPolPlusUS{this, "imaPolPlusUS"};
+  platform::Label lblInfoBoutons{this, "lblInfoBoutons"};
+
+  void lblMot_Click(int index);
+  void lblCat_Click(int index);
+  void imaPolPlusCat_Click();
+  void imaPolMoinsCat_Click();
+  void imaPolPlusUS_Click();
+  void imaPolMoinsUS_Click();
+  void Form_MouseMove(int button, int shift, double x, double y) override;
+
+  // The tokens as the labels show them, label 0 first (without the cuts of
+  // a word wider than a line).
+  const QStringList& légendes() const { return légendes_; }
+  int nbJetons() const { return int(légendes_.size()); }
+  // Lays the element labels out, smaller while they overflow the frame.
+  void DisposeMots();
+
+protected:
+  void prépare(const QString& ligne) override;
+
+private:
+  void empileCatégories();
+  void marque(int k, bool marqué);
+  void normale(int catégorie);
+  void changeCatégories(double pas);
+  void changeMots(double pas);
+  QStringList catégories_, légendes_;
+  QList<int> élémentDuMot_;   // per label: the element it shows, or -1
+  QList<bool> marqués_;
+  QStringList catégorieDe_;   // per element: its category
+  int16_t marquage_ = 1;
+  int élémentChoisi_ = -1, catégorieChoisie_ = -1, justes_ = 0, àTrouver_ = 0;
+  QString contexte_;
 };
-
-// The longest text the pupil's player can take, in tokens of
-// DécoupePhrPoncSép.
-inline constexpr int kMaxJetonsAS = 390;
-
-// What a selection of the text (as the box holds it) gives: the refusal of
-// the selection, or the element at its place counted from 1 (an empty
-// element when the selection holds only blanks). The elements already
-// chosen refuse the same word at the same place.
-struct ElémentAS {
-  AvisAS refus;
-  MotChoisi élément;
-};
-ElémentAS ElémentDeLaSélectionAS(const QString& texte, const SélectionTexte& s, const QList<MotChoisi>& choisis);
-
-// The checks of "Terminé": the information box shown above 10 categories
-// (the checks go on after it), then the first refusal, or nothing. The
-// categories given are those of the elements, in the elements' order, a
-// single blank for none.
-struct ContrôleAS {
-  AvisAS avis, refus;
-};
-ContrôleAS ContrôleTerminéAS(const QString& consigne, const QString& texte, const QStringList& catégories,
-                             const QList<MotChoisi>& éléments, const QStringList& catégoriesDonnées);
-
-// The categories of the elements once a category is corrected: those that
-// bore its old name bear the new one.
-QStringList CatégorieRenommée(QStringList catégoriesDonnées, const QString& ancien, const QString& nouveau);
 
 } // namespace revision

@@ -5,7 +5,7 @@
 #include "entrexer_commun.h"
 #include "etat.h"
 #include "lignes.h"
-#include "remplacer.h"
+#include "reglesremplacer.h"
 #include "routines.h"
 #include "zarurora.h"
 

@@ -1,11 +1,11 @@
 // The panels of the second editor where the teacher picks in the yellow
 // text with the mouse: associating (kind 14: elements given a category)
 // and selecting (kind 15: the answers the pupil must select).
-#include "associer.h"
+#include "reglesassocier.h"
 #include "entrexer2.h"
 #include "entrexer_commun.h"
 #include "lignes.h"
-#include "selectionner.h"
+#include "reglesselectionner.h"
 
 #include "common/listes.h"
 #include "common/routines.h"

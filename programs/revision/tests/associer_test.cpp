@@ -1,217 +1,191 @@
-// The rules of the associating and selecting panels: what a selection of
-// the text gives, the checks of "Terminé" in their order, and the places of
-// the choices kept through the clean-ups of the text.
+// The associating player: the text laid out token by token, the marked
+// elements, the choice of an element then of its category, the font
+// step-down and the cut of a word wider than a line, and the lines it
+// could never finish.
 #include "associer.h"
-#include "paramname.h"
-#include "selectionner.h"
+#include "joueur_fixture.h"
 
-#include "platform/messagebox.h"
-
-#include <gtest/gtest.h>
+#include "formaudit.h"
 
 namespace revision::test {
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+constexpr char kLigne[] = " 14£Associer£Classe les mots.£Il dort, elle lit£1£ 2£pronom£verbe£ 4£Il£pronom£1£"
+                          "dort£verbe£4£elle£pronom£10£lit£verbe£15£";
 
-// The selection of the given text, its occurrence after the given start.
-SélectionTexte sélection(const QString& texte, const QString& choisi, int après = 0) {
-  return {choisi, int(texte.indexOf(choisi, après))};
-}
+const QChar kInsécable(0xA0);
 
-struct Choix {
-  const char* nom;
-  const char* texte;
-  const char* sélection;
-  int après;
-  const char* élément;   // "" when nothing is added
-  int position;
-  const char* refus;     // the box's text, "" for none
-  const char* titre;
-};
+using AssocierTest = JoueurTest;
 
-const char* const kTiretGauche =
-    "Un tiret/trait d'union a été détecté à gauche de votre sélection.\n\nSi vous voulez que votre sélection soit un "
-    "mot isolé, placez un espace. Exemple :\n\nPour isoler <nous> dans <avons-nous>, écrivez <avons- nous> avec un "
-    "espace avant <nous>.\n\nSinon il faudra sélectionner l'ensemble <avons-nous>.";
-const char* const kTiretDroite =
-    "Un tiret/trait d'union a été détecté à droite de votre sélection.\n\nSi vous voulez que votre sélection soit un "
-    "mot isolé, placez un espace. Exemple :\n\nPour isoler <avons> dans <avons-nous>, écrivez <avons -nous> avec un "
-    "espace après <avons>.\n\nSinon il faudra sélectionner l'ensemble <avons-nous>.";
-const char* const kEspace =
-    "Impossible de garder un espace à l'intérieur de la sélection.\nSi vous voulez néanmoins attacher 2 mots, "
-    "réunissez-les par #.\nExemple : bleu#clair.\n\nRassurez-vous, ce # n'apparaîtra pas dans le travail de l'élève.";
-const char* const kApostrophe =
-    "Impossible de garder une apostrophe à l'intérieur de la sélection.\nSi vous voulez néanmoins attacher les deux "
-    "mots, remplacez l'apostrophe par un %.\nExemple : l%éclair jaillit.\n\nRassurez-vous, ce % n'apparaîtra pas dans "
-    "le travail de l'élève.";
-
-void PrintTo(const Choix& c, std::ostream* os) { *os << c.nom; }
-
-class ChoixAS : public testing::TestWithParam<Choix> {};
-
-TEST_P(ChoixAS, ASelectionGivesItsElementOrItsRefusal) {
-  const Choix& c = GetParam();
-  const QString texte = u8(c.texte);
-  // "chat" already chosen at the place 4.
-  const ElémentAS e =
-      ElémentDeLaSélectionAS(texte, sélection(texte, u8(c.sélection), c.après), {MotChoisi{"chat", 4}});
-  EXPECT_EQ(e.refus.texte, u8(c.refus));
-  EXPECT_EQ(e.refus.titre, u8(c.titre));
-  EXPECT_EQ(e.élément.mot, u8(c.élément));
-  if (*c.élément)
-    EXPECT_EQ(e.élément.position, c.position);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Associer, ChoixAS,
-    testing::Values(
-        Choix{"WordWithItsComma", "Le loup, le chat.", " loup, ", 0, "loup", 4, "", ""},
-        Choix{"SameWordElsewhere", "Le chat et le chat.", "chat", 5, "chat", 15, "", ""},
-        Choix{"SameWordSamePlace", "Le chat et le chat.", "chat", 0, "", 0, "Ce mot a déjà été choisi.",
-              "ATTENTION"},
-        Choix{"JoinedWords", "Un ciel bleu#clair.", "bleu#clair.", 0, "bleu#clair", 9, "", ""},
-        Choix{"TwoWords", "Un ciel bleu clair.", "bleu clair", 0, "", 0, kEspace, ""},
-        Choix{"AcrossALineBreak", "Un ciel bleu\r\nclair.", "bleu\r\nclair", 0, "", 0, kEspace, ""},
-        Choix{"Apostrophe", "Soudain l'éclair jaillit.", "l'éclair", 0, "", 0, kApostrophe, ""},
-        Choix{"PercentApostrophe", "Soudain l%éclair jaillit.", "l%éclair", 0, "l%éclair", 9, "", ""},
-        Choix{"HyphenOnTheLeft", "Nous avons-nous vu ?", "nous", 5, "", 0, kTiretGauche, "ATTENTION"},
-        Choix{"HyphenOnTheRight", "Nous avons-nous vu ?", "avons", 0, "", 0, kTiretDroite, "ATTENTION"},
-        Choix{"BlanksOnly", "Le chat dort.", "  ", 0, "", 0, "", ""},
-        Choix{"TextNotLaidOut", "\r\nLe chat dort.", "dort", 0, "", 0, "Cliquez d'abord sur < TEXTE OK >",
-              "ATTENTION"}),
-    testing_support::ParamName());
-
-// A text of so many pairs of a word and its blank, DécoupePhrPoncSép's
-// tokens.
-QString jetons(int paires) {
-  QString t;
-  for (int i = 0; i < paires; ++i)
-    t += QStringLiteral("mot ");
-  return t;
-}
-
-struct Terminé {
-  const char* nom;
-  const char* consigne;
-  QString texte;
-  QStringList catégories;
-  QList<MotChoisi> éléments;
-  QStringList données;
-  const char* refus;
-  int icône;
-  const char* titre;
-};
-
-void PrintTo(const Terminé& t, std::ostream* os) { *os << t.nom; }
-
-class TerminéAS : public testing::TestWithParam<Terminé> {};
-
-TEST_P(TerminéAS, TheChecksComeInTheirOrder) {
-  const Terminé& t = GetParam();
-  const ContrôleAS c = ContrôleTerminéAS(u8(t.consigne), t.texte, t.catégories, t.éléments, t.données);
-  EXPECT_EQ(c.refus.texte, u8(t.refus));
-  if (*t.refus) {
-    EXPECT_EQ(c.refus.icône, t.icône);
-    EXPECT_EQ(c.refus.titre, u8(t.titre));
+TEST_F(AssocierTest, TheTextIsLaidOutTokenByTokenAndItsElementsAreMarked) {
+  Associer& j = joue<Associer>(kLigne, 14);
+  const QStringList attendues{"Il", " ", "dort", ",", " elle", " ", "lit", "."};
+  EXPECT_EQ(j.légendes(), attendues);
+  for (int k = 0; k < attendues.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(j.lblMot(k).Caption(), attendues[k]);
+    EXPECT_EQ(j.lblMot(k).FontUnderline(), k % 2 == 0 && k < 7);
   }
-  EXPECT_TRUE(c.avis.vide());
+  EXPECT_EQ(j.lblConsigne.Caption(), "\nClasse les mots.\n\nClique sur un élément, puis clique sur la "
+                                     "catégorie qui convient.");
+  EXPECT_EQ(j.lblCat(1).Caption(), "verbe");
+  EXPECT_EQ(pièces(), QStringList({"6 Associer :", "2   ", "2    Classe les mots.", "2   ",
+                                   "2    Il dort, elle lit.", "2   "}));
+  // The blank after the comma is given back once, also after a font change.
+  j.imaPolPlusUS_Click();
+  EXPECT_EQ(j.lblMot(0).FontSize(), 10.75);
+  EXPECT_EQ(j.lblMot(4).Caption(), " elle");
 }
 
-const QStringList kCat{"noms", "verbes"};
-const QList<MotChoisi> kChat{{"chat", 4}};
-const QStringList kNoms{"noms"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Associer, TerminéAS,
-    testing::Values(
-        Terminé{"Accepted", "Range.", "Le chat dort.", kCat, kChat, kNoms, "", 0, ""},
-        Terminé{"NoInstruction", "  ", "Le chat dort.", kCat, kChat, kNoms,
-                "La fenêtre bleue doit contenir la consigne pour les élèves.", platform::vbExclamation, ""},
-        Terminé{"NoText", "Range.", " ", {}, {}, {},
-                "La fenêtre jaune doit contenir les données : phrase, texte, liste, nombres...",
-                platform::vbExclamation, ""},
-        Terminé{"PoundInACategory", "Range.", "Le chat dort.", {"noms £"}, kChat, kNoms,
-                "Le signe « £ » ne peut pas être utilisé dans un exercice.\n\nEnlevez-le de votre texte.",
-                platform::vbExclamation, "ATTENTION"},
-        Terminé{"PoundInTheText", "Range.", u8("Le chat £ dort."), kCat, kChat, kNoms,
-                "Le signe « £ » ne peut pas être utilisé dans un exercice.\n\nEnlevez-le de votre texte.",
-                platform::vbExclamation, "ATTENTION"},
-        Terminé{"390TokensAreAccepted", "Range.", QStringLiteral("Le chat ") + jetons(193), kCat, kChat, kNoms, "",
-                0, ""},
-        Terminé{"392TokensAreTooMany", "Range.", QStringLiteral("Le chat ") + jetons(194), {}, {}, {},
-                "Le texte du cadre jaune est trop long. Il ne pourra pas être traité. Raccourcissez-le.\n\nIl y a "
-                "environ  2 mot(s) de trop.",
-                platform::vbCritical, ""},
-        Terminé{"NoCategory", "Range.", "Le chat dort.", {}, kChat, kNoms,
-                "La fenêtre violette doit contenir les différentes catégories.", platform::vbExclamation, ""},
-        Terminé{"NoElement", "Range.", "Le chat dort.", kCat, {}, {},
-                "La fenêtre bleu clair doit contenir les éléments sélectionnés.", platform::vbExclamation, ""},
-        Terminé{"AnElementWithoutCategory", "Range.", "Le chat dort.", kCat, {{"chat", 4}, {"dort", 9}},
-                {"noms", " "}, "Les 2 listes bleu clair doivent avoir le même nombre d'éléments.",
-                platform::vbExclamation, ""},
-        Terminé{"PartOfAWord", "Range.", "Le village dort.", kCat, {{"vill", 4}}, kNoms,
-                "< vill > est mal sélectionné.\n\nSupprimez-le en cliquant dessus dans la liste bleue et "
-                "sélectionnez-le à nouveau, si vous le désirez.",
-                platform::vbInformation, "MAUVAISE SELECTION"},
-        Terminé{"JoinedWordsAreOneWord", "Range.", "Un ciel bleu#clair et l%éclair.", kCat,
-                {{"bleu#clair", 9}, {"l%éclair", 23}}, kCat, "", 0, ""},
-        Terminé{"TheTextEditedAfterThePick", "Range.", "Le gros chat dort.", kCat, kChat, kNoms,
-                "< chat > n'est plus à sa place dans le texte jaune, qui a été modifié.\n\nSupprimez-le en "
-                "double-cliquant dessus dans la liste bleu clair et sélectionnez-le à nouveau.",
-                platform::vbInformation, "MAUVAISE SELECTION"},
-        Terminé{"ALineBreakCountsTwoBlanks", "Range.", "Le\r\nchat dort.", kCat, {{"chat", 5}}, kNoms, "", 0,
-                ""}),
-    testing_support::ParamName());
-
-TEST(Associer, MoreThanTenCategoriesAreToldOnceAndTheChecksGoOn) {
-  QStringList dix;
-  for (int i = 0; i < 10; ++i)
-    dix << QStringLiteral("c%1").arg(i);
-  EXPECT_TRUE(ContrôleTerminéAS("Range.", "Le chat dort.", dix, {}, {}).avis.vide());
-  const ContrôleAS c = ContrôleTerminéAS("Range.", "Le chat dort.", dix + QStringList{"c10"}, {}, {});
-  EXPECT_EQ(c.avis.texte, u8("Le nombre de catégories est important : cela risque de créer des problèmes "
-                             "d'affichage.\n\nMais il n'est pas obligatoire de changer ce nombre."));
-  EXPECT_EQ(c.avis.icône, platform::vbInformation);
-  EXPECT_EQ(c.refus.texte, u8("La fenêtre bleu clair doit contenir les éléments sélectionnés."));
+TEST_F(AssocierTest, JoinedWordsAndApostrophesStayOneElement) {
+  Associer& j = joue<Associer>(" 14£Associer£Nature ?£Le bleu#clair de l%éclair?£2£ 1£nom£ 2£"
+                               "bleu#clair£nom£4£l%éclair£nom£18£",
+                               14);
+  ASSERT_TRUE(j.isLoaded());
+  EXPECT_EQ(j.légendes(), QStringList({"Le", " ", QStringLiteral("bleu") + kInsécable + "clair", " ", "de",
+                                       " ", "l'éclair", "?"}));
+  EXPECT_EQ(j.lblMot(2).ForeColor(), platform::QBColor(10));
+  EXPECT_EQ(j.lblMot(6).ForeColor(), platform::QBColor(10));
+  EXPECT_EQ(j.lblMot(0).ForeColor(), platform::QBColor(15));
+  EXPECT_EQ(pièces()[4], QStringLiteral("2    Le bleu") + kInsécable + QString::fromUtf8("clair de l%éclair?"));
+  // A category before an element: the message names the marking.
+  j.lblCat_Click(0);
+  EXPECT_EQ(boxes().last().text, QString::fromUtf8("Choisis d'abord un élément vert, puis une catégorie."));
 }
 
-TEST(Associer, ACorrectedCategoryRenamesOnlyItsOwnElements) {
-  EXPECT_EQ(CatégorieRenommée({"noms", "verbes", "noms", " "}, "noms", "nom"),
-            (QStringList{"nom", "verbes", "nom", " "}));
+TEST_F(AssocierTest, AnUnmarkedWordDoesNothingAndACategoryFirstIsRefused) {
+  Associer& j = joue<Associer>(kLigne, 14);
+  j.lblMot_Click(1);
+  j.lblCat_Click(0);
+  EXPECT_EQ(boxes().last().text, QString::fromUtf8("Choisis d'abord un élément souligné, puis une catégorie."));
+  EXPECT_EQ(compte(), (std::array<int, 3>{0, 0, 0}));
 }
 
-TEST(ChoixTexte, TheCleanUpsOfTheTextMoveThePlacesAlong) {
+TEST_F(AssocierTest, AWrongCategoryIsCountedWithItsContextThenTheRightOneFreesTheElement) {
   struct Cas {
-    const char* texte;
-    bool rogne;
-    const char* attendu;
+    int label;
+    const char* pièce;
   };
-  for (const Cas& c : {Cas{"  Le chat\r\ndort.\r\n", true, "Le chat dort."},
-                       Cas{"  Le chat\r\ndort.\r\n", false, "  Le chat dort. "},
-                       Cas{"Le\nchat\r\n\r\ndort.", true, "Le chat  dort."}}) {
-    const QString texte = u8(c.texte);
-    QList<MotChoisi> choix{{"chat", int(texte.indexOf("chat")) + 1}, {"dort", int(texte.indexOf("dort")) + 1}};
-    const QString remanié = TexteRemanié(texte, c.rogne, choix);
-    EXPECT_EQ(remanié, u8(c.attendu));
-    EXPECT_EQ(remanié, AplatitTexte(c.rogne ? texte.trimmed() : texte)) << c.texte;
-    EXPECT_EQ(ChoixDéplacé(remanié, choix), -1) << c.texte;
+  for (const Cas& c : {Cas{0, "4         ... IL = pronom - Réponse : VERBE >> faux"},
+                       Cas{2, "4         ...Il  DORT = verbe - Réponse : PRONOM >> faux"},
+                       Cas{6, "4         ...dort, elle  LIT = verbe - Réponse : PRONOM >> faux"}}) {
+    SCOPED_TRACE(c.label);
+    Associer& j = joue<Associer>(kLigne, 14);
+    j.lblMot_Click(c.label);
+    EXPECT_EQ(j.lblMot(c.label).BorderStyle(), 1);
+    const int faux = c.label == 0 ? 1 : 0;
+    j.lblCat_Click(faux);
+    EXPECT_EQ(pièces().last(), QString::fromUtf8(c.pièce));
+    EXPECT_EQ(compte(), (std::array<int, 3>{1, 0, 1}));
+    EXPECT_EQ(j.lblCat(faux).BackColor(), platform::QBColor(14));   // still highlighted
+    j.lblCat_Click(1 - faux);
+    EXPECT_EQ(compte(), (std::array<int, 3>{2, 1, 1}));
+    EXPECT_FALSE(j.lblMot(c.label).FontUnderline());
+    EXPECT_EQ(j.lblMot(c.label).BorderStyle(), 0);
+    EXPECT_EQ(j.lblCat(1 - faux).BackColor(), platform::QBColor(3));
+    // No longer an element to choose.
+    j.lblMot_Click(c.label);
+    j.lblCat_Click(1 - faux);
+    EXPECT_EQ(compte(), (std::array<int, 3>{2, 1, 1}));
   }
 }
 
-TEST(Sélectionner, TheChecksComeInTheirOrder) {
-  const QList<MotChoisi> ils{{"ils", 6}};
-  EXPECT_EQ(RefusSE("", "Mais ils partent.", ils), u8("La fenêtre bleue doit contenir la consigne pour les élèves."));
-  EXPECT_EQ(RefusSE("Sélectionne.", "\r\n", ils),
-            u8("La fenêtre jaune doit contenir les données : phrase, texte, liste, nombres..."));
-  EXPECT_EQ(RefusSE(u8("Sélectionne £."), "Mais ils partent.", ils),
-            u8("Le signe « £ » ne peut pas être utilisé dans un exercice.\n\nEnlevez-le de votre texte."));
-  EXPECT_EQ(RefusSE("Sélectionne.", "Mais ils partent.", {}),
-            u8("La fenêtre violette doit contenir les réponses que l'élève devra trouver."));
-  EXPECT_EQ(RefusSE("Sélectionne.", "Mais alors ils partent.", ils),
-            u8("La réponse < ils > n'est plus à sa place dans le texte jaune, qui a été modifié.\n\nSupprimez-la en "
-               "double-cliquant dessus dans la liste violette et sélectionnez-la à nouveau."));
-  EXPECT_EQ(RefusSE("Sélectionne.", "Mais ils partent.", ils), QString());
+TEST_F(AssocierTest, EveryElementAssociatedEndsTheExercise) {
+  Associer& j = joue<Associer>(kLigne, 14);
+  for (const auto& [label, catégorie] : {std::pair{0, 0}, {2, 1}, {4, 0}, {6, 1}})
+    j.lblMot_Click(label), j.lblCat_Click(catégorie);
+  ASSERT_TRUE(j.Fini());
+  EXPECT_EQ(pièces().mid(6), QStringList({"3         Il = pronom - Réponse : pronom >> : exact",
+                                          "3         dort = verbe - Réponse : verbe >> : exact",
+                                          "3          elle = pronom - Réponse : pronom >> : exact",
+                                          "3         lit = verbe - Réponse : verbe >> : exact",
+                                          kSéparation.chopped(1)}));
+  EXPECT_EQ(j.lblConsigne.Caption(), QString::fromUtf8("\nTu as terminé.\n\nClique ici pour continuer."));
+  EXPECT_FALSE(j.imaStop.Visible());
+}
+
+TEST_F(AssocierTest, CategoriesAreComparedLetterCaseIncluded) {
+  Associer& j = joue<Associer>(" 14£Associer£Nature.£Il dort.£1£ 2£Verbe£verbe£ 1£dort£verbe£4£", 14);
+  j.lblMot_Click(2);
+  j.lblCat_Click(0);
+  EXPECT_EQ(compte(), (std::array<int, 3>{1, 0, 1}));
+}
+
+TEST_F(AssocierTest, ALineItCouldNeverFinishIsInvalidData) {
+  for (const char* ligne : {
+           // an element that is no token at its place
+           " 14£Associer£A.£Il dort.£1£ 1£verbe£ 1£dort£verbe£5£",
+           " 14£Associer£A.£Il dort.£1£ 1£verbe£ 1£dors£verbe£4£",
+           // a category that is none of the list
+           " 14£Associer£A.£Il dort.£1£ 1£verbe£ 1£dort£nom£4£",
+           // no marking that shows the elements
+           " 14£Associer£A.£Il dort.£3£ 1£verbe£ 1£dort£verbe£4£",
+           // no element, a count beyond its fields
+           " 14£Associer£A.£Il dort.£1£ 1£verbe£ 0£",
+           " 14£Associer£A.£Il dort.£1£ 1£verbe£ 2£dort£verbe£4£",
+       }) {
+    SCOPED_TRACE(ligne);
+    boxes().clearShown();
+    Associer& j = joue<Associer>(ligne, 14);
+    ASSERT_FALSE(boxes().shown().empty());
+    EXPECT_EQ(boxes().last().text, QString::fromUtf8("Les données de cet exercice ne sont pas valides.\n\n"
+                                                     "Impossible de te le présenter."));
+    EXPECT_FALSE(j.isLoaded());
+  }
+}
+
+TEST_F(AssocierTest, ManyCategoriesArePackedBetweenTheHeadingAndTheStopPicture) {
+  QString ligne = QString::fromUtf8(" 14£Associer£Classe.£Il dort.£1£ 16£");
+  for (int j = 0; j < 16; ++j)
+    ligne += QStringLiteral("classe%1").arg(j) + L;
+  ligne += QString::fromUtf8(" 1£dort£classe15£4£");
+  Associer& j = joue<Associer>(ligne.toUtf8().constData(), 14);
+  ASSERT_TRUE(j.isLoaded());
+  for (int c = 0; c < 16; ++c) {
+    SCOPED_TRACE(c);
+    const platform::Label& l = j.lblCat(c);
+    EXPECT_GE(l.Top(), j.lblCatégories.Top() + j.lblCatégories.Height());
+    EXPECT_LE(l.Top() + l.Height(), j.imaStop.Top());
+    if (c > 0) {
+      EXPECT_GE(l.Top(), j.lblCat(c - 1).Top() + j.lblCat(c - 1).Height());
+    }
+    EXPECT_LT(l.FontSize(), 14.25);
+  }
+  j.Show();
+  EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{});
+}
+
+TEST_F(AssocierTest, ALongCategoryNameShowsWhole) {
+  Associer& j = joue<Associer>(" 14£Associer£Fonction.£Il dort ici.£1£ 2£complément circonstanciel de lieu£verbe£"
+                               " 1£ici£complément circonstanciel de lieu£9£",
+                               14);
+  ASSERT_TRUE(j.isLoaded());
+  j.Show();
+  EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{});
+  EXPECT_EQ(j.lblCat(0).Caption(), QString::fromUtf8("complément circonstanciel de lieu"));
+}
+
+TEST_F(AssocierTest, ALongTextStepsItsFontDownAndStaysInsideTheFrame) {
+  QString texte;
+  for (int i = 0; i < 130; ++i)
+    texte += QStringLiteral("mot%1 ").arg(i);
+  const QString long_ = QString(120, u'z');
+  texte += long_;
+  const QString ligne = QString::fromUtf8(" 14£Associer£Long.£") + texte +
+                        QString::fromUtf8("£1£ 1£nom£ 1£mot0£nom£1£");
+  Associer& j = joue<Associer>(ligne.toUtf8().constData(), 14);
+  ASSERT_TRUE(j.isLoaded());
+  EXPECT_LT(j.lblMot(0).FontSize(), 9.75);
+  const double bord = j.fraMots.Width() - 500;
+  for (int k = 0; k < j.nbJetons(); ++k) {
+    const platform::Label& mot = j.lblMot(k);
+    EXPECT_LE(mot.Top() + mot.Height(), j.fraMots.Height()) << k;
+    EXPECT_LE(mot.Left() + mot.Width(), bord) << k;
+  }
+  // The word wider than a line is cut, every character kept.
+  const platform::Label& coupé = j.lblMot(j.nbJetons() - 2);
+  EXPECT_TRUE(coupé.Caption().contains(u'\n'));
+  EXPECT_EQ(QString(coupé.Caption()).remove(u'\n'), long_);
 }
 
 } // namespace

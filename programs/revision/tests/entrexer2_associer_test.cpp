@@ -50,7 +50,7 @@ void cliqueLigne(platform::ListBox& l, int i) {
   l.Click();
 }
 
-class AssocierTest : public EditeurTest<EntrExer2> {
+class PanneauAssocier : public EditeurTest<EntrExer2> {
 protected:
   void préparer() override {
     horlogeQuiAvance();
@@ -79,7 +79,7 @@ protected:
   QStringList données() { return common::ÉlémentsDe(é().lstRépAS); }
 };
 
-TEST_F(AssocierTest, TheEntriesGiveTheirLineAndTheAutosave) {
+TEST_F(PanneauAssocier, TheEntriesGiveTheirLineAndTheAutosave) {
   EXPECT_TRUE(é().fraAS.Visible());
   EXPECT_FALSE(é().lblCmdTerminéAS.Enabled());
   EXPECT_EQ(é().lblConsigneAS.Caption(),
@@ -104,7 +104,7 @@ TEST_F(AssocierTest, TheEntriesGiveTheirLineAndTheAutosave) {
   EXPECT_EQ(é().lstElemAS.ListCount(), 0);
 }
 
-TEST_F(AssocierTest, ACorrectedCategoryFollowsInItsElementsAndARemovedOneLeavesThemWithout) {
+TEST_F(PanneauAssocier, ACorrectedCategoryFollowsInItsElementsAndARemovedOneLeavesThemWithout) {
   entrée(é().txtPhAS, "Le chat noir dort.");
   catégories({"nom", "verbes", "adjectifs"});
   sélectionne(é().txtPhAS, "chat");
@@ -126,7 +126,7 @@ TEST_F(AssocierTest, ACorrectedCategoryFollowsInItsElementsAndARemovedOneLeavesT
   EXPECT_EQ(common::ÉlémentsDe(é().lstCatAS), (QStringList{"noms", "verbes", "adjectifs"}));
 }
 
-TEST_F(AssocierTest, AnArrowBeforeAnElementIsExplainedAndTheSameArrowServesTwice) {
+TEST_F(PanneauAssocier, AnArrowBeforeAnElementIsExplainedAndTheSameArrowServesTwice) {
   entrée(é().txtPhAS, "Le chat et le loup.");
   catégories({"noms"});
   cliqueLigne(é().lstCodeAS, 0);
@@ -147,7 +147,7 @@ TEST_F(AssocierTest, AnArrowBeforeAnElementIsExplainedAndTheSameArrowServesTwice
 
 // The teacher picks on a text typed on two lines, then lays it out: the
 // places follow the text that is stored.
-TEST_F(AssocierTest, ThePlacesFollowTheLayoutOfTheText) {
+TEST_F(PanneauAssocier, ThePlacesFollowTheLayoutOfTheText) {
   entrée(é().txtConsigneAS, "Range.");
   é().txtPhAS.setText(QStringLiteral("  Le chat\r\ndort."));
   é().txtPhAS.Click();
@@ -166,7 +166,7 @@ TEST_F(AssocierTest, ThePlacesFollowTheLayoutOfTheText) {
   EXPECT_EQ(état().ListeExercices[0], u8(" 14£Associer£Range.£Le chat dort.£1£ 2£noms£verbes£ 1£dort£verbes£9£"));
 }
 
-TEST_F(AssocierTest, TheGreenMarkingAndTheClearingButtonsWithdrawingTheValidation) {
+TEST_F(PanneauAssocier, TheGreenMarkingAndTheClearingButtonsWithdrawingTheValidation) {
   exemple();
   é().optParamAS(1).setValue(true);
   é().lblCmdTerminéAS.Click();
@@ -188,7 +188,7 @@ TEST_F(AssocierTest, TheGreenMarkingAndTheClearingButtonsWithdrawingTheValidatio
   EXPECT_EQ(état().ListeExercices[0], u8(kLigneAS).replace(u8("âgées.£1£"), u8("âgées.£2£")));
 }
 
-TEST_F(AssocierTest, TheExampleFillsThePanelAndStoresNothing) {
+TEST_F(PanneauAssocier, TheExampleFillsThePanelAndStoresNothing) {
   exemple();
   é().lblCmdTerminéAS.Click();
   for (int fois = 0; fois < 2; ++fois) {
@@ -212,7 +212,7 @@ TEST_F(AssocierTest, TheExampleFillsThePanelAndStoresNothing) {
   EXPECT_EQ(é().lstCatAS.ListCount(), 0);
 }
 
-TEST_F(AssocierTest, QuitterAsksThenLeavesOnlyTheReturnPicture) {
+TEST_F(PanneauAssocier, QuitterAsksThenLeavesOnlyTheReturnPicture) {
   exemple();
   boxes().answer(platform::vbNo);
   é().lblCmdQuitterAS.Click();
@@ -226,7 +226,7 @@ TEST_F(AssocierTest, QuitterAsksThenLeavesOnlyTheReturnPicture) {
   EXPECT_EQ(é().lstElemAS.ListCount(), 0);
 }
 
-TEST_F(AssocierTest, TheInfoPicturesAndTheLayoutHint) {
+TEST_F(PanneauAssocier, TheInfoPicturesAndTheLayoutHint) {
   é().imaInfoAS.Click();
   é().ImaInfoAS2.Click();
   EXPECT_EQ(titles(), (QStringList{"CAS PARTICULIERS", "PLUS D'INFOS"}));
@@ -247,7 +247,7 @@ TEST_F(AssocierTest, TheInfoPicturesAndTheLayoutHint) {
   EXPECT_FALSE(é().lblMiseEnPageAS.Visible());
 }
 
-class SélectionnerTest : public EditeurTest<EntrExer2> {
+class PanneauSélectionner : public EditeurTest<EntrExer2> {
 protected:
   void préparer() override { état().TypeExEnCréation = 15; }
   void exemple() {
@@ -259,7 +259,7 @@ protected:
   }
 };
 
-TEST_F(SélectionnerTest, TheEntriesGiveTheirLineAndTheAutosave) {
+TEST_F(PanneauSélectionner, TheEntriesGiveTheirLineAndTheAutosave) {
   EXPECT_TRUE(é().fraSE.Visible());
   EXPECT_FALSE(é().lblCmdTerminéSE.Enabled());
   EXPECT_EQ(é().lblConsigneSE.Caption(),
@@ -279,7 +279,7 @@ TEST_F(SélectionnerTest, TheEntriesGiveTheirLineAndTheAutosave) {
   EXPECT_EQ(é().lstRépSE.ListCount(), 0);
 }
 
-TEST_F(SélectionnerTest, ASelectionIsTrimmedAndTakenOncePerPlace) {
+TEST_F(PanneauSélectionner, ASelectionIsTrimmedAndTakenOncePerPlace) {
   é().txtPhSE.setText(QStringLiteral("Paris. Je vais le village. Je vois le village."));
   sélectionne(é().txtPhSE, "Paris. ");
   sélectionne(é().txtPhSE, " le village.");
@@ -300,7 +300,7 @@ TEST_F(SélectionnerTest, ASelectionIsTrimmedAndTakenOncePerPlace) {
 // Typed on several lines, the text is stored with a blank for each
 // character of a line break: the places still point at the answers, also
 // after the automatic layout.
-TEST_F(SélectionnerTest, ThePlacesPointIntoTheStoredText) {
+TEST_F(PanneauSélectionner, ThePlacesPointIntoTheStoredText) {
   é().txtConsigneSE.setText(QStringLiteral("Trouve\r\nles verbes."));
   é().txtPhSE.setText(QStringLiteral("Le chat\r\ndort. Il\r\nronfle."));
   sélectionne(é().txtPhSE, "dort");
@@ -319,7 +319,7 @@ TEST_F(SélectionnerTest, ThePlacesPointIntoTheStoredText) {
   EXPECT_EQ(état().ListeExercices[1], u8(" 15£Sélectionner£Trouve.£Le chat dort. Il ronfle.£ 1£ronfle£18£"));
 }
 
-TEST_F(SélectionnerTest, TheExampleLocksThePanelAndTheClearingButtonsWithdrawTheValidation) {
+TEST_F(PanneauSélectionner, TheExampleLocksThePanelAndTheClearingButtonsWithdrawTheValidation) {
   exemple();
   é().lblCmdTerminéSE.Click();
   ASSERT_TRUE(é().panneauValidé());
@@ -348,7 +348,7 @@ TEST_F(SélectionnerTest, TheExampleLocksThePanelAndTheClearingButtonsWithdrawTh
   EXPECT_EQ(é().lstRépSE.ListCount(), 0);
 }
 
-TEST_F(SélectionnerTest, TheInfoPicturesAndQuitter) {
+TEST_F(PanneauSélectionner, TheInfoPicturesAndQuitter) {
   é().imaInfoSE.Click();
   é().ImaInfo2SE.Click();
   EXPECT_EQ(titles(), (QStringList{"PLUS D'INFOS", "PLUS D'INFOS"}));

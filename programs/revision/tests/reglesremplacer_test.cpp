@@ -1,4 +1,4 @@
-#include "remplacer.h"
+#include "reglesremplacer.h"
 
 #include "paramname.h"
 
