@@ -97,6 +97,7 @@ void Ziriditt::lblSuite_Click() {
     énoncéAffiché_ = true;
     return;
   }
+  lstMots.setEnabled(false);   // no riddle left to answer
   message(2, QStringLiteral("Bravo"), QString::fromUtf8("Tu as terminé cet exercice."), 4, QStringLiteral("suite"),
           false);
 }
