@@ -100,6 +100,7 @@ inline void joueZiriditt(testing_support::Pilote& p) {
       auditeJeu(f);
       cliqueEntrée(f.lstMots, int(mots.indexOf(réponse)));
       ASSERT_TRUE(f.lblCom.Caption().startsWith("\nEn effet, ")) << réponse.toStdString();
+      EXPECT_EQ(f.lblScore.Caption(), QStringLiteral(" %1 /  %2").arg(i + 1).arg(f.NbZiridittes()));
     }
     auditeJeu(f);
     testing_support::clique(f.picSuite);

@@ -274,7 +274,8 @@ TEST_F(Chaîne, LesMotsSéparésDeGaucheÀDroiteEtLAide) {
   EXPECT_FALSE(f_->lblConsigne.Visible());
   EXPECT_EQ(f_->fraBox.Caption(), "Bravo");
   EXPECT_EQ(f_->lblBox.Caption(), "\n\nTu as trouvé les mots.");
-  EXPECT_EQ(f_->fraBox.Left() + f_->fraBox.Width(), f_->lblBorneDroite.Left());
+  EXPECT_EQ(f_->fraBox.Left() + f_->fraBox.Width(), f_->ScaleWidth());   // the corner, not past it
+  EXPECT_LT(f_->ScaleWidth(), f_->lblBorneDroite.Left());
   EXPECT_EQ(f_->fraBox.Top(), 0);
   f_->lblCmdBoxOui_Click();
   EXPECT_EQ(f_->fin(), Fin::Suite);

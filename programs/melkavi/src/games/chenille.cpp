@@ -7,6 +7,8 @@
 #include "common/scaling.h"
 #include "platform/appearance.h"
 
+#include <algorithm>
+
 namespace melkavi {
 namespace {
 
@@ -190,7 +192,9 @@ void Chenille::lblLet_Click(int k) {
   NbTrouvés = int16_t(MotsJeu.size());
   AfficheScore();
   montreFin();
-  fraBox.Move(lblBorneDroite.Left() - fraBox.Width(), 0);
+  // In the top right corner, within the screen: the right bound stands
+  // past the screen's edge.
+  fraBox.Move(std::min(lblBorneDroite.Left(), ScaleWidth()) - fraBox.Width(), 0);
 }
 
 void Chenille::picAide_Click() {
