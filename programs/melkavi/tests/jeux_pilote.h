@@ -92,6 +92,7 @@ inline void joueZiriditt(testing_support::Pilote& p) {
     for (int i = 0; i < f.NbZiridittes(); ++i) {
       auditeJeu(f);
       testing_support::clique(f.picSuite);
+      EXPECT_FALSE(f.picSuite.Visible());   // until the riddle is answered
       const QString réponse = f.RéponsesZiridittes[i];
       if (i == 0) {
         cliqueEntrée(f.lstMots, int(mots.indexOf(réponse)) == 0 ? 1 : 0);
