@@ -21,8 +21,8 @@ import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
-KINDS = {2, 3, 5, 21, 22, 30, 31}
-LABELS = {5: 'CASCADE', 21: 'MOT COMMUN', 30: 'DE PH EN PH', 31: 'CORRECTO'}
+KINDS = {2, 3, 5, 13, 15, 16, 18, 21, 22, 30, 31}
+LABELS = {5: 'CASCADE', 16: 'CHERCHE MOTS', 21: 'MOT COMMUN', 30: 'DE PH EN PH', 31: 'CORRECTO'}
 MOTS_A_ECRIRE = 5
 COLONNES_MAX = 12
 LIGNES = (5, 4, 3)
@@ -300,6 +300,103 @@ def bloc_chaîne(s, rng, exemples, classes):
     return lignes + [str(MAX_ERREURS)]
 
 
+# ---- the caterpillar (15) --------------------------------------------------------
+
+CHENILLE_MOTS = 5
+CHENILLE_LETTRES = 37   # the run keeps its boxes' width at the design size
+
+
+def bloc_chenille(s, rng):
+    """The longest chain (CHENILLE_MOTS words at most) of distinct module
+    words, each ending with the letter the next begins with."""
+    mots = [w for w in s.words if w.isalpha() and w == w.lower() and len(w) >= 3]
+    rng.shuffle(mots)
+    meilleure = []
+
+    def prolonge(chaîne, lettres):
+        nonlocal meilleure
+        if len(chaîne) > len(meilleure):
+            meilleure = list(chaîne)
+        if len(chaîne) == CHENILLE_MOTS:
+            return True
+        for v in mots:
+            if v not in chaîne and v[0] == chaîne[-1][-1] and lettres + len(v) - 1 <= CHENILLE_LETTRES:
+                chaîne.append(v)
+                if prolonge(chaîne, lettres + len(v) - 1):
+                    return True
+                chaîne.pop()
+        return False
+
+    for w in mots:
+        if prolonge([w], len(w)):
+            break
+    if len(meilleure) < 2:
+        raise SystemExit('module %d: no two words make a caterpillar' % s.number)
+    return [str(len(meilleure))] + meilleure
+
+
+# ---- the word search (16) --------------------------------------------------------
+
+GRILLE_COLONNES, GRILLE_LIGNES = 12, 10
+GRILLE_MOTS = 7
+
+
+def bloc_grille(s, rng):
+    """Words across or down inside the grid, crossings agreeing, no two from
+    one cell in one direction."""
+    mots = [w for w in s.words if w.isalpha() and w == w.lower() and 3 <= len(w) <= GRILLE_COLONNES]
+    rng.shuffle(mots)
+    lettres, placés = {}, []
+    for w in mots:
+        if len(placés) == GRILLE_MOTS:
+            break
+        essais = [(sens, r, q) for sens in (1, 2) for r in range(GRILLE_LIGNES) for q in range(GRILLE_COLONNES)]
+        rng.shuffle(essais)
+        for sens, r, q in essais:
+            if (sens == 1 and q + len(w) > GRILLE_COLONNES) or (sens == 2 and r + len(w) > GRILLE_LIGNES):
+                continue
+            début = r * GRILLE_COLONNES + q
+            if any(p[2] == début and p[1] == sens for p in placés):
+                continue
+            cases = [début + (j if sens == 1 else j * GRILLE_COLONNES) for j in range(len(w))]
+            if all(lettres.get(c, w[j]) == w[j] for j, c in enumerate(cases)):
+                for j, c in enumerate(cases):
+                    lettres[c] = w[j]
+                placés.append((w, sens, début))
+                break
+    return ['%d,%d' % (GRILLE_COLONNES, GRILLE_LIGNES), str(len(placés))] + ['%s,%d,%d' % p for p in placés]
+
+
+# ---- the riddles (13) and from general to particular (18) ------------------------
+
+def écrits_à_la_main(nom):
+    """Module -> [(word, text, text)] from a file written by hand."""
+    par_module = {}
+    with open(os.path.join(HERE, nom), encoding='utf-8') as f:
+        for ligne in f:
+            ligne = ligne.rstrip('\n')
+            if ligne and not ligne.startswith('#'):
+                module, mot, a, b = ligne.split('\t')
+                par_module.setdefault(int(module), []).append((mot, a, b))
+    return par_module
+
+
+def bloc_devinettes(s):
+    items = écrits_à_la_main('melkavi_devinettes.txt')[s.number]
+    lignes = [str(len(items))]
+    for mot, énoncé, explication in items:
+        lignes += [mot, énoncé, explication]
+    return lignes
+
+
+def bloc_généraux(s):
+    items = écrits_à_la_main('melkavi_generaux.txt')[s.number]
+    lignes = [str(len(items))]
+    for mot, indice, aide in items:
+        lignes += ['%s,%s' % (mot, indice), aide]
+    return lignes
+
+
 def bloc(s, kind, exemples):
     rng = random.Random(s.number * 100 + kind)
     if kind in (2, 3):
@@ -310,6 +407,14 @@ def bloc(s, kind, exemples):
         return bloc_commun(s, rng, exemples, natures())
     if kind == 30:
         return bloc_chaîne(s, rng, exemples, natures())
+    if kind == 15:
+        return bloc_chenille(s, rng)
+    if kind == 16:
+        return bloc_grille(s, rng)
+    if kind == 13:
+        return bloc_devinettes(s)
+    if kind == 18:
+        return bloc_généraux(s)
     if kind == 22:
         définitions = {}
         return bloc_quelle(s, rng, lexique(définitions), définitions)

@@ -13,6 +13,7 @@
 #include "validateur.h"
 
 #include <QDir>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,6 +40,90 @@ std::map<int16_t, RègleDeBloc>& blocsVérifiés() {
   static std::map<int16_t, RègleDeBloc> règles;
   return règles;
 }
+
+// The riddles and the clues: each answer a module word of the list the
+// pupil clicks in (the clues' answers distinct), each text there.
+void réponsesDansLaListe(platform::TextFile& f, const common::modules::Section& s, bool indices) {
+  const int n = f.readInteger16();
+  EXPECT_GE(n, 1);
+  QStringList réponses;
+  for (int i = 0; i < n; ++i) {
+    réponses << f.readItem();
+    EXPECT_TRUE(s.MotsModule.contains(réponses.back())) << réponses.back().toStdString();
+    const QString premier = indices ? f.readItem() : f.readLine();
+    const QString second = f.readLine();
+    EXPECT_FALSE(premier.trimmed().isEmpty() || second.trimmed().isEmpty()) << réponses.back().toStdString();
+    if (!indices)
+      EXPECT_TRUE(!second.isEmpty() && second.front().isUpper()) << second.toStdString();
+  }
+  if (indices)
+    EXPECT_EQ(QSet<QString>(réponses.begin(), réponses.end()).size(), réponses.size());
+}
+
+// The caterpillar's run rebuilt from its words: each shared box holds the
+// last letter of one word and the first of the next.
+void chenilleSeSépare(platform::TextFile& f, const common::modules::Section& s) {
+  const int n = f.readInteger16();
+  EXPECT_GE(n, 2);
+  QString run;
+  QStringList mots;
+  for (int i = 0; i < n; ++i) {
+    mots << f.readItem();
+    EXPECT_TRUE(s.MotsModule.contains(mots.back())) << mots.back().toStdString();
+    run += mots.back().chopped(1);
+  }
+  run += mots.back().right(1);
+  qsizetype début = 0;
+  for (const QString& mot : mots) {
+    EXPECT_EQ(run.mid(début, mot.size()), mot);
+    début += mot.size() - 1;
+  }
+  EXPECT_LE(run.size(), 37);   // the boxes keep their width
+}
+
+// The word search's grid filled from its block: every word reads back from
+// its cells, inside the grid, none written over by another.
+void grilleTientSesMots(platform::TextFile& f, const common::modules::Section& s) {
+  const int colonnes = f.readInteger16(), rangées = f.readInteger16(), n = f.readInteger16();
+  struct Mot {
+    QString mot;
+    int sens, début;
+  };
+  std::vector<Mot> mots;
+  QString grille(colonnes * rangées, u'.');
+  for (int i = 0; i < n; ++i) {
+    Mot m{f.readItem(), f.readInteger16(), f.readInteger16()};
+    EXPECT_TRUE(s.MotsModule.contains(m.mot)) << m.mot.toStdString();
+    const int pas = m.sens == 1 ? 1 : colonnes;
+    const int fin = m.début + int(m.mot.size() - 1) * pas;
+    ASSERT_TRUE(m.sens == 1 ? fin / colonnes == m.début / colonnes : fin < colonnes * rangées) << m.mot.toStdString();
+    for (int j = 0; j < m.mot.size(); ++j)
+      grille[m.début + j * pas] = m.mot[j];
+    mots.push_back(m);
+  }
+  std::set<std::pair<int, int>> départs;
+  std::set<QString> distincts;
+  for (const Mot& m : mots) {
+    QString lu;
+    for (int j = 0; j < m.mot.size(); ++j)
+      lu += grille[m.début + j * (m.sens == 1 ? 1 : colonnes)];
+    EXPECT_EQ(lu, m.mot);
+    EXPECT_TRUE(départs.insert({m.début, m.sens}).second) << m.mot.toStdString();
+    EXPECT_TRUE(distincts.insert(m.mot).second) << m.mot.toStdString();
+  }
+}
+
+const bool kJeuxDeMots = [] {
+  blocsVérifiés()[13] = [](platform::TextFile& f, const common::modules::Section& s) {
+    réponsesDansLaListe(f, s, false);
+  };
+  blocsVérifiés()[18] = [](platform::TextFile& f, const common::modules::Section& s) {
+    réponsesDansLaListe(f, s, true);
+  };
+  blocsVérifiés()[15] = chenilleSeSépare;
+  blocsVérifiés()[16] = grilleTientSesMots;
+  return true;
+}();
 
 QStringList lignes(const QString& nom) {
   platform::TextFile f(livré(nom), platform::TextFile::Mode::Input);

@@ -2,8 +2,12 @@
 // A pupil at the games, for the road tests on the real event loop: real
 // clicks and real keys, each screen through the form audit.
 #include "games/cascade.h"
+#include "games/chenille.h"
+#include "games/cherchmo.h"
 #include "games/ecrirmot.h"
+#include "games/genparti.h"
 #include "games/mocommun.h"
+#include "games/ziriditt.h"
 
 #include "roadpilot.h"
 #include "route.h"
@@ -74,6 +78,91 @@ inline void joueMoCommun(testing_support::Pilote& p) {
       auditeJeu(f);
       tapeTouches(f.txtRép, mot);
       entrée(f.txtRép);
+    }
+    ferme(f, "Bravo");
+  });
+}
+
+// The riddles: a wrong word and the help for the first, then each answer
+// clicked once its riddle is shown, and "Suite" to the end box.
+inline void joueZiriditt(testing_support::Pilote& p) {
+  p.quandMontrée("Ziriditt", [](platform::Form& forme) {
+    auto& f = dynamic_cast<Ziriditt&>(forme);
+    const QStringList& mots = état().MotsModule;
+    for (int i = 0; i < f.NbZiridittes(); ++i) {
+      auditeJeu(f);
+      testing_support::clique(f.picSuite);
+      EXPECT_FALSE(f.picSuite.Visible());   // until the riddle is answered
+      const QString réponse = f.RéponsesZiridittes[i];
+      if (i == 0) {
+        cliqueEntrée(f.lstMots, int(mots.indexOf(réponse)) == 0 ? 1 : 0);
+        testing_support::clique(f.picAide);
+      }
+      auditeJeu(f);
+      cliqueEntrée(f.lstMots, int(mots.indexOf(réponse)));
+      ASSERT_TRUE(f.lblCom.Caption().startsWith("\nEn effet, ")) << réponse.toStdString();
+      EXPECT_EQ(f.lblScore.Caption(), QStringLiteral(" %1 /  %2").arg(i + 1).arg(f.NbZiridittes()));
+    }
+    auditeJeu(f);
+    testing_support::clique(f.picSuite);
+    ferme(f, "Bravo");
+  });
+}
+
+// From general to particular: a wrong word and the help for the first clue,
+// then each answer once its clue is shown.
+inline void joueGénParti(testing_support::Pilote& p) {
+  p.quandMontrée(QString::fromUtf8("GénParti"), [](platform::Form& forme) {
+    auto& f = dynamic_cast<GénParti&>(forme);
+    const QStringList& mots = état().MotsModule;
+    auditeJeu(f);
+    testing_support::clique(f.picSuite);
+    for (int i = 0; i < f.NbIndices(); ++i) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return f.lblIndice.Caption() == "Indice : " + f.Indices[i]; }));
+      const int juste = int(mots.indexOf(f.Réponses[i]));
+      if (i == 0) {
+        cliqueEntrée(f.lstMots, juste == 0 ? 1 : 0);
+        ferme(f, "Attention");
+        testing_support::clique(f.picAide);
+        EXPECT_EQ(f.lblAide.Caption(), f.Aides[0]);
+      }
+      auditeJeu(f);
+      cliqueEntrée(f.lstMots, juste);
+    }
+    ferme(f, "Bravo");
+  });
+}
+
+// The caterpillar: a wrong box and the help, then each shared letter.
+inline void joueChenille(testing_support::Pilote& p) {
+  p.quandMontrée("Chenille", [](platform::Form& forme) {
+    auto& f = dynamic_cast<Chenille&>(forme);
+    auditeJeu(f);
+    testing_support::clique(f.picSuite);
+    testing_support::clique(f.lblLet(f.LettreCommune + 1));
+    testing_support::clique(f.picAide);
+    while (f.NbTrouvés < f.MotsJeu.size() && !f.fraBox.Visible()) {
+      auditeJeu(f);
+      testing_support::clique(f.lblLet(f.LettreCommune));
+    }
+    ferme(f, "Bravo");
+  });
+}
+
+// The word search: the help, then each word's first and last letters,
+// the next once the flash of the last is over.
+inline void joueCherchMo(testing_support::Pilote& p) {
+  p.quandMontrée("CherchMo", [](platform::Form& forme) {
+    auto& f = dynamic_cast<CherchMo&>(forme);
+    auditeJeu(f);
+    testing_support::clique(f.picSuite);
+    testing_support::clique(f.picAide);
+    for (int i = 0; i < f.Mots.size(); ++i) {
+      const QVector<int> cases = validateur::casesDuMot(f.Mots[i], f.NbColonnes, f.NbLignes);
+      auditeJeu(f);
+      testing_support::clique(f.lblLet(cases.front()));
+      testing_support::clique(f.lblLet(cases.back()));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return f.lstMots.ListCount() == i + 1; })) << f.Mots[i].mot.toStdString();
     }
     ferme(f, "Bravo");
   });

@@ -4,7 +4,7 @@
 // chooses a module in the list, reads its presentation, plays its steps
 // (the falling words steered with the arrow keys, the exploding word, the
 // crossing words, the letter exercises, the missing word typed and picked,
-// the cascade, the common word, the recapitulation; the dispatcher's
+// the word search, the cascade, the common word, the recapitulation; the dispatcher's
 // box for the kinds not in this version) and reaches the module results,
 // then goes back to her list of exercises with the return record (the
 // second time she says no to the revision of her waiting words). The
@@ -299,13 +299,14 @@ protected:
 
 TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   // Module 8: 2 19 4 17 8 24 20 26 16 14 5 3 9 10.
-  visite(8, "Les jours et les mois", 4, [this](Pilote& p) {
+  visite(8, "Les jours et les mois", 3, [this](Pilote& p) {
     joueEcrirMot(p);
     joueChercDif(p);
     joueLetManqu(p);
     joueQuelLett(p);
     joueChuteMot(p);
     joueMoExplos(p);
+    joueCherchMo(p);
     joueCascade(p);
     joueEcrirMot(p);
     joueMotCroix(p);

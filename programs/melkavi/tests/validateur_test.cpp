@@ -32,6 +32,24 @@ Casse entrée(const QString& mot, int j, const QString& nouvelle) {
     l[i + j] = nouvelle;
   };
 }
+// The line `décalage` lines after the first line equal to `repère`.
+Casse après(const QString& repère, int décalage, const QString& nouvelle) {
+  return [=](QStringList& l) {
+    const qsizetype i = l.indexOf(repère);
+    ASSERT_GE(i, 0) << repère.toStdString();
+    l[i + décalage] = nouvelle;
+  };
+}
+// A change made past the first line equal to `repère` only.
+Casse après(const QString& repère, const Casse& casse) {
+  return [=](QStringList& l) {
+    const qsizetype i = l.indexOf(repère);
+    ASSERT_GE(i, 0) << repère.toStdString();
+    QStringList suite = l.mid(i);
+    casse(suite);
+    l = l.mid(0, i) + suite;
+  };
+}
 Casse ajoute(const QStringList& fin) {
   return [=](QStringList& l) { l << fin; };
 }
@@ -75,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     Contenu, LeValidateurRefuse,
     testing::Values(
         Cas{"un mot vert dans un mot plus long", "data01.mlk", remplace("matin", "mat"), "would make a hole of matin"},
-        Cas{"un mot vert sans trou", "data01.mlk", remplace(QString::fromUtf8("récréation"), "ardoise"),
+        Cas{"un mot vert sans trou", "data01.mlk", après("$jeu29", remplace(QString::fromUtf8("récréation"), "ardoise")),
             "the green word ardoise gives no hole"},
         Cas{"un mot vert hors du module", "data01.mlk", remplace("craie", "craies"), "craies is no module word"},
         Cas{"un mot absent du lexique", "data01.mlk", remplace("ardoise,0", "ardoize,0"),
@@ -161,7 +179,27 @@ INSTANTIATE_TEST_SUITE_P(
             remplace("La craie crisse sur le tableau noir.", "La craie crisse sur le mur noir."),
             "step 29 (kind 30): sentences 2 and 3 do not share tableau"},
         Cas{"un sosie coupé en deux", "data01.mlk", remplace("ardoise,ardoase", "ardoise,ard'oise"),
-            "step 26 (kind 31): no label of ard'oise can be clicked in its sentence"}),
+            "step 26 (kind 31): no label of ard'oise can be clicked in its sentence"},
+        Cas{"une devinette dont la réponse manque à la liste", "data01.mlk",
+            après(QString::fromUtf8("Je fais disparaître les traits de crayon. Qui suis-je ?"), -1, "gommes"),
+            "step 23 (kind 13): gommes is no module word"},
+        Cas{"une explication sans sa capitale", "data01.mlk",
+            remplace("La gomme efface les traits de crayon.", "la gomme efface les traits de crayon."),
+            "step 23 (kind 13): gomme: an explanation without its capital"},
+        Cas{"deux indices d'une même réponse", "data01.mlk", remplace("sonnerie,bruit", "cantine,bruit"),
+            "step 25 (kind 18): cantine answers two clues"},
+        Cas{"un indice sans aide", "data01.mlk", remplace("On y prend le repas de midi.", " "),
+            "step 25 (kind 18): cantine: no help line"},
+        Cas{"une chenille d'un mot", "data01.mlk", après("$jeu17", 1, "1"),
+            "step 17 (kind 15): caterpillar words 1, not 2 to 20"},
+        Cas{"une chenille dont les lettres ne se rejoignent pas", "data01.mlk", après("$jeu17", 4, "classe"),
+            QString::fromUtf8("step 17 (kind 15): règle does not end with the letter classe begins with")},
+        Cas{"un mot qui sort de la grille", "data01.mlk", remplace("trousse,1,97", "trousse,1,106"),
+            "step 18 (kind 16): trousse (direction 1, cell 106) leaves the grid"},
+        Cas{"deux mots qui se croisent sans concorder", "data01.mlk", remplace("craie,2,20", "craie,2,7"),
+            "step 18 (kind 16): craie crosses another word on cell 7 with another letter"},
+        Cas{"une grille sans son étiquette", "data01.mlk", remplace("CHERCHE MOTS", "CHERCHE MOT"),
+            "step 18 (kind 16): no label line before its block"}),
     testing_support::ParamName());
 
 TEST(Contenu, LaDécoupeDuTexte) {

@@ -1,5 +1,6 @@
 #include "blocs.h"
 
+#include "grilles.h"
 #include "validateur.h"
 
 #include "platform/files.h"
@@ -19,6 +20,7 @@ QString étiquette(int16_t kind) {
   switch (kind) {
   case 5: return QStringLiteral("CASCADE");
   case 8: return QStringLiteral("CHUTE MOTS");
+  case 16: return QStringLiteral("CHERCHE MOTS");
   case 20: return QStringLiteral("MOT EXPLOSE");
   case 21: return QStringLiteral("MOT COMMUN");
   case 30: return QStringLiteral("DE PH EN PH");
@@ -434,12 +436,78 @@ void chaîne(Bloc& b) {
       b.faute(QStringLiteral("sentences %1 and %2 do not share %3").arg(p + 1).arg(p + 2).arg(mots[p]));
 }
 
+// ---- riddles, general to particular, caterpillar, word search ----
+
+// The riddles: each answer a module word, its riddle and its explanation
+// texts, the explanation beginning with a capital.
+void ziriditt(Bloc& b) {
+  const int n = b.nombre(1, 40, "riddles");
+  for (int i = 0; i < n; ++i) {
+    const QString réponse = b.mot();
+    const QString énoncé = b.f().readLine(), explication = b.f().readLine();
+    for (const QString& t : {énoncé, explication}) {
+      if (t.trimmed().isEmpty())
+        b.faute(réponse + QStringLiteral(": an empty riddle or explanation"));
+      b.textes() << t;
+    }
+    if (!explication.isEmpty() && !explication.front().isUpper())
+      b.faute(réponse + QStringLiteral(": an explanation without its capital"));
+  }
+}
+
+// General to particular: distinct module words, each with its clue and
+// its help line.
+void généParti(Bloc& b) {
+  const int n = b.nombre(1, 40, "clues");
+  QSet<QString> réponses;
+  for (int i = 0; i < n; ++i) {
+    const QString réponse = b.mot();
+    if (réponses.contains(réponse))
+      b.faute(réponse + QStringLiteral(" answers two clues"));
+    réponses.insert(réponse);
+    b.texte();
+    const QString aide = b.f().readLine();
+    if (aide.trimmed().isEmpty())
+      b.faute(réponse + QStringLiteral(": no help line"));
+    b.textes() << aide;
+  }
+}
+
+// The caterpillar: module words, each ending with the letter the next
+// begins with.
+void chenille(Bloc& b) {
+  const int n = b.nombre(2, 20, "caterpillar words");
+  QStringList mots;
+  for (int i = 0; i < n; ++i)
+    mots << b.mot();
+  for (const QString& f : défautsChenille(mots))
+    b.faute(f);
+}
+
+// The word search: module words inside the grid, crossings agreeing.
+void chercheMots(Bloc& b) {
+  const int colonnes = b.nombre(1, 30, "columns");
+  const int lignes = b.nombre(1, 16, "rows");
+  const int n = b.nombre(1, 40, "hidden words");
+  QVector<MotCaché> mots;
+  for (int i = 0; i < n; ++i) {
+    MotCaché m;
+    m.mot = b.mot();
+    m.sens = b.nombre(1, 2, "direction");
+    m.début = b.nombre(0, colonnes * lignes - 1, "first cell");
+    mots << m;
+  }
+  for (const QString& f : défautsGrille(colonnes, lignes, mots))
+    b.faute(f);
+}
+
 const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
   static const std::map<int16_t, std::function<void(Bloc&)>> v = {
       {1, orthographe}, {2, motsAEcrire}, {3, motsAEcrire}, {4, manquantes}, {5, cascade},
       {6, couleurs},    {7, dernière},   {8, chute},       {9, croix},       {12, muettes},
       {17, quelle},     {19, difficulté}, {20, explose},   {21, commun},     {22, quellePhrase},
-      {30, chaîne},     {31, correcto}};
+      {30, chaîne},     {31, correcto},
+      {13, ziriditt},   {15, chenille},  {16, chercheMots}, {18, généParti}};
   return v;
 }
 

@@ -5,11 +5,15 @@
 #include "motcroix.h"
 #include "recapitu.h"
 #include "games/cascade.h"
+#include "games/chenille.h"
+#include "games/cherchmo.h"
 #include "games/correcto.h"
 #include "games/dephenph.h"
 #include "games/ecrirmot.h"
+#include "games/genparti.h"
 #include "games/mocommun.h"
 #include "games/quelleph.h"
+#include "games/ziriditt.h"
 #include "shell/resultats.h"
 #include "letters/chercdif.h"
 #include "letters/coullett.h"
@@ -38,12 +42,15 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {7, [] { joue<DernLett>(); }},  {8, [] { joue<ChuteMot>(); }}, {9, [] { joue<MotCroix>(); }},
       {10, [] { joue<Récapitu>(); }}, {12, [] { joue<LettMuet>(); }}, {17, [] { joue<QuelLett>(); }},
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
+      {16, [] { joue<CherchMo>(); }}, {15, [] { joue<Chenille>(); }}, {13, [] { joue<Ziriditt>(); }},
+      {18, [] { joue<GénParti>(); }},
   };
 }
 
 const std::map<QString, std::function<CadreExercice::Fin()>>& formesIsolées() {
   static const std::map<QString, std::function<CadreExercice::Fin()>> formes = {
       {QStringLiteral("CASCADE"), [] { return joue<Cascade>(); }},
+      {QStringLiteral("CHERCHE MOTS"), [] { return joue<CherchMo>(); }},
       {QStringLiteral("CHUTE MOTS"), [] { return joue<ChuteMot>(); }},
       {QStringLiteral("CORRECTO"), [] { return joue<Correcto>(); }},
       {QStringLiteral("DE PH EN PH"), [] { return joue<DePhEnPh>(); }},

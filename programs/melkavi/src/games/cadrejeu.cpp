@@ -4,6 +4,8 @@
 #include "platform/appearance.h"
 #include "platform/textcodec.h"
 
+#include <algorithm>
+
 namespace melkavi {
 
 CadreJeu::CadreJeu(const QString& nom, const QString& légende, const PlanCadre& plan, int16_t étatFin,
@@ -48,6 +50,47 @@ CadreJeu::Lettre CadreJeu::lettreTapée(int& KeyAscii, const QString& mot, int16
   }
   ++lettres;
   return Lettre::Acceptée;
+}
+
+void CadreJeu::prépareAide(platform::Frame& cadre, platform::PictureBox& image, platform::Label& ligne,
+                           const PlanAide& plan) {
+  cadre.Move(plan.cadre.x(), plan.cadre.y(), plan.cadre.width(), plan.cadre.height());
+  cadre.setCaption(QStringLiteral("AIDE"));
+  cadre.setBackColor(plan.fond);
+  platform::setFont(cadre, QStringLiteral("Arial"), 9.75, true);
+  cadre.setVisible(false);
+  image.Move(plan.image.x(), plan.image.y(), plan.image.width(), plan.image.height());
+  image.setBackColor(plan.fond);
+  image.setBorderStyle(0);
+  image.Paint = [&image] { common::paintButtonCell(image, kCelluleAide); };
+  image.MouseMove = [&image](int, int, double, double) { image.setBorderStyle(1); };
+  cadre.MouseMove = [&image](int, int, double, double) { image.setBorderStyle(0); };
+  ligne.Move(plan.ligne.x(), plan.ligne.y(), plan.ligne.width(), plan.ligne.height());
+  ligne.setCaption(QStringLiteral(" "));
+  ligne.setBackColor(plan.fond);
+  ligne.setForeColor(Qt::black);
+  ligne.setAlignment(platform::vbCenter);
+  ligne.setWordWrap(true);
+  platform::setFont(ligne, QStringLiteral("Arial"), 9.75, true);
+  ligne.setVisible(false);
+  ligne.MouseMove = cadre.MouseMove;
+}
+
+void CadreJeu::prépareCase(platform::Label& c, const QRectF& où, int bordure, const QString& police,
+                           double taille) {
+  c.Move(où.x(), où.y(), où.width(), où.height());
+  c.setCaption(QStringLiteral(" "));
+  c.setBackColor(platform::QBColor(15));
+  c.setBorderStyle(bordure);
+  c.setAlignment(platform::vbCenter);
+  c.setEnabled(false);
+  platform::setFont(c, police, taille, true);
+}
+
+void CadreJeu::placeAideJeu(platform::PictureBox& aide) {
+  aide.setWidth(kCelluleAideJeu.width);
+  aide.setHeight(kCelluleAideJeu.height);
+  aide.setTop(std::min(aide.Top(), lblBorneBas.Top() - aide.Height()));
 }
 
 void CadreJeu::message(int16_t état, const QString& titre, const QString& texte, int couleur, const QString& oui,

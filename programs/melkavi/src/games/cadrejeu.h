@@ -7,6 +7,11 @@
 
 namespace melkavi {
 
+// The help cells of the icon sheet: the games' own (a tall picture), and
+// the small one of the help frames.
+inline constexpr common::SheetCell kCelluleAideJeu{9825, 30, 1020, 1410};
+inline constexpr common::SheetCell kCelluleAide{8595, 3510, 660, 840};
+
 class CadreJeu : public CadreExercice {
 public:
   CadreJeu(const QString& nom, const QString& légende, const PlanCadre& plan, int16_t étatFin = 2,
@@ -27,6 +32,21 @@ public:
   static Lettre lettreTapée(int& KeyAscii, const QString& mot, int16_t& lettres);
 
 protected:
+  // A help frame "AIDE", hidden, holding its picture button (the small help
+  // cell, lit under the mouse, unlit over the frame) and its help line,
+  // hidden, all on one back colour.
+  struct PlanAide {
+    QRectF cadre, image, ligne;
+    QColor fond;
+  };
+  static void prépareAide(platform::Frame& cadre, platform::PictureBox& image, platform::Label& ligne,
+                          const PlanAide& plan);
+  // The designed letter box of a game's grid or run: white, centred,
+  // disabled until the game starts.
+  static void prépareCase(platform::Label& c, const QRectF& où, int bordure, const QString& police, double taille);
+  // The games' tall help picture at its cell's size, raised where its design
+  // place would let it run past the bottom line.
+  void placeAideJeu(platform::PictureBox& aide);
   // A game's message box: on the bottom line or in the middle of the screen,
   // centred across it.
   void message(int16_t état, const QString& titre, const QString& texte, int couleur,

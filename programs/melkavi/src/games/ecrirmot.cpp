@@ -16,7 +16,6 @@ using platform::QBColor;
 
 constexpr int16_t kTaper = 2, kChoisir = 3;
 constexpr int kPhraseLongue = 90;
-constexpr common::SheetCell kCelluleAide{8595, 3510, 660, 840};
 
 bool finDeMorceau(QChar c) { return QStringLiteral(". ,;?!:").contains(c); }
 
@@ -77,26 +76,9 @@ EcrirMot::EcrirMot()
   txtRép.setVisible(false);
   txtRép.KeyPress = [this](int& k) { txtRép_KeyPress(k); };
 
-  fraAide.Move(0, 4440, 4815, 1575);
-  fraAide.setCaption(QStringLiteral("AIDE"));
-  fraAide.setBackColor(QBColor(10));
-  platform::setFont(fraAide, QStringLiteral("Arial"), 9.75, true);
-  fraAide.setVisible(false);
-  picAide.Move(4200, 480, 495, 495);
-  picAide.setBackColor(QBColor(10));
-  picAide.setBorderStyle(0);
-  picAide.Paint = [this] { common::paintButtonCell(picAide, kCelluleAide); };
+  prépareAide(fraAide, picAide, lblAide,
+              {{0, 4440, 4815, 1575}, {4200, 480, 495, 495}, {120, 240, 3855, 975}, QBColor(10)});
   picAide.Click = [this] { picAide_Click(); };
-  lblAide.Move(120, 240, 3855, 975);
-  lblAide.setBackColor(QBColor(10));
-  lblAide.setForeColor(Qt::black);
-  lblAide.setAlignment(platform::vbCenter);
-  lblAide.setWordWrap(true);
-  platform::setFont(lblAide, QStringLiteral("Arial"), 9.75, true);
-  lblAide.setVisible(false);
-  picAide.MouseMove = [this](int, int, double, double) { picAide.setBorderStyle(1); };
-  fraAide.MouseMove = [this](int, int, double, double) { picAide.setBorderStyle(0); };
-  lblAide.MouseMove = fraAide.MouseMove;
 
   imaBoutonLett.Move(5400, 6240, 495, 495);
   imaBoutonLett.setStretch(true);

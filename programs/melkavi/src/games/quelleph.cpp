@@ -15,7 +15,6 @@ namespace {
 using platform::QBColor;
 
 constexpr common::SheetCell kCelluleRevoir{8610, 4455, 645, 855};
-constexpr common::SheetCell kCelluleAide{8595, 3510, 660, 840};
 
 struct Aspect {
   int fond, texte;
