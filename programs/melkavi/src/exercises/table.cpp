@@ -4,11 +4,14 @@
 #include "moexplos.h"
 #include "motcroix.h"
 #include "recapitu.h"
+#include "syllamel.h"
 #include "games/cascade.h"
 #include "games/correcto.h"
+#include "games/coupsyll.h"
 #include "games/dephenph.h"
 #include "games/ecrirmot.h"
 #include "games/mocommun.h"
+#include "games/ordralph.h"
 #include "games/quelleph.h"
 #include "shell/resultats.h"
 #include "letters/chercdif.h"
@@ -38,6 +41,7 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {7, [] { joue<DernLett>(); }},  {8, [] { joue<ChuteMot>(); }}, {9, [] { joue<MotCroix>(); }},
       {10, [] { joue<Récapitu>(); }}, {12, [] { joue<LettMuet>(); }}, {17, [] { joue<QuelLett>(); }},
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
+      {11, [] { joue<CoupSyll>(); }}, {14, [] { joue<OrdrAlph>(); }}, {29, [] { joue<SyllaMél>(); }},
   };
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+// OrdrAlph, "Ordre alphabétique" (kind 14): the module's word list, in
+// which the block's words have been rotated (each one's row holds the next
+// one, the last's the first). The pupil clicks a word out of place, then
+// its place, which swaps the two; past the allowed errors the same mixed
+// list comes back. Nothing is recorded.
+#include "cadrejeu.h"
+
+namespace melkavi {
+
+class OrdrAlph : public CadreJeu {
+public:
+  OrdrAlph();
+
+  platform::ListBox lstMoMél{this, QString::fromUtf8("lstMoMél")};
+  platform::ListBox lstMots{this, "lstMots"};
+  platform::Label lblNErrPermises{this, "lblNErrPermises"};
+
+  void lblSuite_Click() override;
+  void lstMoMél_Click();
+
+  QStringList MotsJeu;
+  int16_t NbErrPermises = 0;
+  QVector<int16_t> PlaceMot;
+  int16_t EtapeChoix = 0;
+  QString MotChoisi;
+  int16_t PlaceChoisie = 0;
+  int16_t NbMotsPlacés = 0;
+  int16_t NbErreurs = 0;
+
+protected:
+  bool ChargeJeu(platform::TextFile& bloc) override;
+  void construit() override;
+  // Before the start the list stays disabled, whatever box closes.
+  std::vector<platform::Control*> commandes() override {
+    return démarré_ ? std::vector<platform::Control*>{&lstMoMél} : std::vector<platform::Control*>{};
+  }
+  void ouiMessage(int16_t état) override;
+  std::pair<int, int> score() const override { return {NbMotsPlacés, int(MotsJeu.size())}; }
+
+private:
+  void mélange();
+  // The counters to 0 and the first mixed list: at the first display and
+  // at the restart after too many errors only.
+  void activation();
+  void MajScore();
+  void VérifOrdre();
+  void consigneDépart();
+  bool démarré_ = false;
+};
+
+} // namespace melkavi
