@@ -75,7 +75,7 @@ TEST_F(BlocsLivrés, ChaqueListeSeRangeEnNMoinsUnCoups) {
         ++r;
       const QString mot = f.lstMoMél.List(r);
       f.lstMoMél.setListIndex(r);
-      f.lstMoMél.setListIndex(int(état().MotsModule.indexOf(mot)));
+      f.lstMoMél.setListIndex(f.rangDe(mot));
     }
     EXPECT_EQ(f.NbErreurs, 0);
   });

@@ -28,7 +28,7 @@ inline void joueOrdrAlph(testing_support::Pilote& p) {
       const QString mot = f.lstMoMél.List(r);
       cliqueEntrée(f.lstMoMél, r);
       auditeJeu(f);
-      cliqueEntrée(f.lstMoMél, int(état().MotsModule.indexOf(mot)));
+      cliqueEntrée(f.lstMoMél, f.rangDe(mot));
     }
     ferme(f, "Bravo");
   });

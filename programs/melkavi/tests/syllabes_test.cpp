@@ -376,6 +376,25 @@ TEST_F(Ordre, FermerLePanneauInfosGardeLesCoups) {
   EXPECT_EQ(liste(), QStringList({"arbre", "lune", "cahier", QString::fromUtf8("école"), "gomme", "balle"}));
 }
 
+TEST(OrdreAlphabétique, CommeLeDictionnaire) {
+  const QStringList mots = {"lune", QString::fromUtf8("écurie"), "eau", QString::fromUtf8("âne"), "Arbre",
+                            QString::fromUtf8("œuf"), "oeil", QString::fromUtf8("école"), "ane", "arbre"};
+  EXPECT_EQ(ordreAlphabétique(mots),
+            QStringList({"ane", QString::fromUtf8("âne"), "Arbre", "arbre", "eau", QString::fromUtf8("école"),
+                         QString::fromUtf8("écurie"), "lune", "oeil", QString::fromUtf8("œuf")}));
+}
+
+// A module that lists its words in another order still plays the
+// alphabetical order.
+TEST_F(SyllabesTest, LOrdreEstCeluiDeLAlphabet) {
+  état().MotsModule = {"lune", QString::fromUtf8("école"), "arbre", "gomme", "cahier", "balle"};
+  auto f = ouvre<OrdrAlph>(2);
+  QStringList l;
+  for (int r = 0; r < f->lstMoMél.ListCount(); ++r)
+    l << f->lstMoMél.List(r);
+  EXPECT_EQ(l, QStringList({"arbre", QString::fromUtf8("école"), "cahier", "lune", "gomme", "balle"}));
+}
+
 TEST_F(SyllabesTest, LOrdreRefuseUnBlocInjouable) {
   const std::pair<const char*, QStringList> cas[] = {
       {"un seul mot", {"1", "balle", "1"}},

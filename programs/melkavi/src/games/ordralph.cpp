@@ -52,10 +52,32 @@ bool OrdrAlph::ChargeJeu(platform::TextFile& bloc) {
          std::all_of(MotsJeu.begin(), MotsJeu.end(), [&module](const QString& m) { return module.count(m) == 1; });
 }
 
+QStringList ordreAlphabétique(QStringList mots) {
+  // Accents and capitals count only between words of the same letters.
+  const auto lettres = [](const QString& mot) {
+    QString l;
+    for (QChar c : mot.normalized(QString::NormalizationForm_D).toLower()) {
+      if (c == u'œ')
+        l += QStringLiteral("oe");
+      else if (c == u'æ')
+        l += QStringLiteral("ae");
+      else if (c.category() != QChar::Mark_NonSpacing)
+        l += c;
+    }
+    return l;
+  };
+  std::stable_sort(mots.begin(), mots.end(), [&lettres](const QString& a, const QString& b) {
+    const QString la = lettres(a), lb = lettres(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return mots;
+}
+
 void OrdrAlph::construit() {
   lstMots.Clear();
   lstMoMél.Clear();
-  for (const QString& m : état().MotsModule) {
+  ordre_ = ordreAlphabétique(état().MotsModule);
+  for (const QString& m : ordre_) {
     lstMots.AddItem(m);
     lstMoMél.AddItem(m);
   }
@@ -63,7 +85,7 @@ void OrdrAlph::construit() {
                                            "Tu devras la remettre dans cet ordre alphabétique."));
   PlaceMot.clear();
   for (const QString& m : MotsJeu)
-    PlaceMot << int16_t(état().MotsModule.indexOf(m));
+    PlaceMot << int16_t(rangDe(m));
   activation();
   MajScore();
 }

@@ -1,12 +1,16 @@
 #pragma once
-// OrdrAlph, "Ordre alphabétique" (kind 14): the module's word list, in
-// which the block's words have been rotated (each one's row holds the next
+// OrdrAlph, "Ordre alphabétique" (kind 14): the module's words in
+// alphabetical order, in which the block's words have been rotated (each one's row holds the next
 // one, the last's the first). The pupil clicks a word out of place, then
 // its place, which swaps the two; past the allowed errors the same mixed
 // list comes back. Nothing is recorded.
 #include "cadrejeu.h"
 
 namespace melkavi {
+
+// The words in alphabetical order, as a dictionary has them: letters first,
+// accents and capitals only between words of the same letters.
+QStringList ordreAlphabétique(QStringList mots);
 
 class OrdrAlph : public CadreJeu {
 public:
@@ -18,6 +22,8 @@ public:
 
   void lblSuite_Click() override;
   void lstMoMél_Click();
+  // The row where a word belongs.
+  int rangDe(const QString& mot) const { return int(ordre_.indexOf(mot)); }
 
   QStringList MotsJeu;
   int16_t NbErrPermises = 0;
@@ -46,6 +52,7 @@ private:
   void MajScore();
   void VérifOrdre();
   void consigneDépart();
+  QStringList ordre_;   // the list put back in order
   bool démarré_ = false;
 };
 
