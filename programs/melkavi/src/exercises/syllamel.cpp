@@ -102,31 +102,44 @@ SyllaMél::SyllaMél()
   picSuite.Click = [this] { picSuite_Click(); };
 }
 
-bool SyllaMél::ChargeJeu(platform::TextFile& bloc) {
-  NbMotsJeu = bloc.readInteger16();
-  if (NbMotsJeu < 1 || NbMotsJeu > kMotsMax)
-    return false;
-  ItemsSyllabes.clear();
-  DéfinitionsJeu.clear();
-  for (int k = 0; k < NbMotsJeu; ++k) {
-    ItemsSyllabes << bloc.readItem();
-    DéfinitionsJeu << bloc.readLine();
+std::optional<SyllaMél::Bloc> SyllaMél::LitBloc(platform::TextFile& bloc) {
+  const int n = bloc.readInteger();
+  if (n < 1 || n > kMotsMax)
+    return std::nullopt;
+  Bloc b;
+  for (int k = 0; k < n; ++k) {
+    b.items << bloc.readItem();
+    b.définitions << bloc.readLine();
   }
-  ItemsSyllabes << bloc.readItem();
-  NbSyllabesMax = bloc.readInteger16();
-  ErreursPermises = bloc.readInteger16();
-  if (ErreursPermises < 0)
-    return false;
+  b.items << bloc.readItem();
+  b.syllabesMax = bloc.readInteger16();
+  b.erreursPermises = bloc.readInteger16();
+  if (b.erreursPermises < 0)
+    return std::nullopt;
   // The syllables' table has 31 places and each group NbSyllabesMax: a
   // block past them, or a word of no syllable, cannot be played.
   qsizetype total = 0;
-  for (int k = 0; k <= NbMotsJeu; ++k) {
-    const qsizetype n = syllabesDe(ItemsSyllabes[k]).size();
-    if (n > NbSyllabesMax || (k < NbMotsJeu && n == 0))
-      return false;
-    total += n;
+  for (int k = 0; k <= n; ++k) {
+    const qsizetype syllabes = syllabesDe(b.items[k]).size();
+    if (syllabes > b.syllabesMax || (k < n && syllabes == 0))
+      return std::nullopt;
+    total += syllabes;
   }
-  return total <= kSyllabesMax;
+  if (total > kSyllabesMax)
+    return std::nullopt;
+  return b;
+}
+
+bool SyllaMél::ChargeJeu(platform::TextFile& bloc) {
+  auto b = LitBloc(bloc);
+  if (!b)
+    return false;
+  NbMotsJeu = int16_t(b->définitions.size());
+  ItemsSyllabes = b->items;
+  DéfinitionsJeu = b->définitions;
+  NbSyllabesMax = b->syllabesMax;
+  ErreursPermises = b->erreursPermises;
+  return true;
 }
 
 void SyllaMél::construit() {

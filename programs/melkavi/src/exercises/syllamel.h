@@ -10,6 +10,8 @@
 
 #include "platform/controlarray.h"
 
+#include <optional>
+
 namespace melkavi {
 
 class SyllaMél : public CadreExercice {
@@ -34,6 +36,15 @@ public:
   void picAnnuler_Click();
   void lblCmdMotOk_Click();
   void picAide_Click();
+
+  // The block as read, or none when the form could not hold it.
+  struct Bloc {
+    QStringList items;          // the words' syllable items, then the extra one
+    QStringList définitions;
+    int16_t syllabesMax = 0;
+    int16_t erreursPermises = 0;
+  };
+  static std::optional<Bloc> LitBloc(platform::TextFile& bloc);
 
   int16_t NbMotsJeu = 0;
   QStringList ItemsSyllabes;        // the words' items, then the extra one

@@ -88,34 +88,35 @@ QImage CoupSyll::imageOK() {
   return image;
 }
 
-bool CoupSyll::ChargeJeu(platform::TextFile& bloc) {
+std::optional<CoupSyll::Bloc> CoupSyll::LitDonnées(platform::TextFile& bloc) {
+  Bloc b;
   const int n = bloc.readInteger();
   if (n < 1 || n > kMotsMax)
-    return false;
-  MotsJeu.assign(std::size_t(n), {});
+    return std::nullopt;
+  b.mots.assign(std::size_t(n), {});
   QVector<int> nbCoupures;
-  for (Mot& m : MotsJeu) {
+  for (Mot& m : b.mots) {
     m.texte = bloc.readItem();
     nbCoupures << bloc.readInteger();
     if (m.texte.isEmpty() || m.texte.size() > kLettresMax || nbCoupures.back() < 0 ||
         nbCoupures.back() >= m.texte.size())
-      return false;
+      return std::nullopt;
   }
-  NbPlacesCoupures = bloc.readInteger16();
-  if (NbPlacesCoupures < 1 || NbPlacesCoupures > kLettresMax)
-    return false;
-  for (std::size_t k = 0; k < MotsJeu.size(); ++k) {
-    Mot& m = MotsJeu[k];
+  b.places = bloc.readInteger16();
+  if (b.places < 1 || b.places > kLettresMax)
+    return std::nullopt;
+  for (std::size_t k = 0; k < b.mots.size(); ++k) {
+    Mot& m = b.mots[k];
     // The slot after the last cut is read: a word needs fewer cuts than slots.
-    if (nbCoupures[int(k)] >= NbPlacesCoupures)
-      return false;
+    if (nbCoupures[int(k)] >= b.places)
+      return std::nullopt;
     int16_t avant = 0;
-    for (int s = 0; s < NbPlacesCoupures; ++s) {
+    for (int s = 0; s < b.places; ++s) {
       const int16_t p = bloc.readInteger16();
       if (s < nbCoupures[int(k)]) {
         // Cuts stand after a letter, inside the word, from left to right.
         if (p % 2 != 0 || p <= avant || p > 2 * (m.texte.size() - 1))
-          return false;
+          return std::nullopt;
         m.coupures << p;
         avant = p;
       }
@@ -123,15 +124,25 @@ bool CoupSyll::ChargeJeu(platform::TextFile& bloc) {
   }
   const int k = bloc.readInteger();
   if (k < 0 || k > kCommentairesMax)
-    return false;
-  Commentaires = QStringList{QString()};
+    return std::nullopt;
+  b.commentaires = QStringList{QString()};
   for (int i = 0; i < k; ++i)
-    Commentaires << bloc.readLine();
-  for (Mot& m : MotsJeu) {
+    b.commentaires << bloc.readLine();
+  for (Mot& m : b.mots) {
     m.commentaire = bloc.readInteger16();
     if (m.commentaire < 0 || m.commentaire > k)
-      return false;
+      return std::nullopt;
   }
+  return b;
+}
+
+bool CoupSyll::ChargeJeu(platform::TextFile& bloc) {
+  auto b = LitDonnées(bloc);
+  if (!b)
+    return false;
+  MotsJeu = std::move(b->mots);
+  NbPlacesCoupures = b->places;
+  Commentaires = std::move(b->commentaires);
   return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include "platform/controlarray.h"
 
+#include <optional>
+
 namespace melkavi {
 
 class CoupSyll : public CadreJeu {
@@ -36,6 +38,14 @@ public:
   std::vector<Mot> MotsJeu;
   int16_t NbPlacesCoupures = 0;
   QStringList Commentaires;      // entry 0 stays empty
+  // The block as read, or none when a pupil could not finish it.
+  struct Bloc {
+    std::vector<Mot> mots;
+    int16_t places = 0;
+    QStringList commentaires;   // entry 0 stays empty
+  };
+  static std::optional<Bloc> LitDonnées(platform::TextFile& bloc);
+
   int16_t MotCourant = 0;
   int16_t CoupuresFaites = 0;
   double LargeurCase = 0;

@@ -37,19 +37,29 @@ OrdrAlph::OrdrAlph()
   platform::setFont(lblNErrPermises, QStringLiteral("Arial"), 8.25, true);
 }
 
-bool OrdrAlph::ChargeJeu(platform::TextFile& bloc) {
-  const QStringList& module = état().MotsModule;
+std::optional<OrdrAlph::Bloc> OrdrAlph::LitDonnées(platform::TextFile& bloc, const QStringList& module) {
   const int n = bloc.readInteger();
   if (n < 2 || n > module.size())
-    return false;
-  MotsJeu.clear();
+    return std::nullopt;
+  Bloc b;
   for (int i = 0; i < n; ++i)
-    MotsJeu << bloc.readItem();
-  NbErrPermises = bloc.readInteger16();
+    b.mots << bloc.readItem();
+  b.erreursPermises = bloc.readInteger16();
   // Words out of the list, or twice in the block, would leave a list that
   // cannot be put back in order.
-  return NbErrPermises >= 0 && QSet<QString>(MotsJeu.begin(), MotsJeu.end()).size() == n &&
-         std::all_of(MotsJeu.begin(), MotsJeu.end(), [&module](const QString& m) { return module.count(m) == 1; });
+  if (b.erreursPermises < 0 || QSet<QString>(b.mots.begin(), b.mots.end()).size() != n ||
+      !std::all_of(b.mots.begin(), b.mots.end(), [&module](const QString& m) { return module.count(m) == 1; }))
+    return std::nullopt;
+  return b;
+}
+
+bool OrdrAlph::ChargeJeu(platform::TextFile& bloc) {
+  auto b = LitDonnées(bloc, état().MotsModule);
+  if (!b)
+    return false;
+  MotsJeu = b->mots;
+  NbErrPermises = b->erreursPermises;
+  return true;
 }
 
 QStringList ordreAlphabétique(QStringList mots) {

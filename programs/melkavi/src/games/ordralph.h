@@ -6,6 +6,8 @@
 // list comes back. Nothing is recorded.
 #include "cadrejeu.h"
 
+#include <optional>
+
 namespace melkavi {
 
 // The words in alphabetical order, as a dictionary has them: letters first,
@@ -24,6 +26,13 @@ public:
   void lstMoMél_Click();
   // The row where a word belongs.
   int rangDe(const QString& mot) const { return int(ordre_.indexOf(mot)); }
+
+  // The block as read, or none when a pupil could not finish it.
+  struct Bloc {
+    QStringList mots;
+    int16_t erreursPermises = 0;
+  };
+  static std::optional<Bloc> LitDonnées(platform::TextFile& bloc, const QStringList& module);
 
   QStringList MotsJeu;
   int16_t NbErrPermises = 0;
