@@ -9,6 +9,8 @@ packages=(
   fonts-liberation2 fonts-noto-color-emoji
   xvfb xauth
   hunspell hunspell-fr-classical poppler-utils
+  # the typographic hyphenation that tools/melkavi_syllabes.py cross-checks its cuts with
+  hyphen-fr python3-pyphen
   # French conjugations for tools/conjugaison/ and the conjugation data tests
   verbiste
   # the fuzz targets: clang, its sanitizer and libFuzzer runtimes, llvm-symbolizer

@@ -25,10 +25,11 @@ import subprocess
 import sys
 
 import melkavi_blocs_jeux as jeux
+import melkavi_blocs_syllabes as syllabes
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
-KINDS = {1, 4, 6, 7, 8, 9, 12, 17, 19, 20} | jeux.KINDS
+KINDS = {1, 4, 6, 7, 8, 9, 12, 17, 19, 20} | jeux.KINDS | syllabes.KINDS
 LABELS = {8: 'CHUTE MOTS', 20: 'MOT EXPLOSE', **jeux.LABELS}
 ALL_LABELS = {'CASCADE', 'CHERCHE MOTS', 'CONFETTI', 'CORRECTO', 'DE PH EN PH', 'MOT COMMUN',
               'PHONETIC', 'CHUTE MOTS', 'MOT EXPLOSE'}
@@ -450,7 +451,8 @@ def main():
     sons = transcriptions(mots)
     masques = {w: m for w in mots if (m := lettres_muettes(w, sons[w]))}
     indices = lit_indices()
-    exemples = jeux.lexique()
+    définitions = {}
+    exemples = jeux.lexique(définitions)
     for f, sections in toutes.items():
         with open(f, encoding='utf-8') as fh:
             lignes = fh.read().split('\n')
@@ -463,6 +465,8 @@ def main():
                     continue
                 if kind in jeux.KINDS:
                     corps = jeux.bloc(s, kind, exemples)
+                elif kind in syllabes.KINDS:
+                    corps = syllabes.bloc(s, kind, définitions)
                 elif kind == 8:
                     corps = bloc_chute(s, rng)
                 elif kind == 20:

@@ -4,7 +4,8 @@
 // chooses a module in the list, reads its presentation, plays its steps
 // (the falling words steered with the arrow keys, the exploding word, the
 // crossing words, the letter exercises, the missing word typed and picked,
-// the word search, the cascade, the common word, the recapitulation; the dispatcher's
+// the word search, the cascade, the common word, the alphabetical order,
+// the mixed syllables, the syllable cutting, the recapitulation; the dispatcher's
 // box for the kinds not in this version) and reaches the module results,
 // then goes back to her list of exercises with the return record (the
 // second time she says no to the revision of her waiting words). The
@@ -14,6 +15,7 @@
 #include "jeux_pilote.h"
 #include "melkavi_fixture.h"
 #include "route.h"
+#include "syllabes_pilote.h"
 
 #include "exercises/chutemot.h"
 #include "exercises/moexplos.h"
@@ -299,7 +301,7 @@ protected:
 
 TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   // Module 8: 2 19 4 17 8 24 20 26 16 14 5 3 9 10.
-  visite(8, "Les jours et les mois", 3, [this](Pilote& p) {
+  visite(8, "Les jours et les mois", 2, [this](Pilote& p) {
     joueEcrirMot(p);
     joueChercDif(p);
     joueLetManqu(p);
@@ -307,6 +309,7 @@ TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
     joueChuteMot(p);
     joueMoExplos(p);
     joueCherchMo(p);
+    joueOrdrAlph(p);
     joueCascade(p);
     joueEcrirMot(p);
     joueMotCroix(p);
@@ -320,13 +323,14 @@ TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   // Module 6: 2 19 12 6 7 17 23 29 5 21 10, the same day.
   boxes_.reset();
   boxes_.emplace();
-  visite(6, "La maison", 2, [this](Pilote& p) {
+  visite(6, "La maison", 1, [this](Pilote& p) {
     joueEcrirMot(p);
     joueChercDif(p);
     joueLettMuet(p);
     joueCoulLett(p);
     joueDernLett(p);
     joueQuelLett(p);
+    joueSyllaMél(p);
     joueCascade(p);
     joueMoCommun(p);
     joueRécapitu(p);
@@ -337,6 +341,23 @@ TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   const QString bilan = vantelo::resultats::RegistreDécodeurs::suite().décodeur("MELKAVI")->Bilan(
       {"LEA", "MELKAVI", item()}, travail);
   EXPECT_FALSE(bilan.isEmpty());
+
+  // Module 4: 2 19 8 24 20 23 26 16 14 5 11 3 9 10, the same day again.
+  boxes_.reset();
+  boxes_.emplace();
+  visite(4, "Les animaux de la ferme", 3, [this](Pilote& p) {
+    joueEcrirMot(p);
+    joueChercDif(p);
+    joueChuteMot(p);
+    joueMoExplos(p);
+    joueCherchMo(p);
+    joueOrdrAlph(p);
+    joueCascade(p);
+    joueCoupSyll(p);
+    joueEcrirMot(p);
+    joueMotCroix(p);
+    joueRécapitu(p);
+  });
 }
 
 // The teacher sets the class to the falling words alone, on module 8: the

@@ -199,7 +199,33 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"deux mots qui se croisent sans concorder", "data01.mlk", remplace("craie,2,20", "craie,2,7"),
             "step 18 (kind 16): craie crosses another word on cell 7 with another letter"},
         Cas{"une grille sans son étiquette", "data01.mlk", remplace("CHERCHE MOTS", "CHERCHE MOT"),
-            "step 18 (kind 16): no label line before its block"}),
+            "step 18 (kind 16): no label line before its block"},
+        Cas{"autant de coupures que de places", "data01.mlk", remplace("feutre,1", "feutre,3"),
+            "step 21 (kind 11): feutre: 3 cuts and only 3 slots"},
+        Cas{"une coupure sur une lettre", "data01.mlk", remplace("4,8,0", "4,7,0"),
+            "step 21 (kind 11): pupitre: the cut 7 is not after a letter, left to right"},
+        Cas{"une syllabe sans voyelle", "data01.mlk", remplace("6,0,0", "2,0,0"),
+            "step 21 (kind 11): feutre: the syllable f has no vowel"},
+        Cas{"un ordre alphabétique d'un seul mot", "data01.mlk",
+            [](QStringList& l) {
+              const qsizetype i = l.indexOf("$jeu19");
+              ASSERT_GE(i, 0);
+              l[i + 1] = "1";
+              l[i + 2] = "craie";
+            },
+            "step 19 (kind 14): words to move 1, not 2 to 32"},
+        Cas{"un mot à ranger deux fois", "data01.mlk",
+            remplace(QString::fromUtf8("craie,maître,matin,maîtresse,récréation"),
+                     QString::fromUtf8("craie,maître,matin,maîtresse,craie")),
+            "step 19 (kind 14): craie twice among the words to move"},
+        Cas{"des syllabes qui ne font pas le mot", "data01.mlk",
+            remplace(QString::fromUtf8("ren/trée/"), QString::fromUtf8("ren/trées/")),
+            QString::fromUtf8("step 15 (kind 29): the syllables ren/trées join into rentrées, no module word")},
+        Cas{"un groupe plus long que ses places", "data01.mlk", remplace("son/e/can/", "son/e/can/a/b/"),
+            "step 15 (kind 29): 5 syllables in a group of 4 places"},
+        Cas{"des syllabes sur une troisième rangée", "data01.mlk",
+            remplace("son/e/can/", "son/e/can/a/b/c/d/e/f/g/h/i/j/k/l/"),
+            "step 15 (kind 29): 25 syllables, more than two rows of 12"}),
     testing_support::ParamName());
 
 TEST(Contenu, LaDécoupeDuTexte) {

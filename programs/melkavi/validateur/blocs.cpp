@@ -1,6 +1,7 @@
 #include "blocs.h"
 
 #include "grilles.h"
+#include "syllabes.h"
 #include "validateur.h"
 
 #include "platform/files.h"
@@ -501,13 +502,23 @@ void chercheMots(Bloc& b) {
     b.faute(f);
 }
 
+// A rule of a file of its own: it reads the block and lists its faults.
+using RègleÀPart = QStringList (*)(TextFile&, const QStringList&, QStringList&);
+std::function<void(Bloc&)> àPart(RègleÀPart règle) {
+  return [règle](Bloc& b) {
+    for (const QString& f : règle(b.f(), b.mots(), b.textes()))
+      b.faute(f);
+  };
+}
+
 const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
   static const std::map<int16_t, std::function<void(Bloc&)>> v = {
       {1, orthographe}, {2, motsAEcrire}, {3, motsAEcrire}, {4, manquantes}, {5, cascade},
       {6, couleurs},    {7, dernière},   {8, chute},       {9, croix},       {12, muettes},
       {17, quelle},     {19, difficulté}, {20, explose},   {21, commun},     {22, quellePhrase},
       {30, chaîne},     {31, correcto},
-      {13, ziriditt},   {15, chenille},  {16, chercheMots}, {18, généParti}};
+      {13, ziriditt},   {15, chenille},  {16, chercheMots}, {18, généParti},
+      {11, àPart(défautsCoupures)}, {14, àPart(défautsOrdre)}, {29, àPart(défautsSyllabesMélangées)}};
   return v;
 }
 

@@ -4,14 +4,17 @@
 #include "moexplos.h"
 #include "motcroix.h"
 #include "recapitu.h"
+#include "syllamel.h"
 #include "games/cascade.h"
 #include "games/chenille.h"
 #include "games/cherchmo.h"
 #include "games/correcto.h"
+#include "games/coupsyll.h"
 #include "games/dephenph.h"
 #include "games/ecrirmot.h"
 #include "games/genparti.h"
 #include "games/mocommun.h"
+#include "games/ordralph.h"
 #include "games/quelleph.h"
 #include "games/ziriditt.h"
 #include "shell/resultats.h"
@@ -44,6 +47,7 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
       {16, [] { joue<CherchMo>(); }}, {15, [] { joue<Chenille>(); }}, {13, [] { joue<Ziriditt>(); }},
       {18, [] { joue<GénParti>(); }},
+      {11, [] { joue<CoupSyll>(); }}, {14, [] { joue<OrdrAlph>(); }}, {29, [] { joue<SyllaMél>(); }},
   };
 }
 
