@@ -3,6 +3,8 @@
 #include "chutemot.h"
 #include "moexplos.h"
 #include "motcroix.h"
+#include "kimmots.h"
+#include "phonetiq.h"
 #include "recapitu.h"
 #include "games/cascade.h"
 #include "games/correcto.h"
@@ -38,6 +40,7 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {7, [] { joue<DernLett>(); }},  {8, [] { joue<ChuteMot>(); }}, {9, [] { joue<MotCroix>(); }},
       {10, [] { joue<Récapitu>(); }}, {12, [] { joue<LettMuet>(); }}, {17, [] { joue<QuelLett>(); }},
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
+      {27, [] { joue<Phonétiq>(); }}, {28, [] { joue<KimMots>(); }},
   };
 }
 
@@ -49,6 +52,7 @@ const std::map<QString, std::function<CadreExercice::Fin()>>& formesIsolées() {
       {QStringLiteral("DE PH EN PH"), [] { return joue<DePhEnPh>(); }},
       {QStringLiteral("MOT COMMUN"), [] { return joue<MoCommun>(); }},
       {QStringLiteral("MOT EXPLOSE"), [] { return joue<MoExplos>(); }},
+      {QStringLiteral("PHONETIC"), [] { return joue<Phonétiq>(); }},
   };
   return formes;
 }
