@@ -32,6 +32,17 @@ protected:
     copieLivré("imaaidph.mlk");
   }
 
+  // Each word found shows whole in the list, on the screen as drawn.
+  static void motsEntiers(const platform::ListBox& liste) {
+    auto* vue = qobject_cast<QListWidget*>(liste.widget());
+    if (!vue)
+      vue = liste.widget()->findChild<QListWidget*>();
+    ASSERT_NE(vue, nullptr);
+    for (int i = 0; i < vue->count(); ++i)
+      EXPECT_GE(vue->visualItemRect(vue->item(i)).width(), vue->fontMetrics().horizontalAdvance(vue->item(i)->text()))
+          << vue->item(i)->text().toStdString();
+  }
+
   static void joueMot(Phonétiq& f, bool fauteDAbord) {
     const QString mot = f.MotsJeu[f.NoMot];
     int signe = 0;
@@ -52,6 +63,7 @@ protected:
     tapeTouches(f.txtRép, mot);
     entrée(f.txtRép);
     ASSERT_EQ(f.fraBox.Caption(), "C'est juste") << mot.toStdString();
+    motsEntiers(f.lstMots);
     clique(f.lblCmdBoxOui);
   }
 

@@ -93,6 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CasSignes{"trop_large", "tttttttttttttttttttt", std::vector<double>(20, 645), 0}),
     testing_support::ParamName());
 
+// Blocks the form cannot finish are refused before it shows.
+TEST_F(Phonétique, LesBlocsImpossiblesSontRefusés) {
+  const QStringList blocs[] = {{"0"}, {"1", "", "Bq"}, {"1", "chat", ""},
+                               {"1", "chat", QString(61, u'p')}, {"2", "chat", "Bq"}};
+  for (const QStringList& bloc : blocs) {
+    écris("data01.mlk", QStringList{"$Modul1", "$jeu1"} + bloc + QStringList{"$Modul2"});
+    Phonétiq f;
+    EXPECT_FALSE(f.litBloc()) << bloc.join(u'|').toStdString();
+  }
+  écris("data01.mlk", {"$Modul1", "$jeu1", "1", "chat", QString(60, u'p'), "$Modul2"});
+  Phonétiq f;
+  EXPECT_TRUE(f.litBloc());
+}
+
 TEST_F(Phonétique, LAideDUnSigneContreLeBordDroit) {
   Phonétiq f;
   ouvre(f);

@@ -21,6 +21,9 @@ inline constexpr double kLargeurSigneInconnu = 420;
 // The instruction's design width, over which the signs are centred.
 inline constexpr double kLargeurConsignePhon = 7815;
 
+// More signs than a row of the narrowest signs under the instruction.
+inline constexpr int kSignesMax = 60;
+
 // The sign of a code character; none outside the table.
 const SignePhonétique* signePhonétique(QChar code);
 // The width in twips of a word's row of signs.

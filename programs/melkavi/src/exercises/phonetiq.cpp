@@ -94,7 +94,8 @@ Phonétiq::Phonétiq()
 
   lstMots.Move(0, 2880, 2295, 2625);
   lstMots.setBackColor(platform::colours::vbYellow);
-  lstMots.setColumns(5);
+  // One column: in five columns of this narrow list a word showed cut.
+  lstMots.setColumns(0);
   platform::setFont(lstMots, QStringLiteral("Arial"), 12, false, true);
   lstMots.setVisible(false);
 
@@ -110,6 +111,10 @@ bool Phonétiq::ChargeJeu(platform::TextFile& bloc) {
   for (int i = 0; i < n; ++i) {
     MotsJeu << bloc.readItem();
     MotsPhon << bloc.readItem();
+    // A word that cannot be typed, or more signs than any row holds, makes
+    // the exercise impossible to finish.
+    if (MotsJeu.back().trimmed().isEmpty() || MotsPhon.back().isEmpty() || MotsPhon.back().size() > kSignesMax)
+      return false;
   }
   return true;
 }
