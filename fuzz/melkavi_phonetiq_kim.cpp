@@ -11,14 +11,10 @@
 
 #include "platform/messagebox.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::enterFolder();
-  return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzing::write(QStringLiteral("data01.mlk"), QByteArray("$Modul1\r\n$jeu1\r\n") + fuzzing::bytes(data, size) +
-                                                   QByteArray("\r\n$Modul2\r\n"));
+void joue(const QByteArray& bloc) {
+  fuzzing::write(QStringLiteral("data01.mlk"), QByteArray("$Modul1\r\n$jeu1\r\n") + bloc + QByteArray("\r\n$Modul2\r\n"));
   melkavi::réinitialiseÉtat();
   melkavi::Etat& e = melkavi::état();
   e.FichierModule = QStringLiteral("data01.mlk");
@@ -54,5 +50,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
+}
+
+} // namespace
+
+// Fontconfig keeps what it finds for each new character a form lays out,
+// and Qt its font cache, for the life of the process (the cache is still
+// held at exit): the forms' own memory is still checked.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libQt6Gui.so\n"; }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzing::startQt();
+  fuzzing::enterFolder();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  joue(fuzzing::bytes(data, size));
   return 0;
 }
