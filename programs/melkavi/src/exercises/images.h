@@ -14,5 +14,6 @@ QImage aideLettre();     // gives the next letter of a word to write
 QImage flècheDouble();   // the cascade's arrow between two rows
 QImage information();    // opens a game's explanation
 QImage ok();             // goes on once a word is found
+QImage stylo();          // opens the writing of a word
 
 } // namespace melkavi::images

@@ -3,6 +3,8 @@
 #include "chutemot.h"
 #include "moexplos.h"
 #include "motcroix.h"
+#include "kimmots.h"
+#include "phonetiq.h"
 #include "recapitu.h"
 #include "syllamel.h"
 #include "games/cascade.h"
@@ -48,6 +50,7 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {16, [] { joue<CherchMo>(); }}, {15, [] { joue<Chenille>(); }}, {13, [] { joue<Ziriditt>(); }},
       {18, [] { joue<GénParti>(); }},
       {11, [] { joue<CoupSyll>(); }}, {14, [] { joue<OrdrAlph>(); }}, {29, [] { joue<SyllaMél>(); }},
+      {27, [] { joue<Phonétiq>(); }}, {28, [] { joue<KimMots>(); }},
   };
 }
 
@@ -60,6 +63,7 @@ const std::map<QString, std::function<CadreExercice::Fin()>>& formesIsolées() {
       {QStringLiteral("DE PH EN PH"), [] { return joue<DePhEnPh>(); }},
       {QStringLiteral("MOT COMMUN"), [] { return joue<MoCommun>(); }},
       {QStringLiteral("MOT EXPLOSE"), [] { return joue<MoExplos>(); }},
+      {QStringLiteral("PHONETIC"), [] { return joue<Phonétiq>(); }},
   };
   return formes;
 }
