@@ -5,7 +5,8 @@
 // of 30,000 characters paged through, the pupils of one revision found
 // among 30 pupils' 300 sheets; the mental-calculation editor's calculator
 // and its templates; the player's draw of 100 operations from a template,
-// with its memory of the operations shown.
+// with its memory of the operations shown; the replacing player's 251
+// word labels.
 #include "afficherevision.h"
 #include "calcul.h"
 #include "editeur.h"
@@ -13,6 +14,7 @@
 #include "fautes.h"
 #include "lignes.h"
 #include "operationsgenerees.h"
+#include "remplacerjoueur.h"
 #include "routines.h"
 #include "scores.h"
 #include "travail.h"
@@ -239,5 +241,23 @@ void BM_TireOpérations100(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TireOpérations100)->Unit(benchmark::kMicrosecond);
+
+// The replacing player at its largest: 250 words, each a label of its own
+// laid out word by word, the last element's replacement placed in the
+// 251st label.
+void BM_Remplacer251Etiquettes(benchmark::State& state) {
+  QString texte;
+  for (int i = 0; i < 246; ++i)
+    texte += QStringLiteral("mot ");
+  état().LigneExercice = QString::fromUtf8(" 13£Remplacer£Remplace.£") + texte + QString::fromUtf8("(il) dort.£elle£");
+  for (auto _ : state) {
+    état().FicheTravail.clear();
+    revision::Remplacer joueur;
+    joueur.Load();
+    joueur.répond(QStringLiteral("elle"));
+    benchmark::DoNotOptimize(joueur.Fini());
+  }
+}
+BENCHMARK(BM_Remplacer251Etiquettes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,8 +9,12 @@
 #include "lignes.h"
 #include "naturmot.h"
 #include "ordralph.h"
+#include "orthusag.h"
+#include "remplacerjoueur.h"
+#include "repqcm.h"
 #include "resultat.h"
 #include "routines.h"
+#include "termine.h"
 
 #include "common/ecrans.h"
 #include "common/records.h"
@@ -99,7 +103,11 @@ bool ensuiteJoueur(int type) {
   case 1: common::ensuiteMontre<OrdrAlph>(); return true;
   case 2: common::ensuiteMontre<GroupMot>(); return true;
   case 3: common::ensuiteMontre<NaturMot>(); return true;
+  case 4: common::ensuiteMontre<Termine>(); return true;
   case 5: common::ensuiteMontre<CalcMent>(); return true;
+  case 6: common::ensuiteMontre<RépQCM>(); return true;
+  case 7: common::ensuiteMontre<OrthUsag>(); return true;
+  case 13: common::ensuiteMontre<Remplacer>(); return true;
   default: return false;
   }
 }

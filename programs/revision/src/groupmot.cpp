@@ -1,25 +1,13 @@
 #include "groupmot.h"
 
 #include "lignes.h"
+#include "textejoueur.h"
 
 #include "common/routines.h"
 
 #include "platform/appearance.h"
 
 namespace revision {
-namespace {
-
-// VB's Trim: blanks only.
-QString sansBlancs(const QString& texte) {
-  qsizetype début = 0, fin = texte.size();
-  while (début < fin && texte[début] == u' ')
-    ++début;
-  while (fin > début && texte[fin - 1] == u' ')
-    --fin;
-  return texte.mid(début, fin - début);
-}
-
-} // namespace
 
 GroupMot::GroupMot()
     : Joueur(QStringLiteral("GroupMot"), QStringLiteral("GRAMMAIRE - Groupes de mots"),
@@ -70,7 +58,7 @@ void GroupMot::juge(int début, const QString& sélection) {
   while (blancs < sélection.size() && sélection[blancs] == u' ')
     ++blancs;
   const int départ = int(début + blancs);
-  QString mots = sansBlancs(sélection);
+  QString mots = SansBlancs(sélection);
   if (mots.isEmpty())
     return;
   if (QStringLiteral(".,;?!").contains(mots.back()))
