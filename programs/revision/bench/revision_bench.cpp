@@ -5,9 +5,11 @@
 // of 30,000 characters paged through, the pupils of one revision found
 // among 30 pupils' 300 sheets; the mental-calculation editor's calculator
 // and its templates; the player's draw of 100 operations from a template,
-// with its memory of the operations shown; the replacing player's 251
-// word labels.
+// with its memory of the operations shown; the associating player's
+// layout of the most tokens it shows, with its font step-down; the
+// replacing player's 251 word labels.
 #include "afficherevision.h"
+#include "associer.h"
 #include "calcul.h"
 #include "editeur.h"
 #include "etat.h"
@@ -241,6 +243,31 @@ void BM_TireOpérations100(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TireOpérations100)->Unit(benchmark::kMicrosecond);
+
+// The associating player's 400 tokens (200 words, each with its blank or
+// mark: the most a text gives) laid out from the design font, which steps
+// down until they fit the frame.
+void BM_DisposeMots400(benchmark::State& state) {
+  QString texte;
+  for (int k = 0; k < 199; ++k)
+    texte += QStringLiteral("mot%1").arg(k) + (k % 10 == 9 ? QStringLiteral(", ") : QStringLiteral(" "));
+  texte += QStringLiteral("fin.");
+  état().LigneExercice = QString::fromUtf8(" 14£Associer£Classe.£") + texte +
+                         QString::fromUtf8("£1£ 1£nom£ 1£fin£nom£") + QString::number(texte.size() - 3) +
+                         QString::fromUtf8("£");
+  Associer joueur;
+  joueur.Load();
+  if (joueur.nbJetons() != 400) {
+    state.SkipWithError("the line did not load");
+    return;
+  }
+  for (auto _ : state) {
+    for (int k = 0; k < joueur.nbJetons(); ++k)
+      joueur.lblMot(k).setFontSize(9.75);
+    joueur.DisposeMots();
+  }
+}
+BENCHMARK(BM_DisposeMots400)->Unit(benchmark::kMillisecond);
 
 // The replacing player at its largest: 250 words, each a label of its own
 // laid out word by word, the last element's replacement placed in the

@@ -1,5 +1,6 @@
 #include "aiguille.h"
 
+#include "associer.h"
 #include "calcment.h"
 #include "etat.h"
 #include "fiche.h"
@@ -10,10 +11,12 @@
 #include "naturmot.h"
 #include "ordralph.h"
 #include "orthusag.h"
+#include "qtexte.h"
 #include "remplacerjoueur.h"
 #include "repqcm.h"
 #include "resultat.h"
 #include "routines.h"
+#include "selectionner.h"
 #include "termine.h"
 
 #include "common/ecrans.h"
@@ -108,6 +111,9 @@ bool ensuiteJoueur(int type) {
   case 6: common::ensuiteMontre<RépQCM>(); return true;
   case 7: common::ensuiteMontre<OrthUsag>(); return true;
   case 13: common::ensuiteMontre<Remplacer>(); return true;
+  case 14: common::ensuiteMontre<Associer>(); return true;
+  case 15: common::ensuiteMontre<Sélectionner>(); return true;
+  case 17: common::ensuiteMontre<QTexte>(); return true;
   default: return false;
   }
 }

@@ -1,7 +1,7 @@
 #include "groupmot.h"
 
 #include "lignes.h"
-#include "textejoueur.h"
+#include "routines.h"
 
 #include "common/routines.h"
 
@@ -54,10 +54,7 @@ void GroupMot::juge(int début, const QString& sélection) {
     return;
   lblAppréciation.setVisible(false);
   common::attente(0.1f);
-  qsizetype blancs = 0;
-  while (blancs < sélection.size() && sélection[blancs] == u' ')
-    ++blancs;
-  const int départ = int(début + blancs);
+  const int départ = début + BlancsEnTête(sélection);
   QString mots = SansBlancs(sélection);
   if (mots.isEmpty())
     return;

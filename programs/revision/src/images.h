@@ -23,6 +23,11 @@ enum class Image {
   Info,       // the "?" of information
   Ok,         // imaOkCopier
   MiseEnPage, // the automatic layout of a pasted text
+  // The players of exercises inside a text.
+  Oui,        // imaOui, the right answer
+  Prêt,       // imaPrêt, the first question after the reading
+  SuiteQuestion, // imaSuiteSél and the other next pictures
+  Colonnes,   // imaChangeListe, the columns of a list
 };
 
 // The picture; an empty one when the sheet cannot be read.

@@ -82,7 +82,7 @@ Joueur::Joueur(const QString& nom, const QString& titre, const QString& nomAppr�
   lblConsigne.Click = [this] { lblConsigne_Click(); };
   lblConsigne.MouseMove = [this](int, int, double, double) {
     if (fini_)
-      lblConsigne.setBackColor(QBColor(kRougeClair));
+      lblConsigne.setBackColor(QBColor(finSansCouleur_ ? kJauneClair : kRougeClair));
   };
 }
 
@@ -108,7 +108,7 @@ void Joueur::Form_MouseMove(int, int, double, double) {
   imaStop.setBorderStyle(0);
   imaPolPlus.setBorderStyle(0);
   imaPolMoins.setBorderStyle(0);
-  if (fini_)
+  if (fini_ && !finSansCouleur_)
     lblConsigne.setBackColor(QBColor(kCyanClair));
 }
 
@@ -182,7 +182,8 @@ void Joueur::termine(const QString& texteFin) {
   ajouteFiche(PièceSéparation());
   fini_ = true;
   lblConsigne.setCaption(texteFin);
-  lblConsigne.setBackColor(QBColor(kJauneClair));
+  if (!finSansCouleur_)
+    lblConsigne.setBackColor(QBColor(kJauneClair));
 }
 
 void Joueur::montreNon(float durée) {

@@ -58,6 +58,9 @@ protected:
   // instruction label shows the end text on light yellow.
   void termine(const QString& texteFin);
   void montreNon(float durée);
+  // At the end the instruction label keeps its colour; once the exercise
+  // is finished the pointer over it turns it light yellow for good.
+  void finSansCouleur() { finSansCouleur_ = true; }
   // Shows the font pictures, which make the text of these controls one
   // point bigger or smaller; the smaller never goes below the floor.
   void policesRéglables(std::vector<platform::Control*> textes, double plancher);
@@ -67,6 +70,7 @@ private:
   void montreScore();
   void changePolice(double pas);
   bool fini_ = false;
+  bool finSansCouleur_ = false;
   QString titreArrêt_;
   std::vector<platform::Control*> textesRéglables_;
   double plancher_ = 8;

@@ -1,7 +1,8 @@
 #include "orthusag.h"
 
+#include "coupure.h"
 #include "lignes.h"
-#include "textejoueur.h"
+#include "routines.h"
 
 #include "common/routines.h"
 

@@ -1,8 +1,8 @@
 #include "remplacerjoueur.h"
 
+#include "coupure.h"
 #include "lignes.h"
 #include "routines.h"
-#include "textejoueur.h"
 
 #include "platform/appearance.h"
 #include "platform/messagebox.h"
@@ -173,18 +173,10 @@ void Remplacer::placeMot(platform::Label& étiquette, const QString& texte) {
   if (lblBidon.Width() > ligne) {
     if (XRE_ > txtPhRE.Left())
       nouvelleLigne();
-    QStringList morceaux{QString()};
-    for (const QChar c : texte) {
-      lblBidon.setCaption(morceaux.last() + c);
-      if (lblBidon.Width() > ligne && !morceaux.last().isEmpty())
-        morceaux << QString();
-      morceaux.last() += c;
-    }
-    lblBidon.setCaption(morceaux.first());
-    const double hauteur = lblBidon.Height();
-    étiquette.setCaption(morceaux.join(u'\n'));
-    étiquette.Move(XRE_, YRE_, ligne, hauteur * double(morceaux.size()));
-    YRE_ += hauteur * double(morceaux.size());
+    CoupeÀLaLargeur(lblBidon, texte, ligne);
+    étiquette.setCaption(lblBidon.Caption());
+    étiquette.Move(XRE_, YRE_, lblBidon.Width(), lblBidon.Height());
+    YRE_ += lblBidon.Height();
     return;
   }
   étiquette.Move(XRE_, YRE_);

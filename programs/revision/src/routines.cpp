@@ -111,6 +111,21 @@ QString EnlèveRetours(const QString& texte) {
   return sans;
 }
 
+QString SansBlancs(const QString& texte) {
+  const int début = BlancsEnTête(texte);
+  qsizetype fin = texte.size();
+  while (fin > début && texte[fin - 1] == u' ')
+    --fin;
+  return texte.mid(début, fin - début);
+}
+
+int BlancsEnTête(const QString& texte) {
+  int n = 0;
+  while (n < texte.size() && texte[n] == u' ')
+    ++n;
+  return n;
+}
+
 void TexteScore() {
   Etat& e = état();
   const auto nombre = [](int16_t v) { return platform::numberText(v); };

@@ -30,6 +30,11 @@ QString PhraseComplète(const QString& phrase);
 QStringList JetonsDeLaPhrase(const QString& phrase);
 
 QString EnlèveRetours(const QString& texte);
+// The text without its leading and trailing blanks (blanks only: a no-break
+// blank stays).
+QString SansBlancs(const QString& texte);
+// How many blanks the text begins with.
+int BlancsEnTête(const QString& texte);
 
 // LibelléScore: the pupil's name, "Exercice :" and the exercise's counts,
 // "Révision :" and the revision's, on three lines.

@@ -4,21 +4,18 @@
 // stops at the announcement's next part, goes back to the start form,
 // resumes at part 2, plays every part to the end, reads her sheet page by
 // page and leaves by "Un exercice autre que < Révisions >".
-#include "aiguille.h"
 #include "groupmot.h"
 #include "lignes.h"
 #include "naturmot.h"
 #include "ordralph.h"
 #include "revision_fixture.h"
-#include "revisio2.h"
+#include "route_eleve.h"
 #include "routines.h"
-#include "roadpilot.h"
 
 #include "formaudit.h"
 
 #include "platform/process.h"
 
-#include <QListWidget>
 
 namespace revision::test {
 namespace {
@@ -28,14 +25,6 @@ using testing_support::formeMontrée;
 using testing_support::Pilote;
 
 const QString kRévision = QStringLiteral("Premiers pas");
-
-void cliqueEntrée(platform::ListBox& liste, int i) {
-  auto* vue = qobject_cast<QListWidget*>(liste.widget());
-  if (!vue)
-    vue = liste.widget()->findChild<QListWidget*>();
-  ASSERT_NE(vue, nullptr);
-  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->item(i)).center());
-}
 
 class RouteRévisionTest : public RevisionTest {
 protected:
@@ -47,13 +36,6 @@ protected:
                 path("résultats/CM1/" + kRévision + ".rvt"));
   }
 
-  static Aiguille* aiguille() { return dynamic_cast<Aiguille*>(formeMontrée("Aiguille")); }
-  static bool annonce(int partie) {
-    Aiguille* a = aiguille();
-    return a && a->fraSuite.Visible() &&
-           a->lblSuite.Caption().contains(QStringLiteral("Tu vas faire la partie No ") +
-                                          platform::numberText(partie) + u'.');
-  }
 
   // The steps that play part `partie` from its announcement to the next one.
   void partie(Pilote& pilote, int partie, bool uneErreur = false) {
@@ -69,9 +51,9 @@ protected:
         EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{});
         const LigneExercice1 l = LigneExercice1::lis(ligne);
         if (uneErreur)
-          cliqueEntrée(j.lstMots, int(l.entrées.indexOf(l.attendus.last())));
+          cliqueLigne(j.lstMots, int(l.entrées.indexOf(l.attendus.last())));
         for (const QString& attendu : l.attendus)
-          cliqueEntrée(j.lstMots, int(l.entrées.indexOf(attendu)));
+          cliqueLigne(j.lstMots, int(l.entrées.indexOf(attendu)));
         ASSERT_TRUE(j.Fini());
         clique(j.lblConsigne);
       });
@@ -119,13 +101,7 @@ protected:
     état().Parties = lignes;   // read by the steps below only
 
     Pilote pilote;
-    pilote.quand([] { return true; }, [&accueil] { clique(accueil.lblCmdVersTravail); });
-    pilote.quandMontrée("revisio2", [](platform::Form& f) {
-      auto& choix = dynamic_cast<Revisio2&>(f);
-      ASSERT_EQ(choix.lstExer.ListCount(), 1);
-      EXPECT_EQ(choix.lstExer.List(0), kRévision);
-      cliqueEntrée(choix.lstExer, 0);
-    });
+    versLaRévision(pilote, accueil, kRévision);
     partie(pilote, 1, true);
     // Part 2 is begun, then stopped.
     pilote.quand([] { return annonce(2); }, [] { clique(aiguille()->imaSuite); });

@@ -1,9 +1,9 @@
 // The endings player: the gaps answered one by one, "RIEN", the reveal
 // after four wrong answers in a row, the context of a wrong item, the
 // rebuilt text's lines and box, the end, and the lines it cannot play.
+#include "coupure.h"
 #include "joueur_fixture.h"
 #include "termine.h"
-#include "textejoueur.h"
 
 #include "paramname.h"
 
@@ -192,7 +192,6 @@ TEST(LongueurDeLigne, EndsAfterTheLastSeparatorOrTakesAPieceWithoutOne) {
   EXPECT_EQ(LongueurDeLigne("Oui! non"), 5);
   EXPECT_EQ(LongueurDeLigne("anticonstitution"), 16);
   EXPECT_EQ(LongueurDeLigne(""), 0);
-  EXPECT_EQ(SansBlancs(QString::fromUtf8("  a b \u00a0 ")), QString::fromUtf8("a b \u00a0"));
 }
 
 } // namespace

@@ -4,16 +4,11 @@
 // nothing is missing), the gaps with a choice list (one wrong word), the
 // vanished words and the replacements (one wrong answer); then she leaves
 // from the end choices and her sheet holds every exercise.
-#include "aiguille.h"
-#include "lignes.h"
 #include "orthusag.h"
 #include "remplacerjoueur.h"
 #include "repqcm.h"
 #include "revision_fixture.h"
-#include "revisio1.h"
-#include "revisio2.h"
-#include "roadpilot.h"
-#include "route_enseignant.h"
+#include "route_eleve.h"
 #include "termine.h"
 
 #include "formaudit.h"
@@ -28,7 +23,6 @@ namespace revision::test {
 namespace {
 
 using testing_support::clique;
-using testing_support::formeMontrée;
 using testing_support::Pilote;
 
 constexpr char kTerminaisons[] = " 4£Terminaisons£Les enfant... jou... dans la cour... .£ 3£enfant£s£jou£ent£cour£RIEN£";
@@ -43,14 +37,14 @@ struct Écran {
   friend void PrintTo(const Écran& x, std::ostream* os) { *os << x.nom; }
 };
 
-class RouteTextesTest : public RevisionTest, public testing::WithParamInterface<Écran> {
+class RouteTrousTest : public RevisionTest, public testing::WithParamInterface<Écran> {
 protected:
-  RouteTextesTest() : RevisionTest(0.05f) {}
+  RouteTrousTest() : RevisionTest(0.05f) {}
 
   void SetUp() override {
     RevisionTest::SetUp();
     platform::Screen::set(GetParam().largeur * 15, GetParam().hauteur * 15, 15);
-    write("résultats/CM1/Textes.rvt",
+    write("résultats/CM1/Trous.rvt",
           platform::toCp1252(QString::fromUtf8(" 4 \r\n%1\r\n%2\r\n%3\r\n%4\r\n")
                                  .arg(QString::fromUtf8(kTerminaisons), QString::fromUtf8(kQCM),
                                       QString::fromUtf8(kOrthographe), QString::fromUtf8(kRemplacer))));
@@ -60,16 +54,14 @@ protected:
     RevisionTest::TearDown();
   }
 
-  static Aiguille* aiguille() { return dynamic_cast<Aiguille*>(formeMontrée("Aiguille")); }
   template <class T>
   static T& joueur(platform::Form& f) {
     auto& j = dynamic_cast<T&>(f);
     EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{}) << j.Name().toStdString();
     return j;
   }
-  void suivante(Pilote& pilote) {
-    pilote.quand([] { return aiguille() && aiguille()->fraSuite.Visible(); },
-                 [] { clique(aiguille()->imaSuite); });
+  void partie(Pilote& pilote, int n) {
+    pilote.quand([n] { return annonce(n); }, [] { clique(aiguille()->imaSuite); });
   }
 
   void visite() {
@@ -81,14 +73,8 @@ protected:
     accueil.Show();
 
     Pilote pilote;
-    pilote.quand([] { return true; }, [&accueil] { clique(accueil.lblCmdVersTravail); });
-    pilote.quandMontrée("revisio2", [](platform::Form& f) {
-      auto& choix = dynamic_cast<Revisio2&>(f);
-      ASSERT_EQ(choix.lstExer.List(0), "Textes");
-      ASSERT_TRUE(testing_support::posteClicEntrée(choix.lstExer, 0));
-    });
-
-    suivante(pilote);
+    versLaRévision(pilote, accueil, QStringLiteral("Trous"));
+    partie(pilote, 1);
     pilote.quandMontrée("Termine", [](platform::Form& f) {
       auto& j = joueur<Termine>(f);
       tapeEtEntrée(j.txtRép, "t");
@@ -101,7 +87,7 @@ protected:
       clique(j.lblConsigne);
     });
 
-    suivante(pilote);
+    partie(pilote, 2);
     RépQCM* qcm = nullptr;
     pilote.quandMontrée(QString::fromUtf8("RépQCM"), [&qcm](platform::Form& f) {
       qcm = &joueur<RépQCM>(f);
@@ -113,7 +99,7 @@ protected:
       clique(qcm->lblConsigne);
     });
 
-    suivante(pilote);
+    partie(pilote, 3);
     pilote.quandMontrée("OrthUsag", [](platform::Form& f) {
       auto& j = joueur<OrthUsag>(f);
       clique(j.txtPh);
@@ -125,7 +111,7 @@ protected:
       clique(j.lblConsigne);
     });
 
-    suivante(pilote);
+    partie(pilote, 4);
     pilote.quandMontrée("Remplacer", [](platform::Form& f) {
       auto& j = joueur<Remplacer>(f);
       tapeEtEntrée(j.txtRépRE, "souffla");
@@ -162,7 +148,7 @@ protected:
   }
 };
 
-TEST_P(RouteTextesTest, APupilPlaysTheFourExercisesTwice) {
+TEST_P(RouteTrousTest, APupilPlaysTheFourExercisesTwice) {
   visite();
   visite();
   EXPECT_EQ(read("résultats/CM1/LEA.rrp").count("\r\n"), 2);
@@ -170,7 +156,7 @@ TEST_P(RouteTextesTest, APupilPlaysTheFourExercisesTwice) {
   EXPECT_EQ(read("résultats/CM1/TtesFautes.rev").count("LEA"), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Revision, RouteTextesTest,
+INSTANTIATE_TEST_SUITE_P(Revision, RouteTrousTest,
                          testing::Values(Écran{"Small", 1024, 768}, Écran{"Large", 1280, 1024}),
                          [](const testing::TestParamInfo<Écran>& i) { return std::string(i.param.nom); });
 
