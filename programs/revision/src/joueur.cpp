@@ -187,6 +187,8 @@ void Joueur::termine(const QString& texteFin) {
 }
 
 void Joueur::montreNon(float durée) {
+  // Over the player's texts, which its form makes after the frame's pictures.
+  imaNon.ZOrder(0);
   imaNon.setVisible(true);
   common::attente(durée);
   imaNon.setVisible(false);

@@ -19,6 +19,8 @@ RépQCM::RépQCM()
   lstQCM.setBackColor(platform::RGB(0, 255, 0));
   platform::setFont(lstQCM, QStringLiteral("Arial"), 12, true);
   imaNon.Move(3240, 2880, 1440, 1440);
+  // Under the list, which reaches down to the stop picture.
+  lblScore.Move(6600, 6500, 2760, 700);
 
   lstQCM.Click = [this] { lstQCM_Click(); };
   lstQCM.KeyDown = [](int& keyCode, int) { keyCode = 0; };

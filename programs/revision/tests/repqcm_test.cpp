@@ -31,6 +31,9 @@ TEST_F(RépQCMTest, TheGapsAreFilledInTextOrderAndTheCurrentOneStaysSelected) {
   EXPECT_EQ(pièces(), QStringList({QString::fromUtf8("6 Texte à compléter avec un QCM :"), "2   ",
                                    QString::fromUtf8("3Il ** * l'école."), "2     "}));
   EXPECT_EQ(j.txtPh.Text(), QString::fromUtf8("Il ... ... l'école."));
+  // The list reaches down to the stop picture; the score stands below it.
+  EXPECT_EQ(j.lstQCM.Top() + j.lstQCM.Height(), j.imaStop.Top());
+  EXPECT_GE(j.lblScore.Top(), j.lstQCM.Top() + j.lstQCM.Height());
   // The list keeps the line's order.
   EXPECT_EQ(j.lstQCM.List(0), "a");
   EXPECT_EQ(j.lstQCM.List(3), "vont");

@@ -72,6 +72,9 @@ TEST_F(TermineTest, NothingIsExpectedWhereTheEndingIsRien) {
 TEST_F(TermineTest, FourWrongAnswersInARowRevealTheEndingAndTheCountStartsAgain) {
   Termine& j = joueTermine(QString::fromUtf8(" 4£Terminaisons£Les élève... chantent.£ 1£élève£s£"));
   j.répond("S");   // the case counts
+  // The wrong-answer picture was shown over the green text, not under it.
+  const QObjectList enfants = j.imaNon.widget()->parentWidget()->children();
+  EXPECT_GT(enfants.indexOf(j.imaNon.widget()), enfants.indexOf(j.lblTxt.widget()));
   EXPECT_EQ(pièces().last(), "4" + kNeuf + QString::fromUtf8("Les élèveS : faux"));
   EXPECT_EQ(j.lblConsigne.Caption(), QString::fromUtf8("\nTu as écrit : S. Ce n'est pas la bonne réponse."));
   EXPECT_EQ(j.lblConsigne.BackColor(), platform::QBColor(12));
