@@ -49,6 +49,8 @@ void EntrExer2::dessine() {
   lblCommEx.setVisible(false);
 
   dessineRE();
+  dessineTA();
+  dessineQST();
   dessineCont();
 }
 
@@ -86,6 +88,8 @@ void EntrExer2::relie() {
   imaRetour.Click = [this] { imaRetour_Click(); };
   lblCmdVoirEx.Click = [this] { lblCmdVoirEx_Click(); };
   relieRE();
+  relieTA();
+  relieQST();
   BordureAuSurvol({&imaRetour, &lblCmdVoirEx});
   BorduresAuSurvol(fraCont, {&lblCmdCont, &lblCmdFin});
   BorduresAuSurvol(fraTypSauvegarde, {&lblCmdSauver});
@@ -153,6 +157,8 @@ void EntrExer2::Form_Load() {
   lblCmdVoirEx.setVisible(true);
   switch (TypeExercice_) {
   case 13: prépareRE(); break;
+  case 16: prépareTA(); break;
+  case 17: prépareQST(); break;
   }
   prépareCont();
 }
@@ -163,6 +169,14 @@ void EntrExer2::place(platform::Frame& panneau, const platform::Control& consign
   panneau.Move(lblExplicExer.Left() + lblExplicExer.Width(), 0, 2 * consigne.Left() + consigne.Width(),
                bas.Top() + bas.Height() + 120);
   panneau.setVisible(true);
+}
+
+void EntrExer2::panneauÀConsigne(platform::Frame& panneau, const char* titre, platform::Label& consigne,
+                                 double hauteur) {
+  editeur::panneau(panneau, titre);
+  panneau.setBackColor(RGB(255, 192, 192));
+  editeur::consigne(consigne, 120, 200, 6840, hauteur);
+  platform::setFont(consigne, QStringLiteral("Arial"), 8.25, true);
 }
 
 void EntrExer2::stocke(platform::Frame& panneau, platform::Control& consigne, const QString& ligne) {
@@ -191,6 +205,7 @@ void EntrExer2::imaRetour_Click() {
                                         "Voulez-vous effectivement sortir?")))
     return;
   const bool exercices = état().NbExercices > 0;
+  abandonneTexteQST();
   Unload();
   if (exercices)
     passeLaMain(Suite::EntrExer);
@@ -202,6 +217,7 @@ void EntrExer2::lblCmdVoirEx_Click() {
   désarme(lblConsigneRE);
   switch (TypeExercice_) {
   case 13: exempleRE(); break;
+  case 16: exempleTA(); break;
   default: return;
   }
   lblCommEx.setVisible(true);

@@ -1,7 +1,8 @@
 // The teacher's road through both editors on the real event loop, twice in
 // one run: from the teacher's area a replacing exercise is written in the
 // second editor, "Un autre exercice" goes back to the first, which hands
-// the next one over again; the revision is named and saved.
+// the next kinds over in turn (a table, questions on a text); the revision
+// is named and saved, the text of the questions beside it.
 #include "entrexer.h"
 #include "entrexer2.h"
 #include "formaudit.h"
@@ -13,6 +14,8 @@
 
 #include "platform/files.h"
 #include "platform/textcodec.h"
+
+#include <functional>
 
 namespace revision::test {
 namespace {
@@ -53,6 +56,59 @@ protected:
     audite(e);
   }
 
+  void tableau(EntrExer2& e) {
+    audite(e);
+    e.cmbColTA.setListIndex(1);   // " 3"
+    e.cmbLigTA.setListIndex(0);   // " 2"
+    clique(e.imaColLigTA);
+    const char* noms[] = {"présent", "imparfait", "futur", "je", "tu"};
+    for (int i = 0; i < 3; ++i)
+      tapeEtEntrée(e.txtColTA(i), QString::fromUtf8(noms[i]));
+    for (int j = 0; j < 2; ++j)
+      tapeEtEntrée(e.txtLigTA(j), QString::fromUtf8(noms[3 + j]));
+    const char* cases[] = {"chante", "chantes", "chantais", "chantais", "chanterai", "chanteras"};
+    for (int k = 0; k < 6; ++k)
+      tapeEtEntrée(e.txtCases(k), QString::fromUtf8(cases[k]));
+    audite(e);
+    clique(e.lblCmdTableauOkTA);
+    clique(e.optTypeQTA(0));
+    tapeEtEntrée(e.txtQTA, QString::fromUtf8("Tu, au futur ?"));
+    clique(e.txtCases(5));
+    audite(e);
+    clique(e.lblCmdTerminéTA);
+    ASSERT_TRUE(e.panneauValidé());
+    tapeEtEntrée(e.txtConsigneTA, QString::fromUtf8("Clique sur la bonne case."));
+    audite(e);
+    clique(e.lblConsigneTA);
+    ASSERT_TRUE(e.fraCont.Visible());
+  }
+
+  void questions(EntrExer2& e) {
+    audite(e);
+    e.txtQST.setText({});
+    tapeEtEntrée(e.txtQST, QString::fromUtf8("Le petit chat dort sur le tapis du salon, tout près du feu."));
+    e.txtQQST.setText({});
+    tapeEtEntrée(e.txtQQST, QString::fromUtf8("Où dort le chat ?"));
+    clique(e.optRépQst(1));
+    clique(e.optRépClavierQST(1));
+    tapeEtEntrée(e.txtRépClavierQST, QString::fromUtf8("tapis"));
+    audite(e);
+    clique(e.lblCmdQOKQST);
+    tapeEtEntrée(e.txtQQST, QString::fromUtf8("Qui dort ?"));
+    clique(e.optRépQst(2));
+    tapeEtEntrée(e.txtQcmQST, QString::fromUtf8("le chien"));
+    tapeEtEntrée(e.txtQcmQST, QString::fromUtf8("le chat"));
+    clique(e.LblCmdFinQcmQST);
+    cliqueLigne(e.lstQcmQst, 1);
+    audite(e);
+    clique(e.lblCmdQOKQST);
+    clique(e.lblCmdTerminéQST);
+    ASSERT_TRUE(e.panneauValidé());
+    audite(e);
+    clique(e.lblConsigneQST);
+    ASSERT_TRUE(e.fraCont.Visible());
+  }
+
   void crée() {
     état().reset();
     état().passeLaMain = nullptr;
@@ -63,22 +119,32 @@ protected:
     Pilote pilote;
     entreParLeCode(pilote, accueil);
     pilote.quandMontrée("PourEnseignant", [](platform::Form&) { clique(espace().lblChoix(1)); });
-    // The first editor hands kind 13 over, twice; the second editor gives
-    // the first back for another exercise, then finishes the revision.
-    const auto choisit13 = [] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).lblNomEx(12)); };
+    // The first editor hands kinds 13, 16 and 17 over in turn; the second
+    // editor gives the first back for another exercise, then finishes the
+    // revision.
+    const auto choisit = [](int type) {
+      return [type] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).lblNomEx(type - 1)); };
+    };
     const auto montrée = [](const char* forme, int exercices) {
       return [forme, exercices] { return formeMontrée(forme) && état().NbExercices == exercices; };
     };
-    pilote.quand(montrée("EntrExer", 0), choisit13);
-    pilote.quand(montrée("EntrExer2", 0), [this] {
-      auto& e = dynamic_cast<EntrExer2&>(*formeMontrée("EntrExer2"));
+    const auto second = [] { return std::ref(dynamic_cast<EntrExer2&>(*formeMontrée("EntrExer2"))); };
+    pilote.quand(montrée("EntrExer", 0), choisit(13));
+    pilote.quand(montrée("EntrExer2", 0), [this, second] {
+      EntrExer2& e = second();
       remplacer(e);
       clique(e.lblCmdCont);
     });
-    pilote.quand(montrée("EntrExer", 1), choisit13);
-    pilote.quand(montrée("EntrExer2", 1), [this] {
-      auto& e = dynamic_cast<EntrExer2&>(*formeMontrée("EntrExer2"));
-      remplacer(e);
+    pilote.quand(montrée("EntrExer", 1), choisit(16));
+    pilote.quand(montrée("EntrExer2", 1), [this, second] {
+      EntrExer2& e = second();
+      tableau(e);
+      clique(e.lblCmdCont);
+    });
+    pilote.quand(montrée("EntrExer", 2), choisit(17));
+    pilote.quand(montrée("EntrExer2", 2), [this, second] {
+      EntrExer2& e = second();
+      questions(e);
       clique(e.lblCmdFin);
       ASSERT_TRUE(e.fraNomRév.Visible());
       saisit(e.txtNomRév, kNom);
@@ -87,21 +153,33 @@ protected:
       EXPECT_EQ(titles().back(), "SAUVEGARDE TERMINEE");
       clique(e.imaRetour);
     });
-    pilote.quand(montrée("EntrExer", 2), [] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).imaRetour); });
+    pilote.quand(montrée("EntrExer", 3), [] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).imaRetour); });
     pilote.quand([] { return !formeMontrée("EntrExer") && !formeMontrée("EntrExer2") && formeMontrée("PourEnseignant"); },
                  [] { clique(espace().imaRetour); });
     ASSERT_TRUE(pilote.roule()) << "the teacher's road stopped on the way";
   }
 };
 
-TEST_F(ParcoursEditeur2Test, TheTeacherWritesAReplacingExerciseTwice) {
+TEST_F(ParcoursEditeur2Test, TheTeacherWritesAReplacingATableAndAQuestionsExerciseTwice) {
+  // The second time the text's file takes one more letter: the first stays.
+  const char* fichiers[] = {"Lepetitc", "Lepetitch"};
   for (int tour = 0; tour < 2; ++tour) {
     boxes().clearShown();
     crée();
-    const QString ligne = QString::fromUtf8(
+    const QString remplacer = QString::fromUtf8(
         " 13£Remplacer£Mets les verbes entre parenthèses à l'imparfait.£Quand le vent (souffle)&, les feuilles "
         "(bougent) et les branches (s'agitent)&.£soufflait£bougeaient£s'agitaient£\r\n");
-    EXPECT_EQ(platform::fromCp1252(read("résultats/CM1/" + kNom + ".rvt")), " 2 \r\n" + ligne + ligne);
+    const QString tableau = QString::fromUtf8(
+        " 16£Tableau£ 3£présent£imparfait£futur£ 2£je£tu£ 6£chante£chantes£chantais£chantais£chanterai£chanteras£"
+        " 0£ 1£Tu, au futur ?£ 5£Clique sur la bonne case.£\r\n");
+    const QString questions = QString::fromUtf8(" 17£Questions sur un texte£") + QString::fromUtf8(fichiers[tour]) +
+                              QString::fromUtf8("£ 2£Où dort le chat ?£ 2£ 2£tapis£Qui dort ?£ 3£ 2£le chien£le "
+                                                "chat£le chat£\r\n");
+    EXPECT_EQ(platform::fromCp1252(read("résultats/CM1/" + kNom + ".rvt")),
+              " 3 \r\n" + remplacer + tableau + questions);
+    const QString texte = QString::fromUtf8("Le petit chat dort sur le tapis du salon, tout près du feu.\r\n");
+    EXPECT_EQ(platform::fromCp1252(read("résultats/CM1/" + QString::fromUtf8(fichiers[tour]) + ".rtx")),
+              "$QUESTION1$\r\n" + texte + "$QUESTION2$\r\n" + texte);
   }
 }
 
