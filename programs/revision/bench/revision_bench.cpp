@@ -5,8 +5,10 @@
 // of 30,000 characters paged through, the pupils of one revision found
 // among 30 pupils' 300 sheets; the mental-calculation editor's calculator
 // and its templates; the player's draw of 100 operations from a template,
-// with its memory of the operations shown.
+// with its memory of the operations shown; the associating editor's checks
+// of a text at the 390 tokens its player takes.
 #include "afficherevision.h"
+#include "associer.h"
 #include "calcul.h"
 #include "editeur.h"
 #include "etat.h"
@@ -239,5 +241,33 @@ void BM_TireOpérations100(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TireOpérations100)->Unit(benchmark::kMicrosecond);
+
+// A text of 390 tokens with 40 elements picked in it, each at its place:
+// the cut into tokens, then the whole of "Terminé" (the cut again, the
+// words of the text, every element found there and at its place).
+void BM_TerminéAssocier390(benchmark::State& state) {
+  QString texte;
+  QList<MotChoisi> éléments;
+  QStringList catégories;
+  for (int k = 0; k < 195; ++k) {
+    const QString mot = QStringLiteral("mot%1").arg(k);
+    if (k % 5 == 0) {
+      éléments << MotChoisi{mot, int(texte.size()) + 1};
+      catégories << (k % 2 ? QStringLiteral("noms") : QStringLiteral("verbes"));
+    }
+    texte += mot + (k % 10 == 9 ? QStringLiteral(".") : QStringLiteral(" "));
+  }
+  if (!ContrôleTerminéAS(QStringLiteral("Range."), texte, {"noms", "verbes"}, éléments, catégories).refus.vide())
+    state.SkipWithError("the text is refused");
+  for (auto _ : state) {
+    QStringList jetons;
+    int16_t n = 0;
+    DécoupePhrPoncSép(texte, jetons, n);
+    benchmark::DoNotOptimize(n);
+    benchmark::DoNotOptimize(
+        ContrôleTerminéAS(QStringLiteral("Range."), texte, {"noms", "verbes"}, éléments, catégories));
+  }
+}
+BENCHMARK(BM_TerminéAssocier390)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -49,6 +49,8 @@ void EntrExer2::dessine() {
   lblCommEx.setVisible(false);
 
   dessineRE();
+  dessineAS();
+  dessineSE();
   dessineTA();
   dessineQST();
   dessineCont();
@@ -69,18 +71,30 @@ void EntrExer2::dessineRE() {
   lblRemplacésRE.setCaption(QStringLiteral("Remplacés par >>>"));
   editeur::liste(lstRépRE, 4080, 2400, 2640, 1080, platform::vbWhite);
   editeur::zone(txtRépRe, 4080, 3540, 2640, 420, editeur::kVertClair, false);
-  BoutonImage(imaInfoRE2, Image::Info, 6300, 300, 420);
-  BoutonImage(imaMiseEnPageRE, Image::MiseEnPage, 6300, 960, 420);
-  PrépareIndice(lblMiseEnPageRE, 8.25);
-  lblMiseEnPageRE.setCaption(QStringLiteral("  Mise en page automatique  "));
-  CadreRose(fraBoutonsRE, "", 8.25);
-  fraBoutonsRE.Move(120, 5820, 6840, 600);
-  editeur::bouton(lblCmdQuitterRE, "   Quitter   ", 120, 180);
-  editeur::bouton(lblCmdAnnulerRE, "   Annuler  tout    ", 1380, 180);
-  editeur::bouton(lblCmdAnnulerPh, "   Annuler  les listes   ", 3060, 180);
-  editeur::bouton(lblCmdTerminéRE, "   Terminé   ", 5340, 180);
+  dessineMiseEnPage(imaInfoRE2, imaMiseEnPageRE, lblMiseEnPageRE, 6300, 300);
+  dessineBoutons(fraBoutonsRE, 5820, lblCmdQuitterRE, lblCmdAnnulerRE, lblCmdAnnulerPh, "   Annuler  les listes   ",
+                 lblCmdTerminéRE);
   fraUnePhRE.setVisible(true);
-  fraBoutonsRE.setVisible(true);
+}
+
+void EntrExer2::dessineMiseEnPage(platform::Image& info, platform::Image& miseEnPage, platform::Label& indice,
+                                  double gauche, double haut) {
+  BoutonImage(info, Image::Info, gauche, haut, 420);
+  BoutonImage(miseEnPage, Image::MiseEnPage, gauche, haut + 540, 420);
+  PrépareIndice(indice, 8.25);
+  indice.setCaption(QStringLiteral("  Mise en page automatique  "));
+}
+
+void EntrExer2::dessineBoutons(platform::Frame& cadre, double haut, platform::Label& quitter,
+                               platform::Label& annuler, platform::Label& annulerListes, const char* texteListes,
+                               platform::Label& terminé) {
+  CadreRose(cadre, "", 8.25);
+  cadre.Move(120, haut, 6840, 600);
+  editeur::bouton(quitter, "   Quitter   ", 120, 180);
+  editeur::bouton(annuler, "   Annuler  tout    ", 1200, 180);
+  editeur::bouton(annulerListes, texteListes, 2760, 180);
+  editeur::bouton(terminé, "   Terminé   ", 4860, 180);
+  cadre.setVisible(true);
 }
 
 void EntrExer2::relie() {
@@ -88,6 +102,8 @@ void EntrExer2::relie() {
   imaRetour.Click = [this] { imaRetour_Click(); };
   lblCmdVoirEx.Click = [this] { lblCmdVoirEx_Click(); };
   relieRE();
+  relieAS();
+  relieSE();
   relieTA();
   relieQST();
   BordureAuSurvol({&imaRetour, &lblCmdVoirEx});
@@ -122,11 +138,7 @@ void EntrExer2::relieRE() {
   lblCmdAnnulerPh.Click = [this] { lblCmdAnnulerPh_Click(); };
   lblCmdQuitterRE.Click = [this] { lblCmdQuitterRE_Click(); };
   imaMiseEnPageRE.Click = [this] { metEnPage(txtPhRE); };
-  imaMiseEnPageRE.MouseMove = [this](int, int, double, double) {
-    lblMiseEnPageRE.Move(imaMiseEnPageRE.Left() - lblMiseEnPageRE.Width(), imaMiseEnPageRE.Top());
-    lblMiseEnPageRE.setVisible(true);
-    lblMiseEnPageRE.ZOrder(0);
-  };
+  relieMiseEnPage(imaMiseEnPageRE, lblMiseEnPageRE, lblConsigneRE, imaInfoRE2);
   imaInfoRE2.Click = [] {
     dit(QString::fromUtf8(
             "> Pour corriger un élément de la liste blanche, cliquez dessus, corrigez-le dans la fenêtre verte et "
@@ -137,11 +149,20 @@ void EntrExer2::relieRE() {
   };
   BorduresAuSurvol(fraBoutonsRE, {&lblCmdQuitterRE, &lblCmdAnnulerRE, &lblCmdAnnulerPh, &lblCmdTerminéRE});
   EffaceBorduresAuSurvol(fraRE, {&lblCmdAnnulerRE, &lblCmdAnnulerPh});
-  BordureAuSurvol({&imaInfoRE2, &imaMiseEnPageRE});
   EffaceBorduresAuSurvol(fraUnePhRE, {&imaInfoRE2, &imaMiseEnPageRE});
-  lblConsigneRE.MouseMove = [this](int, int, double, double) {
-    EffaceBordures({&imaInfoRE2, &imaMiseEnPageRE});
-    lblMiseEnPageRE.setVisible(false);
+}
+
+void EntrExer2::relieMiseEnPage(platform::Image& image, platform::Label& indice, platform::Label& consigne,
+                                platform::Image& info) {
+  image.MouseMove = [&image, &indice](int, int, double, double) {
+    indice.Move(image.Left() - indice.Width(), image.Top());
+    indice.setVisible(true);
+    indice.ZOrder(0);
+  };
+  BordureAuSurvol({&info, &image});
+  consigne.MouseMove = [&image, &indice, &info](int, int, double, double) {
+    EffaceBordures({&info, &image});
+    indice.setVisible(false);
   };
 }
 
@@ -157,6 +178,8 @@ void EntrExer2::Form_Load() {
   lblCmdVoirEx.setVisible(true);
   switch (TypeExercice_) {
   case 13: prépareRE(); break;
+  case 14: prépareAS(); break;
+  case 15: prépareSE(); break;
   case 16: prépareTA(); break;
   case 17: prépareQST(); break;
   }
@@ -214,9 +237,10 @@ void EntrExer2::imaRetour_Click() {
 void EntrExer2::lblCmdVoirEx_Click() {
   if (!exempleConfirmé())
     return;
-  désarme(lblConsigneRE);
   switch (TypeExercice_) {
-  case 13: exempleRE(); break;
+  case 13: désarme(lblConsigneRE); exempleRE(); break;
+  case 14: désarme(lblConsigneAS); exempleAS(); break;
+  case 15: désarme(lblConsigneSE); exempleSE(); break;
   case 16: exempleTA(); break;
   default: return;
   }
@@ -359,14 +383,25 @@ void EntrExer2::lblCmdAnnulerPh_Click() {
 }
 
 void EntrExer2::lblCmdQuitterRE_Click() {
-  if (MsgBox(QString::fromUtf8("Etes-vous sûr(e) de vouloir quitter < Création de Remplacer >?\n\nSi vous cliquez "
-                               "sur < OUI >, vous allez perdre les données de < Création de Remplacer >."),
-             platform::vbYesNo | platform::vbExclamation, QStringLiteral("ATTENTION")) != platform::vbYes)
+  if (!quitteConfirmé("Remplacer"))
     return;
   videRE();
   fraUnePhRE.setCaption({});
   désarme(lblConsigneRE);
-  for (platform::Control* c : std::initializer_list<platform::Control*>{&lblCommEx, &fraRE, &lblCmdVoirEx,
+  ferme(fraRE);
+}
+
+bool EntrExer2::quitteConfirmé(const char* panneau) {
+  const QString nom = QString::fromUtf8(panneau);
+  return MsgBox(QString::fromUtf8("Etes-vous sûr(e) de vouloir quitter < Création de ") + nom +
+                    QString::fromUtf8(" >?\n\nSi vous cliquez sur < OUI >, vous allez perdre les données de < "
+                                      "Création de ") +
+                    nom + QStringLiteral(" >."),
+                platform::vbYesNo | platform::vbExclamation, QStringLiteral("ATTENTION")) == platform::vbYes;
+}
+
+void EntrExer2::ferme(platform::Frame& panneau) {
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&lblCommEx, &panneau, &lblCmdVoirEx,
                                                                          &lblExplicExer})
     c->setVisible(false);
 }

@@ -454,7 +454,7 @@ QString LigneExercice15::écris() const {
   Ecrivain w(QStringLiteral(" 15"));
   w.texte(QString::fromUtf8("Sélectionner")).texte(consigne).texte(phrase).nombre(sélections.size());
   for (const Sélection& s : sélections)
-    w.texte(s.texte).nombre(s.position);
+    w.texte(s.texte).chiffres(s.position);
   return w.ligne();
 }
 

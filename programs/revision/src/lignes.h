@@ -197,7 +197,8 @@ struct LigneExercice14 {
   QString écris() const;
 };
 
-// Kind 15, selecting: each selection with its 1-based position.
+// Kind 15, selecting: each selection with its 1-based position, written as
+// bare digits.
 struct LigneExercice15 {
   struct Sélection {
     QString texte;

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Exemple{"12", " 12£Ecriture au clavier£ 2£Quelle est la capitale du Maroc ? (avec la majuscule)£ 0£Rabat£Quel est l'animal qui rugit?£ 2£Le lion/lion/le roi des animaux/£"},
         Exemple{"13", " 13£Remplacer£Mets au futur.£Je (mange) et tu (bois)&.£mangerai£boiras£"},
         Exemple{"14", " 14£Associer£Range les mots.£Le chat noir dort.£1£ 2£noms£verbes£ 2£chat£noms£4£dort£verbes£14£"},
-        Exemple{"15", " 15£Sélectionner£Sélectionne les verbes.£Paul court et saute.£ 2£court£ 6£saute£ 15£"},
+        Exemple{"15", " 15£Sélectionner£Sélectionne les verbes.£Paul court et saute.£ 2£court£6£saute£15£"},
         Exemple{"16 type 0", " 16£Tableau£ 2£Nom£Age£ 2£Léa£Tom£ 4£Léa£Tom£9£10£ 0£ 1£Quel âge a Tom ?£ 3£Complète.£"},
         Exemple{"16 type 2", " 16£Tableau£ 2£Nom£Age£ 2£Léa£Tom£ 4£Léa£Tom£9£10£ 2£ 0£ 2£ 2£ 3£Ecris l'âge.£"},
         Exemple{"16 type 3", " 16£Tableau£ 2£Nom£Age£ 2£Léa£Tom£ 4£Léa£Tom£9£10£ 3£ 0£ 4£nom£âge£lé£to£Trouve les noms.£"},

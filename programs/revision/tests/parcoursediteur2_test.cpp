@@ -1,8 +1,9 @@
 // The teacher's road through both editors on the real event loop, twice in
-// one run: from the teacher's area a replacing exercise is written in the
-// second editor, "Un autre exercice" goes back to the first, which hands
-// the next kinds over in turn (a table, questions on a text); the revision
-// is named and saved, the text of the questions beside it.
+// one run: from the teacher's area an exercise of each of the kinds 13 to 17
+// (replacing, associating, selecting, a table, questions on a text) is
+// written in the second editor, "Un autre exercice" going back to the
+// first, which hands the next kind over; the revision is named and saved,
+// the text of the questions beside it.
 #include "entrexer.h"
 #include "entrexer2.h"
 #include "formaudit.h"
@@ -14,8 +15,6 @@
 
 #include "platform/files.h"
 #include "platform/textcodec.h"
-
-#include <functional>
 
 namespace revision::test {
 namespace {
@@ -54,6 +53,51 @@ protected:
     clique(e.lblConsigneRE);
     ASSERT_TRUE(e.fraCont.Visible());
     audite(e);
+  }
+
+  // The mouse released after a selection of the yellow text.
+  static void sélectionne(platform::TextBox& boîte, const QString& mots) {
+    boîte.setSelStart(int(boîte.Text().indexOf(mots)));
+    boîte.setSelLength(int(mots.size()));
+    boîte.MouseUp(platform::vbLeftButton, 0, 1, 1);
+  }
+
+  void associer(EntrExer2& e) {
+    audite(e);
+    tapeEtEntrée(e.txtConsigneAS, QString::fromUtf8("Quelle est la nature des mots soulignés?"));
+    tapeEtEntrée(e.txtPhAS, QString::fromUtf8("Le vieux village n'abrite plus que quelques personnes âgées."));
+    clique(e.txtCatAS);
+    for (const char* catégorie : {"noms", "verbes", "adjectifs"})
+      tapeEtEntrée(e.txtCatAS, QString::fromUtf8(catégorie));
+    sélectionne(e.txtPhAS, QStringLiteral("vieux "));
+    sélectionne(e.txtPhAS, QStringLiteral("village"));
+    cliqueLigne(e.lstElemAS, 0);
+    cliqueLigne(e.lstCodeAS, 2);
+    cliqueLigne(e.lstElemAS, 1);
+    cliqueLigne(e.lstCodeAS, 0);
+    audite(e);
+    clique(e.lblCmdTerminéAS);
+    ASSERT_TRUE(e.panneauValidé());
+    clique(e.lblConsigneAS);
+    ASSERT_TRUE(e.fraCont.Visible());
+  }
+
+  void sélectionner(EntrExer2& e) {
+    audite(e);
+    tape(e.txtConsigneSE, QString::fromUtf8("Avec la souris, sélectionne les groupes sujets des phrases "
+                                            "ci-dessous."));
+    e.txtPhSE.SetFocus();
+    tapeEtEntrée(e.txtPhSE, QString::fromUtf8("Le vieux village n'abrite plus que quelques personnes âgées. Les "
+                                              "autres habitants sont partis à la ville. Mais ils reviennent au "
+                                              "village pendant les vacances."));
+    clique(e.imaMiseEnPageSE);   // the line breaks of Enter dropped
+    for (const char* sujet : {"Le vieux village", " Les autres habitants ", "ils"})
+      sélectionne(e.txtPhSE, QString::fromUtf8(sujet));
+    audite(e);
+    clique(e.lblCmdTerminéSE);
+    ASSERT_TRUE(e.panneauValidé());
+    clique(e.lblConsigneSE);
+    ASSERT_TRUE(e.fraCont.Visible());
   }
 
   void tableau(EntrExer2& e) {
@@ -119,31 +163,38 @@ protected:
     Pilote pilote;
     entreParLeCode(pilote, accueil);
     pilote.quandMontrée("PourEnseignant", [](platform::Form&) { clique(espace().lblChoix(1)); });
-    // The first editor hands kinds 13, 16 and 17 over in turn; the second
-    // editor gives the first back for another exercise, then finishes the
-    // revision.
+    // The first editor hands each kind over; the second editor gives the
+    // first back for another exercise, then finishes the revision.
     const auto choisit = [](int type) {
       return [type] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).lblNomEx(type - 1)); };
     };
     const auto montrée = [](const char* forme, int exercices) {
       return [forme, exercices] { return formeMontrée(forme) && état().NbExercices == exercices; };
     };
-    const auto second = [] { return std::ref(dynamic_cast<EntrExer2&>(*formeMontrée("EntrExer2"))); };
+    const auto éditeur = [] { return &dynamic_cast<EntrExer2&>(*formeMontrée("EntrExer2")); };
     pilote.quand(montrée("EntrExer", 0), choisit(13));
-    pilote.quand(montrée("EntrExer2", 0), [this, second] {
-      EntrExer2& e = second();
-      remplacer(e);
-      clique(e.lblCmdCont);
+    pilote.quand(montrée("EntrExer2", 0), [this, éditeur] {
+      remplacer(*éditeur());
+      clique(éditeur()->lblCmdCont);
     });
-    pilote.quand(montrée("EntrExer", 1), choisit(16));
-    pilote.quand(montrée("EntrExer2", 1), [this, second] {
-      EntrExer2& e = second();
-      tableau(e);
-      clique(e.lblCmdCont);
+    pilote.quand(montrée("EntrExer", 1), choisit(14));
+    pilote.quand(montrée("EntrExer2", 1), [this, éditeur] {
+      associer(*éditeur());
+      clique(éditeur()->lblCmdCont);
     });
-    pilote.quand(montrée("EntrExer", 2), choisit(17));
-    pilote.quand(montrée("EntrExer2", 2), [this, second] {
-      EntrExer2& e = second();
+    pilote.quand(montrée("EntrExer", 2), choisit(15));
+    pilote.quand(montrée("EntrExer2", 2), [this, éditeur] {
+      sélectionner(*éditeur());
+      clique(éditeur()->lblCmdCont);
+    });
+    pilote.quand(montrée("EntrExer", 3), choisit(16));
+    pilote.quand(montrée("EntrExer2", 3), [this, éditeur] {
+      tableau(*éditeur());
+      clique(éditeur()->lblCmdCont);
+    });
+    pilote.quand(montrée("EntrExer", 4), choisit(17));
+    pilote.quand(montrée("EntrExer2", 4), [this, éditeur] {
+      EntrExer2& e = *éditeur();
       questions(e);
       clique(e.lblCmdFin);
       ASSERT_TRUE(e.fraNomRév.Visible());
@@ -153,30 +204,35 @@ protected:
       EXPECT_EQ(titles().back(), "SAUVEGARDE TERMINEE");
       clique(e.imaRetour);
     });
-    pilote.quand(montrée("EntrExer", 3), [] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).imaRetour); });
+    pilote.quand(montrée("EntrExer", 5), [] { clique(dynamic_cast<EntrExer&>(*formeMontrée("EntrExer")).imaRetour); });
     pilote.quand([] { return !formeMontrée("EntrExer") && !formeMontrée("EntrExer2") && formeMontrée("PourEnseignant"); },
                  [] { clique(espace().imaRetour); });
     ASSERT_TRUE(pilote.roule()) << "the teacher's road stopped on the way";
   }
 };
 
-TEST_F(ParcoursEditeur2Test, TheTeacherWritesAReplacingATableAndAQuestionsExerciseTwice) {
+TEST_F(ParcoursEditeur2Test, TheTeacherWritesFiveKindsTwice) {
   // The second time the text's file takes one more letter: the first stays.
   const char* fichiers[] = {"Lepetitc", "Lepetitch"};
   for (int tour = 0; tour < 2; ++tour) {
     boxes().clearShown();
     crée();
-    const QString remplacer = QString::fromUtf8(
+    const QString lignes = QString::fromUtf8(
+        " 5 \r\n"
         " 13£Remplacer£Mets les verbes entre parenthèses à l'imparfait.£Quand le vent (souffle)&, les feuilles "
-        "(bougent) et les branches (s'agitent)&.£soufflait£bougeaient£s'agitaient£\r\n");
-    const QString tableau = QString::fromUtf8(
+        "(bougent) et les branches (s'agitent)&.£soufflait£bougeaient£s'agitaient£\r\n"
+        " 14£Associer£Quelle est la nature des mots soulignés?£Le vieux village n'abrite plus que quelques "
+        "personnes âgées.£1£ 3£noms£verbes£adjectifs£ 2£vieux£adjectifs£4£village£noms£10£\r\n"
+        " 15£Sélectionner£Avec la souris, sélectionne les groupes sujets des phrases ci-dessous.£Le vieux village "
+        "n'abrite plus que quelques personnes âgées. Les autres habitants sont partis à la ville. Mais ils "
+        "reviennent au village pendant les vacances.£ 3£Le vieux village£1£Les autres habitants£62£ils£112£\r\n"
         " 16£Tableau£ 3£présent£imparfait£futur£ 2£je£tu£ 6£chante£chantes£chantais£chantais£chanterai£chanteras£"
-        " 0£ 1£Tu, au futur ?£ 5£Clique sur la bonne case.£\r\n");
-    const QString questions = QString::fromUtf8(" 17£Questions sur un texte£") + QString::fromUtf8(fichiers[tour]) +
-                              QString::fromUtf8("£ 2£Où dort le chat ?£ 2£ 2£tapis£Qui dort ?£ 3£ 2£le chien£le "
+        " 0£ 1£Tu, au futur ?£ 5£Clique sur la bonne case.£\r\n"
+        " 17£Questions sur un texte£");
+    const QString questions = QString::fromUtf8("£ 2£Où dort le chat ?£ 2£ 2£tapis£Qui dort ?£ 3£ 2£le chien£le "
                                                 "chat£le chat£\r\n");
     EXPECT_EQ(platform::fromCp1252(read("résultats/CM1/" + kNom + ".rvt")),
-              " 3 \r\n" + remplacer + tableau + questions);
+              lignes + QString::fromUtf8(fichiers[tour]) + questions);
     const QString texte = QString::fromUtf8("Le petit chat dort sur le tapis du salon, tout près du feu.\r\n");
     EXPECT_EQ(platform::fromCp1252(read("résultats/CM1/" + QString::fromUtf8(fichiers[tour]) + ".rtx")),
               "$QUESTION1$\r\n" + texte + "$QUESTION2$\r\n" + texte);

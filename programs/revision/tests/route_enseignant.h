@@ -36,14 +36,19 @@ inline void saisit(platform::TextBox& boîte, const QString& texte) {
   QTest::keyClick(boîte.widget(), Qt::Key_Return);
 }
 
-// The text typed key by key, the accented letters too, then Enter.
-inline void tapeEtEntrée(platform::TextBox& boîte, const QString& texte) {
+// The text typed key by key, the accented letters too.
+inline void tape(platform::TextBox& boîte, const QString& texte) {
   for (const QChar c : texte) {
     QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
     QKeyEvent relâche(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
     QCoreApplication::sendEvent(boîte.widget(), &appui);
     QCoreApplication::sendEvent(boîte.widget(), &relâche);
   }
+}
+
+// The same, then Enter.
+inline void tapeEtEntrée(platform::TextBox& boîte, const QString& texte) {
+  tape(boîte, texte);
   QTest::keyClick(boîte.widget(), Qt::Key_Return);
 }
 
