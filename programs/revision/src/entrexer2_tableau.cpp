@@ -67,12 +67,19 @@ const char* const kRangéesExemple[] = {"Afrique", "Europe", "Amérique"};
 const char* const kCasesExemple[] = {"Egypte", "Hollande", "Brésil", "Dakar", "Berlin",
                                      "Montréal", "Nil", "Danube", "Amazone"};
 
+// Every box of the table at its designed place and height, which the
+// form's scaling carries to the screen; the layout takes them from there.
+void caseDeTableau(platform::TextBox& t) {
+  t.Move(120, kHautTableau, 900, kHauteurCase);
+  t.setVisible(false);
+}
+
 void nomDeTableau(platform::TextBox& t, const QColor& fond) {
+  caseDeTableau(t);
   t.setBackColor(fond);
   t.setForeColor(platform::vbYellow);
   t.setAlignment(platform::vbCenter);
   platform::setFont(t, QStringLiteral("Arial"), 8.25, true, true);
-  t.setVisible(false);
 }
 
 } // namespace
@@ -97,9 +104,9 @@ void EntrExer2::dessineTA() {
   }
   for (int k = 0; k < 36; ++k) {
     platform::TextBox& c = txtCases(k);
+    caseDeTableau(c);
     c.setAlignment(platform::vbCenter);
     platform::setFont(c, QStringLiteral("Arial"), 8.25, true);
-    c.setVisible(false);
   }
   CadreRose(fraQRépTA, "Vos questions et les réponses", 8.25);
   CadreRose(fraTypeQTA, "Types de questions pour l'élève", 8.25);
@@ -272,18 +279,19 @@ void EntrExer2::imaColLigTA_Click() {
 void EntrExer2::disposeTA() {
   const double l = lblConsigneTA.Width() / (NbColonnes_ + 1);
   const double gauche = lblConsigneTA.Left();
+  const double haut = txtColTA(0).Top(), h = txtColTA(0).Height();
   for (int i = 0; i < NbColonnes_; ++i) {
-    txtColTA(i).Move(gauche + l + i * l, kHautTableau, l, kHauteurCase);
+    txtColTA(i).Move(gauche + l + i * l, haut, l, h);
     txtColTA(i).setVisible(true);
   }
   for (int j = 0; j < NbLignes_; ++j) {
-    txtLigTA(j).Move(gauche, kHautTableau + (j + 1) * kHauteurCase, l, kHauteurCase);
+    txtLigTA(j).Move(gauche, haut + (j + 1) * h, l, h);
     txtLigTA(j).setVisible(true);
   }
   for (int c = 0; c < NbColonnes_; ++c)
     for (int r = 0; r < NbLignes_; ++r) {
       platform::TextBox& b = txtCases(NuméroCaseTA(c, r, NbLignes_));
-      b.Move(gauche + l + c * l, kHautTableau + (r + 1) * kHauteurCase, l, kHauteurCase);
+      b.Move(gauche + l + c * l, haut + (r + 1) * h, l, h);
       b.setVisible(true);
     }
 }

@@ -5,6 +5,7 @@
 #include "entrexer_fixture.h"
 
 #include "common/listes.h"
+#include "platform/screen.h"
 
 namespace revision::test {
 namespace {
@@ -97,6 +98,19 @@ TEST_F(TableauTest, SizesAreCheckedColumnsFirst) {
   EXPECT_GT(é().txtCases(1).Top(), é().txtCases(0).Top());
   EXPECT_EQ(é().txtCases(2).Top(), é().txtCases(0).Top());
   EXPECT_GT(é().txtCases(2).Left(), é().txtCases(0).Left());
+}
+
+TEST_F(TableauTest, OnALargeScreenTheTableStandsUnderItsInstruction) {
+  platform::Screen::set(1280 * 15, 1024 * 15, 15);
+  ouvre();
+  dimensions(" 6", " 6");
+  const auto bas = [](const platform::Control& c) { return c.Top() + c.Height(); };
+  EXPECT_GE(é().txtColTA(0).Top(), bas(é().lblConsigneTA));
+  EXPECT_GE(é().txtCases(1).Top(), bas(é().txtCases(0)));
+  EXPECT_LE(bas(é().txtLigTA(5)), é().fraQRépTA.Top() + 1);
+  EXPECT_GT(é().fraQRépTA.Height(), é().fraTypeQTA.Height());
+  EXPECT_GT(é().txtCases(0).Height(), 285);   // scaled with the form
+  platform::Screen::reset();
 }
 
 TEST_F(TableauTest, TableauOkWantsEveryBoxAndNoSeparator) {

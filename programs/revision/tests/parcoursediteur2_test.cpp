@@ -14,6 +14,7 @@
 #include "route_enseignant.h"
 
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "platform/textcodec.h"
 
 namespace revision::test {
@@ -216,7 +217,11 @@ TEST_F(ParcoursEditeur2Test, TheTeacherWritesFiveKindsTwice) {
   const char* fichiers[] = {"Lepetitc", "Lepetitch"};
   for (int tour = 0; tour < 2; ++tour) {
     boxes().clearShown();
+    // The second day on a large screen: the panels laid out at its scale.
+    if (tour == 1)
+      platform::Screen::set(1280 * 15, 1024 * 15, 15);
     crée();
+    platform::Screen::reset();
     const QString lignes = QString::fromUtf8(
         " 5 \r\n"
         " 13£Remplacer£Mets les verbes entre parenthèses à l'imparfait.£Quand le vent (souffle)&, les feuilles "
