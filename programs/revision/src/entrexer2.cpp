@@ -202,6 +202,12 @@ void EntrExer2::panneauÀConsigne(platform::Frame& panneau, const char* titre, p
   platform::setFont(consigne, QStringLiteral("Arial"), 8.25, true);
 }
 
+void EntrExer2::boutonBordé(platform::Label& l, const char* texte, double gauche, double haut) {
+  editeur::bouton(l, texte, gauche, haut);
+  l.setAutoSize(false);
+  l.Move(gauche, haut, l.Width() + 150, l.Height() + 75);
+}
+
 void EntrExer2::stocke(platform::Frame& panneau, platform::Control& consigne, const QString& ligne) {
   montreChoix(ScaleWidth() - 240, imaRetour.Top() - 120);
   panneau.setVisible(false);

@@ -290,6 +290,9 @@ private:
   // A panel of kinds 16 and 17: light pink, its instruction label on top.
   static void panneauÀConsigne(platform::Frame& panneau, const char* titre, platform::Label& consigne,
                                double hauteur);
+  // A label-button of kinds 16 and 17, a little wider than its caption so
+  // that the hover border never wraps it.
+  static void boutonBordé(platform::Label& l, const char* texte, double gauche, double haut);
   void dessineTA();
   void relieTA();
   void prépareTA();

@@ -113,23 +113,23 @@ void EntrExer2::dessineQST() {
   platform::setFont(lblInfoQcmQST, QStringLiteral("Arial"), 8, true);
   editeur::liste(lstQcmQst, 3240, 180, 3000, 500, platform::vbWhite);
   platform::setFont(lstQcmQst, QStringLiteral("Arial"), 8.25, true);
-  editeur::bouton(LblCmdFinQcmQST, "  QCM terminé  ", 3240, 700);
+  boutonBordé(LblCmdFinQcmQST, "QCM terminé", 3240, 700);
   cadreQST(fraVoirQQST, "");
   editeur::zone(txtCorrQQST, 120, 300, 6600, 330, platform::vbYellow, false);
   platform::setFont(txtCorrQQST, QStringLiteral("Arial"), 9, true);
   editeur::liste(lstVoirQQST, 120, 720, 6600, 3900, platform::vbWhite);
   platform::setFont(lstVoirQQST, QStringLiteral("Arial"), 8.25, true);
-  editeur::bouton(lblCmdFermerVoirQQST, "  Fermer  ", 120, 4740);
+  boutonBordé(lblCmdFermerVoirQQST, "Fermer", 120, 4740);
   cadreQST(fraBoutonsQST, "");
   fraBoutonsQST.Move(120, 5580, 6840, 840);
-  editeur::bouton(lblCmdQuitterQST, "Quitter", 120, 90);
-  editeur::bouton(lblCmdAnnulerQST, "Annuler", 1080, 90);
-  editeur::bouton(lblCmdQOKQST, "  Question No 1 OK  ", 1080, 90);
-  editeur::bouton(lblCmdVoirQQST, "Voir les questions précédentes", 3480, 90);
-  editeur::bouton(lblCmdTerminéQST, "Terminé", 120, 470);
-  BoutonImage(imaPolPlusQST, Image::PolPlus, 1320, 450, 360);
-  BoutonImage(imaPolMoinsQST, Image::PolMoins, 1800, 450, 360);
-  BoutonImage(imaInfoTtQST, Image::Info, 2280, 450, 360);
+  boutonBordé(lblCmdQuitterQST, "Quitter", 120, 90);
+  boutonBordé(lblCmdAnnulerQST, "Annuler", 1200, 90);
+  boutonBordé(lblCmdQOKQST, "  Question No 1 OK  ", 1200, 90);
+  BoutonImage(imaPolPlusQST, Image::PolPlus, 4320, 60, 340);
+  BoutonImage(imaPolMoinsQST, Image::PolMoins, 4740, 60, 340);
+  BoutonImage(imaInfoTtQST, Image::Info, 5160, 60, 340);
+  boutonBordé(lblCmdTerminéQST, "Terminé", 120, 470);
+  boutonBordé(lblCmdVoirQQST, "Voir les questions précédentes", 1200, 470);
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &txtQST, &imaMiseEnPageQST, &imaInfoQST, &fraQQST, &txtQQST, &fraRépQST, &txtRépClavierQST,
            &lstClavierQST, &txtQcmQST, &lstQcmQst, &LblCmdFinQcmQST, &lblInfoQcmQST, &txtCorrQQST, &lstVoirQQST,

@@ -135,15 +135,15 @@ void EntrExer2::dessineTA() {
   platform::setFont(txtConsigneTA, QStringLiteral("Arial"), 9, true);
   CadreRose(fraBoutonsTA, "", 8.25);
   fraBoutonsTA.Move(120, 5580, 6840, 840);
-  editeur::bouton(lblCmdQuitterTA, "Quitter", 120, 90);
-  editeur::bouton(lblCmdRefaireTA, "Refaire le tableau", 1040, 90);
-  editeur::bouton(lblCmdAnnulerListTA, "Vider le tableau", 3140, 90);
-  editeur::bouton(lblCmdTableauOkTA, "  Tableau OK  ", 120, 470);
-  editeur::bouton(lblCmdAnnulerTA, "Annuler sélect.", 1800, 470);
-  editeur::bouton(lblCmdTerminéTA, "Terminé", 3480, 470);
-  BoutonImage(imaPolPlusTA, Image::PolPlus, 4680, 450, 360);
-  BoutonImage(imaPolMoinsTA, Image::PolMoins, 5160, 450, 360);
-  BoutonImage(imaInfoTA, Image::Info, 5640, 450, 360);
+  boutonBordé(lblCmdQuitterTA, "Quitter", 120, 90);
+  boutonBordé(lblCmdRefaireTA, "Refaire le tableau", 1200, 90);
+  boutonBordé(lblCmdTableauOkTA, "Tableau OK", 3360, 90);
+  BoutonImage(imaPolPlusTA, Image::PolPlus, 5700, 60, 340);
+  BoutonImage(imaPolMoinsTA, Image::PolMoins, 6080, 60, 340);
+  BoutonImage(imaInfoTA, Image::Info, 6460, 60, 340);
+  boutonBordé(lblCmdAnnulerListTA, "Vider le tableau", 120, 470);
+  boutonBordé(lblCmdAnnulerTA, "Annuler sélect.", 2160, 470);
+  boutonBordé(lblCmdTerminéTA, "Terminé", 4080, 470);
   fraBoutonsTA.setVisible(true);
 }
 

@@ -34,6 +34,14 @@ protected:
   static void audite(const platform::Form& f) {
     EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << f.Name().toStdString();
   }
+  // The form audited as the mouse leaves it over each button: bordered.
+  static void auditeSurvolés(const platform::Form& f, std::initializer_list<platform::Control*> boutons) {
+    for (platform::Control* b : boutons)
+      b->setBorderStyle(1);
+    audite(f);
+    for (platform::Control* b : boutons)
+      b->setBorderStyle(0);
+  }
 
   void remplacer(EntrExer2& e) {
     audite(e);
@@ -115,6 +123,8 @@ protected:
     for (int k = 0; k < 6; ++k)
       tapeEtEntrée(e.txtCases(k), QString::fromUtf8(cases[k]));
     audite(e);
+    auditeSurvolés(e, {&e.lblCmdQuitterTA, &e.lblCmdRefaireTA, &e.lblCmdTableauOkTA, &e.lblCmdAnnulerListTA,
+                       &e.lblCmdTerminéTA});
     clique(e.lblCmdTableauOkTA);
     clique(e.optTypeQTA(0));
     tapeEtEntrée(e.txtQTA, QString::fromUtf8("Tu, au futur ?"));
@@ -139,6 +149,8 @@ protected:
     tapeEtEntrée(e.txtRépClavierQST, QString::fromUtf8("tapis"));
     audite(e);
     clique(e.lblCmdQOKQST);
+    auditeSurvolés(e, {&e.lblCmdQuitterQST, &e.lblCmdQOKQST, &e.lblCmdVoirQQST, &e.lblCmdTerminéQST,
+                       &e.LblCmdFinQcmQST});
     tapeEtEntrée(e.txtQQST, QString::fromUtf8("Qui dort ?"));
     clique(e.optRépQst(2));
     tapeEtEntrée(e.txtQcmQST, QString::fromUtf8("le chien"));
