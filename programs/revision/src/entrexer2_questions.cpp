@@ -100,8 +100,8 @@ void EntrExer2::dessineQST() {
   cadreQST(fraRépClavierQST, "Click droit = info");
   fraRépClavierQST.Move(120, 1660, 6360, 1000);
   for (int i = 0; i < 4; ++i)
-    option(optRépClavierQST(i), 120 + (i % 2) * 1860, 200 + (i / 2) * 250, 1800, kTolérancesQST[i]);
-  editeur::zone(txtRépClavierQST, 120, 720, 3660, 280, platform::vbYellow, false);
+    option(optRépClavierQST(i), 120 + (i % 2) * 1860, 190 + (i / 2) * 240, 1800, kTolérancesQST[i]);
+  editeur::zone(txtRépClavierQST, 120, 680, 3660, 260, platform::vbYellow, false);
   platform::setFont(txtRépClavierQST, QStringLiteral("Arial"), 9, true);
   editeur::liste(lstClavierQST, 3900, 180, 2300, 780, platform::vbWhite);
   platform::setFont(lstClavierQST, QStringLiteral("Arial"), 8.25, true);
@@ -111,9 +111,9 @@ void EntrExer2::dessineQST() {
   platform::setFont(txtQcmQST, QStringLiteral("Arial"), 9, true);
   editeur::texteBleu(lblInfoQcmQST, 120, 560, 3000, 400);
   platform::setFont(lblInfoQcmQST, QStringLiteral("Arial"), 8, true);
-  editeur::liste(lstQcmQst, 3240, 180, 3000, 500, platform::vbWhite);
+  editeur::liste(lstQcmQst, 3240, 160, 3000, 440, platform::vbWhite);
   platform::setFont(lstQcmQst, QStringLiteral("Arial"), 8.25, true);
-  boutonBordé(LblCmdFinQcmQST, "QCM terminé", 3240, 700);
+  boutonBordé(LblCmdFinQcmQST, "QCM terminé", 3240, 620);
   cadreQST(fraVoirQQST, "");
   editeur::zone(txtCorrQQST, 120, 300, 6600, 330, platform::vbYellow, false);
   platform::setFont(txtCorrQQST, QStringLiteral("Arial"), 9, true);

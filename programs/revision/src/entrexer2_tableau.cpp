@@ -118,7 +118,7 @@ void EntrExer2::dessineTA() {
     o.setCaption(QString::fromUtf8(kTypesTA[i]));
     o.setVisible(true);
   }
-  fraTypeQTA.Move(120, 150, 6600, 1410);
+  fraTypeQTA.Move(120, 240, 6600, 1410);
   editeur::zone(txtQTA, 120, 240, 4560, 300, editeur::kVertClair, false);
   platform::setFont(txtQTA, QStringLiteral("Arial"), 9, true);
   editeur::liste(lstQTA, 120, 600, 2700, 900, platform::vbWhite);
@@ -273,7 +273,6 @@ void EntrExer2::imaColLigTA_Click() {
   imaPolPlusTA.setEnabled(true);
   imaPolMoinsTA.setEnabled(true);
   lblCmdTableauOkTA.setEnabled(true);
-  fraTypeQTA.Move(120, 150);
 }
 
 void EntrExer2::disposeTA() {
@@ -326,7 +325,6 @@ void EntrExer2::montreTypesTA() {
   lstNoTA.setVisible(false);
   lstQTA.setEnabled(true);
   txtConsigneTA.setVisible(false);
-  fraTypeQTA.Move(120, 150);
   fraTypeQTA.setVisible(true);
   for (int i = 0; i < 5; ++i)
     optTypeQTA(i).setValue(false);

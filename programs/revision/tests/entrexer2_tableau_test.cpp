@@ -110,6 +110,8 @@ TEST_F(TableauTest, OnALargeScreenTheTableStandsUnderItsInstruction) {
   EXPECT_LE(bas(é().txtLigTA(5)), é().fraQRépTA.Top() + 1);
   EXPECT_GT(é().fraQRépTA.Height(), é().fraTypeQTA.Height());
   EXPECT_GT(é().txtCases(0).Height(), 285);   // scaled with the form
+  // The options stay under the caption of their frame, at the form's scale.
+  EXPECT_GT(é().fraTypeQTA.Top(), 240);
   platform::Screen::reset();
 }
 
