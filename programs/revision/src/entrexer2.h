@@ -6,6 +6,7 @@
 #include "choixtexte.h"
 #include "editeurrevision.h"
 #include "questionstexte.h"
+#include "tableau.h"
 
 #include "platform/controlarray.h"
 #include "platform/controls.h"
@@ -304,6 +305,8 @@ private:
   void consigneTA(const char* texte);
   QStringList textesTA(const platform::ControlArray<platform::TextBox>& boîtes, int n) const;
   void tailleTA(int pas);
+  // What "Terminé" checks of the type data.
+  ChoixTA choixTA() const;
 
   int16_t NbColonnes_ = 0, NbLignes_ = 0;
   bool ExempleTableau_ = false;

@@ -546,7 +546,7 @@ void EntrExer2::lblCmdAnnulerTA_Click() {
   désarme(lblConsigneTA);
 }
 
-void EntrExer2::lblCmdTerminéTA_Click() {
+ChoixTA EntrExer2::choixTA() const {
   ChoixTA c;
   c.type = ModeTableau_;
   c.toutesCases = chkTtesCasesTA.Value() == platform::CheckBox::vbChecked;
@@ -556,7 +556,11 @@ void EntrExer2::lblCmdTerminéTA_Click() {
   c.choisies = lstNoTA.ListCount();
   if (ModeTableau_ == 3 && !c.exactes)
     c.abréviations = common::ÉlémentsDe(lstRépTA);
-  const TerminéTA t = VérifieTerminéTA(c);
+  return c;
+}
+
+void EntrExer2::lblCmdTerminéTA_Click() {
+  const TerminéTA t = VérifieTerminéTA(choixTA());
   if (!t.accepté())
     return dit(t.refus, platform::vbCritical);
   if (ModeTableau_ == 0 || ModeTableau_ == 3)
@@ -581,6 +585,16 @@ void EntrExer2::lblConsigneTA_Click() {
     return dit(QString::fromUtf8("Ecrivez une consigne, même minimale."), platform::vbExclamation);
   if (!texteAccepté(txtConsigneTA.Text()))
     return;
+  // The table may have been edited since "Terminé": the yellow label never
+  // stores a table that "Tableau OK" or "Terminé" would refuse.
+  QString refus = RefusTableauTA(textesTA(txtColTA, NbColonnes_), textesTA(txtLigTA, NbLignes_),
+                                 textesTA(txtCases, NbColonnes_ * NbLignes_));
+  if (refus.isEmpty())
+    refus = VérifieTerminéTA(choixTA()).refus;
+  if (!refus.isEmpty()) {
+    désarme(lblConsigneTA);
+    return dit(refus, platform::vbExclamation);
+  }
   LigneExercice16 l;
   l.colonnes = textesTA(txtColTA, NbColonnes_);
   l.rangées = textesTA(txtLigTA, NbLignes_);

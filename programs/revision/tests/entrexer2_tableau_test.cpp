@@ -258,6 +258,17 @@ TEST_F(TableauTest, TheResetCommandsWithdrawTheValidation) {
   EXPECT_EQ(état().NbExercices, 0);
 }
 
+TEST_F(TableauTest, ACellEmptiedAfterTerminéIsNotStored) {
+  tableau(1);
+  é().lblCmdTerminéTA_Click();
+  é().txtCases(4).setText({});
+  é().txtConsigneTA.setText("Complète.");
+  é().lblConsigneTA_Click();
+  EXPECT_EQ(texts().back(), QString::fromUtf8("Il faut remplir TOUTES les cases du tableau."));
+  EXPECT_EQ(état().NbExercices, 0);
+  EXPECT_FALSE(é().panneauValidé());
+}
+
 TEST_F(TableauTest, ARightClickExplainsATypeWithoutChoosingIt) {
   tableau(0);
   é().lblCmdRefaireTA_Click();
