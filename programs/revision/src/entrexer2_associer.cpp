@@ -70,22 +70,22 @@ void EntrExer2::dessineAS() {
   lblConsigneAS.setBackColor(RGB(255, 128, 128));
   CadreRose(fraDonnéesAS, "Ensemble des données", 8.25);
   fraDonnéesAS.Move(120, 1740, 6300, 4140);
-  editeur::zone(txtConsigneAS, 120, 300, 6060, 480, RGB(0, 0, 255));
+  editeur::zone(txtConsigneAS, 120, 300, 6060, 660, RGB(0, 0, 255));
   txtConsigneAS.setForeColor(platform::vbWhite);
-  editeur::zone(txtPhAS, 120, 840, 6060, 1200, platform::vbYellow);
+  editeur::zone(txtPhAS, 120, 1020, 6060, 1080, platform::vbYellow);
   editeur::zone(txtCatAS, 120, 2160, 1800, 390, editeur::kVertClair, false);
-  editeur::liste(lstCatAS, 120, 2610, 1800, 960, kViolet);
-  editeur::liste(lstCodeAS, 1980, 2610, 480, 960, kRose);
-  editeur::liste(lstElemAS, 2580, 2160, 1560, 1410, editeur::kBleuClair);
-  editeur::liste(lstRépAS, 4200, 2160, 1560, 1410, editeur::kBleuClair);
+  editeur::liste(lstCatAS, 120, 2610, 1800, 900, kViolet);
+  editeur::liste(lstCodeAS, 1980, 2610, 480, 900, kRose);
+  editeur::liste(lstElemAS, 2580, 2160, 1560, 1350, editeur::kBleuClair);
+  editeur::liste(lstRépAS, 4200, 2160, 1560, 1350, editeur::kBleuClair);
   lstPosMotsAS.setVisible(false);
   CadreRose(fraParamAS, "Les mots sélectionnés seront ...", 8.25);
-  fraParamAS.Move(120, 3660, 5400, 600);
+  fraParamAS.Move(120, 3570, 4680, 480);
   static const char* const kMarques[] = {"soulignés", "en vert"};
   for (int i = 0; i < 2; ++i) {
     platform::OptionButton& o = optParamAS(i);
     o.setCaption(QString::fromUtf8(kMarques[i]));
-    o.Move(2700 + i * 1260, 210, 1260, 300);
+    o.Move(2280 + i * 1140, 165, 1140, 270);
     o.setBackColor(kRoseCadre);
     platform::setFont(o, QStringLiteral("Arial"), 8.25, true);
   }

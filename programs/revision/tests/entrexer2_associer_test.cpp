@@ -6,6 +6,7 @@
 #include "entrexer_fixture.h"
 #include "paramname.h"
 #include "revision_fixture.h"
+#include "spelling.h"
 
 #include "common/listes.h"
 #include "platform/clock.h"
@@ -225,6 +226,27 @@ TEST_F(AssocierTest, QuitterAsksThenLeavesOnlyTheReturnPicture) {
   EXPECT_EQ(é().lstElemAS.ListCount(), 0);
 }
 
+TEST_F(AssocierTest, TheInfoPicturesAndTheLayoutHint) {
+  é().imaInfoAS.Click();
+  é().ImaInfoAS2.Click();
+  EXPECT_EQ(titles(), (QStringList{"CAS PARTICULIERS", "PLUS D'INFOS"}));
+  EXPECT_EQ(texts(),
+            (QStringList{u8("1- bleu clair : ce sont 2 mots. bleu#clair sera considéré comme 1 seul mot.\n2- l'éclair : "
+                            "ce sont 2 mots. l%éclair sera considéré comme 1 mot.\n3- viendras-tu : considéré comme 1 "
+                            "mot composé. viendras -tu (avec un espace) : 2 mots.\nDans le travail de l'élève, les # "
+                            "et % redeviendront un espace et une apostrophe.\n\nPour supprimer une réponse, "
+                            "double-cliquez dessus.\n\nSi vous corrigez une catégorie violette, elle est aussi "
+                            "corrigée dans la colonne bleu clair."),
+                         u8(">  Si vous avez importé un texte, sa mise en page DOIT ETRE REFAITE.\nUtilisez la "
+                            "commande <Mise en page automatique>.")}));
+  é().imaMiseEnPageAS.MouseMove(0, 0, 1, 1);
+  EXPECT_TRUE(é().lblMiseEnPageAS.Visible());
+  EXPECT_EQ(é().lblMiseEnPageAS.Caption(), "  Mise en page automatique  ");
+  EXPECT_EQ(é().lblMiseEnPageAS.Left() + é().lblMiseEnPageAS.Width(), é().imaMiseEnPageAS.Left());
+  é().lblConsigneAS.MouseMove(0, 0, 1, 1);
+  EXPECT_FALSE(é().lblMiseEnPageAS.Visible());
+}
+
 class SélectionnerTest : public EditeurTest<EntrExer2> {
 protected:
   void préparer() override { état().TypeExEnCréation = 15; }
@@ -326,6 +348,23 @@ TEST_F(SélectionnerTest, TheExampleLocksThePanelAndTheClearingButtonsWithdrawTh
   EXPECT_EQ(é().lstRépSE.ListCount(), 0);
 }
 
+TEST_F(SélectionnerTest, TheInfoPicturesAndQuitter) {
+  é().imaInfoSE.Click();
+  é().ImaInfo2SE.Click();
+  EXPECT_EQ(titles(), (QStringList{"PLUS D'INFOS", "PLUS D'INFOS"}));
+  EXPECT_EQ(texts(), (QStringList{u8("Pour supprimer une réponse de la liste violette, double-cliquez dessus."),
+                                  u8(">  Si vous avez importé un texte, sa mise en page DOIT ETRE REFAITE.\nUtilisez "
+                                     "la commande <Mise en page automatique>.")}));
+  exemple();
+  boxes().answer(platform::vbYes);
+  é().lblCmdQuitterSE.Click();
+  EXPECT_EQ(texts().back(), u8("Etes-vous sûr(e) de vouloir quitter < Création de Sélectionner >?\n\nSi vous "
+                               "cliquez sur < OUI >, vous allez perdre les données de < Création de Sélectionner >."));
+  EXPECT_FALSE(é().fraSE.Visible());
+  EXPECT_FALSE(é().lblExplicExer.Visible());
+  EXPECT_EQ(é().lstRépSE.ListCount(), 0);
+}
+
 // "£" has no escape in the lines: no box of the two panels lets it through,
 // typed or pasted.
 struct Livre {
@@ -380,6 +419,64 @@ INSTANTIATE_TEST_SUITE_P(EntrExer2, LivreRefusé,
                                          Livre{"ConsigneSE", 15, &EntrExer2::txtConsigneSE},
                                          Livre{"PhSE", 15, &EntrExer2::txtPhSE}),
                          testing_support::ParamName());
+
+// Each control of the panels inside its frame: a real screen shows a frame
+// cut where a box reaches past it.
+class PanneauEntier : public EditeurTest<EntrExer2>, public testing::WithParamInterface<int> {
+protected:
+  void préparer() override {
+    horlogeQuiAvance();
+    état().TypeExEnCréation = int16_t(GetParam());
+  }
+};
+
+TEST_P(PanneauEntier, EveryControlStaysInsideItsFrame) {
+  const platform::Control* panneau = GetParam() == 14 ? &é().fraAS : &é().fraSE;
+  const auto dansLePanneau = [panneau](const platform::Control* c) {
+    for (; c; c = c->container())
+      if (c == panneau)
+        return true;
+    return false;
+  };
+  for (const platform::Control* c : é().Controls()) {
+    const platform::Control* cadre = c->container();
+    if (!cadre || !dansLePanneau(cadre) || !c->Visible())
+      continue;
+    EXPECT_LE(c->Left() + c->Width(), cadre->Width()) << c->Name().toStdString();
+    EXPECT_LE(c->Top() + c->Height(), cadre->Height()) << c->Name().toStdString();
+  }
+}
+
+// The teacher reads every text of the panels: the steps, the explanation,
+// the boxes of the pictures, the example and its comment.
+TEST_P(PanneauEntier, ItsTextsAreSpeltRight) {
+  if (!testing_support::frenchSpellingAvailable())
+    GTEST_SKIP() << "no French dictionary";
+  const bool associer = GetParam() == 14;
+  QStringList textes{é().lblExplicExer.Caption(), (associer ? é().lblConsigneAS : é().lblConsigneSE).Caption()};
+  if (associer) {
+    entrée(é().txtCatAS, "noms");
+    textes << é().lblConsigneAS.Caption();
+    é().imaInfoAS.Click();
+    é().ImaInfoAS2.Click();
+  } else {
+    é().imaInfoSE.Click();
+    é().ImaInfo2SE.Click();
+  }
+  boxes().answer(platform::vbYes);
+  é().lblCmdVoirEx.Click();
+  textes << texts() << é().lblCommEx.Caption();
+  if (associer)
+    textes << é().txtConsigneAS.Text() << é().txtPhAS.Text();
+  else
+    textes << é().txtConsigneSE.Text() << é().txtPhSE.Text();
+  EXPECT_EQ(testing_support::misspeltFrenchWords(textes), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(EntrExer2, PanneauEntier, testing::Values(14, 15),
+                         [](const testing::TestParamInfo<int>& i) {
+                           return std::string(i.param == 14 ? "Associer" : "Selectionner");
+                         });
 
 } // namespace
 } // namespace revision::test

@@ -29,6 +29,10 @@ const QString kNom = QStringLiteral("Les verbes");
 class ParcoursEditeur2Test : public RevisionTest {
 protected:
   ParcoursEditeur2Test() : RevisionTest(0.05f) {}
+  void TearDown() override {
+    platform::Screen::reset();
+    RevisionTest::TearDown();
+  }
 
   static PourEnseignant& espace() { return dynamic_cast<PourEnseignant&>(*formeMontrée("PourEnseignant")); }
   static void audite(const platform::Form& f) {
@@ -224,14 +228,15 @@ protected:
   }
 };
 
+// The first time on a screen of 1024 x 768, the second on one of 1280 x
+// 1024: the forms are audited at both sizes. The second time the text's
+// file takes one more letter: the first stays.
 TEST_F(ParcoursEditeur2Test, TheTeacherWritesFiveKindsTwice) {
-  // The second time the text's file takes one more letter: the first stays.
+  const std::pair<int, int> écrans[] = {{1024, 768}, {1280, 1024}};
   const char* fichiers[] = {"Lepetitc", "Lepetitch"};
   for (int tour = 0; tour < 2; ++tour) {
+    platform::Screen::set(écrans[tour].first * 15, écrans[tour].second * 15, 15);
     boxes().clearShown();
-    // The second day on a large screen: the panels laid out at its scale.
-    if (tour == 1)
-      platform::Screen::set(1280 * 15, 1024 * 15, 15);
     crée();
     platform::Screen::reset();
     const QString lignes = QString::fromUtf8(
