@@ -4,6 +4,7 @@
 // out.
 #include "entrexer2.h"
 #include "entrexer_fixture.h"
+#include "spelling.h"
 
 #include "common/listes.h"
 #include "platform/files.h"
@@ -266,6 +267,43 @@ TEST_F(QuestionsTest, ASeparatorInTheQuestionIsRefused) {
   int k = 163;
   é().txtQQST_KeyPress(k);
   EXPECT_EQ(k, 0);
+}
+
+TEST_F(QuestionsTest, ItsTextsAreSpeltRight) {
+  if (!testing_support::frenchSpellingAvailable())
+    GTEST_SKIP() << "no French dictionary";
+  QStringList textes{é().lblExplicExer.Caption(), é().lblConsigneQST.Caption(), é().txtQST.Text(),
+                     é().txtQQST.Text()};
+  écrit("Qui dort ?");
+  textes << é().lblInfoQQst.Caption();
+  for (int i = 0; i < 4; ++i) {
+    é().optRépQst_MouseUp(i, platform::vbRightButton);
+    é().optRépClavierQST_MouseUp(i, platform::vbRightButton);
+    textes << é().optRépQst(i).Caption() << é().optRépClavierQST(i).Caption();
+  }
+  for (int i : {0, 2}) {
+    forme(i);
+    textes << é().lblInfoQQst.Caption();
+  }
+  é().LblCmdFinQcmQST_Click();
+  textes << é().lblInfoQcmQST.Caption();
+  forme(0);
+  sélectionne(3, 5);
+  valide();
+  textes << é().lblInfoQQst.Caption();
+  é().lblCmdVoirQQST_Click();
+  textes << é().fraVoirQQST.Caption() << é().txtCorrQQST.Text();
+  é().lblCmdTerminéQST_Click();
+  textes << é().lblConsigneQST.Caption();
+  é().imaInfoQST.Click();
+  é().imaInfoTtQST.Click();
+  boxes().answer(platform::vbNo);
+  é().lblCmdQuitterQST_Click();
+  textes << texts();
+  // Capitals without their accents and "Click" stand as the teacher has
+  // always read them; "?aris" is the example of an imprecise answer.
+  EXPECT_EQ(testing_support::misspeltFrenchWords(textes, {"Click", "Ecrire", "Ecrivez", "Etes-vous", "aris"}),
+            QStringList{});
 }
 
 } // namespace

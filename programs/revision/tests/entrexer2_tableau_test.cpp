@@ -3,6 +3,7 @@
 // data, the checks of "Terminé" and what the reset commands withdraw.
 #include "entrexer2.h"
 #include "entrexer_fixture.h"
+#include "spelling.h"
 
 #include "common/listes.h"
 #include "platform/screen.h"
@@ -320,6 +321,42 @@ TEST_F(TableauTest, QuittingAsksThenHidesThePanel) {
   é().lblCmdQuitterTA_Click();
   EXPECT_FALSE(é().fraTA.Visible());
   EXPECT_EQ(é().lstQTA.ListCount(), 0);
+}
+
+TEST_F(TableauTest, ItsTextsAreSpeltRight) {
+  if (!testing_support::frenchSpellingAvailable())
+    GTEST_SKIP() << "no French dictionary";
+  QStringList textes{é().lblExplicExer.Caption(), é().lblConsigneTA.Caption(), é().lblColLigTA.Caption()};
+  pays();
+  textes << é().lblConsigneTA.Caption();
+  for (int type = 0; type < 5; ++type) {
+    é().optTypeQTA_MouseUp(type, platform::vbRightButton);
+    textes << titles().back() << é().optTypeQTA(type).Caption();
+    é().optTypeQTA_MouseUp(type, platform::vbLeftButton);
+    textes << é().lblConsigneTA.Caption();
+    if (type == 2) {
+      é().chkTtesCasesTA.setValue(platform::CheckBox::vbUnchecked);
+      textes << é().lblConsigneTA.Caption();
+    }
+    if (type == 3) {
+      é().chkRépExactesTA.setValue(platform::CheckBox::vbUnchecked);
+      textes << é().lblConsigneTA.Caption();
+    }
+    é().lblCmdTerminéTA_Click();
+    textes << é().lblConsigneTA.Caption();
+    é().lblCmdAnnulerListTA_Click();
+    pays();
+  }
+  é().imaInfoTA.Click();
+  boxes().answer(platform::vbNo);
+  é().lblCmdQuitterTA_Click();
+  boxes().answer(platform::vbYes);
+  é().lblCmdVoirEx.Click();
+  textes << texts() << é().lblCommEx.Caption();
+  // Capitals without their accents and "Click" stand as the teacher has
+  // always read them.
+  EXPECT_EQ(testing_support::misspeltFrenchWords(textes, {"Click", "Ecrire", "Ecrivez", "Etes-vous"}),
+            QStringList{});
 }
 
 } // namespace
