@@ -3,6 +3,7 @@
 #include "chutemot.h"
 #include "moexplos.h"
 #include "motcroix.h"
+#include "pyramid1.h"
 #include "recapitu.h"
 #include "games/cascade.h"
 #include "games/correcto.h"
@@ -38,6 +39,7 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {7, [] { joue<DernLett>(); }},  {8, [] { joue<ChuteMot>(); }}, {9, [] { joue<MotCroix>(); }},
       {10, [] { joue<Récapitu>(); }}, {12, [] { joue<LettMuet>(); }}, {17, [] { joue<QuelLett>(); }},
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
+      {23, [] { joue<Pyramid1>(); }},
   };
 }
 
