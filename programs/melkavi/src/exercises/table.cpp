@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "chutemot.h"
+#include "confetti.h"
 #include "moexplos.h"
 #include "motcroix.h"
 #include "pyramid1.h"
@@ -39,7 +40,7 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {7, [] { joue<DernLett>(); }},  {8, [] { joue<ChuteMot>(); }}, {9, [] { joue<MotCroix>(); }},
       {10, [] { joue<Récapitu>(); }}, {12, [] { joue<LettMuet>(); }}, {17, [] { joue<QuelLett>(); }},
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
-      {23, [] { joue<Pyramid1>(); }},
+      {23, [] { joue<Pyramid1>(); }}, {24, [] { joue<Confetti>(); }},
   };
 }
 
@@ -47,6 +48,7 @@ const std::map<QString, std::function<CadreExercice::Fin()>>& formesIsolées() {
   static const std::map<QString, std::function<CadreExercice::Fin()>> formes = {
       {QStringLiteral("CASCADE"), [] { return joue<Cascade>(); }},
       {QStringLiteral("CHUTE MOTS"), [] { return joue<ChuteMot>(); }},
+      {QStringLiteral("CONFETTI"), [] { return joue<Confetti>(); }},
       {QStringLiteral("CORRECTO"), [] { return joue<Correcto>(); }},
       {QStringLiteral("DE PH EN PH"), [] { return joue<DePhEnPh>(); }},
       {QStringLiteral("MOT COMMUN"), [] { return joue<MoCommun>(); }},
