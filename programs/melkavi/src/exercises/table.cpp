@@ -5,6 +5,7 @@
 #include "moexplos.h"
 #include "motcroix.h"
 #include "pyramid1.h"
+#include "rayures.h"
 #include "recapitu.h"
 #include "games/cascade.h"
 #include "games/correcto.h"
@@ -12,6 +13,7 @@
 #include "games/ecrirmot.h"
 #include "games/mocommun.h"
 #include "games/quelleph.h"
+#include "games/trimots.h"
 #include "shell/resultats.h"
 #include "letters/chercdif.h"
 #include "letters/coullett.h"
@@ -41,6 +43,7 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {10, [] { joue<Récapitu>(); }}, {12, [] { joue<LettMuet>(); }}, {17, [] { joue<QuelLett>(); }},
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
       {23, [] { joue<Pyramid1>(); }}, {24, [] { joue<Confetti>(); }},
+      {25, [] { joue<TriMots>(); }}, {26, [] { joue<Rayures>(); }},
   };
 }
 
