@@ -31,12 +31,9 @@ Confetti::Confetti()
 }
 
 bool Confetti::ChargeJeu(platform::TextFile& bloc) {
-  const int mots = bloc.readInteger();
-  if (mots < 1 || mots > 40)
+  MotsJeu = litMots(bloc, 40);
+  if (MotsJeu.isEmpty())
     return false;
-  MotsJeu.clear();
-  for (int i = 0; i < mots; ++i)
-    MotsJeu << bloc.readItem();
   LigneMasque = bloc.readItem();
   const int groupes = bloc.readInteger();
   if (groupes < 1 || groupes > 100)

@@ -57,12 +57,9 @@ Pyramid1::Pyramid1()
 }
 
 bool Pyramid1::ChargeJeu(platform::TextFile& bloc) {
-  const int n = bloc.readInteger();
-  if (n < 1 || n > 100)
+  MotsJeu = litMots(bloc, 100);
+  if (MotsJeu.isEmpty())
     return false;
-  MotsJeu.clear();
-  for (int i = 0; i < n; ++i)
-    MotsJeu << bloc.readItem();
   DélaiLettres = float(bloc.readNumber());
   // A pyramid holds its word's letters from three letters on and has room
   // for twelve rows.

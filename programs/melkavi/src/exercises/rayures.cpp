@@ -88,13 +88,10 @@ Rayures::Rayures()
 }
 
 bool Rayures::ChargeJeu(platform::TextFile& bloc) {
-  const int n = bloc.readInteger();
-  if (n < 1 || n > 100)
+  MotsJeu = litMots(bloc, 100);
+  if (MotsJeu.isEmpty())
     return false;
-  MotsJeu.clear();
-  for (int i = 0; i < n; ++i)
-    MotsJeu << bloc.readItem();
-  NbMotsJeu = int16_t(n);
+  NbMotsJeu = int16_t(MotsJeu.size());
   LimiteAide = bloc.readInteger16();
   return std::none_of(MotsJeu.begin(), MotsJeu.end(), [](const QString& m) { return m.trimmed().isEmpty(); });
 }
