@@ -1,5 +1,6 @@
 #include "blocs.h"
 
+#include "memoire.h"
 #include "validateur.h"
 
 #include "platform/files.h"
@@ -21,6 +22,7 @@ QString étiquette(int16_t kind) {
   case 8: return QStringLiteral("CHUTE MOTS");
   case 20: return QStringLiteral("MOT EXPLOSE");
   case 21: return QStringLiteral("MOT COMMUN");
+  case 24: return QStringLiteral("CONFETTI");
   case 30: return QStringLiteral("DE PH EN PH");
   case 31: return QStringLiteral("CORRECTO");
   default: return {};
@@ -434,12 +436,22 @@ void chaîne(Bloc& b) {
       b.faute(QStringLiteral("sentences %1 and %2 do not share %3").arg(p + 1).arg(p + 2).arg(mots[p]));
 }
 
+// A kind whose rule lives in a file of its own.
+std::function<void(Bloc&)> externe(memoire::Règle règle) {
+  return [règle](Bloc& b) {
+    for (const QString& f : règle(b.f(), b.mots(), b.textes()))
+      b.faute(f);
+  };
+}
+
 const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
   static const std::map<int16_t, std::function<void(Bloc&)>> v = {
       {1, orthographe}, {2, motsAEcrire}, {3, motsAEcrire}, {4, manquantes}, {5, cascade},
       {6, couleurs},    {7, dernière},   {8, chute},       {9, croix},       {12, muettes},
       {17, quelle},     {19, difficulté}, {20, explose},   {21, commun},     {22, quellePhrase},
-      {30, chaîne},     {31, correcto}};
+      {30, chaîne},     {31, correcto},
+      {23, externe(memoire::pyramide)}, {24, externe(memoire::confetti)}, {25, externe(memoire::tri)},
+      {26, externe(memoire::rayures)}};
   return v;
 }
 
