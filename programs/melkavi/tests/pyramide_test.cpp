@@ -16,7 +16,7 @@ protected:
     ExercicesTest::SetUp();
     écris("data01.mlk", {"$Modul1", "$jeu1", "2", "lune", "table", "1",
                          "$jeu2", "3", "chat", "locomotivesss", "table", "0.5",
-                         "$jeu3", "1", "le", "1", "$Modul2"});
+                         "$jeu3", "1", "le", "1", "$jeu4", "1", "lune", "1e30", "$Modul2"});
     état().NoEtape = 1;
   }
 
@@ -184,10 +184,12 @@ TEST_F(Pyramide, LArrêtRendLaMainÀLaRecherche) {
   EXPECT_EQ(f.lblMot(0).Caption(), "l");
 }
 
-TEST_F(Pyramide, UnMotDeDeuxLettresEstRefusé) {
-  état().NoEtape = 3;
-  Pyramid1 f;
-  EXPECT_FALSE(f.litBloc());
+TEST_F(Pyramide, UnMotDeDeuxLettresOuUnePauseSansFinSontRefusés) {
+  for (int16_t étape : {3, 4}) {
+    état().NoEtape = étape;
+    Pyramid1 f;
+    EXPECT_FALSE(f.litBloc()) << étape;
+  }
 }
 
 } // namespace

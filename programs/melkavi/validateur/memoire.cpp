@@ -68,7 +68,7 @@ QStringList pyramide(TextFile& bloc, const QStringList& motsModule, QStringList&
   Lecture l(bloc, motsModule, textes);
   motsDeLongueur(l, kPyramideMin, kPyramideMax, "a pyramid");
   const double délai = bloc.readNumber();
-  if (!(délai > 0 && délai <= 5))
+  if (!(délai >= 0 && délai <= 5))
     l.fautes << QStringLiteral("a pause of %1 s between letters").arg(délai);
   return l.fautes;
 }

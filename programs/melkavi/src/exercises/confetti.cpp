@@ -81,7 +81,8 @@ void Confetti::construit() {
     c.setVisible(true);
   }
   lblCoulisse(0).setWidth(cellule.Width());
-  for (int i = 1; i < NbCoulisses; ++i)
+  // No group is longer than the row: more cells would never show.
+  for (int i = 1; i < std::min<int>(NbCoulisses, int(LigneMasque.size())); ++i)
     lblCoulisse.Load(i);
 }
 

@@ -62,7 +62,10 @@ bool Pyramid1::ChargeJeu(platform::TextFile& bloc) {
     return false;
   DélaiLettres = float(bloc.readNumber());
   // A pyramid holds its word's letters from three letters on and has room
-  // for twelve rows.
+  // for twelve rows; a pause of more than a few seconds a letter would
+  // hold the pupil for nothing.
+  if (!(DélaiLettres >= 0 && DélaiLettres <= pyramide::kDélaiMax))
+    return false;
   return std::all_of(MotsJeu.begin(), MotsJeu.end(), [](const QString& m) {
     return m.size() >= pyramide::kLettresMin && m.size() <= pyramide::kLettresMax;
   });

@@ -18,6 +18,8 @@ namespace pyramide {
 inline constexpr int kLettresMin = 3, kLettresMax = 13;
 // The smallest font the cells come down to, however long the words.
 inline constexpr double kPoliceMin = 8;
+// The longest pause between two letters a block may ask for, in seconds.
+inline constexpr float kDélaiMax = 5;
 int nombreCases(int lettres);
 // The top left corner of cell `i`, the top cell being at (gauche, haut).
 QPointF placeCase(int i, double gauche, double haut, double largeur, double hauteur);
