@@ -49,6 +49,7 @@ TEST_F(RayuresTest, LAideGratuiteSArrêteÀSaLimite) {
     f.imaBoutonOeil_Click();
     EXPECT_EQ(f.fraBox.Caption(), c.boîte) << c.étape;
     EXPECT_EQ(f.lblCmdBoxOui.Caption(), "Fermer");
+    EXPECT_EQ(f.fraBox.BackColor(), platform::QBColor(9));
     if (c.étape == 3) {
       EXPECT_EQ(f.lblBox.Caption(), "\n\nJe te fournis le mot sans défaut. Récris-le.");
       EXPECT_EQ(f.picMot.DrawWidth, 1);   // a drawing from width 0 keeps the last pen

@@ -51,6 +51,7 @@ TEST_F(TriDesMots, DeuxTroisEtQuatreClassesAutourDuMot) {
     // Left and right: each arrow between the word and its list.
     EXPECT_EQ(flèche(0).Left(), 3240);
     EXPECT_EQ(liste(1).Left(), 2 * 3255);
+    EXPECT_EQ(liste(1).Left() + liste(1).Width(), 9615);   // within the screen
     EXPECT_EQ(flèche(1).Left() + flèche(1).Width(), liste(1).Left());
     EXPECT_EQ(f.lblMot.Left(), flèche(0).Left() + flèche(0).Width());
     EXPECT_EQ(f.lblMot.Left() + f.lblMot.Width(), flèche(1).Left());

@@ -159,7 +159,7 @@ void Rayures::DessineMot() {
   picMot.setVisible(true);
   if (--Epaisseur < 0) {
     imprimeMot();
-    montreBoîte({4, QStringLiteral("Mot entier"), QString::fromUtf8("Je te fournis le mot sans défaut. Récris-le.")});
+    montreBoîte({4, QStringLiteral("Mot entier"), QString::fromUtf8("Je te fournis le mot sans défaut. Récris-le."), 9});
   }
 }
 
@@ -175,7 +175,7 @@ void Rayures::imaBoutonOeil_Click() {
     return;
   DessineMot();
   if (Epaisseur == LimiteAide && !boîteAffichée())
-    montreBoîte({3, QStringLiteral("Fin de l'aide"), QString::fromUtf8("Maintenant, il faut essayer d'écrire le mot.")});
+    montreBoîte({3, QStringLiteral("Fin de l'aide"), QString::fromUtf8("Maintenant, il faut essayer d'écrire le mot."), 9});
 }
 
 void Rayures::écrire() {

@@ -116,8 +116,8 @@ void TriMots::lblSuite_Click() {
     platform::ListBox& liste = lstMots.Load(k);
     platform::PictureBox& flèche = picFlèches.Load(k);
     switch (k) {
-    case 1:
-      liste.Move(L0 + 2 * W0, T0);
+    case 1:   // three lists side by side are wider than the screen: the right one stops at its edge
+      liste.Move(L0 + 2 * W0, T0, std::min(W0, lblConsigne.Width() - (L0 + 2 * W0)));
       flèche.Move(liste.Left() - flèche.Width(), flèche0.Top());
       break;
     case 2:
