@@ -77,10 +77,22 @@ void lisÉtape(int16_t étape) {
 
 } // namespace
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+// Each new font size the forms draw in adds an entry to the font library's
+// cache, which lives as long as the process: not a leak of an input.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzing::startQt();
   fuzzing::enterFolder();
   platform::Clock::setFake(QDate(2013, 9, 2), 36000, 0.5f);
+  // Fonts are looked up once, at the first text drawn: their cache is not
+  // a leak of the inputs.
+  static const char kBloc[] =
+      "$jeu1\r\n1\r\nchat\r\n0\r\n$jeu2\r\n1\r\nchat\r\nc***\r\n1\r\nhat,1\r\nAide.\r\n1\r\n3\r\n"
+      "$jeu3\r\n2\r\na,b\r\n1\r\nchat,0\r\nAide.\r\n$jeu4\r\n1\r\nchat\r\n0\r\n";
+  LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(kBloc), sizeof kBloc - 1);
   return 0;
 }
 

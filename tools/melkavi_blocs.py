@@ -26,11 +26,12 @@ import sys
 
 import melkavi_blocs_jeux as jeux
 import melkavi_blocs_melkavi as mémoire
+import melkavi_blocs_phonetiq as phonetiq
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
-KINDS = {1, 4, 6, 7, 8, 9, 12, 17, 19, 20} | jeux.KINDS | mémoire.KINDS
-LABELS = {8: 'CHUTE MOTS', 20: 'MOT EXPLOSE', **jeux.LABELS, **mémoire.LABELS}
+KINDS = {1, 4, 6, 7, 8, 9, 12, 17, 19, 20} | jeux.KINDS | mémoire.KINDS | phonetiq.KINDS
+LABELS = {8: 'CHUTE MOTS', 20: 'MOT EXPLOSE', **jeux.LABELS, **mémoire.LABELS, **phonetiq.LABELS}
 ALL_LABELS = {'CASCADE', 'CHERCHE MOTS', 'CONFETTI', 'CORRECTO', 'DE PH EN PH', 'MOT COMMUN',
               'PHONETIC', 'CHUTE MOTS', 'MOT EXPLOSE'}
 CONSONNES = 'bcdfghjklmnpqrstvwxz'
@@ -466,6 +467,8 @@ def main():
                     corps = jeux.bloc(s, kind, exemples)
                 elif kind in mémoire.KINDS:
                     corps = mémoire.bloc(s, kind)
+                elif kind in phonetiq.KINDS:
+                    corps = phonetiq.bloc(s, kind)
                 elif kind == 8:
                     corps = bloc_chute(s, rng)
                 elif kind == 20:

@@ -200,6 +200,38 @@ INSTANTIATE_TEST_SUITE_P(
             "step 26 (kind 31): no label of ard'oise can be clicked in its sentence"}),
     testing_support::ParamName());
 
+// The phonetic spelling's signs: codes of the table, in a row the
+// instruction holds, under their label.
+INSTANTIATE_TEST_SUITE_P(
+    Phonétique, LeValidateurRefuse,
+    testing::Values(
+        Cas{"un code hors de la table", "data01.mlk", remplace("0FewEei9", "0Few#Eei9"),
+            "step 13 (kind 27): maîtresse: # is no phonetic sign"},
+        Cas{"des signes plus larges que la consigne", "data01.mlk",
+            remplace("0FewEei9", "0tttttttttttttt9"),
+            "step 13 (kind 27): maîtresse: its signs are wider than the instruction"},
+        Cas{"un mot sans signe", "data01.mlk", remplace("0FewEei9", ""), "step 13 (kind 27): maîtresse: no signs"},
+        Cas{"sans son étiquette", "data01.mlk", remplace("PHONETIC", "PHONETIQUE"),
+            "step 13 (kind 27): no label line before its block"}),
+    testing_support::ParamName());
+
+// Kim's game of words: exactly one shown word fits each question, and it is
+// the word asked for.
+INSTANTIATE_TEST_SUITE_P(
+    Kim, LeValidateurRefuse,
+    testing::Values(
+        Cas{"deux mots de la couleur demandée", "data01.mlk", remplace("pupitre,10", "pupitre,14"),
+            "step 10 (kind 28): 2 shown words fit \"Écris le mot qui était jaune.\""},
+        Cas{"la question désigne un autre mot", "data01.mlk",
+            remplace("Écris le mot qui était jaune.", "Écris le mot qui était vert."),
+            "step 10 (kind 28): \"Écris le mot qui était vert.\" names pupitre, not devoir"},
+        Cas{"une couleur que le jeu ne connaît pas", "data01.mlk",
+            remplace("Écris le mot qui était jaune.", "Écris le mot qui était violet."),
+            "step 10 (kind 28): the question \"Écris le mot qui était violet.\" names no style of kind 1"},
+        Cas{"une couleur hors des seize", "data01.mlk", remplace("pupitre,10", "pupitre,16"),
+            "step 10 (kind 28): style value 16, not 0 to 15"}),
+    testing_support::ParamName());
+
 TEST(Contenu, LaDécoupeDuTexte) {
   EXPECT_EQ(validateur::découpePh("Le chat, le chien. "), QStringList({"Le ", "chat, ", "le ", "chien. "}));
   EXPECT_EQ(validateur::découpePh(QString::fromUtf8("l'arbre est là ?")),

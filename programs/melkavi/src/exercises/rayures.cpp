@@ -43,7 +43,7 @@ Rayures::Rayures()
     lblInf.setVisible(false);
   };
   const std::tuple<platform::Image*, double, QImage> boutons[] = {{&imaBoutonOeil, 600, images::oeil()},
-                                                                  {&imaBoutonStylo, 2880, images::stylo()}};
+                                                                  {&imaBoutonStylo, 2880, images::crayon()}};
   for (const auto& [b, gauche, image] : boutons) {
     b->Move(gauche, 240, 375, 375);
     b->setStretch(true);

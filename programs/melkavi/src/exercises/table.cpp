@@ -6,6 +6,8 @@
 #include "motcroix.h"
 #include "pyramid1.h"
 #include "rayures.h"
+#include "kimmots.h"
+#include "phonetiq.h"
 #include "recapitu.h"
 #include "games/cascade.h"
 #include "games/correcto.h"
@@ -44,6 +46,7 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {19, [] { joue<ChercDif>(); }}, {20, [] { joue<MoExplos>(); }},
       {23, [] { joue<Pyramid1>(); }}, {24, [] { joue<Confetti>(); }},
       {25, [] { joue<TriMots>(); }}, {26, [] { joue<Rayures>(); }},
+      {27, [] { joue<Phonétiq>(); }}, {28, [] { joue<KimMots>(); }},
   };
 }
 
@@ -56,6 +59,7 @@ const std::map<QString, std::function<CadreExercice::Fin()>>& formesIsolées() {
       {QStringLiteral("DE PH EN PH"), [] { return joue<DePhEnPh>(); }},
       {QStringLiteral("MOT COMMUN"), [] { return joue<MoCommun>(); }},
       {QStringLiteral("MOT EXPLOSE"), [] { return joue<MoExplos>(); }},
+      {QStringLiteral("PHONETIC"), [] { return joue<Phonétiq>(); }},
   };
   return formes;
 }
