@@ -84,7 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::startQt();
+  // Qt kept to the end of the process: the forms shown leave devices that
+  // its destruction at exit would meet after their own libraries.
+  static int argc = 1;
+  static char nom[] = "fuzz";
+  static char* argv[] = {nom, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication* const app = new QApplication(argc, argv);
+  (void)app;
   fuzzing::enterFolder();
   platform::Clock::setFake(QDate(2013, 9, 2), 36000, 0.5f);
   // Fonts are looked up once, at the first text drawn: their cache is not
@@ -99,6 +106,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray contenu = fuzzing::bytes(data, size);
   fuzzing::write(QStringLiteral("data01.mlk"), "$Modul1\r\n" + contenu);
+  réinitialiseÉtat();
   Etat& e = état();
   e.FichierModule = QStringLiteral("data01.mlk");
   e.EnTêteModule = QStringLiteral("$Modul1");
