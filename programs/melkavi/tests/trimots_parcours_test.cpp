@@ -42,6 +42,9 @@ TEST_P(ParcoursTri, DeuxModulesTriésDeBoutEnBout) {
       auditeJeu(f);
       clique(f.picSuite);
       ASSERT_EQ(f.Catégories.size(), v.classes);
+      for (int k = 0; k < v.classes; ++k)   // at their cell's size on any screen
+        EXPECT_EQ(f.picFlèches(k).Width(), 420);
+      EXPECT_EQ(f.picFlèches(1).Left() + 420, f.lstMots(1).Left());
       while (f.NoMot < f.MotsATrier.size()) {
         const int juste = f.ClasseMot[f.NoMot];
         clique(f.picFlèches((juste + 1) % v.classes));

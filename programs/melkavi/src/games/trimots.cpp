@@ -110,6 +110,9 @@ void TriMots::lblSuite_Click() {
   picSuite.setVisible(false);
   platform::ListBox& liste0 = lstMots(0);
   platform::PictureBox& flèche0 = picFlèches(0);
+  // The arrows keep their cell's size on any screen, as the picture buttons do.
+  for (int k = 0; k < Catégories.size(); ++k)
+    picFlèches.Load(k).Move(flèche0.Left(), flèche0.Top(), celluleFlèche(k).width, celluleFlèche(k).height);
   const double L0 = liste0.Left(), T0 = liste0.Top(), W0 = liste0.Width(), H0 = liste0.Height();
   const double A = flèche0.Width();
   for (int k = 0; k < Catégories.size(); ++k) {
