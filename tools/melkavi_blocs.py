@@ -25,13 +25,14 @@ import subprocess
 import sys
 
 import melkavi_blocs_jeux as jeux
+import melkavi_blocs_melkavi as mémoire
 import melkavi_blocs_phonetiq as phonetiq
 import melkavi_blocs_syllabes as syllabes
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
-KINDS = {1, 4, 6, 7, 8, 9, 12, 17, 19, 20} | jeux.KINDS | syllabes.KINDS | phonetiq.KINDS
-LABELS = {8: 'CHUTE MOTS', 20: 'MOT EXPLOSE', **jeux.LABELS, **phonetiq.LABELS}
+KINDS = {1, 4, 6, 7, 8, 9, 12, 17, 19, 20} | jeux.KINDS | syllabes.KINDS | mémoire.KINDS | phonetiq.KINDS
+LABELS = {8: 'CHUTE MOTS', 20: 'MOT EXPLOSE', **jeux.LABELS, **mémoire.LABELS, **phonetiq.LABELS}
 ALL_LABELS = {'CASCADE', 'CHERCHE MOTS', 'CONFETTI', 'CORRECTO', 'DE PH EN PH', 'MOT COMMUN',
               'PHONETIC', 'CHUTE MOTS', 'MOT EXPLOSE'}
 CONSONNES = 'bcdfghjklmnpqrstvwxz'
@@ -468,6 +469,8 @@ def main():
                     corps = jeux.bloc(s, kind, exemples)
                 elif kind in syllabes.KINDS:
                     corps = syllabes.bloc(s, kind, définitions)
+                elif kind in mémoire.KINDS:
+                    corps = mémoire.bloc(s, kind)
                 elif kind in phonetiq.KINDS:
                     corps = phonetiq.bloc(s, kind)
                 elif kind == 8:

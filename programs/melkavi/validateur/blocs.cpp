@@ -2,6 +2,7 @@
 
 #include "grilles.h"
 #include "kim.h"
+#include "memoire.h"
 #include "signesphon.h"
 #include "syllabes.h"
 #include "validateur.h"
@@ -26,6 +27,7 @@ QString étiquette(int16_t kind) {
   case 16: return QStringLiteral("CHERCHE MOTS");
   case 20: return QStringLiteral("MOT EXPLOSE");
   case 21: return QStringLiteral("MOT COMMUN");
+  case 24: return QStringLiteral("CONFETTI");
   case 27: return QStringLiteral("PHONETIC");
   case 30: return QStringLiteral("DE PH EN PH");
   case 31: return QStringLiteral("CORRECTO");
@@ -559,6 +561,14 @@ void kim(Bloc& b) {
   }
 }
 
+// A kind whose rule lives in a file of its own.
+std::function<void(Bloc&)> externe(memoire::Règle règle) {
+  return [règle](Bloc& b) {
+    for (const QString& f : règle(b.f(), b.mots(), b.textes()))
+      b.faute(f);
+  };
+}
+
 const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
   static const std::map<int16_t, std::function<void(Bloc&)>> v = {
       {1, orthographe}, {2, motsAEcrire}, {3, motsAEcrire}, {4, manquantes}, {5, cascade},
@@ -567,7 +577,9 @@ const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
       {30, chaîne},     {31, correcto},
       {13, ziriditt},   {15, chenille},  {16, chercheMots}, {18, généParti},
       {11, àPart(défautsCoupures)}, {14, àPart(défautsOrdre)}, {29, àPart(défautsSyllabesMélangées)},
-      {27, phonétique}, {28, kim}};
+      {27, phonétique}, {28, kim},
+      {23, externe(memoire::pyramide)}, {24, externe(memoire::confetti)}, {25, externe(memoire::tri)},
+      {26, externe(memoire::rayures)}};
   return v;
 }
 

@@ -1,8 +1,11 @@
 #include "table.h"
 
 #include "chutemot.h"
+#include "confetti.h"
 #include "moexplos.h"
 #include "motcroix.h"
+#include "pyramid1.h"
+#include "rayures.h"
 #include "kimmots.h"
 #include "phonetiq.h"
 #include "recapitu.h"
@@ -18,6 +21,7 @@
 #include "games/mocommun.h"
 #include "games/ordralph.h"
 #include "games/quelleph.h"
+#include "games/trimots.h"
 #include "games/ziriditt.h"
 #include "shell/resultats.h"
 #include "letters/chercdif.h"
@@ -50,6 +54,8 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {16, [] { joue<CherchMo>(); }}, {15, [] { joue<Chenille>(); }}, {13, [] { joue<Ziriditt>(); }},
       {18, [] { joue<GénParti>(); }},
       {11, [] { joue<CoupSyll>(); }}, {14, [] { joue<OrdrAlph>(); }}, {29, [] { joue<SyllaMél>(); }},
+      {23, [] { joue<Pyramid1>(); }}, {24, [] { joue<Confetti>(); }},
+      {25, [] { joue<TriMots>(); }}, {26, [] { joue<Rayures>(); }},
       {27, [] { joue<Phonétiq>(); }}, {28, [] { joue<KimMots>(); }},
   };
 }
@@ -59,6 +65,7 @@ const std::map<QString, std::function<CadreExercice::Fin()>>& formesIsolées() {
       {QStringLiteral("CASCADE"), [] { return joue<Cascade>(); }},
       {QStringLiteral("CHERCHE MOTS"), [] { return joue<CherchMo>(); }},
       {QStringLiteral("CHUTE MOTS"), [] { return joue<ChuteMot>(); }},
+      {QStringLiteral("CONFETTI"), [] { return joue<Confetti>(); }},
       {QStringLiteral("CORRECTO"), [] { return joue<Correcto>(); }},
       {QStringLiteral("DE PH EN PH"), [] { return joue<DePhEnPh>(); }},
       {QStringLiteral("MOT COMMUN"), [] { return joue<MoCommun>(); }},
