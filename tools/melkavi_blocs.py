@@ -28,6 +28,7 @@ import melkavi_blocs_jeux as jeux
 import melkavi_blocs_melkavi as mémoire
 import melkavi_blocs_phonetiq as phonetiq
 import melkavi_blocs_syllabes as syllabes
+from melkavi_tables import table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
@@ -434,15 +435,7 @@ def bloc_orthographe(s, rng, masques):
 
 
 def lit_indices():
-    indices = {}
-    with open(os.path.join(HERE, 'melkavi_indices.txt'), encoding='utf-8') as f:
-        for ligne in f:
-            ligne = ligne.rstrip('\n')
-            if not ligne or ligne.startswith('#'):
-                continue
-            mot, _, indice = ligne.partition('\t')
-            indices[mot] = indice
-    return indices
+    return table('melkavi_indices.txt')
 
 
 def main():

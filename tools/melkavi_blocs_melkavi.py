@@ -17,6 +17,7 @@ import random
 import re
 
 import melkavi_blocs_jeux as jeux
+from melkavi_tables import table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 KINDS = {23, 24, 25, 26}
@@ -111,14 +112,7 @@ NATURES = {0: 'adj', 1: 'adv', 2: 'n', 3: 'v'}
 
 
 def classes_tri():
-    classes = {}
-    with open(os.path.join(HERE, 'melkavi_tri.txt'), encoding='utf-8') as f:
-        for ligne in f:
-            ligne = ligne.rstrip('\n')
-            if ligne and not ligne.startswith('#'):
-                mot, _, classe = ligne.partition('\t')
-                classes[mot] = classe
-    return classes
+    return table('melkavi_tri.txt')
 
 
 def bloc_tri(s, rng):

@@ -22,6 +22,7 @@ import os
 import random
 import re
 import subprocess
+from melkavi_tables import table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 KINDS = {27, 28}
@@ -47,14 +48,7 @@ LARGEURS = dict(zip('09abcdefghijklmnopqrstuvwxyzABCDEFGHIJ',
 def corrections():
     """Hand-checked transcriptions: word, a tab, its sounds (or "-" for a
     word left out)."""
-    mots = {}
-    with open(os.path.join(HERE, 'melkavi_phonetique.txt'), encoding='utf-8') as f:
-        for ligne in f:
-            ligne = ligne.rstrip('\n')
-            if ligne and not ligne.startswith('#'):
-                mot, _, sons = ligne.partition('\t')
-                mots[mot] = sons
-    return mots
+    return table('melkavi_phonetique.txt')
 
 
 def mende(mot, ipa):
