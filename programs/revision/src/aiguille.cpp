@@ -2,6 +2,7 @@
 
 #include "associer.h"
 #include "calcment.h"
+#include "clavier.h"
 #include "etat.h"
 #include "fiche.h"
 #include "fichierseleve.h"
@@ -14,6 +15,8 @@
 #include "resultat.h"
 #include "routines.h"
 #include "selectionner.h"
+#include "tableau.h"
+#include "tri.h"
 
 #include "common/ecrans.h"
 #include "common/records.h"
@@ -103,8 +106,11 @@ bool ensuiteJoueur(int type) {
   case 2: common::ensuiteMontre<GroupMot>(); return true;
   case 3: common::ensuiteMontre<NaturMot>(); return true;
   case 5: common::ensuiteMontre<CalcMent>(); return true;
+  case 11: common::ensuiteMontre<Tri>(); return true;
+  case 12: common::ensuiteMontre<Clavier>(); return true;
   case 14: common::ensuiteMontre<Associer>(); return true;
   case 15: common::ensuiteMontre<Sélectionner>(); return true;
+  case 16: common::ensuiteMontre<Tableau>(); return true;
   case 17: common::ensuiteMontre<QTexte>(); return true;
   default: return false;
   }
