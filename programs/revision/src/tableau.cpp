@@ -264,8 +264,14 @@ void Tableau::prochaineDemande() {
 
 void Tableau::choisitCase(int k) {
   txtRép.Move(lblCases(k).Left(), lblCases(k).Top());
-  txtRép.setVisible(true);
+  montreBoîte();
   courante_ = k;
+}
+
+// The red box stands over the cell or the name it is written in.
+void Tableau::montreBoîte() {
+  txtRép.ZOrder(0);
+  txtRép.setVisible(true);
 }
 
 void Tableau::montre(int k) {
@@ -371,7 +377,7 @@ void Tableau::enTête(bool colonne, int j) {
   }
   const platform::Label& l = colonne ? lblColonnes(j) : lblLignes(j);
   txtRép.Move(l.Left(), l.Top(), l.Width());
-  txtRép.setVisible(true);
+  montreBoîte();
   txtRép.SetFocus();
   colonneEnCours_ = colonne;
   courante_ = j;

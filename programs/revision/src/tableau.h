@@ -48,6 +48,7 @@ private:
   void consigneTableau();
   void prochaineDemande();
   void choisitCase(int k);
+  void montreBoîte();
   void enTête(bool colonne, int j);
   void jugeCase();
   void jugeEnTête();
