@@ -6,16 +6,9 @@
 // questions (one wrong cell first), then types the hidden cell of another;
 // at the end she leaves by "Un exercice autre que < Révisions >".
 #include "clavier.h"
-#include "revision_fixture.h"
-#include "route_eleve.h"
+#include "route_joueurs.h"
 #include "tableau.h"
 #include "tri.h"
-
-#include "formaudit.h"
-#include "paramname.h"
-
-#include "platform/process.h"
-#include "platform/screen.h"
 
 #include <QTest>
 
@@ -37,104 +30,65 @@ const QStringList kLignes{
                       "Complète le tableau.£"),
 };
 
-struct Écran {
-  const char* nom;
-  int largeur, hauteur;   // twips
-  friend void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
-};
-
-class RouteListesTest : public RevisionTest, public testing::WithParamInterface<Écran> {
+class RouteListesTest : public RouteJoueursTest {
 protected:
-  RouteListesTest() : RevisionTest(0.05f) {}
-
   void SetUp() override {
-    RevisionTest::SetUp();
-    platform::Screen::set(GetParam().largeur, GetParam().hauteur, 15);
-    QByteArray révision = "4\r\n";
-    for (const QString& l : kLignes)
-      révision += platform::toCp1252(l) + "\r\n";
-    write("résultats/CM1/Listes.rvt", révision);
-  }
-  void TearDown() override {
-    platform::Screen::reset();
-    RevisionTest::TearDown();
-  }
-
-  static void audite(platform::Form& f) { EXPECT_EQ(auditForm(f), AuditFindings{}) << f.Name().toStdString(); }
-
-  void partie(Pilote& pilote, int n) {
-    pilote.quand([n] { return annonce(n); }, [] { clique(aiguille()->imaSuite); });
+    RouteJoueursTest::SetUp();
+    écritRévision(QStringLiteral("Listes"), kLignes);
   }
 
   void visite() {
-    état().reset();
-    platform::resetEndRequest();
-    starts_.started.clear();
-    platform::Clipboard::SetText(record());
-    Revisio1 accueil;
-    accueil.Show();
-    ASSERT_TRUE(accueil.isVisible());
-
-    Pilote pilote;
-    versLaRévision(pilote, accueil, QStringLiteral("Listes"));
-    partie(pilote, 1);
-    pilote.quandMontrée("Tri", [](platform::Form& f) {
-      auto& j = dynamic_cast<Tri&>(f);
-      audite(j);
-      cliqueLigne(j.lstTtTri, QString::fromUtf8("vélo"));   // an intruder
-      clique(j.lblCmdTerminéTri);                            // too early
-      audite(j);
-      for (const auto& [élément, catégorie] :
-           {std::pair{"chat", 0}, {"lapin", 1}, {"lapin", 0}, {"pomme", 1}}) {
-        if (élément != QStringLiteral("lapin") || catégorie == 1)
-          cliqueLigne(j.lstTtTri, QString::fromUtf8(élément));
-        clique(j.lblTri(catégorie));
-      }
-      clique(j.lblCmdTerminéTri);
-      ASSERT_TRUE(j.Fini());
-      clique(j.lblConsigne);
-    });
-    partie(pilote, 2);
-    pilote.quandMontrée("Clavier", [](platform::Form& f) {
-      auto& j = dynamic_cast<Clavier&>(f);
-      audite(j);
-      for (const char* réponse : {"paris", "13"}) {
-        QTest::keyClicks(j.txtRép.widget(), QString::fromUtf8(réponse));
+    RouteJoueursTest::visite(QStringLiteral("Listes"), [](Pilote& pilote) {
+      partie(pilote, 1);
+      pilote.quandMontrée("Tri", [](platform::Form& f) {
+        auto& j = dynamic_cast<Tri&>(f);
+        audite(j);
+        cliqueLigne(j.lstTtTri, QString::fromUtf8("vélo"));   // an intruder
+        clique(j.lblCmdTerminéTri);                            // too early
+        audite(j);
+        for (const auto& [élément, catégorie] :
+             {std::pair{"chat", 0}, {"lapin", 1}, {"lapin", 0}, {"pomme", 1}}) {
+          if (élément != QStringLiteral("lapin") || catégorie == 1)
+            cliqueLigne(j.lstTtTri, QString::fromUtf8(élément));
+          clique(j.lblTri(catégorie));
+        }
+        clique(j.lblCmdTerminéTri);
+        ASSERT_TRUE(j.Fini());
+        clique(j.lblConsigne);
+      });
+      partie(pilote, 2);
+      pilote.quandMontrée("Clavier", [](platform::Form& f) {
+        auto& j = dynamic_cast<Clavier&>(f);
+        audite(j);
+        for (const char* réponse : {"paris", "13"}) {
+          QTest::keyClicks(j.txtRép.widget(), QString::fromUtf8(réponse));
+          QTest::keyClick(j.txtRép.widget(), Qt::Key_Return);
+        }
+        ASSERT_TRUE(j.Fini());
+        audite(j);
+        clique(j.lblConsigne);
+      });
+      partie(pilote, 3);
+      pilote.quandMontrée("Tableau", [](platform::Form& f) {
+        auto& j = dynamic_cast<Tableau&>(f);
+        audite(j);
+        for (int k : {1, 0, 3})
+          clique(j.lblCases(k));
+        ASSERT_TRUE(j.Fini());
+        clique(j.lblConsigne);
+      });
+      partie(pilote, 4);
+      pilote.quandMontrée("Tableau", [](platform::Form& f) {
+        auto& j = dynamic_cast<Tableau&>(f);
+        ASSERT_TRUE(j.txtRép.Visible());
+        EXPECT_EQ(auditForm(j, {{"lblCases(2)", "the red box stands over the cell written in it"}}),
+                  AuditFindings{});
+        QTest::keyClicks(j.txtRép.widget(), QStringLiteral("danse"));
         QTest::keyClick(j.txtRép.widget(), Qt::Key_Return);
-      }
-      ASSERT_TRUE(j.Fini());
-      audite(j);
-      clique(j.lblConsigne);
+        ASSERT_TRUE(j.Fini());
+        clique(j.lblConsigne);
+      });
     });
-    partie(pilote, 3);
-    pilote.quandMontrée("Tableau", [](platform::Form& f) {
-      auto& j = dynamic_cast<Tableau&>(f);
-      audite(j);
-      for (int k : {1, 0, 3})
-        clique(j.lblCases(k));
-      ASSERT_TRUE(j.Fini());
-      clique(j.lblConsigne);
-    });
-    partie(pilote, 4);
-    pilote.quandMontrée("Tableau", [](platform::Form& f) {
-      auto& j = dynamic_cast<Tableau&>(f);
-      ASSERT_TRUE(j.txtRép.Visible());
-      EXPECT_EQ(auditForm(j, {{"lblCases(2)", "the red box stands over the cell written in it"}}),
-                AuditFindings{});
-      QTest::keyClicks(j.txtRép.widget(), QStringLiteral("danse"));
-      QTest::keyClick(j.txtRép.widget(), Qt::Key_Return);
-      ASSERT_TRUE(j.Fini());
-      clique(j.lblConsigne);
-    });
-    pilote.quand([] { return aiguille() && aiguille()->fraDeFin.Visible(); }, [] {
-      audite(*aiguille());
-      clique(aiguille()->imaFin);
-      ASSERT_TRUE(aiguille()->fraFinTrav.Visible());
-      clique(aiguille()->lblCmdAutrEx);
-    });
-    ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
-    EXPECT_TRUE(platform::endRequested());
-    EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   }
 };
 
@@ -155,10 +109,7 @@ TEST_P(RouteListesTest, APupilPlaysTheListAndTableExercisesTwice) {
   EXPECT_EQ(stats.count("LEA"), 3);   // one slot in each of the three kinds
 }
 
-INSTANTIATE_TEST_SUITE_P(Écrans, RouteListesTest,
-                         testing::Values(Écran{"Ecran1024x768", 15360, 11520},
-                                         Écran{"Ecran1280x1024", 19200, 15360}),
-                         testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Écrans, RouteListesTest, lesDeuxÉcrans(), testing_support::ParamName());
 
 } // namespace
 } // namespace revision::test
