@@ -77,7 +77,7 @@ Tri::Tri()
   lblInfoBouton.setBackColor(platform::RGB(255, 255, 225));
   platform::setFont(lblInfoBouton, QStringLiteral("Arial"), 8.25, false);
   lblInfoBouton.setVisible(false);
-  lblScore.Move(7320, 6420, 2200, 700);
+  lblScore.Move(7320, 6480, 2200, 720);
 
   lblTri.Click = [this](int i) { lblTri_Click(i); };
   lblTri.MouseMove = [this](int i, int, int, double, double) { lblTri(i).setBorderStyle(1); };

@@ -15,7 +15,6 @@
 namespace revision::test {
 namespace {
 
-using testing_support::auditForm;
 using testing_support::AuditFindings;
 using testing_support::clique;
 using testing_support::Pilote;
@@ -32,6 +31,11 @@ const QStringList kLignes{
 
 class RouteListesTest : public RouteJoueursTest {
 protected:
+  // These players draw lists and pictures near their texts.
+  static void auditeStrictement(platform::Form& f) {
+    EXPECT_EQ(testing_support::auditFormStrictly(f), AuditFindings{}) << f.Name().toStdString();
+  }
+
   void SetUp() override {
     RouteJoueursTest::SetUp();
     écritRévision(QStringLiteral("Listes"), kLignes);
@@ -42,10 +46,10 @@ protected:
       partie(pilote, 1);
       pilote.quandMontrée("Tri", [](platform::Form& f) {
         auto& j = dynamic_cast<Tri&>(f);
-        audite(j);
+        auditeStrictement(j);
         cliqueLigne(j.lstTtTri, QString::fromUtf8("vélo"));   // an intruder
         clique(j.lblCmdTerminéTri);                            // too early
-        audite(j);
+        auditeStrictement(j);
         for (const auto& [élément, catégorie] :
              {std::pair{"chat", 0}, {"lapin", 1}, {"lapin", 0}, {"pomme", 1}}) {
           if (élément != QStringLiteral("lapin") || catégorie == 1)
@@ -59,19 +63,19 @@ protected:
       partie(pilote, 2);
       pilote.quandMontrée("Clavier", [](platform::Form& f) {
         auto& j = dynamic_cast<Clavier&>(f);
-        audite(j);
+        auditeStrictement(j);
         for (const char* réponse : {"paris", "13"}) {
           QTest::keyClicks(j.txtRép.widget(), QString::fromUtf8(réponse));
           QTest::keyClick(j.txtRép.widget(), Qt::Key_Return);
         }
         ASSERT_TRUE(j.Fini());
-        audite(j);
+        auditeStrictement(j);
         clique(j.lblConsigne);
       });
       partie(pilote, 3);
       pilote.quandMontrée("Tableau", [](platform::Form& f) {
         auto& j = dynamic_cast<Tableau&>(f);
-        audite(j);
+        auditeStrictement(j);
         for (int k : {1, 0, 3})
           clique(j.lblCases(k));
         ASSERT_TRUE(j.Fini());
@@ -81,7 +85,8 @@ protected:
       pilote.quandMontrée("Tableau", [](platform::Form& f) {
         auto& j = dynamic_cast<Tableau&>(f);
         ASSERT_TRUE(j.txtRép.Visible());
-        EXPECT_EQ(auditForm(j, {{"lblCases(2)", "the red box stands over the cell written in it"}}),
+        EXPECT_EQ(testing_support::auditFormStrictly(
+                      j, {{"lblCases(2)", "the red box stands over the cell written in it"}}),
                   AuditFindings{});
         QTest::keyClicks(j.txtRép.widget(), QStringLiteral("danse"));
         QTest::keyClick(j.txtRép.widget(), Qt::Key_Return);
