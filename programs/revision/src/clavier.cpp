@@ -73,8 +73,8 @@ Clavier::Clavier()
   platform::setFont(rép, QStringLiteral("Arial"), 8.25, false);
   lblBidon.Move(360, 5280);
   platform::setFont(lblBidon, QStringLiteral("Arial"), 8.25, false);
-  lblScore.Move(8280, 6000);
-  lblScore.setAutoSize(true);
+  // Wide enough for the score of a long revision.
+  lblScore.Move(7200, 5880, 2280, 1000);
   platform::setFont(lblScore, QStringLiteral("Arial"), 8.25, true);
   imaStop.Move(240, 5880, 480, 480);
   txtRép.KeyPress = [this](int& k) { txtRép_KeyPress(k); };

@@ -75,8 +75,8 @@ Tableau::Tableau()
   lblInfoBoutons.setBackColor(platform::RGB(255, 255, 225));
   platform::setFont(lblInfoBoutons, QStringLiteral("Arial"), 6, false);
   lblInfoBoutons.setVisible(false);
-  lblScore.Move(5640, 6000);
-  lblScore.setAutoSize(true);
+  // Wide enough for the score of a long revision.
+  lblScore.Move(5640, 5880, 2400, 1000);
   platform::setFont(lblScore, QStringLiteral("Arial"), 8.25, true);
   imaNon.Move(2880, 3600, 3375, 2415);
 

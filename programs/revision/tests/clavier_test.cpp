@@ -3,7 +3,12 @@
 // cannot play.
 #include "clavier.h"
 #include "joueur_fixture.h"
+#include "tableau.h"
+#include "tri.h"
 
+#include "formaudit.h"
+
+#include "platform/screen.h"
 #include "platform/surface.h"
 
 namespace revision::test {
@@ -152,6 +157,30 @@ TEST_F(JoueurClavier, ALineItCannotPlayIsInvalidData) {
   boxes().clearShown();
   joueClavier(QString::fromUtf8(" 12£Ecriture au clavier£ 1£a£ 2£1/2/3/4/5/6/7/8/9/10/£"));
   EXPECT_TRUE(boxes().shown().empty());
+}
+
+} // namespace
+} // namespace revision::test
+
+namespace revision::test {
+namespace {
+
+// A long revision's score still shows whole beside the stop picture, in
+// each of the players of lists and tables.
+TEST_F(JoueurClavier, TheScoreOfALongRevisionShowsWhole) {
+  platform::Screen::set(19200, 15360, 15);
+  const auto audite = [](platform::Form& j) {
+    j.Show();
+    EXPECT_EQ(testing_support::auditFormStrictly(j), testing_support::AuditFindings{}) << j.Name().toStdString();
+    j.Unload();
+  };
+  état().BonnesRépRév = état().NbRépRév = 1234;
+  audite(joueClavier(QString::fromUtf8(" 12£Ecriture au clavier£ 1£Capitale ?£ 0£Paris£")));
+  état().BonnesRépRév = état().NbRépRév = 1234;
+  audite(joue<Tri>(" 11£Tri£ 2£a£ 1£x£b£ 1£y£ 0£ 1£", 11));
+  état().BonnesRépRév = état().NbRépRév = 1234;
+  audite(joue<Tableau>(" 16£Tableau£ 2£a£b£ 2£x£y£ 4£1£2£3£4£ 1£C£", 16));
+  platform::Screen::reset();
 }
 
 } // namespace
