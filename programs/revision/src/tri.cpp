@@ -75,7 +75,7 @@ Tri::Tri()
   imaColonnes.setPicture(image(Image::Colonnes));
   lblInfoBouton.setAutoSize(true);
   lblInfoBouton.setBackColor(platform::RGB(255, 255, 225));
-  platform::setFont(lblInfoBouton, QStringLiteral("Arial"), 8.25, false);
+  platform::setFont(lblInfoBouton, QStringLiteral("Arial"), 6, false);
   lblInfoBouton.setVisible(false);
   lblScore.Move(7320, 6480, 2200, 720);
 

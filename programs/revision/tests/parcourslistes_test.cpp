@@ -50,6 +50,9 @@ protected:
         cliqueLigne(j.lstTtTri, QString::fromUtf8("vélo"));   // an intruder
         clique(j.lblCmdTerminéTri);                            // too early
         auditeStrictement(j);
+        j.imaColonnes.MouseMove(0, 0, 1, 1);   // the hint beside the columns picture
+        auditeStrictement(j);
+        j.Form_MouseMove(0, 0, 1, 1);
         for (const auto& [élément, catégorie] :
              {std::pair{"chat", 0}, {"lapin", 1}, {"lapin", 0}, {"pomme", 1}}) {
           if (élément != QStringLiteral("lapin") || catégorie == 1)
