@@ -2,6 +2,7 @@
 
 #include "associer.h"
 #include "calcment.h"
+#include "clavier.h"
 #include "etat.h"
 #include "fiche.h"
 #include "fichierseleve.h"
@@ -17,7 +18,9 @@
 #include "resultat.h"
 #include "routines.h"
 #include "selectionner.h"
+#include "tableau.h"
 #include "termine.h"
+#include "tri.h"
 
 #include "common/ecrans.h"
 #include "common/records.h"
@@ -110,9 +113,12 @@ bool ensuiteJoueur(int type) {
   case 5: common::ensuiteMontre<CalcMent>(); return true;
   case 6: common::ensuiteMontre<RépQCM>(); return true;
   case 7: common::ensuiteMontre<OrthUsag>(); return true;
+  case 11: common::ensuiteMontre<Tri>(); return true;
+  case 12: common::ensuiteMontre<Clavier>(); return true;
   case 13: common::ensuiteMontre<Remplacer>(); return true;
   case 14: common::ensuiteMontre<Associer>(); return true;
   case 15: common::ensuiteMontre<Sélectionner>(); return true;
+  case 16: common::ensuiteMontre<Tableau>(); return true;
   case 17: common::ensuiteMontre<QTexte>(); return true;
   default: return false;
   }

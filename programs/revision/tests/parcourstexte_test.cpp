@@ -7,15 +7,8 @@
 // at the end she leaves by "Un exercice autre que < Révisions >".
 #include "associer.h"
 #include "qtexte.h"
-#include "revision_fixture.h"
-#include "route_eleve.h"
+#include "route_joueurs.h"
 #include "selectionner.h"
-
-#include "formaudit.h"
-#include "paramname.h"
-
-#include "platform/process.h"
-#include "platform/screen.h"
 
 #include <QTest>
 
@@ -38,106 +31,67 @@ const QStringList kLignes{
                       "Où va-t-il ?£ 2£ 2£parc£Que fait-il le soir ?£ 3£ 2£il dort£il lit£il lit£"),
 };
 
-struct Écran {
-  const char* nom;
-  int largeur, hauteur;   // twips
-  friend void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
-};
-
-class RouteTexteTest : public RevisionTest, public testing::WithParamInterface<Écran> {
+class RouteTexteTest : public RouteJoueursTest {
 protected:
-  RouteTexteTest() : RevisionTest(0.05f) {}
-
   void SetUp() override {
-    RevisionTest::SetUp();
-    platform::Screen::set(GetParam().largeur, GetParam().hauteur, 15);
-    QByteArray révision = "3\r\n";
-    for (const QString& l : kLignes)
-      révision += platform::toCp1252(l) + "\r\n";
-    write("résultats/CM1/Dans un texte.rvt", révision);
+    RouteJoueursTest::SetUp();
+    écritRévision(QStringLiteral("Dans un texte"), kLignes);
     const QByteArray texte = platform::toCp1252(QString::fromUtf8(kTexte));
     write("résultats/CM1/Tom.rtx", "$QUESTION1$\r\n" + texte + "\r\n$QUESTION2$\r\n" + texte +
                                        "\r\n$QUESTION3$\r\n" + texte + "\r\n");
   }
-  void TearDown() override {
-    platform::Screen::reset();
-    RevisionTest::TearDown();
-  }
-
-  static void audite(platform::Form& f) { EXPECT_EQ(auditForm(f), AuditFindings{}) << f.Name().toStdString(); }
-
-  void partie(Pilote& pilote, int n) {
-    pilote.quand([n] { return annonce(n); }, [] { clique(aiguille()->imaSuite); });
-  }
 
   void visite() {
-    état().reset();
-    platform::resetEndRequest();
-    starts_.started.clear();
-    platform::Clipboard::SetText(record());
-    Revisio1 accueil;
-    accueil.Show();
-    ASSERT_TRUE(accueil.isVisible());
-
-    Pilote pilote;
-    versLaRévision(pilote, accueil, QStringLiteral("Dans un texte"));
-    partie(pilote, 1);
-    pilote.quandMontrée(QString::fromUtf8("Sélectionner"), [](platform::Form& f) {
-      auto& j = dynamic_cast<Sélectionner&>(f);
-      audite(j);
-      // The pupil's selections with the mouse, judged as their release is.
-      for (const auto& [début, longueur] : {std::pair{14, 4}, {9, 4}, {26, 5}}) {
-        j.txtPh.setSelStart(début);
-        j.txtPh.setSelLength(longueur);
-        j.juge(j.txtPh.SelStart(), j.txtPh.SelText());
-      }
-      ASSERT_TRUE(j.Fini());
-      clique(j.lblConsigne);
+    RouteJoueursTest::visite(QStringLiteral("Dans un texte"), [](Pilote& pilote) {
+      partie(pilote, 1);
+      pilote.quandMontrée(QString::fromUtf8("Sélectionner"), [](platform::Form& f) {
+        auto& j = dynamic_cast<Sélectionner&>(f);
+        audite(j);
+        // The pupil's selections with the mouse, judged as their release is.
+        for (const auto& [début, longueur] : {std::pair{14, 4}, {9, 4}, {26, 5}}) {
+          j.txtPh.setSelStart(début);
+          j.txtPh.setSelLength(longueur);
+          j.juge(j.txtPh.SelStart(), j.txtPh.SelText());
+        }
+        ASSERT_TRUE(j.Fini());
+        clique(j.lblConsigne);
+      });
+      partie(pilote, 2);
+      pilote.quandMontrée("Associer", [](platform::Form& f) {
+        auto& j = dynamic_cast<Associer&>(f);
+        audite(j);
+        clique(j.lblMot(0));
+        clique(j.lblCat(1));   // wrong
+        for (const auto& [mot, catégorie] : {std::pair{0, 0}, {2, 1}, {4, 0}, {6, 1}}) {
+          clique(j.lblMot(mot));
+          clique(j.lblCat(catégorie));
+        }
+        ASSERT_TRUE(j.Fini());
+        clique(j.lblConsigne);
+      });
+      partie(pilote, 3);
+      pilote.quandMontrée("QTexte", [](platform::Form& f) {
+        auto& j = dynamic_cast<QTexte&>(f);
+        audite(j);
+        clique(j.imaPrêt);
+        j.txtTexte.setSelStart(10);
+        j.txtTexte.setSelLength(3);
+        j.jugeSélection(j.txtTexte.SelStart(), j.txtTexte.SelText());
+        audite(j);
+        clique(j.sél.imaSuite);
+        ASSERT_TRUE(j.clavier.fra.Visible());
+        audite(j);
+        QTest::keyClicks(j.txtclavier.widget(), QStringLiteral("dans le parc"));
+        QTest::keyClick(j.txtclavier.widget(), Qt::Key_Return);
+        clique(j.clavier.imaSuite);
+        ASSERT_TRUE(j.qcm.fra.Visible());
+        audite(j);
+        cliqueLigne(j.lstQcm, 1);
+        clique(j.qcm.imaSuite);
+        ASSERT_TRUE(j.Fini());
+        clique(j.lblConsigne);
+      });
     });
-    partie(pilote, 2);
-    pilote.quandMontrée("Associer", [](platform::Form& f) {
-      auto& j = dynamic_cast<Associer&>(f);
-      audite(j);
-      clique(j.lblMot(0));
-      clique(j.lblCat(1));   // wrong
-      for (const auto& [mot, catégorie] : {std::pair{0, 0}, {2, 1}, {4, 0}, {6, 1}}) {
-        clique(j.lblMot(mot));
-        clique(j.lblCat(catégorie));
-      }
-      ASSERT_TRUE(j.Fini());
-      clique(j.lblConsigne);
-    });
-    partie(pilote, 3);
-    pilote.quandMontrée("QTexte", [](platform::Form& f) {
-      auto& j = dynamic_cast<QTexte&>(f);
-      audite(j);
-      clique(j.imaPrêt);
-      j.txtTexte.setSelStart(10);
-      j.txtTexte.setSelLength(3);
-      j.jugeSélection(j.txtTexte.SelStart(), j.txtTexte.SelText());
-      audite(j);
-      clique(j.sél.imaSuite);
-      ASSERT_TRUE(j.clavier.fra.Visible());
-      audite(j);
-      QTest::keyClicks(j.txtclavier.widget(), QStringLiteral("dans le parc"));
-      QTest::keyClick(j.txtclavier.widget(), Qt::Key_Return);
-      clique(j.clavier.imaSuite);
-      ASSERT_TRUE(j.qcm.fra.Visible());
-      audite(j);
-      cliqueLigne(j.lstQcm, 1);
-      clique(j.qcm.imaSuite);
-      ASSERT_TRUE(j.Fini());
-      clique(j.lblConsigne);
-    });
-    pilote.quand([] { return aiguille() && aiguille()->fraDeFin.Visible(); }, [] {
-      audite(*aiguille());
-      clique(aiguille()->imaFin);
-      ASSERT_TRUE(aiguille()->fraFinTrav.Visible());
-      clique(aiguille()->lblCmdAutrEx);
-    });
-    ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
-    EXPECT_TRUE(platform::endRequested());
-    EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   }
 };
 
@@ -159,10 +113,7 @@ TEST_P(RouteTexteTest, APupilPlaysTheExercisesInsideATextTwice) {
   EXPECT_EQ(stats.count("LEA"), 3);   // one slot in each of the three kinds
 }
 
-INSTANTIATE_TEST_SUITE_P(Écrans, RouteTexteTest,
-                         testing::Values(Écran{"Ecran1024x768", 15360, 11520},
-                                         Écran{"Ecran1280x1024", 19200, 15360}),
-                         testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Écrans, RouteTexteTest, lesDeuxÉcrans(), testing_support::ParamName());
 
 } // namespace
 } // namespace revision::test
