@@ -7,7 +7,8 @@
 // and its templates; the player's draw of 100 operations from a template,
 // with its memory of the operations shown; the associating editor's checks
 // of a text at the 390 tokens its player takes, and the associating
-// player's layout of the most tokens it shows, with its font step-down.
+// player's layout of the most tokens it shows, with its font step-down; the
+// replacing player's 251 word labels.
 #include "afficherevision.h"
 #include "associer.h"
 #include "calcul.h"
@@ -17,6 +18,7 @@
 #include "lignes.h"
 #include "operationsgenerees.h"
 #include "reglesassocier.h"
+#include "remplacerjoueur.h"
 #include "routines.h"
 #include "scores.h"
 #include "travail.h"
@@ -296,5 +298,23 @@ void BM_DisposeMots400(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DisposeMots400)->Unit(benchmark::kMillisecond);
+
+// The replacing player at its largest: 250 words, each a label of its own
+// laid out word by word, the last element's replacement placed in the
+// 251st label.
+void BM_Remplacer251Etiquettes(benchmark::State& state) {
+  QString texte;
+  for (int i = 0; i < 246; ++i)
+    texte += QStringLiteral("mot ");
+  état().LigneExercice = QString::fromUtf8(" 13£Remplacer£Remplace.£") + texte + QString::fromUtf8("(il) dort.£elle£");
+  for (auto _ : state) {
+    état().FicheTravail.clear();
+    revision::Remplacer joueur;
+    joueur.Load();
+    joueur.répond(QStringLiteral("elle"));
+    benchmark::DoNotOptimize(joueur.Fini());
+  }
+}
+BENCHMARK(BM_Remplacer251Etiquettes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -26,8 +26,9 @@ void versAiguille() { common::ensuiteMontre<Aiguille>(); }
 } // namespace
 
 Joueur::Joueur(const QString& nom, const QString& titre, const QString& nomAppréciation,
-               const QString& titreArrêt)
-    : platform::Form(nom), lblAppréciation(this, nomAppréciation), titreArrêt_(titreArrêt) {
+               const QString& titreArrêt, const QString& nomConsigne)
+    : platform::Form(nom), lblConsigne(this, nomConsigne), lblAppréciation(this, nomAppréciation),
+      titreArrêt_(titreArrêt) {
   setCaption(titre);
   setWindowState(vbMaximized);
   setBorderStyle(0);
