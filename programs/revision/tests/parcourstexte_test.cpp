@@ -38,12 +38,6 @@ const QStringList kLignes{
                       "Où va-t-il ?£ 2£ 2£parc£Que fait-il le soir ?£ 3£ 2£il dort£il lit£il lit£"),
 };
 
-struct Écran {
-  const char* nom;
-  int largeur, hauteur;   // twips
-  friend void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
-};
-
 class RouteTexteTest : public RevisionTest, public testing::WithParamInterface<Écran> {
 protected:
   RouteTexteTest() : RevisionTest(0.05f) {}
@@ -160,8 +154,7 @@ TEST_P(RouteTexteTest, APupilPlaysTheExercisesInsideATextTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Écrans, RouteTexteTest,
-                         testing::Values(Écran{"Ecran1024x768", 15360, 11520},
-                                         Écran{"Ecran1280x1024", 19200, 15360}),
+                         écransUsuels(),
                          testing_support::ParamName());
 
 } // namespace
