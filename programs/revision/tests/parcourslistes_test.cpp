@@ -117,7 +117,7 @@ TEST_P(RouteListesTest, APupilPlaysTheListAndTableExercisesTwice) {
   EXPECT_EQ(stats.count("LEA"), 3);   // one slot in each of the three kinds
 }
 
-INSTANTIATE_TEST_SUITE_P(Écrans, RouteListesTest, lesDeuxÉcrans(), testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Écrans, RouteListesTest, écransUsuels(), testing_support::ParamName());
 
 } // namespace
 } // namespace revision::test

@@ -113,7 +113,7 @@ TEST_P(RouteTexteTest, APupilPlaysTheExercisesInsideATextTwice) {
   EXPECT_EQ(stats.count("LEA"), 3);   // one slot in each of the three kinds
 }
 
-INSTANTIATE_TEST_SUITE_P(Écrans, RouteTexteTest, lesDeuxÉcrans(), testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Écrans, RouteTexteTest, écransUsuels(), testing_support::ParamName());
 
 } // namespace
 } // namespace revision::test

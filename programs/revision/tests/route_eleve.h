@@ -1,12 +1,26 @@
 #pragma once
-// What the pupil's road tests share: the way from the start form to the
-// class's only revision, and the sequencer's announcement of a part.
+// What the pupil's road tests share: the two usual screens they are played
+// on, the way from the start form to the class's only revision, and the
+// sequencer's announcement of a part.
 #include "aiguille.h"
 #include "revisio1.h"
 #include "revisio2.h"
 #include "route_enseignant.h"
 
+#include <gtest/gtest.h>
+
+#include <ostream>
+
 namespace revision::test {
+
+struct Écran {
+  const char* nom;
+  int largeur, hauteur;   // twips
+  friend void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
+};
+inline auto écransUsuels() {
+  return testing::Values(Écran{"Ecran1024x768", 15360, 11520}, Écran{"Ecran1280x1024", 19200, 15360});
+}
 
 inline Aiguille* aiguille() { return dynamic_cast<Aiguille*>(testing_support::formeMontrée("Aiguille")); }
 

@@ -16,16 +16,6 @@
 
 namespace revision::test {
 
-struct Écran {
-  const char* nom;
-  int largeur, hauteur;   // twips
-  friend void PrintTo(const Écran& e, std::ostream* os) { *os << e.nom; }
-};
-
-inline auto lesDeuxÉcrans() {
-  return testing::Values(Écran{"Ecran1024x768", 15360, 11520}, Écran{"Ecran1280x1024", 19200, 15360});
-}
-
 class RouteJoueursTest : public RevisionTest, public testing::WithParamInterface<Écran> {
 protected:
   RouteJoueursTest() : RevisionTest(0.05f) {}
