@@ -35,7 +35,7 @@ void dessineTexte(platform::Surface& boîte, QString texte, EtatVue& vue) {
         break;
       }
     if (coupe == pris.size() && EstSéparateur(texte)) {
-      texte = pris;   // the separator is one line across the box
+      texte = pris;   // the separator is one line: what a line holds
       break;
     }
     dessineLigne(boîte, texte.left(coupe), vue);

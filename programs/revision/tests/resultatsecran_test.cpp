@@ -1,7 +1,7 @@
 // The detailed results on the screens of the classes: the frame of one
 // pupil's sheets and its box stay within the form, and the separator of a
 // sheet played on that screen (its dash count follows the screen's width)
-// shows as one line.
+// shows as one line; the erase frame stays within the form too.
 #include "fiche.h"
 #include "formaudit.h"
 #include "resultatsform.h"
@@ -68,6 +68,14 @@ TEST_P(RésultatsÉcranTest, TheSheetsPaneStaysOnTheScreenAndItsSeparatorIsOneLi
   cliqueLigne(r.lstElv, "LEA");
   cliqueLigne(r.lstRévUnElv, 0);
   EXPECT_EQ(bandesDessinées(r.picVoir), 1);
+
+  // The erase frame's list is as wide in the design.
+  clique(r.lblCmdChoix(3));
+  ASSERT_TRUE(r.fraEffRés.Visible());
+  clique(r.optEff(1));
+  ASSERT_TRUE(r.lstEffRés.Visible());
+  EXPECT_LE(r.fraEffRés.Left() + r.fraEffRés.Width(), r.ScaleWidth());
+  EXPECT_EQ(testing_support::auditFormStrictly(r), testing_support::AuditFindings{});
   r.Unload();
 }
 
