@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace revision {
@@ -69,6 +70,10 @@ QString PièceEnTête(const QString& nomElv) {
 
 QString LigneTirets() { return QString(qsizetype(std::nearbyint(common::RapportX * 100)), u'-'); }
 
+bool EstSéparateur(const QString& texte) {
+  return !texte.isEmpty() && std::all_of(texte.begin(), texte.end(), [](QChar c) { return c == u'-'; });
+}
+
 QString LigneRévision(const QString& nom) {
   return QStringLiteral("2  ZARURORA : ") + nom + QString::fromUtf8("£XXXXXXXXXXXXXXX£") +
          LigneTirets() + QString::fromUtf8("£");
@@ -101,7 +106,9 @@ void ImprimeFiche(QString& fiche) {
         applique(imprimante, *style);
         longueur = style->longueur;
       }
-      const QString paragraphe = segment.mid(1);
+      QString paragraphe = segment.mid(1);
+      if (EstSéparateur(paragraphe) && imprimante.TextWidth(paragraphe) >= imprimante.ScaleWidth())
+        paragraphe.truncate(longueur);
       qsizetype s = 0;
       while (s < paragraphe.size() &&
              imprimante.TextWidth(paragraphe.mid(s)) >= imprimante.ScaleWidth()) {

@@ -26,13 +26,17 @@ const StyleFiche* styleDuCode(QChar code);
 QString PièceEnTête(const QString& nomElv);
 // The run of "-" under the revision line: 100 × RapportX, halves to the even.
 QString LigneTirets();
+// A separator's text: dashes only. Wider than the page or the box, it shows
+// as one line of the dashes that a line holds, the others dropped.
+bool EstSéparateur(const QString& texte);
 // "2  ZARURORA : " + name + "£", the score place of fifteen "X" + "£", and the
 // dash line + "£".
 QString LigneRévision(const QString& nom);
 
 // Prints the work sheet as one document, each segment in its code's style,
 // a paragraph wider than the page cut at its last break character within its
-// code's piece length (at the piece length when it has none), then
+// code's piece length (at the piece length when it has none; a separator
+// prints as one line of the piece length), then
 // "Impression en cours ...". The X left of the score place become blanks in
 // the caller's text. A document that fails is abandoned, never left open.
 void ImprimeFiche(QString& fiche);

@@ -19,6 +19,8 @@
 #include "platform/messagebox.h"
 #include "platform/path.h"
 
+#include <algorithm>
+
 namespace revision {
 namespace {
 
@@ -296,9 +298,17 @@ void Résultats::cacheLesCadres() {
     f->setVisible(false);
 }
 
-void Résultats::ouvre(platform::Frame& cadre, const platform::Control& plusLarge) {
+// The frame is as wide as its widest control and its margin, but ends at
+// the form's edge: the design's sheet box and erase list would run 350
+// twips past it, so there the control narrows and keeps its margin.
+void Résultats::ouvre(platform::Frame& cadre, platform::Control& plusLarge) {
+  constexpr double kMarge = 200;
   cacheLesCadres();
-  cadre.Move(fraChoix.Left() + fraChoix.Width(), 0, plusLarge.Left() + plusLarge.Width() + 200, fraChoix.Height());
+  const double gauche = fraChoix.Left() + fraChoix.Width();
+  const double largeur = std::min(plusLarge.Left() + plusLarge.Width() + kMarge, ScaleWidth() - gauche);
+  cadre.Move(gauche, 0, largeur, fraChoix.Height());
+  if (plusLarge.Left() + plusLarge.Width() + kMarge > largeur)
+    plusLarge.setWidth(largeur - kMarge - plusLarge.Left());
   cadre.setVisible(true);
 }
 

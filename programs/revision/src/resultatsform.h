@@ -72,7 +72,7 @@ private:
   void dessine();
   void relie();
   void relieSurvols();
-  void ouvre(platform::Frame& cadre, const platform::Control& plusLarge);
+  void ouvre(platform::Frame& cadre, platform::Control& plusLarge);
   void cacheLesCadres();
   void dessineFiche();
   void remplitEffacement();

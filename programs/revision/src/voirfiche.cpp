@@ -34,6 +34,10 @@ void dessineTexte(platform::Surface& boîte, QString texte, EtatVue& vue) {
         coupe = k + 1;
         break;
       }
+    if (coupe == pris.size() && EstSéparateur(texte)) {
+      texte = pris;   // the separator is one line: what a line holds
+      break;
+    }
     dessineLigne(boîte, texte.left(coupe), vue);
     texte.remove(0, coupe);
   }

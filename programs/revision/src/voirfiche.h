@@ -30,7 +30,9 @@ struct EtatVue {
 // place; true when a segment took the page past the box's height (its
 // "SUITE >>>" shows, and the next page starts with that segment). The score segment (it holds "XXX") reads " Score : "
 // and the score. Every character is drawn: a piece of a line with no break
-// character is cut at the line's length. A last segment without "£" and
+// character is cut at the line's length; but a separator wider than the box
+// (its dash count follows the screen it was played on) shows as one line of
+// the dashes a line holds. A last segment without "£" and
 // an empty segment draw as any other.
 bool AfficheFiche(platform::Surface& boîte, const QString& fiche, EtatVue& vue);
 

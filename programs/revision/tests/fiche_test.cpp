@@ -95,6 +95,12 @@ TEST_F(FicheTest, AWideParagraphIsCutAndEveryCharacterPrinted) {
   EXPECT_EQ(blocImprimé, bloc);
 }
 
+TEST_F(FicheTest, ASeparatorWiderThanThePagePrintsOnOneLine) {
+  QString fiche = QString::fromUtf8("2") + QString(200, u'-') + QString::fromUtf8("£2--£");
+  ImprimeFiche(fiche);
+  EXPECT_EQ(lignes(), QStringList({"", QString(80, u'-'), "--"}));
+}
+
 TEST_F(FicheTest, AnEmptyLineFollowsEach15000TwipsOfPrint) {
   QString fiche;
   for (int k = 0; k < 120; ++k)

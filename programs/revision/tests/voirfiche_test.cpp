@@ -62,17 +62,18 @@ TEST(VoirFiche, EachSegmentIsDrawnInItsStyleAndTheScoreWithoutItsX) {
   EXPECT_EQ(boîte.lignes[3].police, styleDuCode(u'4')->font().family());
 }
 
-TEST(VoirFiche, ALongTextBreaksAfterABlankAndDashesAreAllDrawn) {
+TEST(VoirFiche, ALongTextBreaksAfterABlankAndARunWithoutBlankIsAllDrawn) {
   BoîteÉcrite boîte(3000, 20000);
   EtatVue vue;
   const QString mots = QStringLiteral("le chat de la voisine dort au soleil sur le mur du jardin");
-  const QString tirets(100, u'-');
-  AfficheFiche(boîte, u'3' + mots + L + u'2' + tirets + L, vue);
+  const QString bloc(100, u'x');
+  AfficheFiche(boîte, u'3' + mots + L + u'2' + bloc + L, vue);
   QString relu, dessinés;
-  int lignesDeMots = 0;
+  int lignesDeMots = 0, lignesDuBloc = 0;
   for (const auto& l : boîte.lignes) {
-    if (l.texte.startsWith(u'-')) {
+    if (l.texte.startsWith(u'x')) {
       dessinés += l.texte;
+      ++lignesDuBloc;
     } else {
       relu += l.texte;
       ++lignesDeMots;
@@ -81,7 +82,23 @@ TEST(VoirFiche, ALongTextBreaksAfterABlankAndDashesAreAllDrawn) {
   }
   EXPECT_GT(lignesDeMots, 1);
   EXPECT_EQ(relu, mots);
-  EXPECT_EQ(dessinés, tirets);   // a dash is no break character, yet none is lost
+  EXPECT_GT(lignesDuBloc, 1);
+  EXPECT_EQ(dessinés, bloc);   // no break character in it, yet none is lost
+}
+
+TEST(VoirFiche, ASeparatorWiderThanTheBoxIsOneLineWithinIt) {
+  for (const int tirets : {100, 200, 1000}) {
+    BoîteÉcrite boîte(4695, 20000);
+    EtatVue vue;
+    EXPECT_FALSE(AfficheFiche(boîte, u'2' + QString(tirets, u'-') + L + QString::fromUtf8("3juste£"), vue));
+    ASSERT_EQ(boîte.textes().size(), 2) << tirets;
+    const QString ligne = boîte.textes().front();
+    EXPECT_EQ(ligne, QString(ligne.size(), u'-'));
+    EXPECT_GT(ligne.size(), 30);
+    boîte.Font = styleDuCode(u'2')->font();
+    EXPECT_LT(boîte.TextWidth(ligne), boîte.ScaleWidth()) << tirets;
+    EXPECT_EQ(boîte.textes().back(), "juste");
+  }
 }
 
 TEST(VoirFiche, APageEndsWithTheSegmentThatCrossesTheBottomAndTheNextStartsWithIt) {
