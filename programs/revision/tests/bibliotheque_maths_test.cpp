@@ -34,6 +34,7 @@ struct Livrée {
   const char* nom;     // for the test's name
   const char* chemin;  // in the suite folder
 };
+void PrintTo(const Livrée& l, std::ostream* os) { *os << l.chemin; }
 
 const Livrée kLivrées[] = {
     {"EssaiDeTout", "EssaiDeTout.rvt"},
@@ -396,6 +397,80 @@ TEST_P(BibliothequeMathsTest, EveryPlayerBuiltOpensItsLine) {
     }
     EXPECT_FALSE(texts().contains(kInvalide));
     EXPECT_TRUE(joueur_->isLoaded());
+  }
+}
+
+// The value of a drawn operation as the player shows it: "13,5 + 2",
+// "7 x 8", "120 : 6", one kind of sign.
+double valeurAffichée(QString opération) {
+  const QStringList t = opération.replace(u',', u'.').split(u' ', Qt::SkipEmptyParts);
+  double v = nombre(t.value(0));
+  for (qsizetype i = 1; i + 1 < t.size(); i += 2) {
+    const double n = nombre(t[i + 1]);
+    if (t[i] == QStringLiteral("+"))
+      v += n;
+    else if (t[i] == QStringLiteral("-"))
+      v -= n;
+    else if (t[i] == QStringLiteral("x"))
+      v *= n;
+    else
+      v /= n;
+  }
+  return v;
+}
+
+TEST_P(BibliothequeMathsTest, PlayedWithItsAnswersEveryBuiltPlayerEndsWithoutAFault) {
+  for (const QString& l : lignes_) {
+    SCOPED_TRACE(l.toStdString());
+    const QByteArray ligne = l.toUtf8();
+    const int type = TypeDeLigne(l);
+    const auto tape = [](platform::TextBox& boîte, const QString& texte, auto keyPress) {
+      boîte.setText(texte);
+      int entrée = 13;
+      keyPress(entrée);
+    };
+    switch (type) {
+    case 1: {
+      OrdrAlph& j = joue<OrdrAlph>(ligne.constData(), type);
+      for (const QString& attendu : LigneExercice1::lis(l).attendus)
+        for (int i = 0; i < j.lstMots.ListCount(); ++i)
+          if (j.lstMots.List(i).trimmed() == attendu) {
+            j.choisit(i);
+            break;
+          }
+      break;
+    }
+    case 2: {
+      GroupMot& j = joue<GroupMot>(ligne.constData(), type);
+      for (const LigneExercice2::Groupe& g : LigneExercice2::lis(l).groupes)
+        j.juge(g.position, g.mots);
+      break;
+    }
+    case 3: {
+      NaturMot& j = joue<NaturMot>(ligne.constData(), type);
+      for (const int16_t r : LigneExercice3::lis(l).rangs)
+        j.lblMot_Click(r);
+      break;
+    }
+    case 5: {
+      CalcMent& j = joue<CalcMent>(ligne.constData(), type);
+      const LigneExercice5 e = LigneExercice5::lis(l);
+      for (int i = 0; i < e.opérations.size(); ++i) {
+        j.choisit(i);
+        tape(j.txtRép, QString(e.opérations[i].résultat).replace(u'.', u','),
+             [&j](int& k) { j.txtRép_KeyPress(k); });
+      }
+      for (int n = 0; e.estModèle() && !j.Fini() && n < 100; ++n)
+        tape(j.txtRépTyp2,
+             QString::number(valeurAffichée(j.lblOpTyp2.Caption()), 'g', 10).replace(u'.', u','),
+             [&j](int& k) { j.txtRépTyp2_KeyPress(k); });
+      break;
+    }
+    default: continue;
+    }
+    EXPECT_TRUE(static_cast<Joueur&>(*joueur_).Fini());
+    EXPECT_EQ(état().FautesExo, 0);
+    EXPECT_EQ(état().BonnesRépEx, état().NbRépEx);
   }
 }
 
