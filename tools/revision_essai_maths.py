@@ -390,10 +390,197 @@ def mathématiques(niveau, p):
         écris(os.path.join("résultats", "CM1", "Mathématiques.rvt"), lignes)
 
 
+# ---- the "Questions de tout" revisions -----------------------------------------
+
+def nom_de_texte(texte):
+    """The text file's name as the editor makes it: the letters a to z and A
+    to Z among the first characters of the text."""
+    return "".join(c for c in texte[:12] if c.isascii() and c.isalpha())
+
+
+def questions_sur(texte, questions):
+    """A kind-17 line on `texte` and the file it needs; a question (q, 1, sel)
+    is a selection found in the text, (q, 2, réponse) a typed answer to the
+    letter, (q, 3, propositions, juste) a choice among proposals."""
+    nom = nom_de_texte(texte)
+    qs = []
+    for q in questions:
+        if q[1] == 1:
+            qs.append((q[0], 1, [q[2], nb(texte.index(q[2]))]))
+        elif q[1] == 2:
+            qs.append((q[0], 2, [nb(1), q[2]]))
+        else:
+            qs.append((q[0], 3, [nb(len(q[2])), *q[2], q[3]]))
+    fichier = "".join(f"$QUESTION{n}$\n{texte}\n" for n in range(1, len(qs) + 1))
+    return k17(nom, qs), nom + ".rtx", fichier
+
+
+TOUT = {
+    "CP": dict(
+        k9=("Les petits", "Écris le nom du petit de chaque animal.",
+            [("la vache", "le veau"), ("la poule", "le poussin"), ("la chatte", "le chaton"),
+             ("la chienne", "le chiot")]),
+        k10=[("Il miaule.", "le chat"), ("Il aboie.", "le chien"), ("Elle caquette.", "la poule")],
+        k10_intrus=["le poisson", "la tortue"],
+        k11=[("fruits", ["pomme", "poire", "banane"]), ("légumes", ["carotte", "poireau", "navet"])],
+        k11_intrus=["pain", "lait"],
+        k12=[("Quel est le contraire de « grand » ?", 0, "petit"),
+             ("Combien de pattes a une poule ?", 0, "2"),
+             ("Quelle saison vient après l'hiver ?", 2, "le printemps/printemps/")],
+        k16=(["couleur", "nombre de pattes"], ["araignée", "coccinelle", "escargot"],
+             [["noire", "rouge", "grise"], ["8", "6", "0"]],
+             [("Quelle est la couleur de la coccinelle ?", 0, 1),
+              ("Combien de pattes a l'araignée ?", 1, 0)]),
+        k11b=([("animaux de la ferme", ["vache", "cochon", "mouton"]),
+               ("animaux sauvages", ["lion", "loup", "renard"])], ["table"]),
+    ),
+    "CE1": dict(
+        k9=("Le contraire", "Écris le contraire de chaque mot.",
+            [("chaud", "froid"), ("lent", "rapide"), ("jour", "nuit"), ("ouvrir", "fermer")]),
+        k10=[("On y soigne les malades.", "l'hôpital"), ("On y achète le pain.", "la boulangerie"),
+             ("On y emprunte des livres.", "la bibliothèque")],
+        k10_intrus=["la piscine", "la gare"],
+        k11=[("animaux qui volent", ["moineau", "abeille", "papillon"]),
+             ("animaux qui nagent", ["truite", "dauphin", "requin"])],
+        k11_intrus=["vache", "cheval"],
+        k12=[("Combien y a-t-il de mois dans une année ?", 0, "12"),
+             ("Quel est le premier jour de la semaine ?", 0, "lundi"),
+             ("Cite un animal qui vit dans la mer.", 2, "le dauphin/la baleine/le requin/le poisson/"
+              "dauphin/baleine/requin/poisson/")],
+        k16=(["mois", "jour"], ["Noël", "la fête nationale", "le jour de l'An"],
+             [["décembre", "juillet", "janvier"], ["25", "14", "1"]],
+             [("En quel mois fête-t-on Noël ?", 0, 0),
+              ("Quel jour de juillet est la fête nationale ?", 1, 1)]),
+        k11b=([("noms", ["maison", "jardin", "école"]), ("verbes", ["courir", "manger", "lire"])],
+              ["très"]),
+    ),
+    "CE2": dict(
+        k9=("Le féminin", "Écris ces noms au féminin.",
+            [("un boulanger", "une boulangère"), ("un lion", "une lionne"),
+             ("un acteur", "une actrice"), ("un ami", "une amie")]),
+        k10=[("Il répare les voitures.", "le garagiste"), ("Il soigne les dents.", "le dentiste"),
+             ("Il distribue le courrier.", "le facteur")],
+        k10_intrus=["le pilote", "le musicien"],
+        k11=[("mammifères", ["chat", "baleine", "chauve-souris"]),
+             ("oiseaux", ["pingouin", "aigle", "autruche"])],
+        k11_intrus=["grenouille", "serpent"],
+        k12=[("Quelle est la capitale de la France ?", 0, "Paris"),
+             ("Combien de minutes y a-t-il dans une heure ?", 0, "60"),
+             ("Que fabrique l'abeille ?", 1, "miel")],
+        k16=(["continent", "langue"], ["Espagne", "Brésil", "Chine"],
+             [["Europe", "Amérique", "Asie"], ["espagnol", "portugais", "chinois"]],
+             [("Sur quel continent se trouve le Brésil ?", 0, 1),
+              ("Quelle langue parle-t-on en Espagne ?", 1, 0)]),
+        texte="L'écureuil roux vit dans les forêts et les parcs. Il a une longue queue touffue "
+              "qui l'aide à garder l'équilibre quand il saute de branche en branche. En automne, "
+              "il cache des noisettes et des glands dans la terre ou dans le creux des arbres. "
+              "Pendant l'hiver, il dort beaucoup dans son nid, mais il se réveille pour manger "
+              "ses réserves.",
+        questions=[("Où vit l'écureuil roux ? Sélectionne la réponse dans le texte.", 1,
+                    "dans les forêts et les parcs"),
+                   ("Qu'est-ce qui aide l'écureuil à garder l'équilibre ?", 3,
+                    ["ses griffes", "sa queue", "ses oreilles"], "sa queue"),
+                   ("En quelle saison cache-t-il ses réserves ?", 2, "en automne"),
+                   ("Comment s'appelle la maison de l'écureuil ?", 2, "son nid")],
+    ),
+    "CM1": dict(
+        k9=("Les habitants", "Écris le nom des habitants de chaque pays.",
+            [("la France", "les Français"), ("l'Italie", "les Italiens"),
+             ("l'Allemagne", "les Allemands"), ("la Belgique", "les Belges")]),
+        k10=[("Il mesure le temps.", "le chronomètre"), ("Il mesure la température.", "le thermomètre"),
+             ("Elle indique le nord.", "la boussole")],
+        k10_intrus=["la balance", "la règle"],
+        k11=[("planètes", ["Mars", "Vénus", "Jupiter"]), ("étoiles", ["le Soleil", "Sirius"])],
+        k11_intrus=["la Lune"],
+        k12=[("Quel est le plus long fleuve de France ?", 0, "la Loire"),
+             ("Combien y a-t-il de jours dans une année bissextile ?", 0, "366"),
+             ("Quel gaz les plantes rejettent-elles le jour ?", 2, "oxygène/l'oxygène/de l'oxygène/")],
+        k16=(["état", "température"], ["la glace", "l'eau du bain", "la vapeur"],
+             [["solide", "liquide", "gazeux"], ["froide", "tiède", "chaude"]],
+             [("Dans quel état est la vapeur ?", 0, 2), ("Dans quel état est la glace ?", 0, 0)]),
+        texte="Le cycle de l'eau ne s'arrête jamais. Le soleil chauffe l'eau des océans, des lacs "
+              "et des rivières. Cette eau s'évapore et monte dans l'air sous forme de vapeur. En "
+              "altitude, l'air est plus froid : la vapeur se transforme en fines gouttelettes qui "
+              "forment les nuages. Quand les gouttes deviennent trop lourdes, elles tombent en "
+              "pluie, ou en neige s'il fait très froid. L'eau rejoint alors les rivières, qui la "
+              "ramènent vers la mer.",
+        questions=[("Qu'est-ce qui chauffe l'eau des océans ? Sélectionne la réponse dans le texte.",
+                    1, "Le soleil"),
+                   ("Que forment les fines gouttelettes ?", 3,
+                    ["les nuages", "les rivières", "les océans"], "les nuages"),
+                   ("Sous quelle forme l'eau tombe-t-elle s'il fait très froid ?", 2, "en neige"),
+                   ("Où les rivières ramènent-elles l'eau ?", 2, "vers la mer")],
+    ),
+    "CM2": dict(
+        k9=("Les synonymes", "Écris un synonyme de chaque mot.",
+            [("content", "heureux"), ("commencer", "débuter"), ("bâtir", "construire"),
+             ("effrayé", "apeuré")]),
+        k10=[("Il écrit des livres.", "l'écrivain"), ("Il dessine les plans des maisons.", "l'architecte"),
+             ("Il étudie les étoiles.", "l'astronome")],
+        k10_intrus=["le boulanger", "le jardinier"],
+        k11=[("organes", ["le cœur", "les poumons", "l'estomac"]),
+             ("os", ["le fémur", "le crâne", "la rotule"])],
+        k11_intrus=["le sang"],
+        k12=[("En quelle année a commencé la Révolution française ?", 0, "1789"),
+             ("Quel est le plus grand océan du monde ?", 2, "le Pacifique/Pacifique/l'océan Pacifique/"),
+             ("Quel organe pompe le sang ?", 1, "cœur")],
+        k16=(["capitale", "continent"], ["Italie", "Japon", "Canada"],
+             [["Rome", "Tokyo", "Ottawa"], ["Europe", "Asie", "Amérique"]],
+             [("Quelle est la capitale du Japon ?", 0, 1),
+              ("Quelle est la capitale du Canada ?", 0, 2)]),
+        texte="Les volcans sont des montagnes qui crachent parfois du feu. Sous la croûte de la "
+              "Terre, les roches sont si chaudes qu'elles fondent et forment le magma. Quand la "
+              "pression devient trop forte, le magma remonte par une cheminée et sort par le "
+              "cratère : on l'appelle alors la lave. Certains volcans sont endormis depuis des "
+              "siècles, d'autres entrent souvent en éruption. Les scientifiques qui les étudient "
+              "s'appellent des volcanologues.",
+        questions=[("Comment s'appelle la roche fondue sous la croûte terrestre ? Sélectionne-la "
+                    "dans le texte.", 1, "le magma"),
+                   ("Par où sort le magma ?", 3, ["le cratère", "la vallée", "le sommet enneigé"],
+                    "le cratère"),
+                   ("Comment appelle-t-on le magma sorti du volcan ?", 2, "la lave"),
+                   ("Comment s'appellent les scientifiques qui étudient les volcans ?", 2,
+                    "des volcanologues")],
+    ),
+}
+
+
+def questions_de_tout(niveau, p):
+    colonnes, rangées, colonnes_cellules, questions16 = p["k16"]
+    cellules = {(c, r): colonnes_cellules[ic][ir] for ic, c in enumerate(colonnes)
+                for ir, r in enumerate(rangées)}
+    lignes = [
+        k9(*p["k9"]),
+        k10(p["k10"], p["k10_intrus"], 1),
+        k11(p["k11"], p["k11_intrus"]),
+        k12(p["k12"]),
+        k16_questions(colonnes, rangées, lambda c, r: cellules[(c, r)],
+                      [(q, colonnes[c], rangées[r]) for q, c, r in questions16],
+                      "Clique sur la case qui répond à la question."),
+    ]
+    fichiers = {}
+    if "texte" in p:
+        ligne17, nom, contenu = questions_sur(p["texte"], p["questions"])
+        lignes.append(ligne17)
+        fichiers[nom] = contenu
+    else:
+        lignes.append(k11(*p["k11b"]))
+    dossiers = [os.path.join("Bibliothèque de révisions", niveau)]
+    if niveau == "CM1":
+        dossiers.append(os.path.join("résultats", "CM1"))
+    for dossier in dossiers:
+        écris(os.path.join(dossier, "Questions de tout.rvt"), lignes)
+        for nom, contenu in fichiers.items():
+            with open(os.path.join(ROOT, dossier, nom), "w", encoding="utf-8", newline="\r\n") as f:
+                f.write(contenu)
+
+
 def main():
     essai_de_tout()
     for niveau, p in NIVEAUX.items():
         mathématiques(niveau, p)
+    for niveau, p in TOUT.items():
+        questions_de_tout(niveau, p)
     return 0
 
 

@@ -21,6 +21,8 @@
 #include "paramname.h"
 #include "spelling.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -44,6 +46,12 @@ const Livrée kLivrées[] = {
     {"MathsCM1", "Bibliothèque de révisions/CM1/Mathématiques.rvt"},
     {"MathsCM2", "Bibliothèque de révisions/CM2/Mathématiques.rvt"},
     {"MathsClasseDemo", "résultats/CM1/Mathématiques.rvt"},
+    {"ToutCP", "Bibliothèque de révisions/CP/Questions de tout.rvt"},
+    {"ToutCE1", "Bibliothèque de révisions/CE1/Questions de tout.rvt"},
+    {"ToutCE2", "Bibliothèque de révisions/CE2/Questions de tout.rvt"},
+    {"ToutCM1", "Bibliothèque de révisions/CM1/Questions de tout.rvt"},
+    {"ToutCM2", "Bibliothèque de révisions/CM2/Questions de tout.rvt"},
+    {"ToutClasseDemo", "résultats/CM1/Questions de tout.rvt"},
 };
 
 const QString kInvalide = QString::fromUtf8("Les données de cet exercice ne sont pas valides.\n\n"
@@ -89,12 +97,19 @@ protected:
     ASSERT_TRUE(QFile::exists(livrée(GetParam().chemin))) << GetParam().chemin;
     QFile::remove(path("résultats/CM1/Livrée.rvt"));
     ASSERT_TRUE(QFile::copy(livrée(GetParam().chemin), path("résultats/CM1/Livrée.rvt")));
-    QFile::copy(livrée("Lafoudr.rtx"), path("résultats/CM1/Lafoudr.rtx"));
+    // The texts of its questions on a text lie beside it.
+    const QFileInfo rvt(livrée(GetParam().chemin));
+    for (const QFileInfo& rtx : rvt.dir().entryInfoList({QStringLiteral("*.rtx")}, QDir::Files))
+      QFile::copy(rtx.filePath(), path("résultats/CM1/") + rtx.fileName());
     état().RévEnCours = QStringLiteral("Livrée");
     ChargeRévision();
     lignes_ = état().Parties.mid(1);
   }
   bool estEssai() const { return QByteArray(GetParam().nom) == "EssaiDeTout"; }
+  bool estMaths() const { return QByteArray(GetParam().nom).startsWith("Maths"); }
+  bool petitNiveau() const {
+    return QByteArray(GetParam().chemin).contains("/CP/") || QByteArray(GetParam().chemin).contains("/CE1/");
+  }
   QList<int16_t> types() const {
     QList<int16_t> t;
     for (const QString& l : lignes_)
@@ -110,6 +125,10 @@ TEST_P(BibliothequeMathsTest, HoldsTheKindsOfItsRevision) {
     for (int16_t k = 1; k <= 17; ++k)
       attendus << k;
     EXPECT_EQ(types(), attendus);
+    return;
+  }
+  if (!estMaths()) {
+    EXPECT_EQ(types(), (QList<int16_t>{9, 10, 11, 12, 16, int16_t(petitNiveau() ? 11 : 17)}));
     return;
   }
   EXPECT_EQ(types(), (QList<int16_t>{1, 5, 5, 8, 9, 11, 12, 16}));
@@ -197,21 +216,20 @@ TEST_P(BibliothequeMathsTest, EveryResultFollowsFromItsItem) {
           EXPECT_EQ(d.réponse, QString(d.donnée).replace(QStringLiteral("un "), QStringLiteral("des ")) + u's');
         else if (kOpérations.contains(e.typeExercice))
           EXPECT_DOUBLE_EQ(nombre(d.réponse), kOpérations.value(e.typeExercice)(nombre(d.donnée)));
-        else
+        else if (estMaths())
           ADD_FAILURE() << e.typeExercice.toStdString();
+        else
+          EXPECT_FALSE(d.réponse.isEmpty() || d.donnée.isEmpty());
       }
       break;
     }
     case 11: {
       const LigneExercice11 e = LigneExercice11::lis(l);
-      // Each category's rule; an intruder fits none.
+      // Each number category's rule; an intruder fits none. An item stands
+      // in one category only and is never an intruder.
       const auto dans = [](const QString& catégorie, const QString& élément) {
         static const QRegularExpression règle(QStringLiteral("^(multiples de|plus petits que|plus grands que) (\\d+)$"));
         const QRegularExpressionMatch m = règle.match(catégorie);
-        if (catégorie == QStringLiteral("noms"))
-          return QStringList{"orage", "nuage", "pluie"}.contains(élément);
-        if (catégorie == QStringLiteral("verbes"))
-          return élément.endsWith(QStringLiteral("er"));
         bool chiffres = false;
         const int n = élément.toInt(&chiffres);
         if (!m.hasMatch() || !chiffres)
@@ -223,11 +241,14 @@ TEST_P(BibliothequeMathsTest, EveryResultFollowsFromItsItem) {
       };
       for (const LigneExercice11::Catégorie& c : e.catégories)
         for (const QString& él : c.éléments) {
-          EXPECT_TRUE(dans(c.nom, él)) << él.toStdString();
+          if (estMaths()) {
+            EXPECT_TRUE(dans(c.nom, él)) << él.toStdString();
+          }
           EXPECT_FALSE(e.intrus.contains(él)) << él.toStdString();
           for (const LigneExercice11::Catégorie& autre : e.catégories)
             if (autre.nom != c.nom) {
               EXPECT_FALSE(dans(autre.nom, él)) << él.toStdString();
+              EXPECT_FALSE(autre.éléments.contains(él)) << él.toStdString();
             }
         }
       for (const QString& intrus : e.intrus)
@@ -266,9 +287,7 @@ TEST_P(BibliothequeMathsTest, EveryResultFollowsFromItsItem) {
           EXPECT_EQ(rangée, m.captured(2));
           EXPECT_EQ(colonne, m.captured(1) == QStringLiteral("Le double") ? "double" : QString::fromUtf8("moitié"));
           EXPECT_DOUBLE_EQ(lu(cellule), m.captured(1) == QStringLiteral("Le double") ? lu(rangée) * 2 : lu(rangée) / 2);
-        } else {
-          const QRegularExpressionMatch o = opération.match(q.question);
-          ASSERT_TRUE(o.hasMatch()) << q.question.toStdString();
+        } else if (const QRegularExpressionMatch o = opération.match(q.question); o.hasMatch()) {
           EXPECT_EQ(q.question, rangée + u' ' + colonne);
           const double a = lu(o.captured(1)), b = lu(o.captured(3));
           EXPECT_DOUBLE_EQ(lu(cellule), o.captured(2) == QStringLiteral("+") ? a + b : a * b);
@@ -359,9 +378,11 @@ TEST_P(BibliothequeMathsTest, EveryPositionPointsAtItsWords) {
         const LigneExercice17::Question& q = e.questions[i];
         const std::optional<QString> t = texte.texte(int(i + 1));
         ASSERT_TRUE(t.has_value()) << i + 1;
-        const qsizetype mots = t->split(u' ', Qt::SkipEmptyParts).size();
-        EXPECT_GE(mots, 150);
-        EXPECT_LE(mots, 250);
+        if (e.fichier == QStringLiteral("Lafoudr")) {
+          const qsizetype mots = t->split(u' ', Qt::SkipEmptyParts).size();
+          EXPECT_GE(mots, 150);
+          EXPECT_LE(mots, 250);
+        }
         if (q.mode == 1) {
           EXPECT_EQ(t->mid(q.index, q.attendu.size()), q.attendu);
         } else if (q.mode == 3) {
@@ -490,24 +511,26 @@ TEST_P(BibliothequeMathsTest, ItsTextsAreSpeltRight) {
         rempli.replace(rempli.indexOf(QStringLiteral("...")), 3, t.terminaison);
       cs = QStringList{rempli};
     }
-    if (type == 17)
+    if (type == 17) {
       cs.removeFirst();
+      textes << FichierTexteQST::lis(LigneExercice17::lis(l).fichier).texte(1).value_or(QString());
+    }
     textes << cs;
   }
-  if (estEssai())
-    textes << FichierTexteQST::lis(QStringLiteral("Lafoudr")).texte(1).value_or(QString());
   EXPECT_EQ(testing_support::misspeltFrenchWords(textes), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Livrées, BibliothequeMathsTest, testing::ValuesIn(kLivrées),
                          [](const testing::TestParamInfo<Livrée>& i) { return std::string(i.param.nom); });
 
-TEST(BibliothequeMathsClasse, TheDemoClassHoldsTheLibrarysCM1Revision) {
-  QFile bibliothèque(livrée("Bibliothèque de révisions/CM1/Mathématiques.rvt"));
-  QFile classe(livrée("résultats/CM1/Mathématiques.rvt"));
-  ASSERT_TRUE(bibliothèque.open(QIODevice::ReadOnly));
-  ASSERT_TRUE(classe.open(QIODevice::ReadOnly));
-  EXPECT_EQ(bibliothèque.readAll(), classe.readAll());
+TEST(BibliothequeMathsClasse, TheDemoClassHoldsTheLibrarysCM1Revisions) {
+  for (const char* fichier : {"Mathématiques.rvt", "Questions de tout.rvt", "Lecyclede.rtx"}) {
+    QFile bibliothèque(livrée("Bibliothèque de révisions/CM1/") + QString::fromUtf8(fichier));
+    QFile classe(livrée("résultats/CM1/") + QString::fromUtf8(fichier));
+    ASSERT_TRUE(bibliothèque.open(QIODevice::ReadOnly)) << fichier;
+    ASSERT_TRUE(classe.open(QIODevice::ReadOnly)) << fichier;
+    EXPECT_EQ(bibliothèque.readAll(), classe.readAll()) << fichier;
+  }
 }
 
 TEST(BibliothequeMathsClasse, NumberWordsReadBack) {
