@@ -12,6 +12,7 @@
 #include "joueur_fixture.h"
 #include "lignes.h"
 #include "naturmot.h"
+#include "nomrevision.h"
 #include "ordralph.h"
 #include "qtexte.h"
 #include "routines.h"
@@ -137,6 +138,11 @@ TEST_P(BibliothequeMathsTest, HoldsTheKindsOfItsRevision) {
     if (TypeDeLigne(l) == 5)
       modèles << LigneExercice5::lis(l).estModèle();
   EXPECT_EQ(modèles, (QList<bool>{false, true}));
+}
+
+TEST_P(BibliothequeMathsTest, ItsNameIsOneATeacherCouldHaveTyped) {
+  const NomProposé nom = NomDeRévision(QFileInfo(livrée(GetParam().chemin)).completeBaseName(), {});
+  EXPECT_TRUE(nom.accepté()) << nom.refus.toStdString();
 }
 
 TEST_P(BibliothequeMathsTest, EveryLineReadsAndWritesBackUnchanged) {
