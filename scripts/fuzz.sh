@@ -5,7 +5,9 @@
 #   bash scripts/fuzz.sh [inputs] [target...]
 #
 # inputs: per target, 20000 by default; -1 runs until stopped. Without a
-# target name every target runs, one after the other. What a run finds
+# target name every target runs, FUZZ_PARALLEL of them at a time (4 by
+# default, at most the cores), each into its log in build-fuzz/fuzz/logs/,
+# shown whole when its target fails. What a run finds
 # that is new stays in build-fuzz/fuzz/corpus/<target>, and an input that
 # crashed in build-fuzz/fuzz/crashes/. FUZZ_JOBS sets the build's jobs,
 # FUZZ_FLAGS adds libFuzzer options ("-max_len=1024"). FUZZ_SEED sets the
@@ -31,10 +33,31 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 read -ra flags <<< "${FUZZ_FLAGS:-}"
-mkdir -p "$out/crashes"
-for target in "${targets[@]}"; do
+mkdir -p "$out/crashes" "$out/logs"
+
+# One target's run; its log is printed when it fails, and a mark left.
+run() {
+  local target=$1 log="$out/logs/$1.log"
   mkdir -p "$out/corpus/$target"
-  echo "Fuzzing $target: $inputs inputs"
-  "$out/bin/$target" -runs="$inputs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -seed="${FUZZ_SEED:-1}" -artifact_prefix="$out/crashes/$target-" "${flags[@]}" "$out/corpus/$target" "$out/seeds/$target"
+  if "$out/bin/$target" -runs="$inputs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -seed="${FUZZ_SEED:-1}" -artifact_prefix="$out/crashes/$target-" "${flags[@]}" \
+      "$out/corpus/$target" "$out/seeds/$target" > "$log" 2>&1; then
+    echo "Fuzzed $target: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" || echo "$inputs inputs")"
+  else
+    echo "Fuzzing $target FAILED:"
+    cat "$log"
+    touch "$out/logs/$target.failed"
+  fi
+}
+
+parallel=${FUZZ_PARALLEL:-4}
+[ "$parallel" -gt "$(nproc)" ] && parallel=$(nproc)
+rm -f "$out"/logs/*.failed
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do
+    wait -n || true
+  done
+  run "$target" &
 done
+wait
+! compgen -G "$out/logs/*.failed" > /dev/null

@@ -13,6 +13,8 @@ packages=(
   hyphen-fr python3-pyphen
   # French conjugations for tools/conjugaison/ and the conjugation data tests
   verbiste
+  # French transcriptions for the spelling course's block generators (tools/melkavi_blocs*.py)
+  espeak-ng
   # the fuzz targets: clang, its sanitizer and libFuzzer runtimes, llvm-symbolizer
   clang libclang-rt-dev llvm
 )

@@ -25,12 +25,15 @@ import subprocess
 import sys
 
 import melkavi_blocs_jeux as jeux
+import melkavi_blocs_melkavi as mémoire
+import melkavi_blocs_phonetiq as phonetiq
 import melkavi_blocs_syllabes as syllabes
+from melkavi_tables import table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
-KINDS = {1, 4, 6, 7, 8, 9, 12, 17, 19, 20} | jeux.KINDS | syllabes.KINDS
-LABELS = {8: 'CHUTE MOTS', 20: 'MOT EXPLOSE', **jeux.LABELS}
+KINDS = {1, 4, 6, 7, 8, 9, 12, 17, 19, 20} | jeux.KINDS | syllabes.KINDS | mémoire.KINDS | phonetiq.KINDS
+LABELS = {8: 'CHUTE MOTS', 20: 'MOT EXPLOSE', **jeux.LABELS, **mémoire.LABELS, **phonetiq.LABELS}
 ALL_LABELS = {'CASCADE', 'CHERCHE MOTS', 'CONFETTI', 'CORRECTO', 'DE PH EN PH', 'MOT COMMUN',
               'PHONETIC', 'CHUTE MOTS', 'MOT EXPLOSE'}
 CONSONNES = 'bcdfghjklmnpqrstvwxz'
@@ -432,15 +435,7 @@ def bloc_orthographe(s, rng, masques):
 
 
 def lit_indices():
-    indices = {}
-    with open(os.path.join(HERE, 'melkavi_indices.txt'), encoding='utf-8') as f:
-        for ligne in f:
-            ligne = ligne.rstrip('\n')
-            if not ligne or ligne.startswith('#'):
-                continue
-            mot, _, indice = ligne.partition('\t')
-            indices[mot] = indice
-    return indices
+    return table('melkavi_indices.txt')
 
 
 def main():
@@ -467,6 +462,10 @@ def main():
                     corps = jeux.bloc(s, kind, exemples)
                 elif kind in syllabes.KINDS:
                     corps = syllabes.bloc(s, kind, définitions)
+                elif kind in mémoire.KINDS:
+                    corps = mémoire.bloc(s, kind)
+                elif kind in phonetiq.KINDS:
+                    corps = phonetiq.bloc(s, kind)
                 elif kind == 8:
                     corps = bloc_chute(s, rng)
                 elif kind == 20:

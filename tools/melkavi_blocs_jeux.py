@@ -18,6 +18,7 @@ sentences each sharing with the next a module word of a known class.
 """
 import os
 import random
+from melkavi_tables import table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'programs', 'melkavi', 'data')
@@ -189,14 +190,7 @@ def phrases_avec(mot, exemples):
 
 def natures():
     """The class of the words a teacher checked (0 adjective ... 8 word)."""
-    classes = {}
-    with open(os.path.join(HERE, 'melkavi_natures.txt'), encoding='utf-8') as f:
-        for ligne in f:
-            ligne = ligne.rstrip('\n')
-            if ligne and not ligne.startswith('#'):
-                mot, _, nature = ligne.partition('\t')
-                classes[mot] = int(nature)
-    return classes
+    return {mot: int(nature) for mot, nature in table('melkavi_natures.txt').items()}
 
 
 def bloc_commun(s, rng, exemples, classes):

@@ -206,6 +206,26 @@ QRect pixelCore(const QRect& twips) {
 
 bool drawsSharedBorder(const Picture& picture) { return picture.kind == QLatin1String("card"); }
 
+bool keepsToItsOwnPixels(const Picture& picture) {
+  return picture.params.value(QStringLiteral("edge")) == QLatin1String("shared");
+}
+
+QList<QRect> sharedPixels(const Description& description, qsizetype picture) {
+  QList<QRect> shared;
+  const QList<Picture>& pictures = description.pictures;
+  if (!keepsToItsOwnPixels(pictures[picture]))
+    return shared;
+  for (const Cut& cut : pictures[picture].cuts)
+    for (qsizetype j = 0; j < pictures.size(); ++j)
+      if (j != picture)
+        for (const Cut& other : pictures[j].cuts) {
+          const QRect both = pixelBounds(cut.twips) & pixelBounds(other.twips);
+          if (!both.isEmpty())
+            shared << both;
+        }
+  return shared;
+}
+
 namespace {
 
 // Two cuts of different pictures that show pieces of each other.
@@ -213,9 +233,10 @@ bool overlap(const Picture& a, const Cut& cutA, const Picture& b, const Cut& cut
   const QRect shared = pixelBounds(cutA.twips) & pixelBounds(cutB.twips);
   if (shared.isEmpty())
     return false;
-  const bool border = drawsSharedBorder(a) && drawsSharedBorder(b) &&
-                      std::min(shared.width(), shared.height()) <= kSharedBorder;
-  return !border;
+  const int thickness = std::min(shared.width(), shared.height());
+  const bool border = drawsSharedBorder(a) && drawsSharedBorder(b) && thickness <= kSharedBorder;
+  const bool edge = keepsToItsOwnPixels(a) && keepsToItsOwnPixels(b) && thickness <= kSharedEdge;
+  return !border && !edge;
 }
 
 } // namespace

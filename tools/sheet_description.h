@@ -62,10 +62,22 @@ QRect pixelCore(const QRect& twips);
 inline constexpr int kSharedBorder = 3;
 bool drawsSharedBorder(const Picture& picture);
 
+// A picture whose draw line says edge=shared is drawn only in the pixels that
+// its own cuts alone cover: cells laid out to the pixel, whose neighbours run
+// into them by a few pixels, leave those shared pixels to the sheet's
+// background, so no cut shows a piece of its neighbour. Two such pictures
+// may share a strip up to kSharedEdge pixels thick.
+inline constexpr int kSharedEdge = 6;
+bool keepsToItsOwnPixels(const Picture& picture);
+// The pixels of the picture's cuts that a cut of another picture also
+// covers; empty unless the picture keeps to its own pixels.
+QList<QRect> sharedPixels(const Description& description, qsizetype picture);
+
 // What would make the sheet wrong whatever is drawn: a size that is not whole
 // pixels, a cut that leaves the sheet, and cuts of two different pictures
 // that share a pixel (each would show a piece of the other), except the
-// strip of border two cards may share.
+// strip of border two cards may share and the thin strip two pictures that
+// keep to their own pixels may leave to the background.
 QStringList layoutProblems(const Description& description);
 
 } // namespace sheets

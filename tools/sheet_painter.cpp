@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTransform>
 #include <QtMath>
 
 #include <algorithm>
@@ -27,12 +28,34 @@ struct Area {
   QRect core;      // the pixels that every cut shows whole
 };
 
-Area areaOf(const Picture& picture) {
+// Takes a strip that runs along a whole side of the core off that side, so
+// that a picture kept to its own pixels is drawn whole beside the strip.
+void trimCore(QRect& core, const QRect& strip) {
+  if (!strip.intersects(core))
+    return;
+  const bool across = strip.top() <= core.top() && strip.bottom() >= core.bottom();
+  const bool down = strip.left() <= core.left() && strip.right() >= core.right();
+  if (across && strip.left() <= core.left())
+    core.setLeft(strip.right() + 1);
+  else if (across && strip.right() >= core.right())
+    core.setRight(strip.left() - 1);
+  else if (down && strip.top() <= core.top())
+    core.setTop(strip.bottom() + 1);
+  else if (down && strip.bottom() >= core.bottom())
+    core.setBottom(strip.top() - 1);
+}
+
+Area areaOf(const Description& description, qsizetype index) {
+  const Picture& picture = description.pictures[index];
   Area area;
   area.core = pixelCore(picture.cuts.first().twips);
   for (const Cut& cut : picture.cuts) {
     area.region += pixelBounds(cut.twips);
     area.core &= pixelCore(cut.twips);
+  }
+  for (const QRect& strip : sharedPixels(description, index)) {
+    area.region -= strip;
+    trimCore(area.core, strip);
   }
   return area;
 }
@@ -158,31 +181,129 @@ public:
 
   void arrow() {
     const QRectF box = inset(core_, 0.04);
-    const bool wide = isWide(box);
-    const auto [shapeBox, below] = wide ? std::pair{box, QRectF()} : splitDown(box, 0.6);
+    const QString direction = text("direction");
     const QColor fill = colour("colour", QColor("royalblue"));
-    const bool left = text("direction") == QLatin1String("left");
-    const double head = std::min(shapeBox.height(), shapeBox.width() * 0.45);
-    const double shaft = shapeBox.height() * 0.6;
-    const double cy = shapeBox.center().y();
-    // Drawn pointing right, then mirrored for a left arrow.
-    const double x0 = shapeBox.left(), x1 = shapeBox.right(), neck = x1 - head;
-    QPolygonF shape{{x0, cy - shaft / 2}, {neck, cy - shaft / 2}, {neck, shapeBox.top()},
-                    {x1, cy},           {neck, shapeBox.bottom()}, {neck, cy + shaft / 2},
-                    {x0, cy + shaft / 2}};
-    QRectF inside(x0, cy - shaft / 2, neck + head * 0.35 - x0, shaft);
-    if (left) {
-      const double axis = x0 + x1;
+    outlined(fill);
+    if (direction == QLatin1String("up") || direction == QLatin1String("down")) {
+      // Drawn pointing right in the box turned a quarter, then turned back.
+      const QPointF c = box.center();
+      const QRectF turned(c.x() - box.height() / 2, c.y() - box.width() / 2, box.height(),
+                          box.width());
+      const QTransform turn = QTransform().translate(c.x(), c.y())
+                                  .rotate(direction == QLatin1String("up") ? -90 : 90)
+                                  .translate(-c.x(), -c.y());
+      p_.drawPolygon(turn.map(rightArrow(turned).first));
+      return;
+    }
+    const bool wide = isWide(box);
+    const bool words = !text("text").isEmpty();
+    const auto [shapeBox, below] = wide || !words ? std::pair{box, QRectF()} : splitDown(box, 0.6);
+    auto [shape, inside] = rightArrow(shapeBox);
+    if (direction == QLatin1String("left")) {
+      const double axis = shapeBox.left() + shapeBox.right();
       for (QPointF& point : shape)
         point.setX(axis - point.x());
       inside.moveLeft(axis - inside.right());
     }
-    outlined(fill);
     p_.drawPolygon(shape);
+    if (!words)
+      return;
     if (wide)
       drawText(inset(inside, 0.1), text("text"), colour("ink", Qt::white));
     else
       drawText(below, text("text"), fill.darker(130));
+  }
+
+  // An arrow pointing right that fills the box, and the room in its shaft.
+  static std::pair<QPolygonF, QRectF> rightArrow(const QRectF& box) {
+    const double head = std::min(box.height(), box.width() * 0.45);
+    const double shaft = box.height() * 0.6;
+    const double cy = box.center().y();
+    const double x0 = box.left(), x1 = box.right(), neck = x1 - head;
+    const QPolygonF shape{{x0, cy - shaft / 2}, {neck, cy - shaft / 2}, {neck, box.top()},
+                          {x1, cy},           {neck, box.bottom()}, {neck, cy + shaft / 2},
+                          {x0, cy + shaft / 2}};
+    return {shape, QRectF(x0, cy - shaft / 2, neck + head * 0.35 - x0, shaft)};
+  }
+
+  // A sign of the phonetic alphabet, black on white: every sign of one size
+  // stands on the same line below its cell's top, so that a row of cells
+  // reads as one word; the taller cells hold the letters that go below it.
+  void sign() {
+    QFont font(kTextFamily);
+    font.setPixelSize(text("size", QStringLiteral("26")).toInt());
+    const QFontMetricsF metrics(font);
+    const QString glyph = text("text");
+    const double baseline =
+        core_.top() + text("baseline", QString::number(font.pixelSize() * 0.8)).toDouble();
+    const QRectF ink = metrics.tightBoundingRect(glyph);
+    if (ink.width() > core_.width() + 1 || baseline + ink.bottom() > core_.bottom() + 2 ||
+        baseline + ink.top() < core_.top() - 1) {
+      problems_ << QStringLiteral("\"%1\" does not fit in its cell").arg(glyph);
+      return;
+    }
+    p_.fillRect(core_, Qt::white);
+    p_.setFont(font);
+    p_.setPen(colour("ink", Qt::black));
+    const double left = core_.left() + (core_.width() + 1 - ink.width()) / 2 - ink.left();
+    p_.drawText(QPointF(left, baseline), glyph);
+  }
+
+  // The help of a phonetic sign: the sign on top, then a thing whose name
+  // holds the sound, then that name with the letters that make the sound in
+  // the mark colour. The word is written with those letters in brackets:
+  // "l[ou]p".
+  void sound() {
+    const QRectF r = panel(colour("panel", QColor("#fff3b0")));
+    const auto [top, rest] = splitDown(inset(r, 0.05), 0.26);
+    const auto [thing, words] = splitDown(rest, 0.66);
+    QFont signFont(kTextFamily);
+    signFont.setPixelSize(std::max(kSmallestText, int(top.height() * 0.8)));
+    p_.setFont(signFont);
+    p_.setPen(colour("ink", QColor("#1b2a6b")));
+    p_.drawText(top, Qt::AlignCenter, QStringLiteral("[") + text("sign") + QStringLiteral("]"));
+    drawEmoji(inset(thing, 0.06), text("emoji"));
+    markedWord(inset(words, 0.04), text("word"));
+  }
+
+  void markedWord(const QRectF& box, const QString& written) {
+    QString plain;
+    QList<bool> marked;
+    bool inside = false;
+    for (const QChar c : written) {
+      if (c == '[' || c == ']') {
+        inside = c == '[';
+        continue;
+      }
+      plain += c;
+      marked << inside;
+    }
+    if (!marked.contains(true) || inside) {
+      problems_ << QStringLiteral("\"%1\" marks no letters").arg(written);
+      return;
+    }
+    QFont font(kTextFamily);
+    font.setBold(true);
+    int size = int(box.height());
+    for (; size > kSmallestText; --size) {
+      font.setPixelSize(size);
+      if (QFontMetricsF(font).horizontalAdvance(plain) <= box.width())
+        break;
+    }
+    font.setPixelSize(size);
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(plain) > box.width()) {
+      problems_ << QStringLiteral("\"%1\" is too long to read in its cell").arg(plain);
+      return;
+    }
+    p_.setFont(font);
+    double x = box.center().x() - metrics.horizontalAdvance(plain) / 2;
+    const double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+      p_.setPen(marked[i] ? colour("mark", QColor("#d7261e")) : colour("ink", QColor("#1b2a6b")));
+      p_.drawText(QPointF(x, baseline), plain.mid(i, 1));
+      x += metrics.horizontalAdvance(plain.left(i + 1)) - metrics.horizontalAdvance(plain.left(i));
+    }
   }
 
   void door() {
@@ -880,8 +1001,10 @@ const QList<Kind>& kinds() {
       {"tile", {"colour", "dots"}, {}, &Artist::tile},
       {"picture", {"emoji"}, {"text", "panel", "back", "ink"}, &Artist::picture},
       {"word", {"text"}, {"emoji", "panel", "back", "ink"}, &Artist::word},
-      {"arrow", {"direction", "text"}, {"colour", "ink"}, &Artist::arrow},
+      {"arrow", {"direction"}, {"text", "colour", "ink"}, &Artist::arrow},
       {"door", {"text"}, {"colour", "panel", "back", "ink"}, &Artist::door},
+      {"sign", {"text"}, {"size", "baseline", "ink"}, &Artist::sign},
+      {"sound", {"sign", "emoji", "word"}, {"panel", "back", "ink", "mark"}, &Artist::sound},
       {"stop", {}, {"text", "colour", "ink"}, &Artist::stop},
       {"bead", {"shape"}, {"colour"}, &Artist::bead},
       {"letters", {"text", "borders"}, {"panel", "back", "ink"}, &Artist::letters},
@@ -904,16 +1027,17 @@ const Kind* findKind(const QString& name) {
 
 const QMap<QString, QStringList>& choices() {
   static const QMap<QString, QStringList> all{
-      {"direction", {"left", "right"}},
+      {"direction", {"left", "right", "up", "down"}},
       {"shape", {"round", "square", "triangle", "star", "heart", "mark"}},
       {"borders", {"yes", "no"}},
       {"crown", {"yes", "no"}},
+      {"edge", {"shared"}},
   };
   return all;
 }
 
 bool isColourKey(const QString& key) {
-  static const QStringList keys{"colour", "dots", "panel", "back", "ink", "key", "face", "back2", "border"};
+  static const QStringList keys{"colour", "dots", "panel", "back", "ink", "key", "face", "back2", "border", "mark"};
   return keys.contains(key);
 }
 
@@ -929,7 +1053,8 @@ QStringList checkParams(const Picture& picture, const Kind& kind) {
   for (auto it = picture.params.begin(); it != picture.params.end(); ++it) {
     const QString& key = it.key();
     const QString& value = it.value();
-    if (!kind.required.contains(key) && !kind.optional.contains(key))
+    // Every kind may keep to its own pixels.
+    if (!kind.required.contains(key) && !kind.optional.contains(key) && key != QLatin1String("edge"))
       problems << QStringLiteral("%1 takes no %2").arg(kind.name, key);
     else if (isColourKey(key) && !QColor::isValidColorName(value))
       problems << QStringLiteral("\"%1\" is not a colour").arg(value);
@@ -964,7 +1089,8 @@ QImage paintSheet(const Description& description, QStringList* errors) {
   QPainter painter(&sheet);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                          QPainter::SmoothPixmapTransform);
-  for (const Picture& picture : description.pictures) {
+  for (qsizetype index = 0; index < description.pictures.size(); ++index) {
+    const Picture& picture = description.pictures[index];
     const auto report = [&](const QStringList& problems) {
       for (const QString& problem : problems)
         *errors << QStringLiteral("line %1: %2").arg(picture.line).arg(problem);
@@ -975,7 +1101,7 @@ QImage paintSheet(const Description& description, QStringList* errors) {
       continue;
     }
     const QStringList problems = checkParams(picture, *kind);
-    const Area area = areaOf(picture);
+    const Area area = areaOf(description, index);
     if (!problems.isEmpty() || area.core.isEmpty()) {
       report(area.core.isEmpty() ? problems + QStringList{"its cuts share no whole pixel"}
                                  : problems);

@@ -5,9 +5,18 @@
 //   tile     colour dots                   a seamless background pattern
 //   picture  emoji [text panel back ink]   a thing, with a small caption
 //   word     text [emoji panel back ink]   a big word on a rounded panel
-//   arrow    direction text [colour ink]   a left or right arrow holding a word
+//   arrow    direction [text colour ink]   an arrow pointing left or right,
+//                                          holding a word, or up or down
 //   door     text [colour panel back ink]  an open door above a sign: leaving
 //   stop     [text colour ink]             a stop sign
+//   sound    sign emoji word [panel back   the help of a phonetic sign: the
+//            ink mark]                     sign, a thing, and its name with the
+//                                          letters of the sound in brackets
+//                                          ("l[ou]p") drawn in the mark colour
+//   sign     text [size baseline ink]      a sign of the phonetic alphabet in
+//                                          Liberation Sans of size pixels, its
+//                                          line baseline pixels below the
+//                                          cell's top (0.8 × size)
 //   bead     shape [colour]                a necklace bead: round, square,
 //                                          triangle, star, heart, or the mark
 //                                          of a bead to replace

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -158,6 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
                {"line 2: cut 0 0 300 300 overlaps line 4: cut 240 0 300 300"}},
         Layout{"sheet 600 300\ncut 0 0 300 300\ndraw card number=12\n"
                "cut 285 0 300 300\ndraw stop\n",
+               {"line 2: cut 0 0 300 300 overlaps line 4: cut 285 0 300 300"}},
+        // Pictures kept to their own pixels may run into each other by a
+        // few pixels, across or down; both must keep to them.
+        Layout{"sheet 600 300\ncut 0 0 300 300\ndraw stop edge=shared\n"
+               "cut 270 0 300 300\ndraw stop edge=shared\n", {}},
+        Layout{"sheet 300 600\ncut 0 0 300 300\ndraw stop edge=shared\n"
+               "cut 0 285 300 300\ndraw stop edge=shared\n", {}},
+        Layout{"sheet 600 300\ncut 0 0 300 300\ndraw stop edge=shared\n"
+               "cut 210 0 300 300\ndraw stop edge=shared\n", {}},
+        Layout{"sheet 600 300\ncut 0 0 300 300\ndraw stop edge=shared\n"
+               "cut 195 0 300 300\ndraw stop edge=shared\n",
+               {"line 2: cut 0 0 300 300 overlaps line 4: cut 195 0 300 300"}},
+        Layout{"sheet 600 300\ncut 0 0 300 300\ndraw stop edge=shared\n"
+               "cut 285 0 300 300\ndraw stop\n",
                {"line 2: cut 0 0 300 300 overlaps line 4: cut 285 0 300 300"}}),
     testing_support::ParamName());
 
@@ -207,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Drawing{"word text=\"FIN\"", {645, 960}},
                     Drawing{"arrow direction=left text=\"RETOUR\"", {1860, 990}},
                     Drawing{"arrow direction=right text=\"SUITE\"", {750, 810}},
+                    Drawing{"arrow direction=down", {420, 420}},
                     Drawing{"door text=\"SORTIE\"", {1050, 1275}},
                     Drawing{"stop", {1095, 1185}},
                     Drawing{"bead shape=heart colour=purple", {360, 360}},
@@ -276,8 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
         PaintError{"draw word", "line 3: word needs text"},
         PaintError{"draw word text=OUI size=3", "line 3: word takes no size"},
         PaintError{"draw word text=OUI panel=blurple", "line 3: \"blurple\" is not a colour"},
-        PaintError{"draw arrow direction=up text=HAUT",
-                   "line 3: direction is one of left, right"},
+        PaintError{"draw arrow direction=north",
+                   "line 3: direction is one of left, right, up, down"},
+        PaintError{"draw stop edge=mine", "line 3: edge is one of shared"},
         PaintError{"draw picture emoji=\"中\"", "line 3: Noto Color Emoji lacks U+4e2d"},
         PaintError{"draw word text=\"UN MOT BEAUCOUP TROP LONG POUR CE BOUTON\"",
                    "line 3: \"UN MOT BEAUCOUP TROP LONG POUR CE BOUTON\" is too long to read "
@@ -316,6 +333,56 @@ INSTANTIATE_TEST_SUITE_P(
                                "line 3: \"blurple\" is not a colour"},
                     PaintError{"draw card number=24 crown=maybe", "line 3: crown is one of yes, no"}),
     testing_support::ParamName());
+
+// Two pictures kept to their own pixels, sharing a column: the column stays
+// white and each draws the rest of its cell, so neither cut shows a piece of
+// the other; a cut of the same picture inside its cell shows it too.
+TEST(SheetOwnPixels, LeaveTheSharedColumnWhite) {
+  QStringList errors;
+  const QImage sheet = painted(QString::fromUtf8("sheet 1800 600\n"
+                                                 "cut 0 0 600 600\ncut 15 0 570 570\n"
+                                                 "draw stop colour=#0000ff edge=shared\n"
+                                                 "cut 585 0 600 600\ndraw stop edge=shared\n"),
+                               &errors);
+  ASSERT_THAT(lines(errors), IsEmpty());
+  for (int y = 0; y < 40; ++y)
+    ASSERT_EQ(sheet.pixel(39, y), qRgb(255, 255, 255)) << y;
+  // The pixels of a rectangle whose first channel is strong and second weak.
+  const auto strong = [&](const QRect& r, int (*high)(QRgb), int (*low)(QRgb)) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        n += high(sheet.pixel(x, y)) > 180 && low(sheet.pixel(x, y)) < 80;
+    return n;
+  };
+  const auto blue = [&](const QRect& r) { return strong(r, qBlue, qRed); };
+  const auto red = [&](const QRect& r) { return strong(r, qRed, qBlue); };
+  EXPECT_GT(blue(QRect(0, 0, 39, 40)), 400);
+  EXPECT_EQ(red(QRect(0, 0, 39, 40)), 0);
+  EXPECT_GT(red(QRect(40, 0, 39, 40)), 400);
+  EXPECT_EQ(blue(QRect(40, 0, 39, 40)), 0);
+}
+
+// Arrows up and down point where they say: the head is the wide end.
+TEST(SheetArrows, PointUpAndDown) {
+  for (const char* direction : {"up", "down"}) {
+    QStringList errors;
+    const QImage sheet = painted(
+        QStringLiteral("sheet 420 420\ncut 0 0 420 420\ndraw arrow direction=%1\n")
+            .arg(QLatin1String(direction)),
+        &errors);
+    ASSERT_THAT(lines(errors), IsEmpty());
+    const auto width = [&](int y) {
+      int n = 0;
+      for (int x = 0; x < sheet.width(); ++x)
+        n += qGray(sheet.pixel(x, y)) < 200;
+      return n;
+    };
+    const bool up = std::strcmp(direction, "up") == 0;
+    const int head = up ? 11 : 16, tail = up ? 24 : 4;
+    EXPECT_GT(width(head), width(tail) + 4) << direction;
+  }
+}
 
 // ---- the suite's sheets --------------------------------------------------------
 

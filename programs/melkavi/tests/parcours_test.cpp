@@ -2,10 +2,12 @@
 // modal loops, real mouse clicks and real keys, twice in one run as a class
 // does: LEA of CM1 comes from her start record, clicks the greeting,
 // chooses a module in the list, reads its presentation, plays its steps
-// (the falling words steered with the arrow keys, the exploding word, the
-// crossing words, the letter exercises, the missing word typed and picked,
-// the word search, the cascade, the common word, the alphabetical order,
-// the mixed syllables, the syllable cutting, the recapitulation; the dispatcher's
+// (the falling words steered with the arrow keys, the confetti groups
+// slid with them, the exploding word, the striped words, the letter
+// pyramid, the crossing words, the letter exercises, the missing word
+// typed and picked, the word search, the cascade, the common word, the
+// alphabetical order, the mixed syllables, the syllable cutting, the
+// recapitulation; the dispatcher's
 // box for the kinds not in this version) and reaches the module results,
 // then goes back to her list of exercises with the return record (the
 // second time she says no to the revision of her waiting words). The
@@ -18,8 +20,11 @@
 #include "syllabes_pilote.h"
 
 #include "exercises/chutemot.h"
+#include "exercises/confetti.h"
 #include "exercises/moexplos.h"
 #include "exercises/motcroix.h"
+#include "exercises/pyramid1.h"
+#include "exercises/rayures.h"
 #include "exercises/recapitu.h"
 #include "letters/chercdif.h"
 #include "letters/coullett.h"
@@ -249,6 +254,72 @@ protected:
     });
   }
 
+  // The letter pyramid: each definition read, the word's letters clicked
+  // in the pyramid.
+  void jouePyramid1(Pilote& p) {
+    p.quandMontrée("Pyramid1", [](platform::Form& forme) {
+      auto& f = dynamic_cast<Pyramid1&>(forme);
+      audit(f);
+      clique(f.picSuite);
+      for (const QString& mot : f.MotsJeu) {
+        EXPECT_TRUE(f.lblConsigne.Caption().startsWith("\nDéfinition du mot à trouver : "));
+        audit(f);
+        clique(f.picSuite);
+        audit(f);
+        for (QChar c : mot)
+          for (int k = 0; k < f.NbCases; ++k)
+            if (f.lblLet(k).Caption() == c) {
+              clique(f.lblLet(k));
+              break;
+            }
+        EXPECT_EQ(f.lblBox.Caption(), "\n\nTu as trouvé le mot.");
+        suite(f);
+      }
+      EXPECT_EQ(f.fraBox.Caption(), "Fin de l'exercice");
+      suite(f);
+    });
+  }
+  // Confetti: each group slid with the arrow keys to its place and dropped.
+  void joueConfetti(Pilote& p) {
+    p.quandMontrée("Confetti", [](platform::Form& forme) {
+      auto& f = dynamic_cast<Confetti&>(forme);
+      audit(f);
+      clique(f.picSuite);
+      auto* fenêtre = static_cast<QWidget*>(&f);
+      while (f.NoGroupe < f.Groupes.size()) {
+        audit(f);
+        const int place = f.PlaceGroupe[f.NoGroupe];
+        while (f.PosGroupe != place)
+          QTest::keyClick(fenêtre, f.PosGroupe < place ? Qt::Key_Right : Qt::Key_Left);
+        QTest::keyClick(fenêtre, Qt::Key_Space);
+      }
+      EXPECT_EQ(f.lblBox.Caption(), "\n\nTu as trouvé les mots.");
+      suite(f);
+    });
+  }
+  // The striped words: each word written at once with the pen.
+  void joueRayures(Pilote& p) {
+    p.quandMontrée("Rayures", [](platform::Form& forme) {
+      auto& f = dynamic_cast<Rayures&>(forme);
+      audit(f);
+      clique(f.picSuite);
+      for (const QString& mot : QStringList(f.MotsJeu)) {
+        audit(f);
+        clique(f.imaBoutonOeil);
+        if (f.fraBox.Visible())   // the end of the free help
+          suite(f);
+        else
+          clique(f.imaBoutonStylo);
+        tapeTouches(f.txtRép, mot);
+        entrée(f.txtRép);
+        EXPECT_EQ(f.fraBox.Caption(), "Bravo");
+        suite(f);
+      }
+      EXPECT_EQ(f.fraBox.Caption(), "Fin de jeu");
+      suite(f);
+    });
+  }
+
   // One visit: module `module` chosen in the list, its steps played.
   void visite(int module, const QString& titre, int absents, const std::function<void(Pilote&)>& étapes) {
     const QString classe = platform::suitePath(path("CM1"));
@@ -301,13 +372,15 @@ protected:
 
 TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   // Module 8: 2 19 4 17 8 24 20 26 16 14 5 3 9 10.
-  visite(8, "Les jours et les mois", 2, [this](Pilote& p) {
+  visite(8, "Les jours et les mois", 0, [this](Pilote& p) {
     joueEcrirMot(p);
     joueChercDif(p);
     joueLetManqu(p);
     joueQuelLett(p);
     joueChuteMot(p);
+    joueConfetti(p);
     joueMoExplos(p);
+    joueRayures(p);
     joueCherchMo(p);
     joueOrdrAlph(p);
     joueCascade(p);
@@ -323,13 +396,14 @@ TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   // Module 6: 2 19 12 6 7 17 23 29 5 21 10, the same day.
   boxes_.reset();
   boxes_.emplace();
-  visite(6, "La maison", 1, [this](Pilote& p) {
+  visite(6, "La maison", 0, [this](Pilote& p) {
     joueEcrirMot(p);
     joueChercDif(p);
     joueLettMuet(p);
     joueCoulLett(p);
     joueDernLett(p);
     joueQuelLett(p);
+    jouePyramid1(p);
     joueSyllaMél(p);
     joueCascade(p);
     joueMoCommun(p);
@@ -345,11 +419,14 @@ TEST_P(Parcours, LEAJoueDeuxModulesJusquÀLeursRésultats) {
   // Module 4: 2 19 8 24 20 23 26 16 14 5 11 3 9 10, the same day again.
   boxes_.reset();
   boxes_.emplace();
-  visite(4, "Les animaux de la ferme", 3, [this](Pilote& p) {
+  visite(4, "Les animaux de la ferme", 0, [this](Pilote& p) {
     joueEcrirMot(p);
     joueChercDif(p);
     joueChuteMot(p);
+    joueConfetti(p);
     joueMoExplos(p);
+    jouePyramid1(p);
+    joueRayures(p);
     joueCherchMo(p);
     joueOrdrAlph(p);
     joueCascade(p);

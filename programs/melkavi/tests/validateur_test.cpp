@@ -40,14 +40,12 @@ Casse après(const QString& repère, int décalage, const QString& nouvelle) {
     l[i + décalage] = nouvelle;
   };
 }
-// A change made past the first line equal to `repère` only.
-Casse après(const QString& repère, const Casse& casse) {
+// The first line equal to `ancienne` after the line `repère`.
+Casse remplaceAprès(const QString& repère, const QString& ancienne, const QString& nouvelle) {
   return [=](QStringList& l) {
-    const qsizetype i = l.indexOf(repère);
-    ASSERT_GE(i, 0) << repère.toStdString();
-    QStringList suite = l.mid(i);
-    casse(suite);
-    l = l.mid(0, i) + suite;
+    const qsizetype i = l.indexOf(ancienne, l.indexOf(repère));
+    ASSERT_GT(i, 0) << ancienne.toStdString();
+    l[i] = nouvelle;
   };
 }
 Casse ajoute(const QStringList& fin) {
@@ -93,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     Contenu, LeValidateurRefuse,
     testing::Values(
         Cas{"un mot vert dans un mot plus long", "data01.mlk", remplace("matin", "mat"), "would make a hole of matin"},
-        Cas{"un mot vert sans trou", "data01.mlk", après("$jeu29", remplace(QString::fromUtf8("récréation"), "ardoise")),
+        Cas{"un mot vert sans trou", "data01.mlk", remplaceAprès("$Modul1", QString::fromUtf8("récréation"), "ardoise"),
             "the green word ardoise gives no hole"},
         Cas{"un mot vert hors du module", "data01.mlk", remplace("craie", "craies"), "craies is no module word"},
         Cas{"un mot absent du lexique", "data01.mlk", remplace("ardoise,0", "ardoize,0"),
@@ -178,6 +176,26 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"une chaîne rompue", "data01.mlk",
             remplace("La craie crisse sur le tableau noir.", "La craie crisse sur le mur noir."),
             "step 29 (kind 30): sentences 2 and 3 do not share tableau"},
+        // The letter pyramid, confetti, sorting and striped words of module 0.
+        Cas{"un mot de pyramide trop court", "data01.mlk", après("$jeu12", 2, "ou"),
+            "step 12 (kind 23): ou: 2 letters, not 3 to 13 for a pyramid"},
+        Cas{"un masque de confetti trop court", "data01.mlk",
+            remplace("c*******-l****-f*****", "c*******-l****-f****"),
+            "step 9 (kind 24): a mask of 20 cells for a row of 21"},
+        Cas{"un groupe de confetti qui ne remplit pas sa place", "data01.mlk", remplace("am,1", "am,3"),
+            "step 9 (kind 24): the group am does not fill erased cells of the row at 3"},
+        Cas{"un groupe de confetti hors de portée", "data01.mlk", remplace("tre,18", "tre,19"),
+            "step 9 (kind 24): the group tre cannot reach its place 19"},
+        Cas{"un groupe de confetti qui tient ailleurs aussi", "data01.mlk", remplace("ar,3", "a,3"),
+            "step 9 (kind 24): the group a fits at"},
+        Cas{"des confettis sans leur étiquette", "data01.mlk", remplace("CONFETTI", "CONFETI"),
+            "step 9 (kind 24): no label line before its block"},
+        Cas{"une classe de tri hors des listes", "data01.mlk", remplace(QString::fromUtf8("écriture,1"), QString::fromUtf8("écriture,2")),
+            "step 24 (kind 25): class 2, not 0 to 1"},
+        Cas{"un tri en cinq classes", "data01.mlk", après("$jeu24", 1, "5"),
+            "step 24 (kind 25): classes 5, not 2 to 4"},
+        Cas{"une limite d'aide des rayures trop haute", "data01.mlk", après("$jeu14", 7, "12"),
+            "step 14 (kind 26): help limit 12, not 0 to 11"},
         Cas{"un sosie coupé en deux", "data01.mlk", remplace("ardoise,ardoase", "ardoise,ard'oise"),
             "step 26 (kind 31): no label of ard'oise can be clicked in its sentence"},
         Cas{"une devinette dont la réponse manque à la liste", "data01.mlk",
@@ -226,6 +244,38 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"des syllabes sur une troisième rangée", "data01.mlk",
             remplace("son/e/can/", "son/e/can/a/b/c/d/e/f/g/h/i/j/k/l/"),
             "step 15 (kind 29): 25 syllables, more than two rows of 12"}),
+    testing_support::ParamName());
+
+// The phonetic spelling's signs: codes of the table, in a row the
+// instruction holds, under their label.
+INSTANTIATE_TEST_SUITE_P(
+    Phonétique, LeValidateurRefuse,
+    testing::Values(
+        Cas{"un code hors de la table", "data01.mlk", remplace("0FewEei9", "0Few#Eei9"),
+            "step 13 (kind 27): maîtresse: # is no phonetic sign"},
+        Cas{"des signes plus larges que la consigne", "data01.mlk",
+            remplace("0FewEei9", "0tttttttttttttt9"),
+            "step 13 (kind 27): maîtresse: its signs are wider than the instruction"},
+        Cas{"un mot sans signe", "data01.mlk", remplace("0FewEei9", ""), "step 13 (kind 27): maîtresse: no signs"},
+        Cas{"sans son étiquette", "data01.mlk", remplace("PHONETIC", "PHONETIQUE"),
+            "step 13 (kind 27): no label line before its block"}),
+    testing_support::ParamName());
+
+// Kim's game of words: exactly one shown word fits each question, and it is
+// the word asked for.
+INSTANTIATE_TEST_SUITE_P(
+    Kim, LeValidateurRefuse,
+    testing::Values(
+        Cas{"deux mots de la couleur demandée", "data01.mlk", remplace("pupitre,10", "pupitre,14"),
+            "step 10 (kind 28): 2 shown words fit \"Écris le mot qui était jaune.\""},
+        Cas{"la question désigne un autre mot", "data01.mlk",
+            remplace("Écris le mot qui était jaune.", "Écris le mot qui était vert."),
+            "step 10 (kind 28): \"Écris le mot qui était vert.\" names pupitre, not devoir"},
+        Cas{"une couleur que le jeu ne connaît pas", "data01.mlk",
+            remplace("Écris le mot qui était jaune.", "Écris le mot qui était violet."),
+            "step 10 (kind 28): the question \"Écris le mot qui était violet.\" names no style of kind 1"},
+        Cas{"une couleur hors des seize", "data01.mlk", remplace("pupitre,10", "pupitre,16"),
+            "step 10 (kind 28): style value 16, not 0 to 15"}),
     testing_support::ParamName());
 
 TEST(Contenu, LaDécoupeDuTexte) {

@@ -1,6 +1,9 @@
 #include "blocs.h"
 
 #include "grilles.h"
+#include "kim.h"
+#include "memoire.h"
+#include "signesphon.h"
 #include "syllabes.h"
 #include "validateur.h"
 
@@ -24,6 +27,8 @@ QString étiquette(int16_t kind) {
   case 16: return QStringLiteral("CHERCHE MOTS");
   case 20: return QStringLiteral("MOT EXPLOSE");
   case 21: return QStringLiteral("MOT COMMUN");
+  case 24: return QStringLiteral("CONFETTI");
+  case 27: return QStringLiteral("PHONETIC");
   case 30: return QStringLiteral("DE PH EN PH");
   case 31: return QStringLiteral("CORRECTO");
   default: return {};
@@ -511,6 +516,59 @@ std::function<void(Bloc&)> àPart(RègleÀPart règle) {
   };
 }
 
+// The phonetic spelling: module words, each written in signs of the table
+// in a row that the instruction holds.
+void phonétique(Bloc& b) {
+  const int n = b.nombre(1, 30, "phonetic words");
+  for (int i = 0; i < n; ++i) {
+    const QString m = b.mot();
+    const QString codes = b.f().readItem();
+    if (codes.isEmpty())
+      b.faute(m + QStringLiteral(": no signs"));
+    for (const QChar c : codes)
+      if (!signePhonétique(c))
+        b.faute(QStringLiteral("%1: %2 is no phonetic sign").arg(m, c));
+    if (largeurSignes(codes) > kLargeurConsignePhon)
+      b.faute(m + QStringLiteral(": its signs are wider than the instruction"));
+  }
+}
+
+// Kim's game of words: each question of a known display kind, its style
+// values within their range, and exactly one shown word fitting it: the
+// word the pupil must write.
+void kim(Bloc& b) {
+  const int questions = b.nombre(1, 20, "Kim questions");
+  const int mots = b.nombre(1, 8, "words shown");
+  static const std::map<int, std::pair<int, int>> limites = {{1, {0, 15}}, {2, {0, 15}}, {3, {8, 48}},
+                                                             {4, {0, 3}},  {5, {0, 4}},  {6, {0, 0}}};
+  for (int q = 0; q < questions; ++q) {
+    const int type = b.nombre(1, 6, "display kind");
+    const QString question = b.texte();
+    const QString cherché = b.f().readItem();
+    QStringList montrés;
+    QVector<int16_t> valeurs;
+    const auto [min, max] = limites.count(type) ? limites.at(type) : std::pair{0, 0};
+    for (int m = 0; m < mots; ++m) {
+      montrés << b.mot();
+      valeurs << int16_t(b.nombre(min, max, "style value"));
+    }
+    QString pourquoi;
+    const QString désigné = motDésigné(int16_t(type), question, montrés, valeurs, &pourquoi);
+    if (désigné.isEmpty())
+      b.faute(pourquoi);
+    else if (désigné != cherché)
+      b.faute(QStringLiteral("\"%1\" names %2, not %3").arg(question, désigné, cherché));
+  }
+}
+
+// A kind whose rule lives in a file of its own.
+std::function<void(Bloc&)> externe(memoire::Règle règle) {
+  return [règle](Bloc& b) {
+    for (const QString& f : règle(b.f(), b.mots(), b.textes()))
+      b.faute(f);
+  };
+}
+
 const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
   static const std::map<int16_t, std::function<void(Bloc&)>> v = {
       {1, orthographe}, {2, motsAEcrire}, {3, motsAEcrire}, {4, manquantes}, {5, cascade},
@@ -518,7 +576,10 @@ const std::map<int16_t, std::function<void(Bloc&)>>& vérifications() {
       {17, quelle},     {19, difficulté}, {20, explose},   {21, commun},     {22, quellePhrase},
       {30, chaîne},     {31, correcto},
       {13, ziriditt},   {15, chenille},  {16, chercheMots}, {18, généParti},
-      {11, àPart(défautsCoupures)}, {14, àPart(défautsOrdre)}, {29, àPart(défautsSyllabesMélangées)}};
+      {11, àPart(défautsCoupures)}, {14, àPart(défautsOrdre)}, {29, àPart(défautsSyllabesMélangées)},
+      {27, phonétique}, {28, kim},
+      {23, externe(memoire::pyramide)}, {24, externe(memoire::confetti)}, {25, externe(memoire::tri)},
+      {26, externe(memoire::rayures)}};
   return v;
 }
 

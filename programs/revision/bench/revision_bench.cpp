@@ -6,17 +6,22 @@
 // among 30 pupils' 300 sheets; the mental-calculation editor's calculator
 // and its templates; the player's draw of 100 operations from a template,
 // with its memory of the operations shown; the associating editor's checks
-// of a text at the 390 tokens its player takes, and the associating
-// player's layout of the most tokens it shows, with its font step-down.
+// of a text at the 390 tokens its player takes, the associating player's
+// layout of the most tokens it shows, with its font step-down, the
+// replacing player's 251 word labels; the name of the text file of
+// questions on a text, found in a class folder holding 100 text files.
 #include "afficherevision.h"
 #include "associer.h"
 #include "calcul.h"
 #include "editeur.h"
 #include "etat.h"
 #include "fautes.h"
+#include "gestion.h"
 #include "lignes.h"
 #include "operationsgenerees.h"
 #include "reglesassocier.h"
+#include "reglesquestions.h"
+#include "remplacer.h"
 #include "routines.h"
 #include "scores.h"
 #include "travail.h"
@@ -296,5 +301,46 @@ void BM_DisposeMots400(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DisposeMots400)->Unit(benchmark::kMillisecond);
+
+// The replacing player at its largest: 250 words, each a label of its own
+// laid out word by word, the last element's replacement placed in the
+// 251st label.
+void BM_Remplacer251Etiquettes(benchmark::State& state) {
+  QString texte;
+  for (int i = 0; i < 246; ++i)
+    texte += QStringLiteral("mot ");
+  état().LigneExercice = QString::fromUtf8(" 13£Remplacer£Remplace.£") + texte + QString::fromUtf8("(il) dort.£elle£");
+  for (auto _ : state) {
+    état().FicheTravail.clear();
+    revision::Remplacer joueur;
+    joueur.Load();
+    joueur.répond(QStringLiteral("elle"));
+    benchmark::DoNotOptimize(joueur.Fini());
+  }
+}
+BENCHMARK(BM_Remplacer251Etiquettes)->Unit(benchmark::kMillisecond);
+
+// 100 text files in the class, 30 of them named from the first letters of
+// the text: the listing of the folder, then the names tried one letter
+// longer each time until a free one.
+void BM_NomTexteQST100(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString texte = QString::fromUtf8("Le petit chat dort sur le tapis du salon, tout près du feu qui crépite "
+                                          "doucement ce soir.");
+  QStringList pris;
+  while (pris.size() < 30) {
+    const QString nom = NomTexteQST(texte, pris);
+    QFile(dossier.filePath(nom + ".rtx")).open(QIODevice::WriteOnly);
+    pris << nom;
+  }
+  for (int k = 30; k < 100; ++k)
+    QFile(dossier.filePath(QStringLiteral("Autretexte%1.rtx").arg(k))).open(QIODevice::WriteOnly);
+  état().CheminClasse = platform::suitePath(dossier.path());
+  if (NomTexteQST(texte, NomsDeLaClasse(".rtx")).isEmpty())
+    state.SkipWithError("no free name");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(NomTexteQST(texte, NomsDeLaClasse(".rtx")));
+}
+BENCHMARK(BM_NomTexteQST100)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -10,10 +10,14 @@
 #include "lignes.h"
 #include "naturmot.h"
 #include "ordralph.h"
+#include "orthusag.h"
 #include "qtexte.h"
+#include "remplacer.h"
+#include "repqcm.h"
 #include "resultat.h"
 #include "routines.h"
 #include "selectionner.h"
+#include "termine.h"
 
 #include "common/ecrans.h"
 #include "common/records.h"
@@ -102,7 +106,11 @@ bool ensuiteJoueur(int type) {
   case 1: common::ensuiteMontre<OrdrAlph>(); return true;
   case 2: common::ensuiteMontre<GroupMot>(); return true;
   case 3: common::ensuiteMontre<NaturMot>(); return true;
+  case 4: common::ensuiteMontre<Termine>(); return true;
   case 5: common::ensuiteMontre<CalcMent>(); return true;
+  case 6: common::ensuiteMontre<RépQCM>(); return true;
+  case 7: common::ensuiteMontre<OrthUsag>(); return true;
+  case 13: common::ensuiteMontre<Remplacer>(); return true;
   case 14: common::ensuiteMontre<Associer>(); return true;
   case 15: common::ensuiteMontre<Sélectionner>(); return true;
   case 17: common::ensuiteMontre<QTexte>(); return true;

@@ -65,4 +65,11 @@ void MontreEntier(platform::Label& mesure, platform::Label& étiquette, const QS
   étiquette.setCaption(coupé);
 }
 
+qsizetype LongueurDeLigne(const QString& morceau) {
+  for (qsizetype i = morceau.size(); i > 0; --i)
+    if (QStringLiteral(" .,;:?!").contains(morceau[i - 1]))
+      return i;
+  return morceau.size();
+}
+
 } // namespace revision

@@ -11,6 +11,12 @@ namespace revision {
 // least one character). A text that fits is left whole.
 void CoupeÀLaLargeur(platform::Label& étiquette, const QString& texte, double largeur);
 
+// The same cut in a fixed-pitch text, counted in characters: the length of
+// the display line that a piece of at most one line's characters gives, up
+// to and including its last separator (blank . , ; : ? !), or the whole
+// piece when it has none.
+qsizetype LongueurDeLigne(const QString& morceau);
+
 // The text for a label that wraps its lines at its width: every word wider
 // than the label cut so, measured with the auto-sized label `mesure`,
 // which takes the label's font.

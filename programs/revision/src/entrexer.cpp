@@ -73,7 +73,7 @@ const char* const kSujets =
     "Sélections diverses/14/Soustractions/4/Sujet/1/Tableau/15/Terminaisons/3/Tri/10/Usage/6/Verbes/2/";
 
 // The kinds whose panel this editor holds; the others are still to come.
-bool typeDisponible(int type) { return type >= 1 && type <= 15; }
+bool typeDisponible(int type) { return type >= 1 && type <= 17; }
 
 void dit(const QString& texte, int style = platform::vbOKOnly, const QString& titre = {}) {
   MsgBox(texte, style, titre);

@@ -51,6 +51,8 @@ void EntrExer2::dessine() {
   dessineRE();
   dessineAS();
   dessineSE();
+  dessineTA();
+  dessineQST();
   dessineCont();
 }
 
@@ -102,6 +104,8 @@ void EntrExer2::relie() {
   relieRE();
   relieAS();
   relieSE();
+  relieTA();
+  relieQST();
   BordureAuSurvol({&imaRetour, &lblCmdVoirEx});
   BorduresAuSurvol(fraCont, {&lblCmdCont, &lblCmdFin});
   BorduresAuSurvol(fraTypSauvegarde, {&lblCmdSauver});
@@ -176,6 +180,8 @@ void EntrExer2::Form_Load() {
   case 13: prépareRE(); break;
   case 14: prépareAS(); break;
   case 15: prépareSE(); break;
+  case 16: prépareTA(); break;
+  case 17: prépareQST(); break;
   }
   prépareCont();
 }
@@ -186,6 +192,20 @@ void EntrExer2::place(platform::Frame& panneau, const platform::Control& consign
   panneau.Move(lblExplicExer.Left() + lblExplicExer.Width(), 0, 2 * consigne.Left() + consigne.Width(),
                bas.Top() + bas.Height() + 120);
   panneau.setVisible(true);
+}
+
+void EntrExer2::panneauÀConsigne(platform::Frame& panneau, const char* titre, platform::Label& consigne,
+                                 double hauteur) {
+  editeur::panneau(panneau, titre);
+  panneau.setBackColor(RGB(255, 192, 192));
+  editeur::consigne(consigne, 120, 200, 6840, hauteur);
+  platform::setFont(consigne, QStringLiteral("Arial"), 8.25, true);
+}
+
+void EntrExer2::boutonBordé(platform::Label& l, const char* texte, double gauche, double haut) {
+  editeur::bouton(l, texte, gauche, haut);
+  l.setAutoSize(false);
+  l.Move(gauche, haut, l.Width() + 150, l.Height() + 75);
 }
 
 void EntrExer2::stocke(platform::Frame& panneau, platform::Control& consigne, const QString& ligne) {
@@ -214,6 +234,7 @@ void EntrExer2::imaRetour_Click() {
                                         "Voulez-vous effectivement sortir?")))
     return;
   const bool exercices = état().NbExercices > 0;
+  abandonneTexteQST();
   Unload();
   if (exercices)
     passeLaMain(Suite::EntrExer);
@@ -226,6 +247,7 @@ void EntrExer2::lblCmdVoirEx_Click() {
   case 13: désarme(lblConsigneRE); exempleRE(); break;
   case 14: désarme(lblConsigneAS); exempleAS(); break;
   case 15: désarme(lblConsigneSE); exempleSE(); break;
+  case 16: exempleTA(); break;
   default: return;
   }
   lblCommEx.setVisible(true);

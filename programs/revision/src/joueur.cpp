@@ -26,8 +26,9 @@ void versAiguille() { common::ensuiteMontre<Aiguille>(); }
 } // namespace
 
 Joueur::Joueur(const QString& nom, const QString& titre, const QString& nomAppréciation,
-               const QString& titreArrêt)
-    : platform::Form(nom), lblAppréciation(this, nomAppréciation), titreArrêt_(titreArrêt) {
+               const QString& titreArrêt, const QString& nomConsigne)
+    : platform::Form(nom), lblConsigne(this, nomConsigne), lblAppréciation(this, nomAppréciation),
+      titreArrêt_(titreArrêt) {
   setCaption(titre);
   setWindowState(vbMaximized);
   setBorderStyle(0);
@@ -186,6 +187,8 @@ void Joueur::termine(const QString& texteFin) {
 }
 
 void Joueur::montreNon(float durée) {
+  // Over the player's texts, which its form makes after the frame's pictures.
+  imaNon.ZOrder(0);
   imaNon.setVisible(true);
   common::attente(durée);
   imaNon.setVisible(false);

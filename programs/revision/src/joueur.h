@@ -14,11 +14,12 @@ namespace revision {
 class Joueur : public platform::Form {
 public:
   // The form's name, its caption, the name of its feedback label and the
-  // title of its stop question ("Arrêter?" or "Arrêter").
+  // title of its stop question ("Arrêter?" or "Arrêter"); the instruction
+  // label's name where a player names it otherwise.
   Joueur(const QString& nom, const QString& titre, const QString& nomAppréciation,
-         const QString& titreArrêt);
+         const QString& titreArrêt, const QString& nomConsigne = QStringLiteral("lblConsigne"));
 
-  platform::Label lblConsigne{this, "lblConsigne"};
+  platform::Label lblConsigne;
   platform::Label lblScore{this, "lblScore"};
   platform::Image imaStop{this, "imaStop"};
   platform::Image imaNon{this, "imaNon"};

@@ -34,10 +34,6 @@ TEST_F(EntrExerTest, TheKindListAndWhatItsRightClickTells) {
   EXPECT_EQ(é().lblInfoCommentChoisirEx.FontSize(), taille - 6);
   EXPECT_TRUE(é().fraChoixEx.Visible());
   EXPECT_EQ(é().TypeExercice(), 0);
-  // A kind still to come says so and opens nothing.
-  choisit(16);
-  EXPECT_EQ(texts(), QStringList{QString::fromUtf8("Cette partie du logiciel n'est pas encore disponible.")});
-  EXPECT_TRUE(é().fraChoixEx.Visible());
 }
 
 // With more than one class, the first exercise of a new revision asks once

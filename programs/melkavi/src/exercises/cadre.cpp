@@ -118,6 +118,14 @@ bool CadreExercice::litBloc() {
   }
 }
 
+QStringList CadreExercice::litMots(platform::TextFile& bloc, int max) {
+  const int n = bloc.readInteger();
+  QStringList mots;
+  for (int i = 0; n <= max && i < n; ++i)
+    mots << bloc.readItem();
+  return mots;
+}
+
 void CadreExercice::Form_Load() {
   common::AdapteEcran(*this, 1);
   // The picture buttons keep their cells' size on any screen.

@@ -81,6 +81,9 @@ protected:
   virtual void ouiMessage(int16_t) { fermeBoîte(); }
   // After a box closed: the form gives the focus back to its answer box.
   virtual void aprèsFermeture() {}
+  // A count then as many items (the words of a block); empty when the
+  // count is not 1 to `max`.
+  static QStringList litMots(platform::TextFile& bloc, int max);
   // The score's two numbers.
   virtual std::pair<int, int> score() const = 0;
   // Kind 10 reads no block.

@@ -24,5 +24,8 @@ QImage aideLettre() { return cellule(4290, 15, 495, 495); }
 QImage flècheDouble() { return cellule(15, 2520, 375, 375); }
 QImage information() { return cellule(4800, 15, 495, 495); }
 QImage ok() { return cellule(5310, 15, 495, 495); }
+QImage oeil() { return cellule(4290, 525, 375, 375); }
+QImage crayon() { return cellule(4680, 525, 375, 375); }
+QImage stylo() { return cellule(6330, 15, 495, 495); }
 
 } // namespace melkavi::images

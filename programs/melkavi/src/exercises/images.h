@@ -14,5 +14,8 @@ QImage aideLettre();     // gives the next letter of a word to write
 QImage flècheDouble();   // the cascade's arrow between two rows
 QImage information();    // opens a game's explanation
 QImage ok();             // goes on once a word is found
+QImage oeil();           // "Mieux voir" of the striped words
+QImage crayon();         // "Ecrire le mot" of the striped words
+QImage stylo();          // opens the writing of a word
 
 } // namespace melkavi::images

@@ -1,8 +1,13 @@
 #include "table.h"
 
 #include "chutemot.h"
+#include "confetti.h"
 #include "moexplos.h"
 #include "motcroix.h"
+#include "pyramid1.h"
+#include "rayures.h"
+#include "kimmots.h"
+#include "phonetiq.h"
 #include "recapitu.h"
 #include "syllamel.h"
 #include "games/cascade.h"
@@ -16,6 +21,7 @@
 #include "games/mocommun.h"
 #include "games/ordralph.h"
 #include "games/quelleph.h"
+#include "games/trimots.h"
 #include "games/ziriditt.h"
 #include "shell/resultats.h"
 #include "letters/chercdif.h"
@@ -48,6 +54,9 @@ std::map<int16_t, std::function<void()>> formesDuCours() {
       {16, [] { joue<CherchMo>(); }}, {15, [] { joue<Chenille>(); }}, {13, [] { joue<Ziriditt>(); }},
       {18, [] { joue<GénParti>(); }},
       {11, [] { joue<CoupSyll>(); }}, {14, [] { joue<OrdrAlph>(); }}, {29, [] { joue<SyllaMél>(); }},
+      {23, [] { joue<Pyramid1>(); }}, {24, [] { joue<Confetti>(); }},
+      {25, [] { joue<TriMots>(); }}, {26, [] { joue<Rayures>(); }},
+      {27, [] { joue<Phonétiq>(); }}, {28, [] { joue<KimMots>(); }},
   };
 }
 
@@ -56,10 +65,12 @@ const std::map<QString, std::function<CadreExercice::Fin()>>& formesIsolées() {
       {QStringLiteral("CASCADE"), [] { return joue<Cascade>(); }},
       {QStringLiteral("CHERCHE MOTS"), [] { return joue<CherchMo>(); }},
       {QStringLiteral("CHUTE MOTS"), [] { return joue<ChuteMot>(); }},
+      {QStringLiteral("CONFETTI"), [] { return joue<Confetti>(); }},
       {QStringLiteral("CORRECTO"), [] { return joue<Correcto>(); }},
       {QStringLiteral("DE PH EN PH"), [] { return joue<DePhEnPh>(); }},
       {QStringLiteral("MOT COMMUN"), [] { return joue<MoCommun>(); }},
       {QStringLiteral("MOT EXPLOSE"), [] { return joue<MoExplos>(); }},
+      {QStringLiteral("PHONETIC"), [] { return joue<Phonétiq>(); }},
   };
   return formes;
 }
