@@ -14,9 +14,13 @@
 #include "naturmot.h"
 #include "nomrevision.h"
 #include "ordralph.h"
+#include "orthusag.h"
 #include "qtexte.h"
+#include "remplacer.h"
+#include "repqcm.h"
 #include "routines.h"
 #include "selectionner.h"
+#include "termine.h"
 #include "textesqst.h"
 
 #include "paramname.h"
@@ -416,7 +420,11 @@ TEST_P(BibliothequeMathsTest, EveryPlayerBuiltOpensItsLine) {
     case 1: joue<OrdrAlph>(ligne.constData(), type); break;
     case 2: joue<GroupMot>(ligne.constData(), type); break;
     case 3: joue<NaturMot>(ligne.constData(), type); break;
+    case 4: joue<Termine>(ligne.constData(), type); break;
     case 5: joue<CalcMent>(ligne.constData(), type); break;
+    case 6: joue<RépQCM>(ligne.constData(), type); break;
+    case 7: joue<OrthUsag>(ligne.constData(), type); break;
+    case 13: joue<Remplacer>(ligne.constData(), type); break;
     case 14: joue<Associer>(ligne.constData(), type); break;
     case 15: joue<Sélectionner>(ligne.constData(), type); break;
     case 17: joue<QTexte>(ligne.constData(), type); break;
