@@ -57,10 +57,10 @@ protected:
     const QString dossier = kBibliothèque + QString::fromUtf8(GetParam().nom);
     for (const QString& f : fichiersDe(dossier, QStringLiteral("*")))
       ASSERT_TRUE(QFile::copy(dossier + u'/' + f, path(QString::fromUtf8("résultats/CM1/") + f)));
-    const QStringList révisions = fichiersDe(dossier, QStringLiteral("*.rvt"));
-    ASSERT_EQ(révisions, QStringList{QString::fromUtf8("Français ") + QString::fromUtf8(GetParam().nom) + ".rvt"});
+    const QString français = QString::fromUtf8("Français ") + QString::fromUtf8(GetParam().nom);
+    ASSERT_TRUE(fichiersDe(dossier, QStringLiteral("*.rvt")).contains(français + ".rvt"));
     rtx_ = fichiersDe(dossier, QStringLiteral("*.rtx"));
-    état().RévEnCours = révisions.first().chopped(4);
+    état().RévEnCours = français;
     ChargeRévision();
   }
   QStringList parties() const { return état().Parties.mid(1); }

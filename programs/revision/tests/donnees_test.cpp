@@ -3,6 +3,7 @@
 // its items, every group stands where the line says, every chosen word is
 // of the class sought), spelt right, and played with its answers it scores
 // every answer right.
+#include "donnees_fixture.h"
 #include "groupmot.h"
 #include "lignes.h"
 #include "naturmot.h"
@@ -11,8 +12,6 @@
 #include "routines.h"
 
 #include "spelling.h"
-
-#include <algorithm>
 
 namespace revision::test {
 namespace {
@@ -43,13 +42,7 @@ TEST_F(PremiersPasTest, EveryAnswerFollowsFromItsExercise) {
     switch (TypeDeLigne(ligne)) {
     case 1: {
       const LigneExercice1 l = LigneExercice1::lis(ligne);
-      QStringList triés = l.entrées;
-      if (l.numérique())
-        std::sort(triés.begin(), triés.end(),
-                  [](const QString& a, const QString& b) { return nombre(a) < nombre(b); });
-      else
-        std::sort(triés.begin(), triés.end());
-      EXPECT_EQ(l.attendus, triés) << ligne.toStdString();
+      EXPECT_EQ(l.attendus, entréesTriées(l)) << ligne.toStdString();
       break;
     }
     case 2:
@@ -58,16 +51,10 @@ TEST_F(PremiersPasTest, EveryAnswerFollowsFromItsExercise) {
       break;
     case 3: {
       const LigneExercice3 l = LigneExercice3::lis(ligne);
-      QStringList jetons;
-      int16_t n = 0;
-      DécoupePhrAvecPonc(l.phrase, jetons, n);
-      QStringList choisis;
-      for (const int16_t r : l.rangs)
-        choisis << jetons.value(r + 1).trimmed();
       static const QMap<QString, QStringList> kMots{
           {QStringLiteral("adjectifs qualificatifs"), {"grande", "blanche", "joli"}},
           {QString::fromUtf8("verbes conjugués"), {"lit", "dessine."}}};
-      EXPECT_EQ(choisis, kMots.value(l.nature)) << ligne.toStdString();
+      EXPECT_EQ(motsChoisis(l), kMots.value(l.nature)) << ligne.toStdString();
       break;
     }
     default: ADD_FAILURE() << ligne.toStdString();
