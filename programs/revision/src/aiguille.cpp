@@ -10,6 +10,7 @@
 #include "lignes.h"
 #include "naturmot.h"
 #include "ordralph.h"
+#include "pecheauxmots.h"
 #include "qtexte.h"
 #include "resultat.h"
 #include "routines.h"
@@ -103,6 +104,7 @@ bool ensuiteJoueur(int type) {
   case 2: common::ensuiteMontre<GroupMot>(); return true;
   case 3: common::ensuiteMontre<NaturMot>(); return true;
   case 5: common::ensuiteMontre<CalcMent>(); return true;
+  case 10: common::ensuiteMontre<PêcheAuxMots>(); return true;
   case 14: common::ensuiteMontre<Associer>(); return true;
   case 15: common::ensuiteMontre<Sélectionner>(); return true;
   case 17: common::ensuiteMontre<QTexte>(); return true;
