@@ -2,6 +2,7 @@
 
 #include "associer.h"
 #include "calcment.h"
+#include "encadre.h"
 #include "etat.h"
 #include "fiche.h"
 #include "fichierseleve.h"
@@ -104,6 +105,7 @@ bool ensuiteJoueur(int type) {
   case 2: common::ensuiteMontre<GroupMot>(); return true;
   case 3: common::ensuiteMontre<NaturMot>(); return true;
   case 5: common::ensuiteMontre<CalcMent>(); return true;
+  case 8: common::ensuiteMontre<Encadre>(); return true;
   case 10: common::ensuiteMontre<PêcheAuxMots>(); return true;
   case 14: common::ensuiteMontre<Associer>(); return true;
   case 15: common::ensuiteMontre<Sélectionner>(); return true;
