@@ -12,6 +12,7 @@
 #include "naturmot.h"
 #include "ordralph.h"
 #include "pecheauxmots.h"
+#include "qplusrep.h"
 #include "qtexte.h"
 #include "resultat.h"
 #include "routines.h"
@@ -106,6 +107,7 @@ bool ensuiteJoueur(int type) {
   case 3: common::ensuiteMontre<NaturMot>(); return true;
   case 5: common::ensuiteMontre<CalcMent>(); return true;
   case 8: common::ensuiteMontre<Encadre>(); return true;
+  case 9: common::ensuiteMontre<QPlusRép>(); return true;
   case 10: common::ensuiteMontre<PêcheAuxMots>(); return true;
   case 14: common::ensuiteMontre<Associer>(); return true;
   case 15: common::ensuiteMontre<Sélectionner>(); return true;

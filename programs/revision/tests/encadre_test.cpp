@@ -178,14 +178,7 @@ TEST_F(EncadreTest, ALexiconItCannotReadAcceptsTheWord) {
 }
 
 TEST_F(EncadreTest, ALineItCannotPlayIsInvalidData) {
-  for (const char* l : {" 8£Encadrement£ 0£ 3£1£5£", " 8£Encadrement£ 0£ 0£", " 8£Encadrement£"}) {
-    SCOPED_TRACE(l);
-    boxes().clearShown();
-    joue<Encadre>(l, 8);
-    ASSERT_FALSE(boxes().shown().empty());
-    EXPECT_EQ(boxes().last().text, QString::fromUtf8("Les données de cet exercice ne sont pas valides.\n\n"
-                                                     "Impossible de te le présenter."));
-  }
+  refuseLesLignes<Encadre>({" 8£Encadrement£ 0£ 3£1£5£", " 8£Encadrement£ 0£ 0£", " 8£Encadrement£"}, 8);
 }
 
 } // namespace

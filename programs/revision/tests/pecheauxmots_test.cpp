@@ -96,20 +96,13 @@ TEST_F(PêcheAuxMotsTest, TheDisplayModesShowTheFoundAnswerWithItsQuestion) {
 }
 
 TEST_F(PêcheAuxMotsTest, ALineItCannotPlayIsInvalidData) {
-  const char* lignes[] = {
-      " 10£Pêche£ 2£q£r£ 1£i£",                 // no display mode
-      " 10£Pêche£ 3£q£r£ 1£i£ 0£",              // more questions than fields
-      " 10£Pêche£ 0£ 1£i£ 0£",                  // no question
-      " 10£Pêche£ 1£q£r£ 0£ 0£",                // no intruder
-  };
-  for (const char* l : lignes) {
-    SCOPED_TRACE(l);
-    boxes().clearShown();
-    joue<PêcheAuxMots>(l, 10);
-    ASSERT_FALSE(boxes().shown().empty());
-    EXPECT_EQ(boxes().last().text, QString::fromUtf8("Les données de cet exercice ne sont pas valides.\n\n"
-                                                     "Impossible de te le présenter."));
-  }
+  refuseLesLignes<PêcheAuxMots>({
+                                     " 10£Pêche£ 2£q£r£ 1£i£",      // no display mode
+                                     " 10£Pêche£ 3£q£r£ 1£i£ 0£",   // more questions than fields
+                                     " 10£Pêche£ 0£ 1£i£ 0£",       // no question
+                                     " 10£Pêche£ 1£q£r£ 0£ 0£",     // no intruder
+                                 },
+                                 10);
 }
 
 } // namespace
