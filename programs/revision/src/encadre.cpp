@@ -19,7 +19,9 @@ namespace {
 
 using platform::QBColor;
 
-constexpr int kCyanClair = 11, kRougeClair = 12, kMagentaClair = 13, kJauneClair = 14;
+constexpr int kCyanClair = 11, kRougeClair = 12, kMagentaClair = 13;
+// The frame of a text box, above and below its text, in twips.
+constexpr double kCadre = 90;
 
 // Words are ordered by their codes in the files' character set.
 bool avant(const QString& a, const QString& b) { return platform::toCp1252(a) < platform::toCp1252(b); }
@@ -177,7 +179,10 @@ void Encadre::AfficheEncadrement() {
                          (nombres ? QStringLiteral("nombre") : QStringLiteral("mot")) +
                          QStringLiteral(" compris entre :\n\n") + e.minimum + QStringLiteral(" et ") + e.maximum +
                          QStringLiteral(" .\n\nTu valideras ta réponse en pressant ENTREE."));
-  const double h = picBidon.TextHeight(QStringLiteral("A")), w = picBidon.TextWidth(QStringLiteral("A"));
+  // Measured in the boxes' font as the screen scaled it, with room for
+  // their frame.
+  picBidon.setFontSize(txtRép.FontSize());
+  const double h = picBidon.TextHeight(QStringLiteral("A")) + kCadre, w = picBidon.TextWidth(QStringLiteral("A"));
   const int numériques = TypeEncadrement == 0 ? 4 : 0;
   const double n = e.minimum.size() + e.maximum.size() + 18 + numériques;
   txtMin.setLeft(std::floor(Width() - n * w) / 2);

@@ -5,6 +5,7 @@
 #include "encadre.h"
 #include "joueur_fixture.h"
 
+#include "platform/screen.h"
 #include "platform/textcodec.h"
 
 namespace revision::test {
@@ -175,6 +176,18 @@ TEST_F(EncadreTest, ALexiconItCannotReadAcceptsTheWord) {
     EXPECT_EQ(dernière(), kSéparation.chopped(1));
     EXPECT_EQ(compte(), (std::array{1, 1, 0}));
   }
+}
+
+TEST_F(EncadreTest, TheBoxesGrowWithTheFontOfTheScreen) {
+  const auto mesure = [this] {
+    Encadre& j = joueMots();
+    return std::pair{j.txtMin.Height() / j.txtMin.FontSize(), j.txtMin.Width() / j.txtMin.FontSize()};
+  };
+  const auto design = mesure();
+  platform::Screen::set(19200, 15360, 15);
+  const auto grand = mesure();
+  EXPECT_NEAR(grand.first, design.first, design.first * 0.2);
+  EXPECT_NEAR(grand.second, design.second, design.second * 0.2);
 }
 
 TEST_F(EncadreTest, ALineItCannotPlayIsInvalidData) {
