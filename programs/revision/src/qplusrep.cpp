@@ -77,6 +77,8 @@ QPlusRép::QPlusRép()
   lblAppréciation.Move(4200, 3960, 5055, 1815);
   platform::setFont(lblAppréciation, QStringLiteral("Arial"), 12, true);
   imaNon.Move(4560, 2400, 1200, 1200);
+  // Below the lists, which reach the stop picture.
+  lblScore.Move(7200, 6480, 2200, 700);
   policesRéglables({&lstQ, &lstRép, &txtQ, &lblBidon}, kPlancher);
   lstQ.Click = [this] { lstQ_Click(); };
   lstQ.KeyPress = [this](int& k) {

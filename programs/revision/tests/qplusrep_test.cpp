@@ -118,6 +118,8 @@ TEST_F(QPlusRépTest, ManyItemsShrinkTheFontAndALineItCannotPlayIsInvalid) {
     ligne += QByteArray::number(i) + "£" + QByteArray::number(i) + "£";
   QPlusRép& j = joue<QPlusRép>(ligne.constData(), 9);
   EXPECT_LT(j.lstQ.FontSize(), 12);
+  // The score stays in view below the lists.
+  EXPECT_GE(j.lblScore.Top(), j.lstRép.Top() + j.lstRép.Height());
   EXPECT_EQ(j.lstQ.FontSize(), j.lstRép.FontSize());
   refuseLesLignes<QPlusRép>({" 9£ 1£Compte.£ 3£a£b£", " 9£ 1£Compte.£ 0£", " 9£ 1£"}, 9);
 }
