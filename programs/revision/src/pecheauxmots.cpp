@@ -29,7 +29,8 @@ PêcheAuxMots::PêcheAuxMots()
   lblQPAM.setBackColor(platform::RGB(255, 192, 128));
   lblQPAM.setForeColor(QBColor(9));
   lblQPAM.setFont(QStringLiteral("Arial"), 12, true, true);
-  lstPAM.Move(120, 2880, 9135, 3375);
+  // Above the score label.
+  lstPAM.Move(120, 2880, 9135, 3135);
   lstPAM.setSorted(true);
   lstPAM.setColumns(2);
   lstPAM.setForeColor(QBColor(9));

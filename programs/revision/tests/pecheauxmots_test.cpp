@@ -42,6 +42,7 @@ TEST_F(PêcheAuxMotsTest, AWrongClickKeepsTheQuestionARightOneEmptiesItsRow) {
     liste << j.lstPAM.List(i);
   EXPECT_EQ(liste, QStringList({"chaton", "chiot", "chiot", "ours"}));
   EXPECT_EQ(j.lblQPAM.Caption(), "\nLe petit du chat");
+  EXPECT_LE(j.lstPAM.Top() + j.lstPAM.Height(), j.lblScore.Top());   // the score stays in view
 
   clique(j, rang(j, "ours"));      // an intruder
   clique(j, rang(j, "chiot"));     // the answer of another question
