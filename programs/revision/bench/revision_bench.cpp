@@ -9,11 +9,14 @@
 // of a text at the 390 tokens its player takes, the associating player's
 // layout of the most tokens it shows, with its font step-down, the
 // replacing player's 251 word labels; the name of the text file of
-// questions on a text, found in a class folder holding 100 text files.
+// questions on a text, found in a class folder holding 100 text files; the
+// bounds player's look-up of an unknown word in a lexicon part of 4,000
+// words, which reads the part to its end.
 #include "afficherevision.h"
 #include "associer.h"
 #include "calcul.h"
 #include "editeur.h"
+#include "encadre.h"
 #include "etat.h"
 #include "fautes.h"
 #include "gestion.h"
@@ -342,5 +345,37 @@ void BM_NomTexteQST100(benchmark::State& state) {
     benchmark::DoNotOptimize(NomTexteQST(texte, NomsDeLaClasse(".rtx")));
 }
 BENCHMARK(BM_NomTexteQST100)->Unit(benchmark::kMicrosecond);
+
+// A lexicon part of 4,000 headwords in order, and a word it lacks whose
+// riddle is the last entry's: the part is read to its end.
+void BM_ChercheLexique4000(benchmark::State& state) {
+  QTemporaryDir dossier;
+  QString t = QStringLiteral("LEXIQUE1\r\n");
+  const auto mot = [](int k) {
+    QString m = QStringLiteral("c");
+    for (int d = 0; d < 3; ++d, k /= 26)
+      m.insert(1, QChar(u'a' + k % 26));
+    return m;
+  };
+  for (int k = 0; k < 4000; ++k)
+    t += u'$' + mot(k) + QStringLiteral("\r\n 3/\r\n") + QString::fromUtf8("£") + mot(k) +
+         QStringLiteral(" : une définition\r\n#Le mot ") + mot(k) + QStringLiteral(".\r\n");
+  QFile f(dossier.filePath(QStringLiteral("lexique1.mlk")));
+  if (!f.open(QIODevice::WriteOnly) || f.write(platform::toCp1252(t)) < 0) {
+    state.SkipWithError("the lexicon could not be written");
+    return;
+  }
+  f.close();
+  const QString minimum = mot(3997), tapé = mot(3998) + QStringLiteral("x");
+  for (auto _ : state) {
+    const RechercheLexique r = ChercheLexique(tapé, minimum, QStringLiteral("cerise"), dossier.path());
+    if (!r.trouvée) {
+      state.SkipWithError("the riddle was not found");
+      return;
+    }
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_ChercheLexique4000)->Unit(benchmark::kMillisecond);
 
 } // namespace

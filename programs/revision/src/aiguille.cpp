@@ -3,6 +3,7 @@
 #include "associer.h"
 #include "calcment.h"
 #include "clavier.h"
+#include "encadre.h"
 #include "etat.h"
 #include "fiche.h"
 #include "fichierseleve.h"
@@ -12,6 +13,8 @@
 #include "naturmot.h"
 #include "ordralph.h"
 #include "orthusag.h"
+#include "pecheauxmots.h"
+#include "qplusrep.h"
 #include "qtexte.h"
 #include "remplacer.h"
 #include "repqcm.h"
@@ -113,6 +116,9 @@ bool ensuiteJoueur(int type) {
   case 5: common::ensuiteMontre<CalcMent>(); return true;
   case 6: common::ensuiteMontre<RépQCM>(); return true;
   case 7: common::ensuiteMontre<OrthUsag>(); return true;
+  case 8: common::ensuiteMontre<Encadre>(); return true;
+  case 9: common::ensuiteMontre<QPlusRép>(); return true;
+  case 10: common::ensuiteMontre<PêcheAuxMots>(); return true;
   case 11: common::ensuiteMontre<Tri>(); return true;
   case 12: common::ensuiteMontre<Clavier>(); return true;
   case 13: common::ensuiteMontre<Remplacer>(); return true;

@@ -24,14 +24,6 @@ void police(platform::Control& c, double taille = 12) {
   platform::setFont(c, QStringLiteral("Arial"), taille, true);
 }
 
-// The typed answer as the lines read it: its first "," is the point.
-QString avecPoint(QString réponse) {
-  const int virgule = int(réponse.indexOf(u','));
-  if (virgule >= 0)
-    réponse[virgule] = u'.';
-  return réponse;
-}
-
 } // namespace
 
 CalcMent::CalcMent()

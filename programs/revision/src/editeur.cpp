@@ -207,26 +207,6 @@ QStringList RangeNombres(const QStringList& entrées, bool croissant) {
   return r;
 }
 
-QString MotSansAccents(const QString& mot) {
-  QString r;
-  for (const QChar c : mot.toLower()) {
-    const char16_t u = c.unicode();
-    if (u >= 224 && u <= 229)
-      r += u'a';
-    else if (u == 231)
-      r += u'c';
-    else if (u >= 232 && u <= 235)
-      r += u'e';
-    else if (u >= 236 && u <= 239)
-      r += u'i';
-    else if (u >= 244 && u <= 246)
-      r += u'o';
-    else if (u >= 249 && u <= 252)
-      r += u'u';
-    else
-      r += c;
-  }
-  return r;
-}
+QString MotSansAccents(const QString& mot) { return SansAccents(mot.toLower()); }
 
 } // namespace revision

@@ -146,7 +146,8 @@ void Joueur::imaPolMoins_Click() { changePolice(-1); }
 
 void Joueur::changePolice(double pas) {
   for (platform::Control* c : textesRéglables_)
-    if (c->FontSize() + pas >= plancher_)
+    // Text fitted below the floor may still grow.
+    if (pas > 0 || c->FontSize() + pas >= plancher_)
       c->setFontSize(c->FontSize() + pas);
 }
 

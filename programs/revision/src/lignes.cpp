@@ -66,6 +66,13 @@ QStringList lisTextes(Lecteur& l, int n) {
 
 } // namespace
 
+QString avecPoint(QString réponse) {
+  const qsizetype virgule = réponse.indexOf(u',');
+  if (virgule >= 0)
+    réponse[virgule] = u'.';
+  return réponse;
+}
+
 double nombre(const QString& texte) {
   QString lu;
   bool point = false, chiffre = false;

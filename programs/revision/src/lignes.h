@@ -26,6 +26,8 @@ struct LigneInvalide : std::runtime_error {
 // point, the reading stops at the first character that cannot go on with
 // the number; a text without a number reads 0.
 double nombre(const QString& texte);
+// A typed answer as the lines read it: its first "," is the point.
+QString avecPoint(QString réponse);
 // The same, rounded to a whole number with halves to the even one, within
 // the 16-bit range.
 int16_t entier(const QString& texte);

@@ -180,4 +180,27 @@ void ChercheClasses() {
   e.NbClasses = int16_t(e.Classes.size());
 }
 
+QString SansAccents(const QString& mot) {
+  QString r;
+  r.reserve(mot.size());
+  for (const QChar c : mot) {
+    const char16_t u = c.unicode();
+    if (u >= 224 && u <= 229)
+      r += u'a';
+    else if (u == 231)
+      r += u'c';
+    else if (u >= 232 && u <= 235)
+      r += u'e';
+    else if (u >= 236 && u <= 239)
+      r += u'i';
+    else if (u >= 244 && u <= 246)
+      r += u'o';
+    else if (u >= 249 && u <= 252)
+      r += u'u';
+    else
+      r += c;
+  }
+  return r;
+}
+
 } // namespace revision

@@ -55,4 +55,8 @@ QStringList LitLignes(const QString& chemin);
 // Classes and NbClasses: the folders of RacineRésultats, in listing order.
 void ChercheClasses();
 
+// The accents of the small letters folded ("é" to "e", "ç" to "c", ...),
+// as words of the bounds exercises compare; capitals, digits and signs stay.
+QString SansAccents(const QString& mot);
+
 } // namespace revision

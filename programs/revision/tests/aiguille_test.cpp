@@ -263,7 +263,7 @@ TEST_P(TypeInconnuTest, ShowsTheOldVersionBoxAndStaysOnTheAnnouncement) {
   EXPECT_FALSE(common::écranNommé());
 }
 
-INSTANTIATE_TEST_SUITE_P(Aiguille, TypeInconnuTest, testing::Values("18", "0", "x", " 8"),
+INSTANTIATE_TEST_SUITE_P(Aiguille, TypeInconnuTest, testing::Values("18", "0", "x", " 19"),
                          testing_support::ParamName());
 
 TEST_F(AiguilleTest, APlayableKindClosesTheSequencerAndNamesItsPlayer) {

@@ -39,6 +39,19 @@ protected:
     return j;
   }
 
+  // Each line is refused at load with the invalid-data message.
+  template <class T>
+  void refuseLesLignes(std::initializer_list<const char*> lignes, int type) {
+    for (const char* l : lignes) {
+      SCOPED_TRACE(l);
+      boxes().clearShown();
+      joue<T>(l, type);
+      ASSERT_FALSE(boxes().shown().empty());
+      EXPECT_EQ(boxes().last().text, QString::fromUtf8("Les données de cet exercice ne sont pas valides.\n\n"
+                                                       "Impossible de te le présenter."));
+    }
+  }
+
   // The items of the sheet, each without its "£".
   static QStringList pièces() {
     QStringList p = état().FicheTravail.split(L);
