@@ -170,6 +170,7 @@ TEST_F(ChuteDesMots, LeCadreLesRangéesEtUnMotJoué) {
   ASSERT_TRUE(f.litBloc());
   f.Show();
   EXPECT_EQ(f.lblDéf.Caption(), "meuble sur lequel on mange.");
+  EXPECT_FALSE(f.lblLet.Visible());   // no blank cell over the frame's corner before the first fall
   EXPECT_EQ(f.NbLignes, 17);
   const double colonne = f.lblCible(0).Width(), rangée = f.lblLet.Height();
   EXPECT_DOUBLE_EQ(f.fraChute.Width(), 5 * colonne);

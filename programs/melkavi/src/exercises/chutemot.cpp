@@ -113,6 +113,7 @@ void ChuteMot::construit() {
   largeurColonne_ = std::floor(fraDéf.Left() / NbLettres);
   hauteurRangée_ = lblLet.Height();
   lblLet.Move(0, 0, largeurColonne_, hauteurRangée_);
+  lblLet.setVisible(false);   // shown by the fall, as between two words
   fraChute.setTop(0);
   fraChute.setHeight(picRetour.Top());
   fraChute.setWidth(NbLettres * largeurColonne_);
