@@ -5,7 +5,7 @@
 #   bash scripts/fuzz.sh [inputs] [target...]
 #
 # inputs: per target, 20000 by default; -1 runs until stopped. Without a
-# target name every target runs, FUZZ_PARALLEL of them at a time (4 by
+# target name every target runs, FUZZ_PARALLEL of them at a time (8 by
 # default, at most the cores), each into its log in build-fuzz/fuzz/logs/,
 # shown whole when its target fails. What a run finds
 # that is new stays in build-fuzz/fuzz/corpus/<target>, and an input that
@@ -50,7 +50,7 @@ run() {
   fi
 }
 
-parallel=${FUZZ_PARALLEL:-4}
+parallel=${FUZZ_PARALLEL:-8}
 [ "$parallel" -gt "$(nproc)" ] && parallel=$(nproc)
 rm -f "$out"/logs/*.failed
 for target in "${targets[@]}"; do
