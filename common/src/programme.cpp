@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 #include "platform/process.h"
+#include "platform/screen.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 namespace common {
 
 int démarre(int argc, char** argv, const Programme& programme) {
+  platform::Screen::prepareDisplay();
   QApplication app(argc, argv);
   QApplication::setApplicationName(programme.nom);
   const QString dossier = QCoreApplication::applicationDirPath();

@@ -1,5 +1,6 @@
 #include "platform/screen.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -43,5 +44,10 @@ void set(int widthTwips, int heightTwips, int twipsPerPixel) {
 }
 
 void reset() { fixed().reset(); }
+
+void prepareDisplay() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+    qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+}
 
 } // namespace platform::Screen
