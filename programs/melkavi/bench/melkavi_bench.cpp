@@ -1,9 +1,7 @@
 // The spelling course's files at their full size: loading a module of 40
 // words against a lexicon of about 4,200 entries, the search of an isolated
 // exercise's modules through the four module files, and the block of the
-// last step of the largest module file. Then the shipped files themselves:
-// the content validator, which every build runs, and loading the module
-// with the most words of the last module file shipped. And laying out a
+// last step of the largest module file. And laying out a
 // recapitulation text of 1,120 characters with 30 holes. The games'
 // lexicon look-ups: a question of six sentences of which-sentence from the
 // largest lexicon file, an item of the common word with its most sentences
@@ -218,51 +216,6 @@ void BM_MoCommunVingtPhrases(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MoCommunVingtPhrases)->Unit(benchmark::kMillisecond);
-
-const QString kSuite = QStringLiteral(SUITE_DIR);
-
-void BM_ValidateurDesFichiersLivrés(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(validateur::défauts(kSuite));
-}
-BENCHMARK(BM_ValidateurDesFichiersLivrés)->Unit(benchmark::kMillisecond);
-
-// The module of the most words in the last module file shipped.
-int16_t plusGrandModule() {
-  for (int16_t f = 4; f >= 1; --f) {
-    QFile fichier(kSuite + u'/' + common::modules::nomFichier(f));
-    if (!fichier.open(QIODevice::ReadOnly))
-      continue;
-    int16_t meilleur = -1;
-    qsizetype mots = -1;
-    for (const QByteArray& ligne : fichier.readAll().split('\n')) {
-      if (!ligne.startsWith("$Modul"))
-        continue;
-      const int16_t n = int16_t(ligne.mid(6).trimmed().toInt());
-      const auto s = common::modules::litSection(fichier.fileName(), common::modules::enTête(n));
-      if (s && s->MotsModule.size() > mots) {
-        meilleur = n;
-        mots = s->MotsModule.size();
-      }
-    }
-    return meilleur;
-  }
-  return -1;
-}
-
-void BM_ChargeLePlusGrandModuleLivré(benchmark::State& state) {
-  const int16_t n = plusGrandModule();
-  const QString ancien = QDir::currentPath();
-  QDir::setCurrent(kSuite);
-  réinitialiseÉtat();
-  for (auto _ : state) {
-    choisitModule(état(), n);
-    benchmark::DoNotOptimize(Chargement(état()) && Défin_Ph(état()));
-  }
-  QDir::setCurrent(ancien);
-  state.SetLabel(QStringLiteral("module %1").arg(n).toStdString());
-}
-BENCHMARK(BM_ChargeLePlusGrandModuleLivré)->Unit(benchmark::kMillisecond);
 
 // The recapitulation's form built and its text laid out: 1,120 characters
 // (the longest of the third font size), 30 of its words green.

@@ -2,6 +2,8 @@
 // them into the suite folder) against the rules its readers rely on, and
 // the spelling of every text a pupil reads. The blocks' rules come with
 // their exercise forms: each adds its kind to blocsVérifiés().
+#include "shell/etat.h"
+#include "shell/isole.h"
 #include "shell/progression.h"
 
 #include "common/lexique.h"
@@ -53,11 +55,13 @@ void réponsesDansLaListe(platform::TextFile& f, const common::modules::Section&
     const QString premier = indices ? f.readItem() : f.readLine();
     const QString second = f.readLine();
     EXPECT_FALSE(premier.trimmed().isEmpty() || second.trimmed().isEmpty()) << réponses.back().toStdString();
-    if (!indices)
+    if (!indices) {
       EXPECT_TRUE(!second.isEmpty() && second.front().isUpper()) << second.toStdString();
+    }
   }
-  if (indices)
+  if (indices) {
     EXPECT_EQ(QSet<QString>(réponses.begin(), réponses.end()).size(), réponses.size());
+  }
 }
 
 // The caterpillar's run rebuilt from its words: each shared box holds the
@@ -187,35 +191,54 @@ TEST(Contenu, LesÉtapes) {
   }
 }
 
-// Rules of the whole course, once its 130 modules are shipped.
+// The course's last module shipped, as the validator judges the course whole.
+bool coursEntierLivré() {
+  return QFile::exists(livré("data04.mlk")) && lignes("data04.mlk").contains(common::modules::enTête(130));
+}
+
+// Once its 130 modules are shipped, the validator's verdict above holds the
+// rules of the whole course. What it does not see: the exercises the
+// dispatcher plays, step by step, against the item's counts.
 TEST(Contenu, LeCoursEntier) {
-  const auto liste = modules();
-  if (liste.size() < 131)
+  if (!coursEntierLivré())
     GTEST_SKIP() << "the course's modules are not all shipped yet";
   std::map<QString, int> isolés;
-  for (const Module& m : liste)
+  for (const Module& m : modules())
     if (m.n != 0)
       for (int16_t k : m.s.ListeJeux)
         if (kIsolables.count(k))
           ++isolés[kIsolables.at(k)];
   for (const auto& e : items::melkavi::kExercicesIsolés)
     EXPECT_EQ(isolés[QString::fromLatin1(e.code)], e.nbModules) << e.code;
-  for (int n = 1; n <= 4; ++n) {
-    std::set<qsizetype> longueurs;
-    const QStringList l = lignes(common::lexique::nomFichier(n));
-    for (qsizetype i = 1; i < l.size(); i += 4)
-      longueurs.insert(l[i].size() - 1);
-    for (qsizetype longueur = 4; longueur <= 11; ++longueur)
-      EXPECT_TRUE(longueurs.count(longueur)) << "no word of " << longueur << " letters in file " << n;
+}
+
+// Each isolated exercise lists module 0 and then its modules; the flag that
+// finishing the k-th one sets lies in that exercise's run of the item.
+TEST(Contenu, LesExercicesIsolésDuCours) {
+  if (!coursEntierLivré())
+    GTEST_SKIP() << "the course's modules are not all shipped yet";
+  const QString avant = QDir::currentPath();
+  QDir::setCurrent(kSuite);
+  réinitialiseÉtat();
+  Etat& e = état();
+  const QString item = items::melkavi::isoléParDéfaut();
+  const auto& liste = items::melkavi::kExercicesIsolés;
+  for (size_t i = 0; i < std::size(liste); ++i) {
+    QString code = QString::fromLatin1(liste[i].code);
+    SCOPED_TRACE(liste[i].code);
+    ChercheExIsolé(e, code);
+    ASSERT_EQ(e.ModulesExIsolé.size(), liste[i].nbModules + 1);
+    EXPECT_EQ(e.ModulesExIsolé.front(), "$Modul0");
+    const int lettre = items::melkavi::positionIsolé(item, code);
+    const int suivante = i + 1 < std::size(liste) ? int(item.indexOf(QLatin1Char(liste[i + 1].lettre))) + 1
+                                                  : int(item.size()) + 1;
+    for (int k = 1; k <= e.DernierExIsolé(); ++k) {
+      const int position = lettre + k + 3;
+      EXPECT_TRUE(position > lettre + 3 && position < suivante && item[position - 1] == u'0') << k;
+    }
   }
-  const QStringList l1 = lignes("lexique1.mlk"), l2 = lignes("lexique2.mlk"), l3 = lignes("lexique3.mlk"),
-                    l4 = lignes("lexique4.mlk");
-  EXPECT_EQ(l1[l1.size() - 4], "$cyclone");
-  EXPECT_EQ(l2[1], "$daigner");
-  EXPECT_EQ(l2[l2.size() - 4], "$ivresse");
-  EXPECT_EQ(l3[1], "$jadis");
-  EXPECT_EQ(l3[l3.size() - 4], "$pyramide");
-  EXPECT_EQ(l4[1], "$quai");
+  réinitialiseÉtat();
+  QDir::setCurrent(avant);
 }
 
 TEST(Contenu, LOrthographeDeToutCeQuiEstLivré) {

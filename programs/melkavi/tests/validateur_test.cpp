@@ -4,6 +4,12 @@
 #include "paramname.h"
 #include "validateur.h"
 
+#include "common/lexique.h"
+#include "common/modulesmlk.h"
+#include "items/melkavi.h"
+
+#include <QDir>
+
 #include <functional>
 
 namespace melkavi::test {
@@ -51,6 +57,22 @@ Casse remplaceAprès(const QString& repère, const QString& ancienne, const QStr
 Casse ajoute(const QStringList& fin) {
   return [=](QStringList& l) { l << fin; };
 }
+// `ligne` inserted before the first line equal to `repère`.
+Casse insèreAvant(const QString& repère, const QString& ligne) {
+  return [=](QStringList& l) {
+    const qsizetype i = l.indexOf(repère);
+    ASSERT_GE(i, 0) << repère.toStdString();
+    l.insert(i, ligne);
+  };
+}
+// The section of module `n` taken out of its file.
+Casse retireSection(int n) {
+  return [=](QStringList& l) {
+    const qsizetype début = l.indexOf(common::modules::enTête(n)), fin = l.indexOf(common::modules::enTête(n + 1));
+    ASSERT_TRUE(début >= 0 && fin > début) << n;
+    l.remove(début, fin - début);
+  };
+}
 
 // The last line of the first improved text.
 Casse finDuPremierTexte(const QString& nouvelle) {
@@ -68,14 +90,22 @@ struct Cas {
 };
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
 
-const QStringList kLivrés = {"titres.mlk",   "data01.mlk",   "data02.mlk",   "lexique1.mlk", "lexique2.mlk",
-                             "lexique3.mlk", "lexique4.mlk", QString::fromUtf8("txt_améliorés.mlk")};
-
-class LeValidateurRefuse : public MelkaviTest, public testing::WithParamInterface<Cas> {};
+class LeValidateurRefuse : public MelkaviTest, public testing::WithParamInterface<Cas> {
+protected:
+  // The course's files as shipped; its picture sheets, large and never
+  // broken here, linked.
+  void copieLeCours() {
+    const QDir suite(QStringLiteral(SUITE_DIR));
+    for (const QString& nom : suite.entryList({"titres.mlk", "data0?.mlk", "lexique?.mlk", QString::fromUtf8("txt_améliorés.mlk")}, QDir::Files))
+      copieLivré(nom);
+    for (const QString& nom : suite.entryList({"image??.mlk"}, QDir::Files))
+      if (nom != QLatin1String("image01.mlk"))
+        ASSERT_TRUE(QFile::link(suite.filePath(nom), path(nom)));
+  }
+};
 
 TEST_P(LeValidateurRefuse, LeFichierCassé) {
-  for (const QString& nom : kLivrés)
-    copieLivré(nom);
+  copieLeCours();
   ASSERT_EQ(validateur::défauts(dir_.path()), QStringList());
   QStringList l = texte(GetParam().fichier).split(QStringLiteral("\r\n"));
   l.removeLast();
@@ -120,6 +150,22 @@ INSTANTIATE_TEST_SUITE_P(
             "reads as a block's line: $jeu3"},
         Cas{"une ligne de texte lue comme une étiquette", "data01.mlk", remplace("@@@ ", "CASCADE"),
             "reads as a block's line: CASCADE"},
+        Cas{"une section manquante", "data01.mlk", retireSection(5), "module 5: missing"},
+        Cas{"un module de révision hors de la liste", "data01.mlk", après("$Modul15", 1, "1"), "module 15: TypeModule 1"},
+        Cas{"la démonstration sans une étiquette", "data01.mlk", remplace("MOT EXPLOSE", "MOT EXPLOSES"),
+            "module 0: the label MOT EXPLOSE 0 times, not once"},
+        Cas{"une étiquette de trop", "data01.mlk", insèreAvant("$jeu1", "CONFETTI"),
+            "module 0: the label CONFETTI 2 times, not once"},
+        Cas{"une entrée d'un module de révision", "lexique1.mlk", entrée("ardoise", 1, "10/"),
+            "lexique1.mlk ardoise: its module 10 is no ordinary module"},
+        Cas{"une entrée d'un module qui n'a pas le mot", "lexique1.mlk", entrée("ardoise", 1, "2/"),
+            "lexique1.mlk ardoise: module 2 does not hold it"},
+        Cas{"un dessin qui dépasse sa feuille", "data02.mlk", après("$Modul70", 5, "1738"),
+            "module 70: its picture cell at 0, 1738 is not inside image02.mlk (2135 x 1930)"},
+        Cas{"deux modules sur un même dessin", "data01.mlk", après("$Modul2", 4, "0"),
+            "module 2: its picture cell is the one of module 1"},
+        Cas{"une feuille de dessins absente", "data01.mlk", remplaceAprès("$Modul1", "image02.mlk", "image09.mlk"),
+            "module 1: its picture sheet image09.mlk is missing or holds no picture"},
         Cas{"un titre de section différent", "titres.mlk",
             remplace(QString::fromUtf8("La rentrée des classes"), QString::fromUtf8("La rentrée")),
             "module 1: its title differs from line 1 of titres.mlk"},
@@ -276,6 +322,126 @@ INSTANTIATE_TEST_SUITE_P(
             "step 10 (kind 28): the question \"Écris le mot qui était violet.\" names no style of kind 1"},
         Cas{"une couleur hors des seize", "data01.mlk", remplace("pupitre,10", "pupitre,16"),
             "step 10 (kind 28): style value 16, not 0 to 15"}),
+    testing_support::ParamName());
+
+// A whole course as the rules of the whole course read it: 131 modules,
+// the labels of each isolated exercise in the first of the ordinary modules
+// up to its count, 33 words in each ordinary module, the words of every
+// length in every lexicon file, its boundary words and the duel's fallback
+// words among them.
+validateur::Relevé coursEntier() {
+  validateur::Relevé r;
+  std::vector<int> ordinaires;
+  for (int n = 0; n <= 130; ++n) {
+    r.modules[n].fichier = common::modules::numéroFichier(n);
+    if (n != 0 && !validateur::estRévision(n))
+      ordinaires.push_back(n);
+  }
+  for (const auto& e : items::melkavi::kExercicesIsolés) {
+    r.modules[0].étiquettes[e.code] = 1;
+    for (int i = 0; i < e.nbModules; ++i)
+      r.modules[ordinaires[i]].étiquettes[e.code] = 1;
+  }
+  const auto ajoute = [&r](const QString& mot, int module) {
+    const int f = common::lexique::numéroFichier(mot, 0);
+    r.lexique[mot] = {f, module};
+    r.modules[module].mots << mot;
+    r.longueurs[f - 1].insert(mot.size());
+  };
+  // The k-th word: its first letter cycles through the alphabet, its length
+  // through 4 to 11, the rest counts.
+  for (int k = 0; k < 33 * int(ordinaires.size()); ++k) {
+    QString mot(QChar(u'a' + k % 26));
+    for (int reste = k / 26; mot.size() < 4 + (k / 26) % 8; reste /= 26)
+      mot += QChar(u'a' + reste % 26);
+    ajoute(mot, ordinaires[k / 33]);
+  }
+  const QStringList premiers = {"abaisser", "daigner", "jadis", "quai"}, derniers = {"cyclone", "ivresse", "pyramide", "zoo"};
+  for (int f = 0; f < 4; ++f) {
+    r.premiers[f] = premiers[f];
+    r.derniers[f] = derniers[f];
+    ajoute(premiers[f], 1);
+    ajoute(derniers[f], 2);
+  }
+  for (const char* mot : {"aviation", "arrêter", "amour", "âne", "bulle", "balle", "bille", "curieux", "chapeau",
+                          "camion", "donjon", "danger", "déranger", "essayer", "entretien", "exister", "émotion",
+                          "être", "furieux", "farine", "forêt", "garage", "guerre", "grue", "hache", "hors", "hurler",
+                          "ingénieur", "idée", "idiot", "île", "justice", "jeter", "képi", "kilomètre",
+                          "lumière", "lâcher", "lancer", "museau", "marine", "milieu", "noyer", "nettoyer", "nager",
+                          "orage", "otage", "odeur", "ôter", "poule", "plongeur", "paradis", "question",
+                          "quoique", "russe", "rougir", "rêver", "sucre", "sirène", "silence", "tuile", "taureau",
+                          "tonnerre", "usage", "utile", "unité", "voiture", "vendange", "vidange", "wagon", "yeux",
+                          "zèbre"})
+    ajoute(QString::fromUtf8(mot), 3);
+  return r;
+}
+
+using CasseDuCours = std::function<void(validateur::Relevé&)>;
+struct CasDuCours {
+  const char* nom;
+  CasseDuCours casse;
+  QString refus;
+};
+void PrintTo(const CasDuCours& c, std::ostream* os) { *os << c.nom; }
+
+TEST(Contenu, LeCoursEntierFictifEstSain) {
+  EXPECT_EQ(validateur::défautsDuCours(coursEntier()), QStringList());
+}
+
+// Until module 130 comes, what counts over the whole course waits; what
+// holds of each part shipped does not.
+TEST(Contenu, LeCoursEnPartieAttendSesComptes) {
+  validateur::Relevé r = coursEntier();
+  for (int n = 80; n <= 130; ++n)
+    r.modules.erase(n);
+  EXPECT_EQ(validateur::défautsDuCours(r), QStringList());
+  r.modules.erase(42);
+  r.modules[1].étiquettes["CASCADE"] = 2;
+  EXPECT_EQ(validateur::défautsDuCours(r),
+            QStringList({"module 42: missing", "module 1: the label CASCADE 2 times, not once at most"}));
+}
+
+class LeCoursEntierRefuse : public testing::TestWithParam<CasDuCours> {};
+
+TEST_P(LeCoursEntierRefuse, LeCoursCassé) {
+  validateur::Relevé r = coursEntier();
+  GetParam().casse(r);
+  const QStringList fautes = validateur::défautsDuCours(r);
+  EXPECT_TRUE(fautes.contains(GetParam().refus)) << fautes.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contenu, LeCoursEntierRefuse,
+    testing::Values(
+        CasDuCours{"une cascade de trop", [](validateur::Relevé& r) { r.modules[130].étiquettes["CASCADE"] = 1; },
+                   "CASCADE: in 101 modules, not 100"},
+        CasDuCours{"un mot explosé de moins", [](validateur::Relevé& r) { r.modules[1].étiquettes.erase("MOT EXPLOSE"); },
+                   "MOT EXPLOSE: in 26 modules, not 27"},
+        CasDuCours{"une section manquante", [](validateur::Relevé& r) { r.modules.erase(75); }, "module 75: missing"},
+        CasDuCours{"un module après le dernier", [](validateur::Relevé& r) { r.modules[131].fichier = 4; },
+                   "module 131: past the last module of the course, 130"},
+        CasDuCours{"un lexique de 4000 entrées",
+                   [](validateur::Relevé& r) {
+                     while (r.lexique.size() > 4000)
+                       r.lexique.erase(r.lexique.begin());
+                   },
+                   "the lexicon: 4000 entries, not more than 4000"},
+        CasDuCours{"une entrée d'un module de révision", [](validateur::Relevé& r) { r.lexique["zoo"].module = 90; },
+                   "lexique4.mlk zoo: its module 90 is no ordinary module"},
+        CasDuCours{"une entrée d'un module qui n'a pas le mot", [](validateur::Relevé& r) { r.lexique["zoo"].module = 130; },
+                   "lexique4.mlk zoo: module 130 does not hold it"},
+        CasDuCours{"un fichier sans mot de onze lettres", [](validateur::Relevé& r) { r.longueurs[2].erase(11); },
+                   "lexique3.mlk: no headword of 11 letters"},
+        CasDuCours{"un mot après cyclone", [](validateur::Relevé& r) { r.derniers[0] = "cygne"; },
+                   "lexique1.mlk: its last headword is cygne, not cyclone"},
+        CasDuCours{"un mot avant daigner", [](validateur::Relevé& r) { r.premiers[1] = "dague"; },
+                   "lexique2.mlk: its first headword is dague, not daigner"},
+        CasDuCours{"ivresse manquante", [](validateur::Relevé& r) { r.derniers[1] = "ivre"; },
+                   "lexique2.mlk: its last headword is ivre, not ivresse"},
+        CasDuCours{"un mot avant quai", [](validateur::Relevé& r) { r.premiers[3] = "quadrille"; },
+                   "lexique4.mlk: its first headword is quadrille, not quai"},
+        CasDuCours{"un mot de secours absent", [](validateur::Relevé& r) { r.lexique.erase("vidange"); },
+                   "the duel's fallback word vidange: no lexicon word"}),
     testing_support::ParamName());
 
 TEST(Contenu, LaDécoupeDuTexte) {

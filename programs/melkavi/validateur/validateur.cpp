@@ -4,9 +4,12 @@
 
 #include "common/lexique.h"
 #include "common/modulesmlk.h"
+#include "common/motsdesecours.h"
+#include "items/melkavi.h"
 #include "platform/files.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -20,6 +23,9 @@ const QStringList kÉtiquettes = {"CASCADE",   "CHERCHE MOTS", "CONFETTI",   "CO
                                  "MOT COMMUN", "PHONETIC",     "CHUTE MOTS", "MOT EXPLOSE"};
 const QSet<int16_t> kIsolables = {5, 8, 16, 20, 21, 24, 27, 30, 31};
 constexpr int16_t kRécapitulation = 10, kÉcritLeMot = 2;
+constexpr int kDernierModule = 130;
+// A module's picture: a cell of its sheet.
+constexpr int kLargeurDessin = 305, kHauteurDessin = 193;
 
 // The revision builder reads the lexicon files between these headwords.
 struct Bornes {
@@ -48,11 +54,6 @@ qsizetype nombreDeMots(const QString& phrase) {
   return n;
 }
 
-struct EntréeLue {
-  int fichier;
-  int module;
-};
-
 class Validation {
 public:
   explicit Validation(const QString& dossier) : dossier_(dossier) {}
@@ -65,8 +66,12 @@ public:
     for (int16_t f = 1; f <= 4; ++f)
       vérifieFichierDeModules(f);
     vérifieTextesAméliorés();
+    fautes_ << défautsDuCours(relevé_);
     return fautes_;
   }
+
+  Relevé relevé_;
+  QStringList textesDesBlocs_;
 
 private:
   QString chemin(const QString& nom) const { return dossier_ + u'/' + nom; }
@@ -136,9 +141,13 @@ private:
       if (!avant.isEmpty() && !(clé(avant) < clé(mot)))
         faute(où, QStringLiteral("out of order after ") + avant);
       avant = mot;
-      if (!entrées_.emplace(mot, EntréeLue{n, l[i + 1].chopped(1).toInt()}).second)
+      if (!relevé_.lexique.emplace(mot, Relevé::Entrée{n, l[i + 1].chopped(1).toInt()}).second)
         faute(où, QStringLiteral("twice in the lexicon"));
       exemples_.insert(mot, l[i + 3].mid(1));
+      if (relevé_.premiers[n - 1].isEmpty())
+        relevé_.premiers[n - 1] = mot;
+      relevé_.derniers[n - 1] = mot;
+      relevé_.longueurs[n - 1].insert(mot.size());
     }
   }
 
@@ -179,6 +188,10 @@ private:
     if (!l)
       return;
     for (const QString& ligne : *l) {
+      // Every line equal to a code is an entry of the isolated exercise's
+      // list, whatever the line above it.
+      if (kÉtiquettes.contains(ligne) && dernierModule_ >= 0)
+        ++relevé_.modules[dernierModule_].étiquettes[ligne];
       if (!ligne.startsWith(QLatin1String("$Modul")))
         continue;
       const int n = ligne.mid(6).toInt();
@@ -186,6 +199,7 @@ private:
       if (n <= dernierModule_)
         faute(où, QStringLiteral("out of order"));
       dernierModule_ = n;
+      relevé_.modules[n].fichier = f;
       if (common::modules::numéroFichier(n) != f)
         faute(où, QStringLiteral("in the wrong file"));
       const auto s = common::modules::litSection(chemin(nom), ligne);
@@ -196,6 +210,7 @@ private:
       if (modules_.empty() && n != 0)
         faute(où, QStringLiteral("the demonstration module 0 must come first"));
       modules_[n] = s->TitreModule;
+      relevé_.modules[n].mots = s->MotsModule;
       vérifieModule(n, *s, où);
       for (const QString& f : défautsDesBlocs(chemin(nom), ligne, *s, exemples_, textesDesBlocs_))
         faute(où, f);
@@ -222,13 +237,41 @@ private:
     vérifieTrous(s, où);
     if (n == 0)
       return;
-    if (!QRegularExpression("^image\\d\\d\\.mlk$").match(s.DessinModule).hasMatch() || s.DessinModule == "image01.mlk")
-      faute(où, QStringLiteral("no picture sheet of its own: ") + s.DessinModule);
+    vérifieDessin(n, s, où);
     const qsizetype longueur = s.lignesTexte.join(QString()).remove(QStringLiteral("@@@")).simplified().size();
     if (longueur < 400 || longueur > 1100)
       faute(où, QStringLiteral("a text of %1 characters, not 400 to 1100").arg(longueur));
     if (s.MotsVerts.size() < 15 || s.MotsVerts.size() > 30)
       faute(où, QStringLiteral("%1 green words, not 15 to 30").arg(s.MotsVerts.size()));
+  }
+
+  // The presentation shows the cell at XDessin, YDessin of the sheet; a
+  // cell past the sheet's edge shows nothing, one shared shows another
+  // module's picture.
+  void vérifieDessin(int n, const common::modules::Section& s, const QString& où) {
+    if (!QRegularExpression("^image\\d\\d\\.mlk$").match(s.DessinModule).hasMatch() || s.DessinModule == "image01.mlk") {
+      faute(où, QStringLiteral("no picture sheet of its own: ") + s.DessinModule);
+      return;
+    }
+    if (!feuilles_.count(s.DessinModule)) {
+      QImageReader lecteur(chemin(s.DessinModule));
+      lecteur.setDecideFormatFromContent(true);
+      feuilles_[s.DessinModule] = lecteur.size();
+    }
+    const QSize feuille = feuilles_[s.DessinModule];
+    const QRect cellule(s.XDessin, s.YDessin, kLargeurDessin, kHauteurDessin);
+    if (!feuille.isValid())
+      faute(où, QStringLiteral("its picture sheet %1 is missing or holds no picture").arg(s.DessinModule));
+    else if (!QRect(QPoint(), feuille).contains(cellule))
+      faute(où, QStringLiteral("its picture cell at %1, %2 is not inside %3 (%4 x %5)")
+                    .arg(s.XDessin)
+                    .arg(s.YDessin)
+                    .arg(s.DessinModule)
+                    .arg(feuille.width())
+                    .arg(feuille.height()));
+    const auto [autre, nouvelle] = dessins_.emplace(s.DessinModule + QStringLiteral(" %1 %2").arg(s.XDessin).arg(s.YDessin), n);
+    if (!nouvelle)
+      faute(où, QStringLiteral("its picture cell is the one of module %1").arg(autre->second));
   }
 
   void vérifieMots(int n, const common::modules::Section& s, const QString& où) {
@@ -237,9 +280,9 @@ private:
     if (QSet<QString>(s.MotsModule.begin(), s.MotsModule.end()).size() != s.MotsModule.size())
       faute(où, QStringLiteral("a word twice"));
     for (const QString& mot : s.MotsModule) {
-      const auto e = entrées_.find(mot);
+      const auto e = relevé_.lexique.find(mot);
       const int voulu = common::lexique::numéroFichier(mot, 0);
-      if (e == entrées_.end() || e->second.fichier != voulu) {
+      if (e == relevé_.lexique.end() || e->second.fichier != voulu) {
         faute(où, mot + QStringLiteral(" is not in its lexicon file ") + common::lexique::nomFichier(voulu));
         continue;
       }
@@ -328,14 +371,10 @@ private:
   QString dossier_;
   QStringList titres_;
   QStringList fautes_;
-  std::map<QString, EntréeLue> entrées_;
   QHash<QString, QString> exemples_;   // each word's example sentence
   std::map<int, QString> modules_;   // the titles of the sections read
-
-public:
-  QStringList textesDesBlocs_;
-
-private:
+  std::map<QString, QSize> feuilles_;   // the picture sheets' sizes
+  std::map<QString, int> dessins_;      // the module of each picture cell
   int dernierModule_ = -1;
 };
 
@@ -372,6 +411,80 @@ QString motDuJeton(const QString& jeton) {
   if (!mot.isEmpty() && QStringLiteral(",.;?!-").contains(mot.back()))
     mot.chop(1);
   return mot;
+}
+
+QStringList défautsDuCours(const Relevé& r) {
+  QStringList fautes;
+  const auto faute = [&fautes](const QString& où, const QString& quoi) { fautes << où + QStringLiteral(": ") + quoi; };
+  const auto module = [](int n) { return QStringLiteral("module %1").arg(n); };
+  const int dernier = r.modules.empty() ? -1 : r.modules.rbegin()->first;
+  for (int n = 0; n <= std::min(dernier, kDernierModule); ++n)
+    if (!r.modules.count(n))
+      faute(module(n), QStringLiteral("missing"));
+  for (auto m = r.modules.upper_bound(kDernierModule); m != r.modules.end(); ++m)
+    faute(module(m->first), QStringLiteral("past the last module of the course, 130"));
+  // Module 0 is entry 0 of each isolated exercise's list, never offered:
+  // without one of its labels, every entry of that list would shift.
+  for (const auto& [n, m] : r.modules)
+    for (const QString& code : kÉtiquettes) {
+      const auto fois = m.étiquettes.find(code);
+      const int nombre = fois == m.étiquettes.end() ? 0 : fois->second;
+      if (n == 0 ? nombre != 1 : nombre > 1)
+        faute(module(n), QStringLiteral("the label %1 %2 times, not %3").arg(code).arg(nombre).arg(n == 0 ? "once" : "once at most"));
+    }
+  for (const auto& [mot, e] : r.lexique) {
+    const QString où = common::lexique::nomFichier(e.fichier) + u' ' + mot;
+    const auto m = r.modules.find(e.module);
+    if (e.module < 1 || e.module > kDernierModule || estRévision(e.module))
+      faute(où, QStringLiteral("its module %1 is no ordinary module").arg(e.module));
+    else if (m != r.modules.end() && !m->second.mots.contains(mot))
+      faute(où, QStringLiteral("module %1 does not hold it").arg(e.module));
+  }
+  // The duels draw a word of each length in each file.
+  for (int f = 0; f < 4; ++f)
+    for (qsizetype longueur = 4; longueur <= 11; ++longueur)
+      if (!r.longueurs[f].count(longueur))
+        faute(common::lexique::nomFichier(f + 1), QStringLiteral("no headword of %1 letters").arg(longueur));
+  if (!r.modules.count(kDernierModule))
+    return fautes;
+
+  // The flags of MELKAVIISOL: one per module of each exercise.
+  std::map<QString, int> modulesDe;
+  for (const auto& [n, m] : r.modules)
+    for (const auto& [code, fois] : m.étiquettes)
+      modulesDe[code] += n != 0;
+  for (const auto& e : items::melkavi::kExercicesIsolés) {
+    const QString code = QString::fromLatin1(e.code);
+    if (modulesDe[code] != e.nbModules)
+      faute(code, QStringLiteral("in %1 modules, not %2").arg(modulesDe[code]).arg(e.nbModules));
+  }
+  if (r.lexique.size() <= 4000)
+    faute(QStringLiteral("the lexicon"), QStringLiteral("%1 entries, not more than 4000").arg(r.lexique.size()));
+  for (int f = 0; f < 4; ++f) {
+    const QString nom = common::lexique::nomFichier(f + 1);
+    if (f > 0 && r.premiers[f] != kBornes[f].première)
+      faute(nom, QStringLiteral("its first headword is %1, not %2").arg(r.premiers[f], kBornes[f].première));
+    if (f < 3 && r.derniers[f] != kBornes[f].dernière)
+      faute(nom, QStringLiteral("its last headword is %1, not %2").arg(r.derniers[f], kBornes[f].dernière));
+  }
+  QSet<QString> secours;
+  for (const auto& s : common::lexique::kMotsDeSecours)
+    for (const char* mot : s.mots)
+      secours.insert(QString::fromUtf8(mot));
+  QStringList absents;
+  for (const QString& mot : secours)
+    if (!r.lexique.count(mot))
+      absents << mot;
+  absents.sort();
+  for (const QString& mot : absents)
+    faute(QStringLiteral("the duel's fallback word ") + mot, QStringLiteral("no lexicon word"));
+  return fautes;
+}
+
+Relevé relève(const QString& dossier) {
+  Validation v(dossier);
+  v.faits();
+  return v.relevé_;
 }
 
 QStringList défauts(const QString& dossier) { return Validation(dossier).faits(); }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <set>
+
 namespace melkavi::validateur {
 
 // The modules that revise the modules of their group (their words, no text).
@@ -29,6 +32,32 @@ QStringList découpePh(const QString& texte, Découpe façon = Découpe::Récapi
 // its blanks and one ending ",", ".", ";", "?", "!" or "-" dropped (an
 // apostrophe, a colon stay).
 QString motDuJeton(const QString& jeton);
+
+// What the rules of the whole course read of its files.
+struct Relevé {
+  struct Module {
+    int16_t fichier = 0;                   // the module file that holds its section
+    QStringList mots;                      // its words
+    std::map<QString, int> étiquettes;     // its isolated exercises' label lines, by code
+  };
+  struct Entrée {
+    int fichier = 0;   // 1 to 4
+    int module = 0;    // where the word is studied
+  };
+  std::map<int, Module> modules;
+  std::map<QString, Entrée> lexique;
+  QString premiers[4], derniers[4];    // each lexicon file's first and last headwords
+  std::set<qsizetype> longueurs[4];    // the lengths of each file's headwords
+};
+
+// The faults of the course as a whole, one line each. The rules that count
+// over every module (the isolated exercises' modules, the lexicon's size,
+// its boundary words, the duel's fallback words) wait until the last
+// module, 130, is shipped: the course ships a part at a time, and each part
+// is checked by the other rules as it comes.
+QStringList défautsDuCours(const Relevé& relevé);
+// What the rules of the whole course read of the files of `dossier`.
+Relevé relève(const QString& dossier);
 
 // Every fault of the files of `dossier`, one line each ("module 12: ..."),
 // empty when they are sound. The blocks of the letter and word forms are
