@@ -99,8 +99,9 @@ protected:
     for (const QString& nom : suite.entryList({"titres.mlk", "data0?.mlk", "lexique?.mlk", QString::fromUtf8("txt_améliorés.mlk")}, QDir::Files))
       copieLivré(nom);
     for (const QString& nom : suite.entryList({"image??.mlk"}, QDir::Files))
-      if (nom != QLatin1String("image01.mlk"))
+      if (nom != QLatin1String("image01.mlk")) {
         ASSERT_TRUE(QFile::link(suite.filePath(nom), path(nom)));
+      }
   }
 };
 
@@ -151,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"une ligne de texte lue comme une étiquette", "data01.mlk", remplace("@@@ ", "CASCADE"),
             "reads as a block's line: CASCADE"},
         Cas{"une section manquante", "data01.mlk", retireSection(5), "module 5: missing"},
+        Cas{"un module dans le mauvais fichier", "data01.mlk", remplace("$Modul50", "$Modul51"),
+            "module 51: in the wrong file"},
+        Cas{"un module hors de son rang", "data01.mlk", remplace("$Modul6", "$Modul4"), "module 4: out of order"},
         Cas{"un module de révision hors de la liste", "data01.mlk", après("$Modul15", 1, "1"), "module 15: TypeModule 1"},
         Cas{"la démonstration sans une étiquette", "data01.mlk", remplace("MOT EXPLOSE", "MOT EXPLOSES"),
             "module 0: the label MOT EXPLOSE 0 times, not once"},
