@@ -96,7 +96,8 @@ protected:
   // broken here, linked.
   void copieLeCours() {
     const QDir suite(QStringLiteral(SUITE_DIR));
-    for (const QString& nom : suite.entryList({"titres.mlk", "data0?.mlk", "lexique?.mlk", QString::fromUtf8("txt_améliorés.mlk")}, QDir::Files))
+    const QStringList fichiers = {"titres.mlk", "data0?.mlk", "lexique?.mlk", QString::fromUtf8("txt_améliorés.mlk")};
+    for (const QString& nom : suite.entryList(fichiers, QDir::Files))
       copieLivré(nom);
     for (const QString& nom : suite.entryList({"image??.mlk"}, QDir::Files))
       if (nom != QLatin1String("image01.mlk")) {
@@ -360,7 +361,8 @@ validateur::Relevé coursEntier() {
       mot += QChar(u'a' + reste % 26);
     ajoute(mot, ordinaires[k / 33]);
   }
-  const QStringList premiers = {"abaisser", "daigner", "jadis", "quai"}, derniers = {"cyclone", "ivresse", "pyramide", "zoo"};
+  const QStringList premiers = {"abaisser", "daigner", "jadis", "quai"};
+  const QStringList derniers = {"cyclone", "ivresse", "pyramide", "zoo"};
   for (int f = 0; f < 4; ++f) {
     r.premiers[f] = premiers[f];
     r.derniers[f] = derniers[f];
@@ -432,7 +434,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "the lexicon: 4000 entries, not more than 4000"},
         CasDuCours{"une entrée d'un module de révision", [](validateur::Relevé& r) { r.lexique["zoo"].module = 90; },
                    "lexique4.mlk zoo: its module 90 is no ordinary module"},
-        CasDuCours{"une entrée d'un module qui n'a pas le mot", [](validateur::Relevé& r) { r.lexique["zoo"].module = 130; },
+        CasDuCours{"une entrée d'un module qui n'a pas le mot",
+                   [](validateur::Relevé& r) { r.lexique["zoo"].module = 130; },
                    "lexique4.mlk zoo: module 130 does not hold it"},
         CasDuCours{"un fichier sans mot de onze lettres", [](validateur::Relevé& r) { r.longueurs[2].erase(11); },
                    "lexique3.mlk: no headword of 11 letters"},

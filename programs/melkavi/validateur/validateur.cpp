@@ -269,7 +269,8 @@ private:
                     .arg(s.DessinModule)
                     .arg(feuille.width())
                     .arg(feuille.height()));
-    const auto [autre, nouvelle] = dessins_.emplace(s.DessinModule + QStringLiteral(" %1 %2").arg(s.XDessin).arg(s.YDessin), n);
+    const QString place = s.DessinModule + QStringLiteral(" %1 %2").arg(s.XDessin).arg(s.YDessin);
+    const auto [autre, nouvelle] = dessins_.emplace(place, n);
     if (!nouvelle)
       faute(où, QStringLiteral("its picture cell is the one of module %1").arg(autre->second));
   }
@@ -430,7 +431,10 @@ QStringList défautsDuCours(const Relevé& r) {
       const auto fois = m.étiquettes.find(code);
       const int nombre = fois == m.étiquettes.end() ? 0 : fois->second;
       if (n == 0 ? nombre != 1 : nombre > 1)
-        faute(module(n), QStringLiteral("the label %1 %2 times, not %3").arg(code).arg(nombre).arg(n == 0 ? "once" : "once at most"));
+        faute(module(n), QStringLiteral("the label %1 %2 times, not %3")
+                             .arg(code)
+                             .arg(nombre)
+                             .arg(n == 0 ? "once" : "once at most"));
     }
   for (const auto& [mot, e] : r.lexique) {
     const QString où = common::lexique::nomFichier(e.fichier) + u' ' + mot;
