@@ -218,6 +218,13 @@ TEST(Contenu, LeCoursEntier) {
   EXPECT_EQ(l4[1], "$quai");
 }
 
+// The names the texts of the last modules cite, and a plumber's word the
+// dictionary lacks.
+const QStringList kNomsEtMotsRares = {
+    "Amundsen", "Arachné", "Argo",   "Armstrong", "Blériot", "Chiron",   "Fleming",  "Gagarine", "Komodo",
+    "Laennec",  "Lerne",   "Marconi", "Nemo",     "Pesquet", "Renart",   "Wei",      "West",     "d'Apollo",
+    "Zamenhof", "mousseur"};
+
 TEST(Contenu, LOrthographeDeToutCeQuiEstLivré) {
   if (!testing_support::frenchSpellingAvailable())
     GTEST_SKIP() << "hunspell and its French dictionary are not installed";
@@ -232,7 +239,7 @@ TEST(Contenu, LOrthographeDeToutCeQuiEstLivré) {
   const QStringList desBlocs = validateur::textesDesBlocs(QStringLiteral(SUITE_DIR));
   EXPECT_FALSE(desBlocs.isEmpty());   // the difficulties and the last letters' hints
   textes << desBlocs;
-  EXPECT_EQ(testing_support::misspeltFrenchWords(textes), QStringList());
+  EXPECT_EQ(testing_support::misspeltFrenchWords(textes, kNomsEtMotsRares), QStringList());
 }
 
 } // namespace

@@ -68,8 +68,9 @@ struct Cas {
 };
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
 
-const QStringList kLivrés = {"titres.mlk",   "data01.mlk",   "data02.mlk",   "lexique1.mlk", "lexique2.mlk",
-                             "lexique3.mlk", "lexique4.mlk", QString::fromUtf8("txt_améliorés.mlk")};
+const QStringList kLivrés = {"titres.mlk",   "data01.mlk",   "data02.mlk",   "data03.mlk",
+                             "data04.mlk",   "lexique1.mlk", "lexique2.mlk", "lexique3.mlk",
+                             "lexique4.mlk", QString::fromUtf8("txt_améliorés.mlk")};
 
 class LeValidateurRefuse : public MelkaviTest, public testing::WithParamInterface<Cas> {};
 
