@@ -9,12 +9,9 @@
 #include "shell/isole.h"
 #include "validateur.h"
 
-#include "common/modulesmlk.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -52,25 +49,14 @@ void BM_ChercheExIsoléDuCoursLivré(benchmark::State& state) {
 }
 BENCHMARK(BM_ChercheExIsoléDuCoursLivré)->Unit(benchmark::kMillisecond);
 
-// Module 130, or the last module shipped while the course is not whole.
-int16_t dernierModuleLivré() {
-  for (int16_t n = 130; n > 0; --n) {
-    const QString fichier = kSuite + u'/' + common::modules::nomFichier(common::modules::numéroFichier(n));
-    if (QFile::exists(fichier) && common::modules::litSection(fichier, common::modules::enTête(n)))
-      return n;
-  }
-  return 0;
-}
-
-void BM_ChargeLeDernierModule(benchmark::State& state) {
+void BM_ChargeLeModule130(benchmark::State& state) {
   const DansLeCours cours;
-  const int16_t n = dernierModuleLivré();
   for (auto _ : state) {
-    choisitModule(état(), n);
-    benchmark::DoNotOptimize(Chargement(état()) && Défin_Ph(état()));
+    choisitModule(état(), 130);
+    if (!Chargement(état()) || !Défin_Ph(état()))
+      state.SkipWithError("module 130 does not load");
   }
-  state.SetLabel(QStringLiteral("module %1").arg(n).toStdString());
 }
-BENCHMARK(BM_ChargeLeDernierModule)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargeLeModule130)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -282,6 +282,12 @@ def bloc_explose(s, rng):
     return [str(len(mots))] + mots + ['2' if s.number <= 30 else '1.5']
 
 
+def largeur_croix(lignes):
+    """The grid's columns: the vertical word stands right of the longest start."""
+    colonne = max(p for _, _, p in lignes)
+    return max(max(colonne - p + len(w) for _, w, p in lignes), colonne + 1)
+
+
 def bloc_croix(s, rng):
     """One vertical word given in full; a missing word across each of its rows
     that it crosses at its own letter (never the missing word's first)."""
@@ -299,17 +305,15 @@ def bloc_croix(s, rng):
                 w, p = choix[0]
                 pris.add(w)
                 lignes.append((r, w, p))
-        if len(lignes) >= 3 and (meilleur is None or len(lignes) > len(meilleur[1])):
+        if len(lignes) >= 3 and largeur_croix(lignes[:5]) <= 15 and (meilleur is None or len(lignes) > len(meilleur[1])):
             meilleur = (v, lignes[:5])
         if meilleur and len(meilleur[1]) >= 4:
             break
     if meilleur is None:
         sys.exit('module %d: no crossword found' % s.number)
     v, lignes = meilleur
-    gauche = max(p for _, _, p in lignes)
-    colonne = gauche
-    largeur = max(colonne - p + len(w) for _, w, p in lignes)
-    largeur = max(largeur, colonne + 1)
+    colonne = max(p for _, _, p in lignes)
+    largeur = largeur_croix(lignes)
     grille = [['.'] * largeur for _ in v]
     for r, lettre in enumerate(v):
         grille[r][colonne] = lettre
@@ -438,6 +442,37 @@ def lit_indices():
     return table('melkavi_indices.txt')
 
 
+def bloc(s, kind, rng, exemples, définitions, masques, indices):
+    """The lines of one block, its label and "$jeu" line apart."""
+    if kind in jeux.KINDS:
+        return jeux.bloc(s, kind, exemples)
+    if kind in syllabes.KINDS:
+        return syllabes.bloc(s, kind, définitions)
+    if kind in mémoire.KINDS:
+        return mémoire.bloc(s, kind)
+    if kind in phonetiq.KINDS:
+        return phonetiq.bloc(s, kind)
+    if kind == 8:
+        return bloc_chute(s, rng)
+    if kind == 20:
+        return bloc_explose(s, rng)
+    if kind == 9:
+        return bloc_croix(s, rng)
+    if kind == 6:
+        return bloc_couleurs(s, rng)
+    if kind == 4:
+        return bloc_manquantes(s, rng, masques)
+    if kind == 12:
+        return bloc_muettes(s, rng, masques)
+    if kind == 7:
+        return bloc_dernière(s, rng, indices, masques)
+    if kind == 17:
+        return bloc_quelle(s, rng)
+    if kind == 19:
+        return bloc_difficulté(s, rng, masques)
+    return bloc_orthographe(s, rng, masques)
+
+
 def main():
     fichiers = [os.path.join(DATA, 'data%02d.mlk' % n) for n in (1, 2, 3, 4)]
     fichiers = [f for f in fichiers if os.path.exists(f)]
@@ -448,6 +483,7 @@ def main():
     indices = lit_indices()
     définitions = {}
     exemples = jeux.lexique(définitions)
+    échecs = []
     for f, sections in toutes.items():
         with open(f, encoding='utf-8') as fh:
             lignes = fh.read().split('\n')
@@ -458,39 +494,18 @@ def main():
             for étape, kind in enumerate(s.steps, 1):
                 if kind not in KINDS:
                     continue
-                if kind in jeux.KINDS:
-                    corps = jeux.bloc(s, kind, exemples)
-                elif kind in syllabes.KINDS:
-                    corps = syllabes.bloc(s, kind, définitions)
-                elif kind in mémoire.KINDS:
-                    corps = mémoire.bloc(s, kind)
-                elif kind in phonetiq.KINDS:
-                    corps = phonetiq.bloc(s, kind)
-                elif kind == 8:
-                    corps = bloc_chute(s, rng)
-                elif kind == 20:
-                    corps = bloc_explose(s, rng)
-                elif kind == 9:
-                    corps = bloc_croix(s, rng)
-                elif kind == 6:
-                    corps = bloc_couleurs(s, rng)
-                elif kind == 4:
-                    corps = bloc_manquantes(s, rng, masques)
-                elif kind == 12:
-                    corps = bloc_muettes(s, rng, masques)
-                elif kind == 7:
-                    corps = bloc_dernière(s, rng, indices, masques)
-                elif kind == 17:
-                    corps = bloc_quelle(s, rng)
-                elif kind == 19:
-                    corps = bloc_difficulté(s, rng, masques)
-                else:
-                    corps = bloc_orthographe(s, rng, masques)
+                try:
+                    corps = bloc(s, kind, rng, exemples, définitions, masques, indices)
+                except SystemExit as e:
+                    échecs.append('module %d, kind %d: %s' % (s.number, kind, e))
+                    continue
                 étiquette = [LABELS[kind]] if kind in LABELS else []
                 s.blocks[étape] = étiquette + ['$jeu%d' % étape] + corps
             sortie += s.lines()
         with open(f, 'w', encoding='utf-8') as fh:
             fh.write('\n'.join(sortie) + '\n')
+    if échecs:
+        sys.exit('\n'.join(échecs))
 
 
 if __name__ == '__main__':

@@ -18,6 +18,7 @@ sentences each sharing with the next a module word of a known class.
 """
 import os
 import random
+import re
 from melkavi_tables import table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -27,6 +28,10 @@ LABELS = {5: 'CASCADE', 16: 'CHERCHE MOTS', 21: 'MOT COMMUN', 30: 'DE PH EN PH',
 MOTS_A_ECRIRE = 5
 COLONNES_MAX = 12
 LIGNES = (5, 4, 3)
+
+
+# The module where each lexicon word is studied, as lexique() read it.
+ÉTUDIÉ = {}
 
 
 def lexique(définitions=None):
@@ -39,6 +44,7 @@ def lexique(définitions=None):
         for i in range(1, len(lignes) - 3, 4):
             if lignes[i].startswith('$'):
                 exemples[lignes[i][1:]] = lignes[i + 3][1:]
+                ÉTUDIÉ[lignes[i][1:]] = int(lignes[i + 1].rstrip('/'))
                 if définitions is not None:
                     définitions[lignes[i][1:]] = lignes[i + 2].partition(':')[2].strip()
     return exemples
@@ -196,6 +202,8 @@ def natures():
 def bloc_commun(s, rng, exemples, classes):
     possibles = [w for w in s.words if w.isalpha() and w == w.lower() and len(w) >= 3 and w in classes
                  and len(phrases_avec(w, exemples)) >= 2]
+    if not possibles:
+        raise SystemExit('module %d: no word of its class in two sentences' % s.number)
     items = rng.sample(possibles, min(ITEMS_COMMUNS, len(possibles)))
     corps = []
     for w in items:
@@ -221,9 +229,10 @@ DÉLAI = 15000
 
 
 def tient(phrase, mot):
-    """The sentence holds the word, maybe agreed or with a capital."""
+    """The sentence holds the word, maybe agreed or with a capital, where a
+    click finds it: a word before " :" makes one label with the colon."""
     formes = {mot + a for a in ACCORDS}
-    return any(minuscules_az(m) in formes for m in mots_de(phrase))
+    return any(minuscules_az(m) in formes for m in mots_de(re.sub(r'(\S) :', r'\1§', phrase)))
 
 
 def bloc_quelle(s, rng, exemples, définitions):
@@ -283,6 +292,8 @@ def bloc_chaîne(s, rng, exemples, classes):
         trouvé = chaîne_de_phrases(s, rng, exemples, classes, longueur)
         if trouvé:
             break
+    else:
+        raise SystemExit('module %d: no chain of sentences' % s.number)
     phrases, partagés = trouvé
     lignes = [str(len(phrases))]
     for i, p in enumerate(phrases + [phrases[-1]]):
@@ -391,8 +402,16 @@ def bloc_généraux(s):
     return lignes
 
 
+def de_son_niveau(s, exemples):
+    """The sentences a module's games may show: those of words studied no later
+    than the module, so that no pupil meets words of a later class; the first
+    seventy modules, written together, share theirs."""
+    return {w: p for w, p in exemples.items() if ÉTUDIÉ.get(w, 0) <= max(s.number, 70)}
+
+
 def bloc(s, kind, exemples):
     rng = random.Random(s.number * 100 + kind)
+    exemples = de_son_niveau(s, exemples)
     if kind in (2, 3):
         return bloc_mots(s, rng, exemples)
     if kind == 31:
@@ -411,6 +430,6 @@ def bloc(s, kind, exemples):
         return bloc_généraux(s)
     if kind == 22:
         définitions = {}
-        return bloc_quelle(s, rng, lexique(définitions), définitions)
+        return bloc_quelle(s, rng, de_son_niveau(s, lexique(définitions)), définitions)
     return bloc_cascade(s, rng)
 

@@ -191,17 +191,10 @@ TEST(Contenu, LesÉtapes) {
   }
 }
 
-// The course's last module shipped, as the validator judges the course whole.
-bool coursEntierLivré() {
-  return QFile::exists(livré("data04.mlk")) && lignes("data04.mlk").contains(common::modules::enTête(130));
-}
-
-// Once its 130 modules are shipped, the validator's verdict above holds the
-// rules of the whole course. What it does not see: the exercises the
-// dispatcher plays, step by step, against the item's counts.
+// The validator's verdict above holds the rules of the whole course. What
+// it does not see: the exercises the dispatcher plays, step by step,
+// against the item's counts.
 TEST(Contenu, LeCoursEntier) {
-  if (!coursEntierLivré())
-    GTEST_SKIP() << "the course's modules are not all shipped yet";
   std::map<QString, int> isolés;
   for (const Module& m : modules())
     if (m.n != 0)
@@ -215,8 +208,6 @@ TEST(Contenu, LeCoursEntier) {
 // Each isolated exercise lists module 0 and then its modules; the flag that
 // finishing the k-th one sets lies in that exercise's run of the item.
 TEST(Contenu, LesExercicesIsolésDuCours) {
-  if (!coursEntierLivré())
-    GTEST_SKIP() << "the course's modules are not all shipped yet";
   const QString avant = QDir::currentPath();
   QDir::setCurrent(kSuite);
   réinitialiseÉtat();
@@ -241,6 +232,13 @@ TEST(Contenu, LesExercicesIsolésDuCours) {
   QDir::setCurrent(avant);
 }
 
+// The names the texts of the last modules cite, and a plumber's word the
+// dictionary lacks.
+const QStringList kNomsEtMotsRares = {
+    "Amundsen", "Arachné", "Argo",   "Armstrong", "Blériot", "Chiron",   "Fleming",  "Gagarine", "Komodo",
+    "Laennec",  "Lerne",   "Marconi", "Nemo",     "Pesquet", "Renart",   "Wei",      "West",     "d'Apollo",
+    "Zamenhof", "mousseur"};
+
 TEST(Contenu, LOrthographeDeToutCeQuiEstLivré) {
   if (!testing_support::frenchSpellingAvailable())
     GTEST_SKIP() << "hunspell and its French dictionary are not installed";
@@ -255,7 +253,7 @@ TEST(Contenu, LOrthographeDeToutCeQuiEstLivré) {
   const QStringList desBlocs = validateur::textesDesBlocs(QStringLiteral(SUITE_DIR));
   EXPECT_FALSE(desBlocs.isEmpty());   // the difficulties and the last letters' hints
   textes << desBlocs;
-  EXPECT_EQ(testing_support::misspeltFrenchWords(textes), QStringList());
+  EXPECT_EQ(testing_support::misspeltFrenchWords(textes, kNomsEtMotsRares), QStringList());
 }
 
 } // namespace

@@ -157,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
             "module 51: in the wrong file"},
         Cas{"un module hors de son rang", "data01.mlk", remplace("$Modul6", "$Modul4"), "module 4: out of order"},
         Cas{"un module de révision hors de la liste", "data01.mlk", après("$Modul15", 1, "1"), "module 15: TypeModule 1"},
+        Cas{"un mot explosé de moins", "data04.mlk", remplace("MOT EXPLOSE", "MOT EXPLOSES"),
+            "MOT EXPLOSE: in 26 modules, not 27"},
+        Cas{"des phrases en phrases de trop", "data04.mlk", insèreAvant("$jeu1", "DE PH EN PH"),
+            "DE PH EN PH: in 31 modules, not 30"},
         Cas{"la démonstration sans une étiquette", "data01.mlk", remplace("MOT EXPLOSE", "MOT EXPLOSES"),
             "module 0: the label MOT EXPLOSE 0 times, not once"},
         Cas{"une étiquette de trop", "data01.mlk", insèreAvant("$jeu1", "CONFETTI"),
@@ -394,19 +398,6 @@ TEST(Contenu, LeCoursEntierFictifEstSain) {
   EXPECT_EQ(validateur::défautsDuCours(coursEntier()), QStringList());
 }
 
-// Until module 130 comes, what counts over the whole course waits; what
-// holds of each part shipped does not.
-TEST(Contenu, LeCoursEnPartieAttendSesComptes) {
-  validateur::Relevé r = coursEntier();
-  for (int n = 80; n <= 130; ++n)
-    r.modules.erase(n);
-  EXPECT_EQ(validateur::défautsDuCours(r), QStringList());
-  r.modules.erase(42);
-  r.modules[1].étiquettes["CASCADE"] = 2;
-  EXPECT_EQ(validateur::défautsDuCours(r),
-            QStringList({"module 42: missing", "module 1: the label CASCADE 2 times, not once at most"}));
-}
-
 class LeCoursEntierRefuse : public testing::TestWithParam<CasDuCours> {};
 
 TEST_P(LeCoursEntierRefuse, LeCoursCassé) {
@@ -424,6 +415,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasDuCours{"un mot explosé de moins", [](validateur::Relevé& r) { r.modules[1].étiquettes.erase("MOT EXPLOSE"); },
                    "MOT EXPLOSE: in 26 modules, not 27"},
         CasDuCours{"une section manquante", [](validateur::Relevé& r) { r.modules.erase(75); }, "module 75: missing"},
+        CasDuCours{"le dernier module manquant", [](validateur::Relevé& r) { r.modules.erase(130); },
+                   "module 130: missing"},
+        CasDuCours{"une étiquette deux fois dans un module",
+                   [](validateur::Relevé& r) { r.modules[7].étiquettes["CONFETTI"] = 2; },
+                   "module 7: the label CONFETTI 2 times, not once at most"},
         CasDuCours{"un module après le dernier", [](validateur::Relevé& r) { r.modules[131].fichier = 4; },
                    "module 131: past the last module of the course, 130"},
         CasDuCours{"un lexique de 4000 entrées",

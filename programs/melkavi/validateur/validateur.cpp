@@ -418,8 +418,7 @@ QStringList défautsDuCours(const Relevé& r) {
   QStringList fautes;
   const auto faute = [&fautes](const QString& où, const QString& quoi) { fautes << où + QStringLiteral(": ") + quoi; };
   const auto module = [](int n) { return QStringLiteral("module %1").arg(n); };
-  const int dernier = r.modules.empty() ? -1 : r.modules.rbegin()->first;
-  for (int n = 0; n <= std::min(dernier, kDernierModule); ++n)
+  for (int n = 0; n <= kDernierModule; ++n)
     if (!r.modules.count(n))
       faute(module(n), QStringLiteral("missing"));
   for (auto m = r.modules.upper_bound(kDernierModule); m != r.modules.end(); ++m)
@@ -449,8 +448,6 @@ QStringList défautsDuCours(const Relevé& r) {
     for (qsizetype longueur = 4; longueur <= 11; ++longueur)
       if (!r.longueurs[f].count(longueur))
         faute(common::lexique::nomFichier(f + 1), QStringLiteral("no headword of %1 letters").arg(longueur));
-  if (!r.modules.count(kDernierModule))
-    return fautes;
 
   // The flags of MELKAVIISOL: one per module of each exercise.
   std::map<QString, int> modulesDe;

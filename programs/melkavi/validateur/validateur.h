@@ -50,11 +50,9 @@ struct Relevé {
   std::set<qsizetype> longueurs[4];    // the lengths of each file's headwords
 };
 
-// The faults of the course as a whole, one line each. The rules that count
-// over every module (the isolated exercises' modules, the lexicon's size,
-// its boundary words, the duel's fallback words) wait until the last
-// module, 130, is shipped: the course ships a part at a time, and each part
-// is checked by the other rules as it comes.
+// The faults of the course as a whole, one line each: its 131 sections,
+// the isolated exercises' modules that the MELKAVIISOL item counts, the
+// lexicon's size, lengths and boundary words, the duel's fallback words.
 QStringList défautsDuCours(const Relevé& relevé);
 // What the rules of the whole course read of the files of `dossier`.
 Relevé relève(const QString& dossier);
