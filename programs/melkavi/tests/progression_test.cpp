@@ -81,6 +81,14 @@ const Cas kCas[] = {
     {"Mode2FinDuModuleImpose", 2, {}, réglages(), Départ::Module, 20, 1, true, Fin::FinDeModule, 0,
      {{11, u'W'}, {12, u'B'}, {13, u'A'}, {39, u'B'}}, "              -No  20 : Révision des modules 11 à 19",
      "Tu as terminé le module No 20 (Révision des modules 11 à 19)."},
+    // The last levels: modules 71 on are characters the code page writes
+    // as other characters too ("‡" is 135, "½" 189).
+    {"Mode1FinDuModule71", 1, {{8, u'‡'}, {9, u'L'}, {10, u'N'}}, réglages("‡", "N"), Départ::Module, 71, 12, false,
+     Fin::FinDeModule, 0, {{8, u'ˆ'}, {9, u'A'}}, "         Le module No  72 a été commencé. (Les Romains).",
+     "Tu as terminé le module No 71 (L'eau dans la nature)."},
+    {"Mode2ModuleImpose125", 2, {{11, u'W'}}, imposé("½"), Départ::Module, 125, 1, false, Fin::FinDeModule, 0,
+     {{12, u'B'}, {13, u'A'}, {144, u'B'}}, "              -No  125 : La compétition",
+     "Tu as terminé le module No 125 (La compétition)."},
     {"Mode2ArretEtape6", 2, {{11, u'W'}}, réglages(), Départ::Module, 20, 1, false, Fin::Arrêt, 6,
      {{12, u'A'}, {13, u'F'}}, "             aucun", nullptr},
     {"Mode2DejaFini", 2, {{11, u'W'}, {12, u'B'}}, réglages(), Départ::ImposéFini, 20, 1, false, Fin::Aucune, 0,
