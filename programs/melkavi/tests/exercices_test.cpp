@@ -15,10 +15,13 @@
 #include "letters/lettmuet.h"
 #include "letters/quellett.h"
 
+#include "formaudit.h"
 #include "paramname.h"
 #include "common/scaling.h"
 #include "platform/screen.h"
 
+#include <QImage>
+#include <QRectF>
 #include <QLineEdit>
 
 #include <functional>
@@ -578,6 +581,34 @@ INSTANTIATE_TEST_SUITE_P(
                      f.txtRép_KeyPress(h);
                    }), "chat/"}),
     testing_support::ParamName());
+
+// The box that judges an answer leaves the answer square in view, on both
+// screens: it covered the letter just typed.
+template <class F>
+void laBoîteLaisseVoirLaRéponse(Etat& e, int16_t étape, const QString& faux) {
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    e.NoEtape = étape;
+    F f;
+    ASSERT_TRUE(f.litBloc());
+    f.Show();
+    f.picSuite_Click();
+    tapeDans(f.txtRép, [&f](int& k) { f.txtRép_KeyPress(k); }, faux);
+    ASSERT_TRUE(f.fraBox.Visible()) << f.Name().toStdString();
+    const QRectF boîte(f.fraBox.Left(), f.fraBox.Top(), f.fraBox.Width(), f.fraBox.Height());
+    const QRectF réponse(f.txtRép.Left(), f.txtRép.Top(), f.txtRép.Width(), f.txtRép.Height());
+    EXPECT_FALSE(boîte.intersects(réponse)) << f.Name().toStdString() << " " << largeur;
+    EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << largeur;
+  }
+  platform::Screen::reset();
+}
+
+TEST_F(ExercicesTest, LaBoîteLaisseVoirLaRéponse) {
+  laBoîteLaisseVoirLaRéponse<DernLett>(état(), 8, "d");
+  laBoîteLaisseVoirLaRéponse<QuelLett>(état(), 10, "h");
+  laBoîteLaisseVoirLaRéponse<CoulLett>(état(), 7, "tabel\r");
+  laBoîteLaisseVoirLaRéponse<LetManqu>(état(), 9, "tabble\r");
+}
 
 TEST_F(ExercicesTest, LesExercicesDeLettresDeBoutEnBout) {
   état().NoEtape = 6;
