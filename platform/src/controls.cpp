@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -45,6 +46,27 @@ protected:
     if (beforeShow)
       beforeShow();
     QListWidget::showEvent(e);
+  }
+  // The Click handler runs inside the press, before the view selects the
+  // entry pressed: when the handler has set ListIndex to -1, no entry is
+  // current and none may stay highlighted.
+  void mousePressEvent(QMouseEvent* e) override {
+    QListWidget::mousePressEvent(e);
+    forgetSelectionWithoutCurrent();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    QListWidget::mouseMoveEvent(e);
+    forgetSelectionWithoutCurrent();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QListWidget::mouseReleaseEvent(e);
+    forgetSelectionWithoutCurrent();
+  }
+
+private:
+  void forgetSelectionWithoutCurrent() {
+    if (selectionMode() == QAbstractItemView::SingleSelection && currentRow() < 0 && !selectedItems().isEmpty())
+      clearSelection();
   }
 };
 

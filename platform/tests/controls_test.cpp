@@ -412,6 +412,31 @@ TEST_F(ControlsTest, AClickOnAListItemSelectsIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A Click handler that gives up the choice (ListIndex -1, so that the same
+// entry may be clicked again) leaves no entry highlighted.
+TEST_F(ControlsTest, AListThatForgetsItsChoiceInClickShowsNoEntryChosen) {
+  ListBox lst(&form, "lstMots");
+  lst.Move(120, 120, 3000, 2000);
+  lst.AddItem("chat");
+  lst.AddItem("lune");
+  QStringList clicked;
+  lst.Click = [&] {
+    if (lst.ListIndex() < 0)
+      return;
+    clicked << lst.Text();
+    lst.setListIndex(-1);
+  };
+  form.Show();
+  auto* view = static_cast<QListWidget*>(lst.widget());
+  for (int i = 0; i < 2; ++i) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(1)).center());
+    EXPECT_EQ(lst.ListIndex(), -1);
+    EXPECT_FALSE(lst.Selected(1));
+    EXPECT_TRUE(view->selectedItems().isEmpty());
+  }
+  EXPECT_EQ(clicked, QStringList({"lune", "lune"}));
+}
+
 // A list laid out in columns while it is hidden (inside a closed frame)
 // shares its own width between them once shown, not its first size's.
 TEST_F(ControlsTest, AColumnListSetUpWhileHiddenSharesItsWidth) {

@@ -85,7 +85,15 @@ TEST_F(ConfettiTest, UnIndiceAuMauvaisEndroitPuisLesGroupesÀLeurPlace) {
   EXPECT_EQ(rangée(f), "le-*h*t");
   EXPECT_EQ(f.lblLet(0).BackColor(), platform::QBColor(10));
   EXPECT_EQ(f.lblScore.Caption(), " 1 /  2");
-  EXPECT_FALSE(f.lblConsigne.Visible());
+  // The hint gives way to the rule again, not to an empty band.
+  EXPECT_TRUE(f.lblConsigne.Visible());
+  EXPECT_EQ(f.lblConsigne.Caption(),
+            "Le groupe de lettres jaunes doit être placé au bon endroit.\n"
+            "Avec les flèches du clavier, déplace ce groupe vers la gauche ou vers la droite.\n"
+            "Quand il sera au bon endroit, appuie sur la barre d'espacement pour mettre les lettres à leur place.\n"
+            "Bien sûr, il y aura d'autres groupes de lettres jaunes quand tu auras placé celui-là.");
+  EXPECT_EQ(f.lblConsigne.BackColor(), platform::QBColor(13));
+  EXPECT_EQ(f.lblConsigne.ForeColor(), platform::RGB(0, 0, 128));
   EXPECT_EQ(f.lblCoulisse(0).Top(), 4440 - 495);   // one cell higher
   EXPECT_EQ(f.PosGroupe, 2);
   for (int i = 0; i < 6; ++i)   // the right arrow stops at the last reachable cell

@@ -15,10 +15,13 @@
 #include "letters/lettmuet.h"
 #include "letters/quellett.h"
 
+#include "formaudit.h"
 #include "paramname.h"
 #include "common/scaling.h"
 #include "platform/screen.h"
 
+#include <QImage>
+#include <QRectF>
 #include <QLineEdit>
 
 #include <functional>
@@ -173,12 +176,18 @@ TEST_F(ChuteDesMots, LeCadreLesRangéesEtUnMotJoué) {
   EXPECT_FALSE(f.lblLet.Visible());   // no blank cell over the frame's corner before the first fall
   EXPECT_EQ(f.NbLignes, 17);
   const double colonne = f.lblCible(0).Width(), rangée = f.lblLet.Height();
-  EXPECT_DOUBLE_EQ(f.fraChute.Width(), 5 * colonne);
-  EXPECT_DOUBLE_EQ(f.fraChute.Height(), 17 * rangée);
+  const double premier = f.lblCible(0).Left(), bas = f.lblCible(0).Top();
+  // Five columns and seventeen rows, all inside the frame and left of the definition.
+  EXPECT_DOUBLE_EQ(f.lblCible(4).Left(), premier + 4 * colonne);
+  EXPECT_GE(bas - 16 * rangée, 0);
+  EXPECT_LE(f.fraChute.Width(), f.fraDéf.Left());
+  EXPECT_GE(f.fraChute.Width(), 5 * colonne);
+  EXPECT_GE(f.fraChute.Height(), 17 * rangée);
+  EXPECT_LE(f.fraChute.Height(), f.picRetour.Top());
   // The three words lie on the three bottom rows, the first lowest.
-  EXPECT_DOUBLE_EQ(f.lblLetMot(0).Top(), 16 * rangée);
-  EXPECT_DOUBLE_EQ(f.lblLetMot(5).Top(), 15 * rangée);
-  EXPECT_DOUBLE_EQ(f.lblLetMot(14).Left(), 4 * colonne);
+  EXPECT_DOUBLE_EQ(f.lblLetMot(0).Top(), bas);
+  EXPECT_DOUBLE_EQ(f.lblLetMot(5).Top(), bas - rangée);
+  EXPECT_DOUBLE_EQ(f.lblLetMot(14).Left(), premier + 4 * colonne);
   EXPECT_EQ(f.lblLetMot(14).Caption(), "e");
 
   // Left at the first column and right at the last leave the letter there.
@@ -190,7 +199,7 @@ TEST_F(ChuteDesMots, LeCadreLesRangéesEtUnMotJoué) {
     f.Form_KeyDown(droite, 0);
   }
   EXPECT_EQ(f.Colonne, 4);
-  EXPECT_DOUBLE_EQ(f.lblLet.Left(), 4 * colonne);
+  EXPECT_DOUBLE_EQ(f.lblLet.Left(), premier + 4 * colonne);
 
   // "table" drawn in order; the pupil steers each letter home.
   platform::Random::setSequence({0.0f, 0.2f, 0.4f, 0.6f, 0.8f});
@@ -202,6 +211,47 @@ TEST_F(ChuteDesMots, LeCadreLesRangéesEtUnMotJoué) {
   EXPECT_EQ(f.lblDéf.Caption(), "jolie à regarder.");
   EXPECT_TRUE(f.picRetour.Enabled());
   EXPECT_EQ(état().FautesElève, "");
+}
+
+// The white cells leave the frame's grey border whole: the falling letter
+// at the top of the last column, every word placed, every target box.
+TEST_F(ChuteDesMots, LesCasesLaissentLeBordDuCadreEntier) {
+  const QColor gris(128, 128, 128);
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    état().NoEtape = 1;
+    ChuteMot f;
+    ASSERT_TRUE(f.litBloc());
+    f.Show();
+    for (int i = 0; i < 5; ++i) {
+      int droite = platform::vbKeyRight;
+      f.Form_KeyDown(droite, 0);
+    }
+    f.lblLet.setVisible(true);
+    for (int i = 0; i < 15; ++i)
+      f.lblLetMot(i).setVisible(true);
+    const QImage image = f.fraChute.widget()->grab().toImage();
+    const int l = image.width(), h = image.height();
+    int haut = 0;   // the top line, under the caption's middle
+    while (haut < h && image.pixelColor(0, haut) != gris)
+      ++haut;
+    ASSERT_LT(haut, h / 4) << largeur;
+    QStringList manques;
+    const auto voit = [&](int x, int y) {
+      if (image.pixelColor(x, y) != gris)
+        manques << QStringLiteral("%1,%2").arg(x).arg(y);
+    };
+    for (int y = haut + 2; y < h - 2; ++y) {   // the corners are the painter's
+      voit(0, y);
+      voit(l - 2, y);
+    }
+    for (int x = 20; x < l - 2; ++x) {
+      voit(x, haut);
+      voit(x, h - 2);
+    }
+    EXPECT_EQ(manques, QStringList()) << largeur << " " << l << "x" << h;
+  }
+  platform::Screen::reset();
 }
 
 TEST_F(ChuteDesMots, UneLettreDoubleVaDansLUneOuLAutreColonne) {
@@ -578,6 +628,34 @@ INSTANTIATE_TEST_SUITE_P(
                      f.txtRép_KeyPress(h);
                    }), "chat/"}),
     testing_support::ParamName());
+
+// The box that judges an answer leaves the answer square in view, on both
+// screens: it covered the letter just typed.
+template <class F>
+void laBoîteLaisseVoirLaRéponse(Etat& e, int16_t étape, const QString& faux) {
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    e.NoEtape = étape;
+    F f;
+    ASSERT_TRUE(f.litBloc());
+    f.Show();
+    f.picSuite_Click();
+    tapeDans(f.txtRép, [&f](int& k) { f.txtRép_KeyPress(k); }, faux);
+    ASSERT_TRUE(f.fraBox.Visible()) << f.Name().toStdString();
+    const QRectF boîte(f.fraBox.Left(), f.fraBox.Top(), f.fraBox.Width(), f.fraBox.Height());
+    const QRectF réponse(f.txtRép.Left(), f.txtRép.Top(), f.txtRép.Width(), f.txtRép.Height());
+    EXPECT_FALSE(boîte.intersects(réponse)) << f.Name().toStdString() << " " << largeur;
+    EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << largeur;
+  }
+  platform::Screen::reset();
+}
+
+TEST_F(ExercicesTest, LaBoîteLaisseVoirLaRéponse) {
+  laBoîteLaisseVoirLaRéponse<DernLett>(état(), 8, "d");
+  laBoîteLaisseVoirLaRéponse<QuelLett>(état(), 10, "h");
+  laBoîteLaisseVoirLaRéponse<CoulLett>(état(), 7, "tabel\r");
+  laBoîteLaisseVoirLaRéponse<LetManqu>(état(), 9, "tabble\r");
+}
 
 TEST_F(ExercicesTest, LesExercicesDeLettresDeBoutEnBout) {
   état().NoEtape = 6;

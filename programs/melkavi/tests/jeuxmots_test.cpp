@@ -9,6 +9,7 @@
 #include "games/ziriditt.h"
 
 #include "paramname.h"
+#include "route.h"
 
 #include <QTimer>
 
@@ -383,6 +384,22 @@ TEST_F(Devinettes, LaRéponseLAideEtEnEffet) {
   EXPECT_EQ(f_->fin(), Fin::Suite);
   EXPECT_EQ(état().NoEtape, 2);
   EXPECT_EQ(état().NbFautesElève, 0);
+}
+
+// A word clicked with the mouse is judged and then let go: it stays
+// neither chosen nor highlighted, and a second click judges it again.
+TEST_F(Devinettes, LeMotCliquéNeRestePasChoisi) {
+  ouvre(kZiridittes);
+  f_->picSuite.Click();
+  for (int mot : {4, 4, 3}) {   // "lune" twice, then "chat"
+    f_->picAide.setVisible(false);
+    cliqueEntrée(f_->lstMots, mot);
+    EXPECT_EQ(f_->lstMots.ListIndex(), -1);
+    for (int i = 0; i < f_->lstMots.ListCount(); ++i)
+      EXPECT_FALSE(f_->lstMots.Selected(i)) << i;
+    EXPECT_EQ(f_->picAide.Visible(), mot == 4);
+  }
+  EXPECT_EQ(f_->NbTrouvés, 1);
 }
 
 TEST_F(Devinettes, LaListeRapetisseÀ30EtÀ35Mots) {

@@ -6,6 +6,9 @@
 #include "common/routines.h"
 #include "platform/appearance.h"
 #include "platform/clock.h"
+#include "platform/screen.h"
+
+#include <QFontMetrics>
 
 #include <cmath>
 
@@ -110,25 +113,32 @@ void ChuteMot::construit() {
   NbTrouvés = NbLettresPlacées = Colonne = RejoueLettre = 0;
   PauseEnCours = kPauseChute;
   LettreTirée = QVector<int16_t>(NbLettres, 0);
-  largeurColonne_ = std::floor(fraDéf.Left() / NbLettres);
+  // The cells stay inside the frame's border and under its caption band,
+  // which white cells would otherwise paint over.
+  const double bord = kBordPixels * platform::Screen::TwipsPerPixelX();
+  const double bordHaut = platform::Screen::TwipsPerPixelY() *
+                          (QFontMetrics(fraChute.widget()->font()).height() / 2 + kBordPixels);
+  const double bordBas = kBordPixels * platform::Screen::TwipsPerPixelY();
+  gauche_ = bord;
+  haut_ = bordHaut;
+  largeurColonne_ = std::floor((fraDéf.Left() - 2 * bord) / NbLettres);
   hauteurRangée_ = lblLet.Height();
-  lblLet.Move(0, 0, largeurColonne_, hauteurRangée_);
+  lblLet.Move(gauche_, haut_, largeurColonne_, hauteurRangée_);
   lblLet.setVisible(false);   // shown by the fall, as between two words
   fraChute.setTop(0);
-  fraChute.setHeight(picRetour.Top());
-  fraChute.setWidth(NbLettres * largeurColonne_);
-  NbLignes = int16_t(std::floor(fraChute.Height() / hauteurRangée_ + 1e-9));
-  fraChute.setHeight(NbLignes * hauteurRangée_);
-  const double bas = fraChute.Height() - hauteurRangée_;
+  fraChute.setWidth(NbLettres * largeurColonne_ + 2 * bord);
+  NbLignes = int16_t(std::floor((picRetour.Top() - bordHaut - bordBas) / hauteurRangée_ + 1e-9));
+  fraChute.setHeight(NbLignes * hauteurRangée_ + bordHaut + bordBas);
+  const double bas = haut_ + (NbLignes - 1) * hauteurRangée_;
   for (int c = 0; c < NbLettres; ++c) {
     platform::Label& cible = lblCible.Load(c);
-    cible.Move(c * largeurColonne_, bas, largeurColonne_, hauteurRangée_);
+    cible.Move(gauche_ + c * largeurColonne_, bas, largeurColonne_, hauteurRangée_);
     cible.setVisible(true);
   }
   for (int m = 0; m < MotsJeu.size(); ++m)
     for (int c = 0; c < NbLettres; ++c) {
       platform::Label& lettre = lblLetMot.Load(NbLettres * m + c);
-      lettre.Move(c * largeurColonne_, bas - m * hauteurRangée_, largeurColonne_, hauteurRangée_);
+      lettre.Move(gauche_ + c * largeurColonne_, bas - m * hauteurRangée_, largeurColonne_, hauteurRangée_);
       lettre.setCaption(MotsJeu[m].mid(c, 1));
       lettre.setVisible(false);
     }
@@ -193,7 +203,7 @@ bool ChuteMot::chute() {
   const bool pair = NbTrouvés % 2 == 0;
   case_.setBackColor(QBColor(pair ? 14 : 1));
   case_.setForeColor(QBColor(pair ? 1 : 14));
-  lblLet.setTop(0);
+  lblLet.setTop(haut_);
   PauseEnCours = kPauseChute;
   if (++NbLettresPlacées < NbLettres)
     return true;
@@ -209,7 +219,7 @@ bool ChuteMot::chute() {
   }
   LettreTirée.fill(0);
   Colonne = 0;
-  lblLet.setLeft(0);
+  lblLet.setLeft(gauche_);
   picRetour.setEnabled(true);
   picInfos.setEnabled(true);
   MontreDéfinition();
@@ -235,10 +245,10 @@ void ChuteMot::Form_KeyDown(int& keyCode, int) {
     return;
   if (touche == platform::vbKeyLeft) {
     Colonne = int16_t(std::max(Colonne - 1, 0));
-    lblLet.setLeft(Colonne * largeurColonne_);
+    lblLet.setLeft(gauche_ + Colonne * largeurColonne_);
   } else if (touche == platform::vbKeyRight) {
     Colonne = int16_t(std::min(Colonne + 1, NbLettres - 1));
-    lblLet.setLeft(Colonne * largeurColonne_);
+    lblLet.setLeft(gauche_ + Colonne * largeurColonne_);
   } else if (touche == platform::vbKeySpace) {
     PauseEnCours = 0;
   }

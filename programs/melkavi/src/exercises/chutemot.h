@@ -61,6 +61,8 @@ private:
   bool attends();
 
   static constexpr float kPauseChute = 0.5f, kPauseRemontée = 0.1f;
+  static constexpr int kBordPixels = 2;   // the frame's border lines
+  double gauche_ = 0, haut_ = 0;          // the first column's left, the top row's top
   QVector<int16_t> LettreTirée;
   double largeurColonne_ = 0, hauteurRangée_ = 0;
   bool enMouvement_ = false;

@@ -98,14 +98,20 @@ void Confetti::picSuite_Click() {
     if (m != u'*')
       c.setBackColor(QBColor(10));
   }
+  commencé_ = true;
+  MontreRègle();
+  MontreGroupe();
+}
+
+void Confetti::MontreRègle() {
   lblConsigne.setBackColor(QBColor(13));
+  lblConsigne.setForeColor(platform::RGB(0, 0, 128));
   lblConsigne.setCaption(QString::fromUtf8(
       "Le groupe de lettres jaunes doit être placé au bon endroit.\n"
       "Avec les flèches du clavier, déplace ce groupe vers la gauche ou vers la droite.\n"
       "Quand il sera au bon endroit, appuie sur la barre d'espacement pour mettre les lettres à leur place.\n"
       "Bien sûr, il y aura d'autres groupes de lettres jaunes quand tu auras placé celui-là."));
-  commencé_ = true;
-  MontreGroupe();
+  lblConsigne.setVisible(true);
 }
 
 void Confetti::MontreGroupe() {
@@ -172,11 +178,14 @@ void Confetti::lâche() {
     lblCoulisse(i).setVisible(false);
   ++NoGroupe;
   AfficheScore();
-  lblConsigne.setVisible(false);
   if (NoGroupe == Groupes.size()) {
+    lblConsigne.setVisible(false);
     montreFin();
     return;
   }
+  // The hint of a wrong drop is over: the next group has the rule again,
+  // not an empty band.
+  MontreRègle();
   const double plafond = lblConsigne.Top() + lblConsigne.Height();
   lblCoulisse(0).setTop(std::max(HautGroupe - NoGroupe * lblCoulisse(0).Height(), plafond));
   MontreGroupe();

@@ -40,6 +40,8 @@ protected:
 
 private:
   void MontreGroupe();
+  // The rule of the game in the instruction band, on its pink.
+  void MontreRègle();
   void placeGroupe();
   void lâche();
   // The keys act only on a group shown, with no box up and no hint coming.

@@ -18,8 +18,10 @@ public:
 
   int item() const { return item_; }
 
-  // Design tops of the letter forms' word, letter boxes, definition and answer.
-  static constexpr double kHautMot = 1200, kHautLettres = 2040, kHautDéf = 3000, kHautRéponse = 4320;
+  // Design tops of the letter forms' word, letter boxes, definition and
+  // answer. The answer ends above the top of the box that judges it, so
+  // that the pupil still sees what was typed.
+  static constexpr double kHautMot = 1200, kHautLettres = 2040, kHautDéf = 2880, kHautRéponse = 4005;
   int faits() const { return faits_; }
 
 protected:
