@@ -2,25 +2,16 @@
 // the library's "Mathématiques" revisions, as the suite ships them: every
 // line reads and writes back unchanged, every result follows from its item
 // (recomputed here), every template passes the editor's check, every
-// position and cell number points at what the line says, every player built
-// opens its line, and every text is spelt right.
-#include "associer.h"
-#include "calcment.h"
+// position and cell number points at what the line says, every player
+// answered with the expected answers ends with every answer right, and
+// every text is spelt right.
 #include "calcul.h"
 #include "donnees_fixture.h"
-#include "groupmot.h"
 #include "joueur_fixture.h"
 #include "lignes.h"
-#include "naturmot.h"
 #include "nomrevision.h"
-#include "ordralph.h"
-#include "orthusag.h"
-#include "qtexte.h"
-#include "remplacer.h"
-#include "repqcm.h"
+#include "reponses_attendues.h"
 #include "routines.h"
-#include "selectionner.h"
-#include "termine.h"
 #include "textesqst.h"
 
 #include "paramname.h"
@@ -58,9 +49,6 @@ const Livrée kLivrées[] = {
     {"ToutCM2", "Bibliothèque de révisions/CM2/Questions de tout.rvt"},
     {"ToutClasseDemo", "résultats/CM1/Questions de tout.rvt"},
 };
-
-const QString kInvalide = QString::fromUtf8("Les données de cet exercice ne sont pas valides.\n\n"
-                                            "Impossible de te le présenter.");
 
 QString livrée(const char* chemin) { return QStringLiteral(SUITE_DIR "/") + QString::fromUtf8(chemin); }
 
@@ -411,102 +399,16 @@ TEST_P(BibliothequeMathsTest, EveryPositionPointsAtItsWords) {
   }
 }
 
-TEST_P(BibliothequeMathsTest, EveryPlayerBuiltOpensItsLine) {
-  for (const QString& l : lignes_) {
-    SCOPED_TRACE(l.toStdString());
-    const QByteArray ligne = l.toUtf8();
-    const int type = TypeDeLigne(l);
-    switch (type) {
-    case 1: joue<OrdrAlph>(ligne.constData(), type); break;
-    case 2: joue<GroupMot>(ligne.constData(), type); break;
-    case 3: joue<NaturMot>(ligne.constData(), type); break;
-    case 4: joue<Termine>(ligne.constData(), type); break;
-    case 5: joue<CalcMent>(ligne.constData(), type); break;
-    case 6: joue<RépQCM>(ligne.constData(), type); break;
-    case 7: joue<OrthUsag>(ligne.constData(), type); break;
-    case 13: joue<Remplacer>(ligne.constData(), type); break;
-    case 14: joue<Associer>(ligne.constData(), type); break;
-    case 15: joue<Sélectionner>(ligne.constData(), type); break;
-    case 17: joue<QTexte>(ligne.constData(), type); break;
-    default: continue;
-    }
-    EXPECT_FALSE(texts().contains(kInvalide));
-    EXPECT_TRUE(joueur_->isLoaded());
+// Every player opens its line and, answered with the expected answers, ends
+// with every answer right.
+TEST_P(BibliothequeMathsTest, PlayedWithItsAnswersEveryExerciseEndsWithEveryAnswerRight) {
+  for (const QString& ligne : lignes_) {
+    boxes().clearShown();
+    joueSansFaute(ligne);
+    // A pupil who answers right meets no message box.
+    EXPECT_EQ(texts(), QStringList{}) << ligne.toStdString();
   }
-}
-
-// The value of a drawn operation as the player shows it: "13,5 + 2",
-// "7 x 8", "120 : 6", one kind of sign.
-double valeurAffichée(QString opération) {
-  const QStringList t = opération.replace(u',', u'.').split(u' ', Qt::SkipEmptyParts);
-  double v = nombre(t.value(0));
-  for (qsizetype i = 1; i + 1 < t.size(); i += 2) {
-    const double n = nombre(t[i + 1]);
-    if (t[i] == QStringLiteral("+"))
-      v += n;
-    else if (t[i] == QStringLiteral("-"))
-      v -= n;
-    else if (t[i] == QStringLiteral("x"))
-      v *= n;
-    else
-      v /= n;
-  }
-  return v;
-}
-
-TEST_P(BibliothequeMathsTest, PlayedWithItsAnswersEveryBuiltPlayerEndsWithoutAFault) {
-  for (const QString& l : lignes_) {
-    SCOPED_TRACE(l.toStdString());
-    const QByteArray ligne = l.toUtf8();
-    const int type = TypeDeLigne(l);
-    const auto tape = [](platform::TextBox& boîte, const QString& texte, auto keyPress) {
-      boîte.setText(texte);
-      int entrée = 13;
-      keyPress(entrée);
-    };
-    switch (type) {
-    case 1: {
-      OrdrAlph& j = joue<OrdrAlph>(ligne.constData(), type);
-      for (const QString& attendu : LigneExercice1::lis(l).attendus)
-        for (int i = 0; i < j.lstMots.ListCount(); ++i)
-          if (j.lstMots.List(i).trimmed() == attendu) {
-            j.choisit(i);
-            break;
-          }
-      break;
-    }
-    case 2: {
-      GroupMot& j = joue<GroupMot>(ligne.constData(), type);
-      for (const LigneExercice2::Groupe& g : LigneExercice2::lis(l).groupes)
-        j.juge(g.position, g.mots);
-      break;
-    }
-    case 3: {
-      NaturMot& j = joue<NaturMot>(ligne.constData(), type);
-      for (const int16_t r : LigneExercice3::lis(l).rangs)
-        j.lblMot_Click(r);
-      break;
-    }
-    case 5: {
-      CalcMent& j = joue<CalcMent>(ligne.constData(), type);
-      const LigneExercice5 e = LigneExercice5::lis(l);
-      for (int i = 0; i < e.opérations.size(); ++i) {
-        j.choisit(i);
-        tape(j.txtRép, QString(e.opérations[i].résultat).replace(u'.', u','),
-             [&j](int& k) { j.txtRép_KeyPress(k); });
-      }
-      for (int n = 0; e.estModèle() && !j.Fini() && n < 100; ++n)
-        tape(j.txtRépTyp2,
-             QString::number(valeurAffichée(j.lblOpTyp2.Caption()), 'g', 10).replace(u'.', u','),
-             [&j](int& k) { j.txtRépTyp2_KeyPress(k); });
-      break;
-    }
-    default: continue;
-    }
-    EXPECT_TRUE(static_cast<Joueur&>(*joueur_).Fini());
-    EXPECT_EQ(état().FautesExo, 0);
-    EXPECT_EQ(état().BonnesRépEx, état().NbRépEx);
-  }
+  EXPECT_EQ(état().BonnesRépRév, état().NbRépRév);
 }
 
 TEST_P(BibliothequeMathsTest, ItsTextsAreSpeltRight) {
