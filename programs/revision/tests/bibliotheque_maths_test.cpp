@@ -258,8 +258,19 @@ TEST_P(BibliothequeMathsTest, EveryResultFollowsFromItsItem) {
       for (const LigneExercice12::Question& q : LigneExercice12::lis(l).questions) {
         const QString enChiffres = QStringLiteral("Écris en chiffres : ");
         if (q.question.startsWith(enChiffres)) {
-          EXPECT_EQ(q.exactitude, 0);
-          EXPECT_EQ(q.réponse, QString::number(lisEnLettres(q.question.mid(enChiffres.size()))));
+          // The digits run together and, from 1000 on, in groups of three
+          // as the class writes them: "12500" and "12 500".
+          const long long n = lisEnLettres(q.question.mid(enChiffres.size()));
+          QString groupés = QString::number(n);
+          for (qsizetype k = groupés.size() - 3; k > 0; k -= 3)
+            groupés.insert(k, u' ');
+          if (n < 1000) {
+            EXPECT_EQ(q.exactitude, 0);
+            EXPECT_EQ(q.réponse, QString::number(n));
+          } else {
+            EXPECT_EQ(q.exactitude, 2);
+            EXPECT_EQ(q.réponse, QString::number(n) + u'/' + groupés + u'/');
+          }
         } else if (q.exactitude == 2) {
           EXPECT_TRUE(q.réponse.endsWith(u'/'));
           EXPECT_LE(q.réponse.count(u'/'), 10);
@@ -409,6 +420,22 @@ TEST_P(BibliothequeMathsTest, PlayedWithItsAnswersEveryExerciseEndsWithEveryAnsw
     EXPECT_EQ(texts(), QStringList{}) << ligne.toStdString();
   }
   EXPECT_EQ(état().BonnesRépRév, état().NbRépRév);
+}
+
+// Each accepted answer of a typed question is judged right, the last as well
+// as the first: "12 500" as the class writes it.
+TEST_P(BibliothequeMathsTest, EveryAcceptedTypedAnswerIsRight) {
+  for (const QString& l : lignes_) {
+    if (TypeDeLigne(l) != 12)
+      continue;
+    const std::unique_ptr<Joueur> joueur = ouvreJoueur(l);
+    auto& j = static_cast<Clavier&>(*joueur);
+    for (const LigneExercice12::Question& q : LigneExercice12::lis(l).questions)
+      tapeEtValide(j.txtRép, q.exactitude >= 2 ? q.réponse.section(u'/', -2, -2) : q.réponse,
+                   [&j](int& k) { j.txtRép_KeyPress(k); });
+    EXPECT_TRUE(j.Fini()) << l.toStdString();
+    EXPECT_EQ(état().FautesExo, 0) << l.toStdString();
+  }
 }
 
 TEST_P(BibliothequeMathsTest, ItsTextsAreSpeltRight) {
