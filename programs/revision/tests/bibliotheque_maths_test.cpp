@@ -14,8 +14,11 @@
 #include "routines.h"
 #include "textesqst.h"
 
+#include "formaudit.h"
 #include "paramname.h"
 #include "spelling.h"
+
+#include "platform/screen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -420,6 +423,24 @@ TEST_P(BibliothequeMathsTest, PlayedWithItsAnswersEveryExerciseEndsWithEveryAnsw
     EXPECT_EQ(texts(), QStringList{}) << ligne.toStdString();
   }
   EXPECT_EQ(état().BonnesRépRév, état().NbRépRév);
+}
+
+// Late in a long revision, on the large screen, every player shows its
+// score whole: three-digit counts.
+TEST_P(BibliothequeMathsTest, LateInALongRevisionEveryScoreShowsWhole) {
+  if (!estEssai())
+    GTEST_SKIP() << "the demonstration revision holds every kind";
+  platform::Screen::set(1280 * 15, 1024 * 15, 15);
+  for (const QString& l : lignes_) {
+    SCOPED_TRACE(l.toStdString());
+    état().BonnesRépRév = 141;
+    état().NbRépRév = 144;
+    const std::unique_ptr<Joueur> joueur = ouvreJoueur(l);
+    joueur->Show();
+    EXPECT_EQ(testing_support::auditFormStrictly(*joueur), testing_support::AuditFindings{});
+    joueur->Unload();
+  }
+  platform::Screen::reset();
 }
 
 // Each accepted answer of a typed question is judged right, the last as well
