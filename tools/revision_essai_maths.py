@@ -131,6 +131,16 @@ def k12(questions):
     return ligne(" 12", "Ecriture au clavier", nb(len(questions)), *champs)
 
 
+def en_chiffres(n):
+    """A kind-12 question asking for the digits of n. From 1000 on, the
+    digits are accepted run together and, as the class writes them, in
+    groups of three parted by a blank ("12 500")."""
+    question = f"Écris en chiffres : {en_lettres(n)}"
+    if n < 1000:
+        return (question, 0, str(n))
+    return (question, 2, f"{n}/{n:,}/".replace(",", " "))
+
+
 def k13(consigne, texte, remplacements):
     return ligne(" 13", "Remplacer", consigne, texte, *remplacements)
 
@@ -377,7 +387,7 @@ def mathématiques(niveau, p):
         k8(p["encadre"]),
         k9(nom_op, consigne_op, [(str(n), nb(op(n)).strip()) for n in données]),
         k11(*p["tri"]),
-        k12([(f"Écris en chiffres : {en_lettres(n)}", 0, str(n)) for n in p["lettres"]]),
+        k12([en_chiffres(n) for n in p["lettres"]]),
         k16_questions(colonnes, rangées, lambda c, r: texte_nombre(valeur(c, r)),
                       [(f"{rangées[1]} {c0}", c0, rangées[1]),
                        (f"{rangées[2]} {c1}", c1, rangées[2]),

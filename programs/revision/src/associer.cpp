@@ -111,8 +111,10 @@ Associer::Associer()
   lblInfoBoutons.setVisible(false);
 
   imaStop.Move(240, 5880, 480, 480);
-  lblScore.Move(7800, 6000);
-  lblScore.setAutoSize(true);
+  // A box of its own, wide enough for the score of a long revision: sized
+  // to each caption, it kept the width of the first and wrapped the counts
+  // of a later, wider one out of sight.
+  lblScore.Move(7440, 6000, 2040, 1000);
   imaNon.Move(2280, 2760, 3375, 2415);
 }
 

@@ -100,8 +100,9 @@ QTexte::QTexte()
   imaPolMoins.Move(1200, 5880);
   imaPolPlus.Move(1800, 5880);
   policesRéglables({&txtTexte}, 1);
-  lblScore.Move(5040, 6000);
-  lblScore.setAutoSize(true);
+  // A box of its own, wide enough for the score of a long revision: sized
+  // to its caption, it wrapped the last count out of sight.
+  lblScore.Move(5040, 6000, 2280, 1000);
   platform::setFont(lblScore, QStringLiteral("Arial"), 8.25, true);
 
   const auto réponse = [](platform::Control& c, const CadreRéponse& cadre) {

@@ -28,6 +28,8 @@ using platform::MsgBox;
 using platform::RGB;
 
 const QColor kRose = kRoseCadre;
+// The smallest font of the statistics' list of kinds.
+constexpr double kPlancherStats = 6;
 
 const std::array<const char*, Résultats::kChoix> kLibellés{
     "Un élève en particulier", "Une révision particulière", "Statistiques des erreurs", "Effacer les résultats",
@@ -343,6 +345,11 @@ void Résultats::lblCmdChoix_Click(int index) {
       lstStats.Clear();
       for (const char* nom : kNomsTypes)
         lstStats.AddItem(QString::fromUtf8(nom));
+      // The longest name, "Questions sur un texte", is wider than the
+      // list in its design font: the font steps down until every name
+      // shows whole.
+      while (!lstStats.LinesFit() && lstStats.FontSize() > kPlancherStats)
+        lstStats.setFontSize(lstStats.FontSize() - 0.5);
       break;
     case 3:
       ouvre(fraEffRés, lstEffRés);

@@ -44,8 +44,9 @@ Sélectionner::Sélectionner()
   imaNon.Move(3360, 240, 2535, 3855);
   lblBidon.setCaption(QStringLiteral("L"));
   platform::setFont(lblBidon, QStringLiteral("Courier New"), 20.25, true);
-  lblScore.Move(6240, 5880);
-  lblScore.setAutoSize(true);
+  // A box of its own, wide enough for the score of a long revision: sized
+  // to its caption, it wrapped the last count out of sight.
+  lblScore.Move(6240, 5880, 2280, 1000);
   platform::setFont(lblScore, QStringLiteral("Arial"), 8.25, true);
   imaStop.Move(240, 5880, 480, 480);
   txtPh.KeyPress = [](int& keyAscii) { keyAscii = 0; };

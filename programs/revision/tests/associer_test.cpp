@@ -7,6 +7,8 @@
 
 #include "formaudit.h"
 
+#include "platform/screen.h"
+
 namespace revision::test {
 namespace {
 
@@ -186,6 +188,27 @@ TEST_F(AssocierTest, ALongTextStepsItsFontDownAndStaysInsideTheFrame) {
   const platform::Label& coupé = j.lblMot(j.nbJetons() - 2);
   EXPECT_TRUE(coupé.Caption().contains(u'\n'));
   EXPECT_EQ(QString(coupé.Caption()).remove(u'\n'), long_);
+}
+
+// Late in a long revision the score has two-digit counts; on the large
+// screen it stays whole at the form's right.
+TEST_F(AssocierTest, TheScoreOfALongRevisionStaysWhole) {
+  platform::Screen::set(1280 * 15, 1024 * 15, 15);
+  état().BonnesRépRév = 138;
+  état().NbRépRév = 141;
+  Associer& j = joue<Associer>(" 14£Associer£Indique la nature de chaque mot souligné.£Le vent violent secoue les "
+                               "arbres.£1£ 3£nom£verbe£adjectif£ 3£vent£nom£4£violent£adjectif£9£secoue£verbe£17£",
+                               14);
+  for (const auto& [mot, cat] : {std::pair{2, 0}, {4, 2}, {6, 1}}) {
+    j.lblMot_Click(mot);
+    j.lblCat_Click(cat);
+  }
+  ASSERT_TRUE(j.Fini());
+  EXPECT_EQ(j.lblScore.Caption(), QString::fromUtf8("LEA\nExercice : 3/ 3\nRévision : 141/ 144"));
+  j.Show();
+  EXPECT_EQ(testing_support::auditFormStrictly(j), testing_support::AuditFindings{});
+  j.Unload();
+  platform::Screen::reset();
 }
 
 } // namespace

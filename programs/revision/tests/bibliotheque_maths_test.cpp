@@ -2,29 +2,23 @@
 // the library's "Mathématiques" revisions, as the suite ships them: every
 // line reads and writes back unchanged, every result follows from its item
 // (recomputed here), every template passes the editor's check, every
-// position and cell number points at what the line says, every player built
-// opens its line, and every text is spelt right.
-#include "associer.h"
-#include "calcment.h"
+// position and cell number points at what the line says, every player
+// answered with the expected answers ends with every answer right, and
+// every text is spelt right.
 #include "calcul.h"
 #include "donnees_fixture.h"
-#include "groupmot.h"
 #include "joueur_fixture.h"
 #include "lignes.h"
-#include "naturmot.h"
 #include "nomrevision.h"
-#include "ordralph.h"
-#include "orthusag.h"
-#include "qtexte.h"
-#include "remplacer.h"
-#include "repqcm.h"
+#include "reponses_attendues.h"
 #include "routines.h"
-#include "selectionner.h"
-#include "termine.h"
 #include "textesqst.h"
 
+#include "formaudit.h"
 #include "paramname.h"
 #include "spelling.h"
+
+#include "platform/screen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,9 +52,6 @@ const Livrée kLivrées[] = {
     {"ToutCM2", "Bibliothèque de révisions/CM2/Questions de tout.rvt"},
     {"ToutClasseDemo", "résultats/CM1/Questions de tout.rvt"},
 };
-
-const QString kInvalide = QString::fromUtf8("Les données de cet exercice ne sont pas valides.\n\n"
-                                            "Impossible de te le présenter.");
 
 QString livrée(const char* chemin) { return QStringLiteral(SUITE_DIR "/") + QString::fromUtf8(chemin); }
 
@@ -270,8 +261,19 @@ TEST_P(BibliothequeMathsTest, EveryResultFollowsFromItsItem) {
       for (const LigneExercice12::Question& q : LigneExercice12::lis(l).questions) {
         const QString enChiffres = QStringLiteral("Écris en chiffres : ");
         if (q.question.startsWith(enChiffres)) {
-          EXPECT_EQ(q.exactitude, 0);
-          EXPECT_EQ(q.réponse, QString::number(lisEnLettres(q.question.mid(enChiffres.size()))));
+          // The digits run together and, from 1000 on, in groups of three
+          // as the class writes them: "12500" and "12 500".
+          const long long n = lisEnLettres(q.question.mid(enChiffres.size()));
+          QString groupés = QString::number(n);
+          for (qsizetype k = groupés.size() - 3; k > 0; k -= 3)
+            groupés.insert(k, u' ');
+          if (n < 1000) {
+            EXPECT_EQ(q.exactitude, 0);
+            EXPECT_EQ(q.réponse, QString::number(n));
+          } else {
+            EXPECT_EQ(q.exactitude, 2);
+            EXPECT_EQ(q.réponse, QString::number(n) + u'/' + groupés + u'/');
+          }
         } else if (q.exactitude == 2) {
           EXPECT_TRUE(q.réponse.endsWith(u'/'));
           EXPECT_LE(q.réponse.count(u'/'), 10);
@@ -411,101 +413,49 @@ TEST_P(BibliothequeMathsTest, EveryPositionPointsAtItsWords) {
   }
 }
 
-TEST_P(BibliothequeMathsTest, EveryPlayerBuiltOpensItsLine) {
-  for (const QString& l : lignes_) {
-    SCOPED_TRACE(l.toStdString());
-    const QByteArray ligne = l.toUtf8();
-    const int type = TypeDeLigne(l);
-    switch (type) {
-    case 1: joue<OrdrAlph>(ligne.constData(), type); break;
-    case 2: joue<GroupMot>(ligne.constData(), type); break;
-    case 3: joue<NaturMot>(ligne.constData(), type); break;
-    case 4: joue<Termine>(ligne.constData(), type); break;
-    case 5: joue<CalcMent>(ligne.constData(), type); break;
-    case 6: joue<RépQCM>(ligne.constData(), type); break;
-    case 7: joue<OrthUsag>(ligne.constData(), type); break;
-    case 13: joue<Remplacer>(ligne.constData(), type); break;
-    case 14: joue<Associer>(ligne.constData(), type); break;
-    case 15: joue<Sélectionner>(ligne.constData(), type); break;
-    case 17: joue<QTexte>(ligne.constData(), type); break;
-    default: continue;
-    }
-    EXPECT_FALSE(texts().contains(kInvalide));
-    EXPECT_TRUE(joueur_->isLoaded());
+// Every player opens its line and, answered with the expected answers, ends
+// with every answer right.
+TEST_P(BibliothequeMathsTest, PlayedWithItsAnswersEveryExerciseEndsWithEveryAnswerRight) {
+  for (const QString& ligne : lignes_) {
+    boxes().clearShown();
+    joueSansFaute(ligne);
+    // A pupil who answers right meets no message box.
+    EXPECT_EQ(texts(), QStringList{}) << ligne.toStdString();
   }
+  EXPECT_EQ(état().BonnesRépRév, état().NbRépRév);
 }
 
-// The value of a drawn operation as the player shows it: "13,5 + 2",
-// "7 x 8", "120 : 6", one kind of sign.
-double valeurAffichée(QString opération) {
-  const QStringList t = opération.replace(u',', u'.').split(u' ', Qt::SkipEmptyParts);
-  double v = nombre(t.value(0));
-  for (qsizetype i = 1; i + 1 < t.size(); i += 2) {
-    const double n = nombre(t[i + 1]);
-    if (t[i] == QStringLiteral("+"))
-      v += n;
-    else if (t[i] == QStringLiteral("-"))
-      v -= n;
-    else if (t[i] == QStringLiteral("x"))
-      v *= n;
-    else
-      v /= n;
-  }
-  return v;
-}
-
-TEST_P(BibliothequeMathsTest, PlayedWithItsAnswersEveryBuiltPlayerEndsWithoutAFault) {
+// Late in a long revision, on the large screen, every player shows its
+// score whole: three-digit counts.
+TEST_P(BibliothequeMathsTest, LateInALongRevisionEveryScoreShowsWhole) {
+  if (!estEssai())
+    GTEST_SKIP() << "the demonstration revision holds every kind";
+  platform::Screen::set(1280 * 15, 1024 * 15, 15);
   for (const QString& l : lignes_) {
     SCOPED_TRACE(l.toStdString());
-    const QByteArray ligne = l.toUtf8();
-    const int type = TypeDeLigne(l);
-    const auto tape = [](platform::TextBox& boîte, const QString& texte, auto keyPress) {
-      boîte.setText(texte);
-      int entrée = 13;
-      keyPress(entrée);
-    };
-    switch (type) {
-    case 1: {
-      OrdrAlph& j = joue<OrdrAlph>(ligne.constData(), type);
-      for (const QString& attendu : LigneExercice1::lis(l).attendus)
-        for (int i = 0; i < j.lstMots.ListCount(); ++i)
-          if (j.lstMots.List(i).trimmed() == attendu) {
-            j.choisit(i);
-            break;
-          }
-      break;
-    }
-    case 2: {
-      GroupMot& j = joue<GroupMot>(ligne.constData(), type);
-      for (const LigneExercice2::Groupe& g : LigneExercice2::lis(l).groupes)
-        j.juge(g.position, g.mots);
-      break;
-    }
-    case 3: {
-      NaturMot& j = joue<NaturMot>(ligne.constData(), type);
-      for (const int16_t r : LigneExercice3::lis(l).rangs)
-        j.lblMot_Click(r);
-      break;
-    }
-    case 5: {
-      CalcMent& j = joue<CalcMent>(ligne.constData(), type);
-      const LigneExercice5 e = LigneExercice5::lis(l);
-      for (int i = 0; i < e.opérations.size(); ++i) {
-        j.choisit(i);
-        tape(j.txtRép, QString(e.opérations[i].résultat).replace(u'.', u','),
-             [&j](int& k) { j.txtRép_KeyPress(k); });
-      }
-      for (int n = 0; e.estModèle() && !j.Fini() && n < 100; ++n)
-        tape(j.txtRépTyp2,
-             QString::number(valeurAffichée(j.lblOpTyp2.Caption()), 'g', 10).replace(u'.', u','),
-             [&j](int& k) { j.txtRépTyp2_KeyPress(k); });
-      break;
-    }
-    default: continue;
-    }
-    EXPECT_TRUE(static_cast<Joueur&>(*joueur_).Fini());
-    EXPECT_EQ(état().FautesExo, 0);
-    EXPECT_EQ(état().BonnesRépEx, état().NbRépEx);
+    état().BonnesRépRév = 141;
+    état().NbRépRév = 144;
+    const std::unique_ptr<Joueur> joueur = ouvreJoueur(l);
+    joueur->Show();
+    EXPECT_EQ(testing_support::auditFormStrictly(*joueur), testing_support::AuditFindings{});
+    joueur->Unload();
+  }
+  platform::Screen::reset();
+}
+
+// Each accepted answer of a typed question is judged right, the last as well
+// as the first: "12 500" as the class writes it.
+TEST_P(BibliothequeMathsTest, EveryAcceptedTypedAnswerIsRight) {
+  for (const QString& l : lignes_) {
+    if (TypeDeLigne(l) != 12)
+      continue;
+    const std::unique_ptr<Joueur> joueur = ouvreJoueur(l);
+    auto& j = static_cast<Clavier&>(*joueur);
+    for (const LigneExercice12::Question& q : LigneExercice12::lis(l).questions)
+      tapeEtValide(j.txtRép, q.exactitude >= 2 ? q.réponse.section(u'/', -2, -2) : q.réponse,
+                   [&j](int& k) { j.txtRép_KeyPress(k); });
+    EXPECT_TRUE(j.Fini()) << l.toStdString();
+    EXPECT_EQ(état().FautesExo, 0) << l.toStdString();
   }
 }
 

@@ -5,9 +5,9 @@
 // texts of the questions hold a text for every question that shows one,
 // everything is spelt right, and the demonstration class holds the CM1 one.
 #include "editeur.h"
-#include "reponses_attendues.h"
 #include "joueur_fixture.h"
 #include "lignes.h"
+#include "reponses_attendues.h"
 #include "routines.h"
 #include "textesqst.h"
 
@@ -193,44 +193,12 @@ TEST_P(BibliothequeTest, EveryAnswerStandsWhereItsItemSays) {
   }
 }
 
-template <class T>
-Joueur& charge(JoueurTest& t, std::unique_ptr<platform::Form>& joueur) {
-  auto j = std::make_unique<T>();
-  T& r = *j;
-  joueur = std::move(j);
-  r.Load();
-  return r;
-}
-
 TEST_P(BibliothequeTest, PlayedWithItsAnswersEveryExerciseEndsWithEveryAnswerRight) {
-  Etat& e = état();
   for (const QString& ligne : parties()) {
-    SCOPED_TRACE(ligne.toStdString());
-    e.LigneExercice = ligne;
-    e.TypeEnCours = int16_t(TypeDeLigne(ligne) - 1);
-    std::unique_ptr<platform::Form> forme;
-    Joueur* joueur = nullptr;
-    switch (TypeDeLigne(ligne)) {
-    case 1: joueur = &charge<OrdrAlph>(*this, forme); break;
-    case 2: joueur = &charge<GroupMot>(*this, forme); break;
-    case 3: joueur = &charge<NaturMot>(*this, forme); break;
-    case 4: joueur = &charge<Termine>(*this, forme); break;
-    case 6: joueur = &charge<RépQCM>(*this, forme); break;
-    case 7: joueur = &charge<OrthUsag>(*this, forme); break;
-    case 13: joueur = &charge<Remplacer>(*this, forme); break;
-    case 14: joueur = &charge<Associer>(*this, forme); break;
-    case 15: joueur = &charge<Sélectionner>(*this, forme); break;
-    case 17: joueur = &charge<QTexte>(*this, forme); break;
-    default: FAIL();
-    }
-    ASSERT_TRUE(joueur->isLoaded());
-    répondJuste(*joueur, ligne);
-    EXPECT_TRUE(joueur->Fini());
-    EXPECT_EQ(e.FautesExo, 0);
-    EXPECT_GT(e.NbRépEx, 0);
-    EXPECT_EQ(e.BonnesRépEx, e.NbRépEx);
+    boxes().clearShown();
+    joueSansFaute(ligne);
   }
-  EXPECT_EQ(e.BonnesRépRév, e.NbRépRév);
+  EXPECT_EQ(état().BonnesRépRév, état().NbRépRév);
 }
 
 // What the pupil reads of an exercise: the text with its gaps filled where

@@ -3,6 +3,8 @@
 // cannot play.
 #include "clavier.h"
 #include "joueur_fixture.h"
+#include "qtexte.h"
+#include "selectionner.h"
 #include "tableau.h"
 #include "tri.h"
 
@@ -180,6 +182,14 @@ TEST_F(JoueurClavier, TheScoreOfALongRevisionShowsWhole) {
   audite(joue<Tri>(" 11£Tri£ 2£a£ 1£x£b£ 1£y£ 0£ 1£", 11));
   état().BonnesRépRév = état().NbRépRév = 1234;
   audite(joue<Tableau>(" 16£Tableau£ 2£a£b£ 2£x£y£ 4£1£2£3£4£ 1£C£", 16));
+  // Those whose score was sized to its caption wrapped the last count away.
+  état().BonnesRépRév = 141;
+  état().NbRépRév = 144;
+  audite(joue<Sélectionner>(" 15£Sélectionner£Sélectionne les noms.£La pluie mouille le jardin.£ 1£pluie£4£", 15));
+  write("résultats/CM1/texte.rtx", "$QUESTION1$\r\nCe matin, le petit chat dort sur le tapis du salon.\r\n");
+  état().BonnesRépRév = 141;
+  état().NbRépRév = 144;
+  audite(joue<QTexte>(" 17£Questions sur un texte£texte£ 1£Qui dort ?£ 1£le petit chat£ 10£", 17));
   platform::Screen::reset();
 }
 

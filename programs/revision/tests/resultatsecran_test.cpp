@@ -1,7 +1,8 @@
 // The detailed results on the screens of the classes: the frame of one
 // pupil's sheets and its box stay within the form, and the separator of a
 // sheet played on that screen (its dash count follows the screen's width)
-// shows as one line; the erase frame stays within the form too.
+// shows as one line; the erase frame stays within the form too, and the
+// statistics' list shows every kind's name whole.
 #include "fiche.h"
 #include "formaudit.h"
 #include "resultatsform.h"
@@ -75,6 +76,12 @@ TEST_P(RésultatsÉcranTest, TheSheetsPaneStaysOnTheScreenAndItsSeparatorIsOneLi
   clique(r.optEff(1));
   ASSERT_TRUE(r.lstEffRés.Visible());
   EXPECT_LE(r.fraEffRés.Left() + r.fraEffRés.Width(), r.ScaleWidth());
+  EXPECT_EQ(testing_support::auditFormStrictly(r), testing_support::AuditFindings{});
+
+  // The statistics' list shows every kind's name whole.
+  clique(r.lblCmdChoix(2));
+  ASSERT_TRUE(r.fraStats.Visible());
+  EXPECT_EQ(r.lstStats.List(16), "Questions sur un texte");
   EXPECT_EQ(testing_support::auditFormStrictly(r), testing_support::AuditFindings{});
   r.Unload();
 }
