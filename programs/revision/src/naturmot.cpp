@@ -8,6 +8,10 @@
 
 #include "platform/appearance.h"
 #include "platform/messagebox.h"
+#include "platform/screen.h"
+
+#include <QFontMetricsF>
+#include <QWidget>
 
 namespace revision {
 namespace {
@@ -15,6 +19,15 @@ namespace {
 // The words are made smaller by this much until they fit, never below the
 // floor.
 constexpr double kPasDePolice = 10, kPlancher = 8;
+
+// A letter that reaches left of where the word starts, as the tail of a
+// "j" does, needs that much room on each side of the centred word: the
+// label sized to the word's advance cut it.
+void laisseDéborder(platform::Label& mot) {
+  const double gauche = QFontMetricsF(mot.widget()->font()).tightBoundingRect(mot.Caption()).left();
+  if (gauche < 0)
+    mot.setWidth(mot.Width() + 2 * std::ceil(-gauche) * platform::Screen::TwipsPerPixelX());
+}
 
 } // namespace
 
@@ -67,6 +80,7 @@ void NaturMot::disposeLesMots() {
     for (int i = 0; i < nbJetons_; ++i) {
       platform::Label& mot = lblMot(i);
       mot.setCaption(jetons_[i + 1]);
+      laisseDéborder(mot);
       if (gauche + mot.Width() > Width()) {
         gauche = 0;
         haut += lblMot(0).Height();

@@ -425,22 +425,22 @@ TEST_P(BibliothequeMathsTest, PlayedWithItsAnswersEveryExerciseEndsWithEveryAnsw
   EXPECT_EQ(état().BonnesRépRév, état().NbRépRév);
 }
 
-// Late in a long revision, on the large screen, every player shows its
-// score whole: three-digit counts.
-TEST_P(BibliothequeMathsTest, LateInALongRevisionEveryScoreShowsWhole) {
-  if (!estEssai())
-    GTEST_SKIP() << "the demonstration revision holds every kind";
-  platform::Screen::set(1280 * 15, 1024 * 15, 15);
-  for (const QString& l : lignes_) {
-    SCOPED_TRACE(l.toStdString());
-    état().BonnesRépRév = 141;
-    état().NbRépRév = 144;
-    const std::unique_ptr<Joueur> joueur = ouvreJoueur(l);
-    joueur->Show();
-    EXPECT_EQ(testing_support::auditFormStrictly(*joueur), testing_support::AuditFindings{});
-    joueur->Unload();
+// On the two usual screens, late in a long revision (three-digit counts),
+// every player shows its exercise and its score whole.
+TEST_P(BibliothequeMathsTest, OnTheUsualScreensEveryPlayerShowsItsExerciseWhole) {
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, {1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    for (const QString& l : lignes_) {
+      SCOPED_TRACE(QString::number(largeur).toStdString() + ' ' + l.toStdString());
+      état().BonnesRépRév = 141;
+      état().NbRépRév = 144;
+      const std::unique_ptr<Joueur> joueur = ouvreJoueur(l);
+      joueur->Show();
+      EXPECT_EQ(testing_support::auditFormStrictly(*joueur), testing_support::AuditFindings{});
+      joueur->Unload();
+    }
+    platform::Screen::reset();
   }
-  platform::Screen::reset();
 }
 
 // Each accepted answer of a typed question is judged right, the last as well

@@ -9,6 +9,10 @@
 
 #include "common/ecrans.h"
 
+#include "formaudit.h"
+
+#include "platform/screen.h"
+
 namespace revision::test {
 namespace {
 
@@ -255,6 +259,20 @@ TEST_F(JoueurTest, ARankOutsideTheSentenceCannotBePlayed) {
   boxes().answer(platform::vbOK);
   joue<NaturMot>("3£Nature des mots£Le chat dort.£noms£ 1£ 7£", 3);
   EXPECT_EQ(état().EtatAiguille, 1);
+}
+
+// On the usual screens each word shows whole in its label, a "j" that
+// reaches left of its start too.
+TEST_F(JoueurTest, OnTheUsualScreensEveryWordShowsWhole) {
+  for (const int largeur : {1024, 1280}) {
+    SCOPED_TRACE(largeur);
+    platform::Screen::set(largeur * 15, largeur * 15 * 3 / 4, 15);
+    NaturMot& j = joue<NaturMot>("3£Nature des mots£La grande maison blanche a un joli jardin.£adjectifs£ 1£ 1£", 3);
+    j.Show();
+    EXPECT_EQ(testing_support::auditFormStrictly(j), testing_support::AuditFindings{});
+    j.Unload();
+    platform::Screen::reset();
+  }
 }
 
 } // namespace

@@ -8,14 +8,10 @@
 #include "lignes.h"
 #include "naturmot.h"
 #include "ordralph.h"
-#include "revision_fixture.h"
-#include "route_eleve.h"
+#include "route_joueurs.h"
 #include "routines.h"
 
-#include "formaudit.h"
-
-#include "platform/process.h"
-
+#include "platform/textcodec.h"
 
 namespace revision::test {
 namespace {
@@ -26,29 +22,31 @@ using testing_support::Pilote;
 
 const QString kRévision = QStringLiteral("Premiers pas");
 
-class RouteRévisionTest : public RevisionTest {
+class RouteRévisionTest : public RouteJoueursTest {
 protected:
-  RouteRévisionTest() : RevisionTest(0.05f) {}
-
   void SetUp() override {
-    RevisionTest::SetUp();
+    RouteJoueursTest::SetUp();
     QFile::copy(QStringLiteral(SUITE_DIR "/résultats/CM1/") + kRévision + QStringLiteral(".rvt"),
                 path("résultats/CM1/" + kRévision + ".rvt"));
+    // Its lines, to know the answers; each run loads it again.
+    élève();
+    état().RévEnCours = kRévision;
+    ChargeRévision();
+    lignes_ = état().Parties;
   }
 
-
   // The steps that play part `partie` from its announcement to the next one.
-  void partie(Pilote& pilote, int partie, bool uneErreur = false) {
+  void joueLaPartie(Pilote& pilote, int partie, bool uneErreur = false) {
     pilote.quand([partie] { return annonce(partie); }, [] {
-      EXPECT_EQ(testing_support::auditForm(*aiguille()), testing_support::AuditFindings{});
+      audite(*aiguille());
       clique(aiguille()->imaSuite);
     });
-    const QString ligne = état().Parties.value(partie);
+    const QString ligne = lignes_.value(partie);
     switch (TypeDeLigne(ligne)) {
     case 1:
       pilote.quandMontrée("OrdrAlph", [ligne, uneErreur](platform::Form& f) {
         auto& j = dynamic_cast<OrdrAlph&>(f);
-        EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{});
+        audite(j);
         const LigneExercice1 l = LigneExercice1::lis(ligne);
         if (uneErreur)
           cliqueLigne(j.lstMots, int(l.entrées.indexOf(l.attendus.last())));
@@ -61,7 +59,7 @@ protected:
     case 2:
       pilote.quandMontrée("GroupMot", [ligne](platform::Form& f) {
         auto& j = dynamic_cast<GroupMot&>(f);
-        EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{});
+        audite(j);
         // The pupil's selection with the mouse, judged as its release is.
         for (const LigneExercice2::Groupe& g : LigneExercice2::lis(ligne).groupes) {
           j.txtTexte.setSelStart(g.position);
@@ -75,7 +73,7 @@ protected:
     default:
       pilote.quandMontrée("NaturMot", [ligne](platform::Form& f) {
         auto& j = dynamic_cast<NaturMot&>(f);
-        EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{});
+        audite(j);
         for (const int16_t r : LigneExercice3::lis(ligne).rangs)
           clique(j.lblMot(r));
         ASSERT_TRUE(j.Fini());
@@ -84,26 +82,11 @@ protected:
     }
   }
 
-  void visite() {
-    état().reset();
-    élève();
-    état().RévEnCours = kRévision;
-    ChargeRévision();   // to know the answers; the run loads it again
-    const QStringList lignes = état().Parties;
-    état().reset();
-    platform::resetEndRequest();
-    starts_.started.clear();
-    platform::Clipboard::SetText(record());
-
-    Revisio1 accueil;
-    accueil.Show();
-    ASSERT_TRUE(accueil.isVisible());
-    état().Parties = lignes;   // read by the steps below only
-
-    Pilote pilote;
-    versLaRévision(pilote, accueil, kRévision);
-    partie(pilote, 1, true);
-    // Part 2 is begun, then stopped.
+  // Part 1 with a wrong click, part 2 begun then stopped, back on the start
+  // form the run resumes at part 2 and plays every part; at the end she
+  // reads her sheet page by page.
+  void parties(Pilote& pilote) {
+    joueLaPartie(pilote, 1, true);
     pilote.quand([] { return annonce(2); }, [] { clique(aiguille()->imaSuite); });
     pilote.quandMontrée("GroupMot", [this](platform::Form& f) {
       boxes().answer(platform::vbYes);
@@ -111,44 +94,40 @@ protected:
     });
     pilote.quand([] { return aiguille() && aiguille()->fraFinTrav.Visible(); }, [this] {
       EXPECT_EQ(read("résultats/CM1/LEA.rex"), "encoursPremiers pas/ 2\r\n");
-      EXPECT_EQ(testing_support::auditForm(*aiguille()), testing_support::AuditFindings{});
+      audite(*aiguille());
       clique(aiguille()->lblCmdAutrTxt);
     });
-    // Back on the start form: the run resumes at part 2.
-    pilote.quand([] { return !formeMontrée("Aiguille"); }, [this, &accueil] {
+    pilote.quand([] { return !formeMontrée("Aiguille"); }, [this] {
       boxes().answer(platform::vbYes);
-      clique(accueil.lblCmdVersTravail);
+      clique(accueil().lblCmdVersTravail);
     });
     for (int p = 2; p <= 6; ++p)
-      partie(pilote, p);
+      joueLaPartie(pilote, p);
     pilote.quand([] { return aiguille() && aiguille()->fraDeFin.Visible(); }, [] {
       EXPECT_FALSE(aiguille()->fraSuite.Visible());
-      EXPECT_EQ(testing_support::auditForm(*aiguille()), testing_support::AuditFindings{});
       clique(aiguille()->ImaVoirRés);
     });
-    int pages = 1;
-    pilote.quand([] { return aiguille()->fraVoir.Visible(); }, [&pages] {
+    pilote.quand([] { return aiguille()->fraVoir.Visible(); }, [this] {
       Aiguille& a = *aiguille();
       EXPECT_EQ(testing_support::auditForm(a, {{"imaFin", "under the open sheet"},
                                                {QString::fromUtf8("ImaVoirRés"), "under the open sheet"}}),
                 testing_support::AuditFindings{});
-      while (a.cmdSuiteDoc.Visible() && pages < 20) {
+      pages_ = 1;
+      while (a.cmdSuiteDoc.Visible() && pages_ < 20) {
         clique(a.imaFinDoc);
-        ++pages;
+        ++pages_;
       }
       clique(a.ImaDébDoc);
-      EXPECT_EQ(a.vue().PosLecture > 1, true);
+      EXPECT_GT(a.vue().PosLecture, 1);
       clique(a.imaFermer);
       EXPECT_FALSE(a.fraVoir.Visible());
-      clique(a.imaFin);
-      ASSERT_TRUE(a.fraFinTrav.Visible());
-      clique(a.lblCmdAutrEx);
     });
-    ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
+  }
 
-    EXPECT_GE(pages, 2);
-    EXPECT_TRUE(platform::endRequested());
-    EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
+  // What a visit leaves: her sheet with the stop and the resume, no work
+  // under way, the launcher told she is back.
+  void vérifieLaVisite() {
+    EXPECT_GE(pages_, 2);
     EXPECT_EQ(platform::Clipboard::GetText(), "Vantelo/LEA/1234/1/" + classe() + "/bidon/bidon/");
     EXPECT_FALSE(exists("résultats/CM1/LEA.rex"));
     const QStringList fiches = platform::fromCp1252(read("résultats/CM1/LEA.rrp")).split("\r\n");
@@ -158,15 +137,22 @@ protected:
     EXPECT_TRUE(dernière.contains(QStringLiteral("REPRISE APRES ABANDON")));
     EXPECT_TRUE(fiches[fiches.size() - 3].contains(QStringLiteral("4CETTE REVISION A ETE ARRETEE")));
   }
+
+  QStringList lignes_;
+  int pages_ = 0;
 };
 
-TEST_F(RouteRévisionTest, APupilPlaysTheRevisionWithAStopAndAResumeTwice) {
-  visite();
-  visite();
+TEST_P(RouteRévisionTest, APupilPlaysTheRevisionWithAStopAndAResumeTwice) {
+  for (int fois = 0; fois < 2; ++fois) {
+    visite(kRévision, [this](Pilote& pilote) { parties(pilote); });
+    vérifieLaVisite();
+  }
   EXPECT_EQ(read("résultats/CM1/LEA.rrp").count("\r\n"), 4);
   const QByteArray stats = read("résultats/CM1/TtesFautes.rev");
   EXPECT_EQ(stats.count("LEA"), 3);   // one slot in each of the three kinds
 }
+
+INSTANTIATE_TEST_SUITE_P(Écrans, RouteRévisionTest, écransUsuels(), testing_support::ParamName());
 
 } // namespace
 } // namespace revision::test

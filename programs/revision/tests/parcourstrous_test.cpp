@@ -7,14 +7,9 @@
 #include "orthusag.h"
 #include "remplacer.h"
 #include "repqcm.h"
-#include "revision_fixture.h"
-#include "route_eleve.h"
+#include "route_joueurs.h"
 #include "termine.h"
 
-#include "formaudit.h"
-
-#include "platform/process.h"
-#include "platform/screen.h"
 #include "platform/textcodec.h"
 
 #include <QTest>
@@ -25,55 +20,29 @@ namespace {
 using testing_support::clique;
 using testing_support::Pilote;
 
-constexpr char kTerminaisons[] = " 4£Terminaisons£Les enfant... jou... dans la cour... .£ 3£enfant£s£jou£ent£cour£RIEN£";
-constexpr char kQCM[] = " 6£Réponses avec Q.C.M.£Il ** * l'école avec *** amis.£ 4£va£à£ses£ces£ 3£va£à£ses£";
-constexpr char kOrthographe[] = " 7£Orthographe d'usage£Le hérisson traverse le jardin.£ 1£ 2£hérisson£4£jardin£25£";
-constexpr char kRemplacer[] = " 13£Remplacer£Mets les verbes à l'imparfait.£"
-                              "Quand le vent (souffle)&, les feuilles (tombent)&.£soufflait£tombaient£";
-
-struct Écran {
-  const char* nom;
-  int largeur, hauteur;   // pixels
-  friend void PrintTo(const Écran& x, std::ostream* os) { *os << x.nom; }
+const QStringList kLignes{
+    QString::fromUtf8(" 4£Terminaisons£Les enfant... jou... dans la cour... .£ 3£enfant£s£jou£ent£cour£RIEN£"),
+    QString::fromUtf8(" 6£Réponses avec Q.C.M.£Il ** * l'école avec *** amis.£ 4£va£à£ses£ces£ 3£va£à£ses£"),
+    QString::fromUtf8(" 7£Orthographe d'usage£Le hérisson traverse le jardin.£ 1£ 2£hérisson£4£jardin£25£"),
+    QString::fromUtf8(" 13£Remplacer£Mets les verbes à l'imparfait.£"
+                      "Quand le vent (souffle)&, les feuilles (tombent)&.£soufflait£tombaient£"),
 };
 
-class RouteTrousTest : public RevisionTest, public testing::WithParamInterface<Écran> {
+class RouteTrousTest : public RouteJoueursTest {
 protected:
-  RouteTrousTest() : RevisionTest(0.05f) {}
-
   void SetUp() override {
-    RevisionTest::SetUp();
-    platform::Screen::set(GetParam().largeur * 15, GetParam().hauteur * 15, 15);
-    write("résultats/CM1/Trous.rvt",
-          platform::toCp1252(QString::fromUtf8(" 4 \r\n%1\r\n%2\r\n%3\r\n%4\r\n")
-                                 .arg(QString::fromUtf8(kTerminaisons), QString::fromUtf8(kQCM),
-                                      QString::fromUtf8(kOrthographe), QString::fromUtf8(kRemplacer))));
-  }
-  void TearDown() override {
-    platform::Screen::reset();
-    RevisionTest::TearDown();
+    RouteJoueursTest::SetUp();
+    écritRévision(QStringLiteral("Trous"), kLignes);
   }
 
   template <class T>
   static T& joueur(platform::Form& f) {
     auto& j = dynamic_cast<T&>(f);
-    EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{}) << j.Name().toStdString();
+    audite(j);
     return j;
   }
-  void partie(Pilote& pilote, int n) {
-    pilote.quand([n] { return annonce(n); }, [] { clique(aiguille()->imaSuite); });
-  }
 
-  void visite() {
-    état().reset();
-    élève();
-    platform::resetEndRequest();
-    platform::Clipboard::SetText(record());
-    Revisio1 accueil;
-    accueil.Show();
-
-    Pilote pilote;
-    versLaRévision(pilote, accueil, QStringLiteral("Trous"));
+  void parties(Pilote& pilote) {
     partie(pilote, 1);
     pilote.quandMontrée("Termine", [](platform::Form& f) {
       auto& j = joueur<Termine>(f);
@@ -88,15 +57,15 @@ protected:
     });
 
     partie(pilote, 2);
-    RépQCM* qcm = nullptr;
-    pilote.quandMontrée(QString::fromUtf8("RépQCM"), [&qcm](platform::Form& f) {
-      qcm = &joueur<RépQCM>(f);
+    qcm_ = nullptr;
+    pilote.quandMontrée(QString::fromUtf8("RépQCM"), [this](platform::Form& f) {
+      qcm_ = &joueur<RépQCM>(f);
       for (int i : {0, 1, 3, 2})   // "ces" where "ses" is expected
-        ASSERT_TRUE(testing_support::posteClicEntrée(qcm->lstQCM, i));
+        ASSERT_TRUE(testing_support::posteClicEntrée(qcm_->lstQCM, i));
     });
-    pilote.quand([&qcm] { return qcm && qcm->Fini(); }, [&qcm] {
-      EXPECT_EQ(qcm->TexteQCM(), QString::fromUtf8("Il va à l'école avec ses amis."));
-      clique(qcm->lblConsigne);
+    pilote.quand([this] { return qcm_ && qcm_->Fini(); }, [this] {
+      EXPECT_EQ(qcm_->TexteQCM(), QString::fromUtf8("Il va à l'école avec ses amis."));
+      clique(qcm_->lblConsigne);
     });
 
     partie(pilote, 3);
@@ -124,14 +93,10 @@ protected:
       EXPECT_EQ(testing_support::auditForm(j), testing_support::AuditFindings{}) << "at the end";
       clique(j.lblConsigne);
     });
+  }
 
-    pilote.quand([] { return aiguille() && aiguille()->fraDeFin.Visible(); }, [] {
-      clique(aiguille()->imaFin);
-      ASSERT_TRUE(aiguille()->fraFinTrav.Visible());
-      clique(aiguille()->lblCmdAutrEx);
-    });
-    ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
-    EXPECT_TRUE(platform::endRequested());
+  // The sheet of the last visit holds every exercise.
+  void vérifieLaFiche() {
     const QStringList fiches = platform::fromCp1252(read("résultats/CM1/LEA.rrp")).split("\r\n");
     ASSERT_GE(fiches.size(), 2);
     const QString fiche = fiches[fiches.size() - 2];
@@ -143,22 +108,26 @@ protected:
                               "6 Remplacer :£", "4      ...le    vent  SOUFFLA >> faux£",
                               "3         tombaient >> : exact£"})
       EXPECT_TRUE(fiche.contains(QString::fromUtf8(pièce))) << pièce;
-    // Under the heading, after each of the four exercises and at the end.
-    EXPECT_EQ(fiche.count(QString(100 * GetParam().largeur / 640, u'-') + QString::fromUtf8("£")), 6);
+    // Under the heading, after each of the four exercises and at the end;
+    // the screen's width in pixels over 640 gives the dashes per hundred.
+    EXPECT_EQ(fiche.count(QString(100 * GetParam().largeur / (15 * 640), u'-') + QString::fromUtf8("£")), 6);
   }
+
+  // The choice list's player, shown by the run, until its part ends.
+  RépQCM* qcm_ = nullptr;
 };
 
 TEST_P(RouteTrousTest, APupilPlaysTheFourExercisesTwice) {
-  visite();
-  visite();
+  for (int fois = 0; fois < 2; ++fois) {
+    visite(QStringLiteral("Trous"), [this](Pilote& pilote) { parties(pilote); });
+    vérifieLaFiche();
+  }
   EXPECT_EQ(read("résultats/CM1/LEA.rrp").count("\r\n"), 2);
   // Each exercise's errors went into the class statistics.
   EXPECT_EQ(read("résultats/CM1/TtesFautes.rev").count("LEA"), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Revision, RouteTrousTest,
-                         testing::Values(Écran{"Small", 1024, 768}, Écran{"Large", 1280, 1024}),
-                         [](const testing::TestParamInfo<Écran>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Écrans, RouteTrousTest, écransUsuels(), testing_support::ParamName());
 
 } // namespace
 } // namespace revision::test

@@ -52,12 +52,13 @@ protected:
     platform::resetEndRequest();
     starts_.started.clear();
     platform::Clipboard::SetText(record());
-    Revisio1 accueil;
-    accueil.Show();
-    ASSERT_TRUE(accueil.isVisible());
+    Revisio1 départ;
+    accueil_ = &départ;
+    départ.Show();
+    ASSERT_TRUE(départ.isVisible());
 
     testing_support::Pilote pilote;
-    versLaRévision(pilote, accueil, nom);
+    versLaRévision(pilote, départ, nom);
     parties(pilote);
     pilote.quand([] { return aiguille() && aiguille()->fraDeFin.Visible(); }, [] {
       audite(*aiguille());
@@ -65,10 +66,18 @@ protected:
       ASSERT_TRUE(aiguille()->fraFinTrav.Visible());
       testing_support::clique(aiguille()->lblCmdAutrEx);
     });
-    ASSERT_TRUE(pilote.roule()) << "the road stopped on the way";
+    const bool roulé = pilote.roule();
+    accueil_ = nullptr;
+    ASSERT_TRUE(roulé) << "the road stopped on the way";
     EXPECT_TRUE(platform::endRequested());
     EXPECT_EQ(starts_.started, QStringList{"vantelo.exe"});
   }
+
+  // The start form of the visit under way, for a road that comes back to it.
+  Revisio1& accueil() const { return *accueil_; }
+
+private:
+  Revisio1* accueil_ = nullptr;
 };
 
 } // namespace revision::test
