@@ -657,6 +657,39 @@ TEST_F(ExercicesTest, LaBoîteLaisseVoirLaRéponse) {
   laBoîteLaisseVoirLaRéponse<LetManqu>(état(), 9, "tabble\r");
 }
 
+// A long word of the later modules shows each letter whole in the row, the
+// boxes narrowed past the instruction's width, and a short word after it
+// gets its boxes at their designed width again; past twenty letters the
+// block is refused.
+TEST_F(ExercicesTest, UnLongMotTientDansLaRangéeDeLettres) {
+  écris("data01.mlk", {"$Modul1", "$jeu1", "2", "chat,0001", "anticonstitutionnelle,000000000000000000001",
+                       "$jeu2", "3", "applaudissement,000000000000001", "abcdefghijklmnopqrst,00000000000000000001",
+                       "chat,0001"});
+  platform::Screen::set(1024 * 15, 768 * 15, 15);
+  état().NoEtape = 1;
+  EXPECT_FALSE(LettMuet().litBloc());   // 21 letters
+  état().NoEtape = 2;
+  LettMuet f;
+  ASSERT_TRUE(f.litBloc());
+  f.Show();
+  f.picSuite_Click();
+  const double dessinée = f.lblLet(0).Width();
+  const std::pair<QString, bool> cas[] = {{"applaudissement", false}, {"abcdefghijklmnopqrst", true}, {"chat", false}};
+  for (const auto& [mot, étroite] : cas) {
+    ASSERT_EQ(f.lblLet.UBound() + 1, mot.size());
+    const platform::Label& dernière = f.lblLet(int(mot.size()) - 1);
+    EXPECT_EQ(dernière.Caption(), mot.right(1));
+    EXPECT_EQ(dernière.Width() < dessinée, étroite) << mot.toStdString();
+    EXPECT_GE(f.lblLet(0).Left(), f.lblConsigne.Left()) << mot.toStdString();
+    EXPECT_LE(dernière.Left() + dernière.Width(), f.lblConsigne.Left() + f.lblConsigne.Width()) << mot.toStdString();
+    EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << mot.toStdString();
+    f.lblLet_Click(int(mot.size()) - 1);
+    f.lblCmdBoxOui_Click();
+  }
+  EXPECT_EQ(f.fraBox.Caption(), "Bravo");
+  platform::Screen::reset();
+}
+
 TEST_F(ExercicesTest, LesExercicesDeLettresDeBoutEnBout) {
   état().NoEtape = 6;
   LettMuet muet;

@@ -28,7 +28,7 @@ bool CoulLett::ChargeJeu(platform::TextFile& bloc) {
   mots.clear();
   for (int i = 0; i < n; ++i) {
     mots << bloc.readItem();
-    if (mots.back().isEmpty() || mots.back().size() > 14)
+    if (mots.back().isEmpty() || mots.back().size() > kLettresMax)
       return false;
   }
   return true;

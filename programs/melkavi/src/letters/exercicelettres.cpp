@@ -2,6 +2,9 @@
 
 #include "platform/appearance.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace melkavi {
 
 ExerciceLettres::ExerciceLettres(const QString& nom, const QString& légende, bool noteLesFautes)
@@ -51,11 +54,14 @@ void ExerciceLettres::ouiMessage(int16_t état) {
 void ExerciceLettres::montreLettres(platform::ControlArray<platform::Label>& boîtes, const QString& lettres) {
   for (int i = boîtes.UBound(); i >= 1; --i)
     boîtes.Unload(i);
-  const double largeur = boîtes(0).Width();
+  if (largeurLettre_ == 0)
+    largeurLettre_ = boîtes(0).Width();   // as designed, before a long word narrows it
+  const double largeur =
+      std::min(largeurLettre_, std::floor(lblConsigne.Width() / double(std::max<qsizetype>(lettres.size(), 1))));
   const double gauche = (lblConsigne.Width() - lettres.size() * largeur) / 2;
   for (int i = 0; i < lettres.size(); ++i) {
     platform::Label& boîte = boîtes.Load(i);
-    boîte.Move(gauche + i * largeur, boîtes(0).Top());
+    boîte.Move(gauche + i * largeur, boîtes(0).Top(), largeur, boîtes(0).Height());
     boîte.setCaption(lettres.mid(i, 1));
     boîte.setBackColor(Qt::white);
     boîte.setVisible(true);

@@ -22,6 +22,9 @@ public:
   // answer. The answer ends above the top of the box that judges it, so
   // that the pupil still sees what was typed.
   static constexpr double kHautMot = 1200, kHautLettres = 2040, kHautDéf = 2880, kHautRéponse = 4005;
+  // The longest word the letter boxes show on the instruction's width (the
+  // boxes narrow past fifteen letters, down to a width still holding one).
+  static constexpr int kLettresMax = 20;
   int faits() const { return faits_; }
 
 protected:
@@ -41,7 +44,9 @@ protected:
   // The working controls and every letter box, which the box freezes too.
   static std::vector<platform::Control*> avecLettres(std::vector<platform::Control*> commandes,
                                                      platform::ControlArray<platform::Label>& boîtes);
-  // The word's letters in boxes side by side, centred on the screen's width.
+  // The word's letters in boxes side by side, centred on the screen's width;
+  // a word wider than the instruction at the designed width gets narrower
+  // boxes.
   void montreLettres(platform::ControlArray<platform::Label>& boîtes, const QString& lettres);
 
   int item_ = 0, faits_ = 0;
@@ -49,6 +54,7 @@ protected:
 
 private:
   const bool noteLesFautes_;
+  double largeurLettre_ = 0;
 };
 
 // The letter boxes' look (white, Arial 20 bold, centred).

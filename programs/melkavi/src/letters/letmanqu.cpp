@@ -15,7 +15,7 @@ bool LetManqu::ChargeJeu(platform::TextFile& bloc) {
   for (int i = 0; i < n; ++i) {
     mots << bloc.readItem();
     formes << bloc.readItem();
-    if (formes.back().size() != mots.back().size() || !formes.back().contains(u'_') || mots.back().size() > 14)
+    if (formes.back().size() != mots.back().size() || !formes.back().contains(u'_') || mots.back().size() > kLettresMax)
       return false;
   }
   return true;

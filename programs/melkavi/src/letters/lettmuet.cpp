@@ -20,7 +20,7 @@ bool LettMuet::ChargeJeu(platform::TextFile& bloc) {
     mots << bloc.readItem();
     masques << bloc.readItem();
     if (masques.back().size() != mots.back().size() || !masques.back().contains(u'1') ||
-        mots.back().size() > 14)
+        mots.back().size() > kLettresMax)
       return false;
   }
   return true;
