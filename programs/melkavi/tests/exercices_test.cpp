@@ -484,6 +484,31 @@ TEST_F(Récapitulation, LesMotsTiennentDansLeursBoîtes) {
   platform::Screen::reset();
 }
 
+// A long text of the later modules stands whole above the help frame, in
+// smaller letters (never under 8 points) than its length alone gives.
+TEST_F(Récapitulation, UnLongTexteResteAuDessusDeLAide) {
+  QString texte;
+  for (int i = 0; i < 7; ++i)
+    texte += QString::fromUtf8("Le réchauffement du climat inquiète les scientifiques du monde entier. "
+                               "Chaque électroménager consomme de l'énergie, et chaque chef-d'œuvre "
+                               "de la technique en demande davantage. ") +
+             (i == 2 || i == 4 ? "@@@ " : "");
+  ASSERT_GT(texte.size(), 1120);
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    common::AdapteEcran(*std::make_unique<Récapitu>(), 1);
+    ouvre(texte, {"climat", "énergie"});
+    const platform::TextBox& dernier = f_->txtMot(f_->NbMotsTexte() - 2);
+    EXPECT_LE(dernier.Top() + dernier.Height(), f_->fraAide.Top()) << largeur;
+    EXPECT_LT(f_->txtMot(0).FontSize(), 10 * common::RapportX) << largeur;
+    EXPECT_GE(f_->txtMot(0).FontSize(), 8) << largeur;
+    f_->picSuite_Click();
+    EXPECT_TRUE(f_->fraAide.Visible());
+    EXPECT_EQ(testing_support::auditForm(*f_), testing_support::AuditFindings{}) << largeur;
+  }
+  platform::Screen::reset();
+}
+
 TEST_F(Récapitulation, UnTexteSansTrouFinitTout_De_Suite) {
   ouvre("Le chat dort. ", {"mer"});
   EXPECT_EQ(f_->NbTrous, 0);

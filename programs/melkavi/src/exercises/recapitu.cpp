@@ -9,6 +9,10 @@
 #include "platform/surface.h"
 #include "platform/textcodec.h"
 
+#include <QRectF>
+
+#include <algorithm>
+
 namespace melkavi {
 
 using platform::QBColor;
@@ -19,6 +23,7 @@ constexpr common::SheetCell kCelluleAide2{8595, 3510, 660, 840};
 constexpr common::SheetCell kCelluleFermer{1155, 7260, 465, 540};
 constexpr double kLargeurDessin = 4575, kHauteurDessin = 2895, kHauteurInfos = 1080;
 constexpr int kMargesBoîte = 6;   // pixels a text box keeps around its letters
+constexpr double kTailleMin = 8;        // the smallest letters a pupil reads
 } // namespace
 
 int taillePoliceRécapitulation(qsizetype L) {
@@ -116,45 +121,73 @@ void Récapitu::construit() {
   setMousePointer(platform::vbDefault);
 }
 
-void Récapitu::AfficheTexte() {
-  const Etat& e = état();
-  const double taille = common::RapportX * taillePoliceRécapitulation(e.TexteModule.size());
-  txtMot(0).setFontSize(taille);
-  picMot.setFontSize(taille);
-  MotsTexte = QStringList{QString()} + validateur::découpePh(e.TexteModule);
-  TrouMot = QVector<int16_t>(NbMotsTexte(), 0);
-  NbTrous = 0;
-  // One height for every line and box: the design's, or more when the
-  // font and the box's own margins need it (else the tops of capitals and
-  // the dots of the i are cut).
-  const double hauteur = std::max(txtMot(0).Height(), picMot.TextHeight(QStringLiteral("Ég")) +
-                                                          kMargesBoîte * platform::Screen::TwipsPerPixelY());
-  const double haut0 = txtMot(0).Top();
-  double x = 0, y = haut0;
-  int k = 0;
-  lignes_ = 1;
+std::vector<QRectF> Récapitu::disposeTexte(double hauteur, int& lignes) const {
+  std::vector<QRectF> places(static_cast<std::size_t>(NbMotsTexte()));
+  double x = 0, y = txtMot(0).Top();
+  lignes = 1;
   for (int i = 0; i < NbMotsTexte(); ++i) {
-    platform::TextBox& boîte = txtMot.Load(i);
     const QString t = MotsTexte[i + 1];
     if (t == QLatin1String("@@@ ")) {
       x = 0;
       y += hauteur;
-      ++lignes_;
+      ++lignes;
       continue;
     }
     const double w = picMot.TextWidth(t) + kMargesBoîte * platform::Screen::TwipsPerPixelX();
     if (x + w > lblConsigne.Width() - 105 * common::RapportX) {
       y += hauteur;
-      ++lignes_;
+      ++lignes;
       if (i > 0 && MotsTexte[i].endsWith(u'\'')) {
-        platform::TextBox& avant = txtMot(i - 1);
-        avant.Move(0, y);
-        x = avant.Width();
+        QRectF& avant = places[std::size_t(i - 1)];
+        avant.moveTo(0, y);
+        x = avant.width();
       } else {
         x = 0;
       }
     }
-    boîte.Move(x, y, w, hauteur);
+    places[std::size_t(i)] = QRectF(x, y, w, hauteur);
+    x += w + 60 * common::RapportX;
+  }
+  return places;
+}
+
+void Récapitu::AfficheTexte() {
+  const Etat& e = état();
+  MotsTexte = QStringList{QString()} + validateur::découpePh(e.TexteModule);
+  TrouMot = QVector<int16_t>(NbMotsTexte(), 0);
+  NbTrous = 0;
+  const double haut0 = txtMot(0).Top();
+  // The help frame goes below the text, but stays above the "Infos"
+  // button, whose bottom is level with the stop button's.
+  const double hautInfos = picRetour.Top() + picRetour.Height() - kHauteurInfos;
+  const double place = hautInfos - fraAide.Height() - haut0;
+  // The size the text's length gives, smaller (down to 8 points) while the
+  // text would run under the help frame.
+  double taille = common::RapportX * taillePoliceRécapitulation(e.TexteModule.size());
+  const double hauteurDessinée = txtMot(0).Height();
+  double hauteur = 0;
+  std::vector<QRectF> places;
+  for (;;) {
+    txtMot(0).setFontSize(taille);
+    picMot.setFontSize(taille);
+    // One height for every line and box: the design's, or more when the
+    // font and the box's own margins need it (else the tops of capitals and
+    // the dots of the i are cut).
+    hauteur = std::max(hauteurDessinée, picMot.TextHeight(QStringLiteral("Ég")) +
+                                            kMargesBoîte * platform::Screen::TwipsPerPixelY());
+    places = disposeTexte(hauteur, lignes_);
+    if (lignes_ * hauteur <= place || taille <= kTailleMin)
+      break;
+    taille = std::max(kTailleMin, taille - 1);
+  }
+  int k = 0;
+  for (int i = 0; i < NbMotsTexte(); ++i) {
+    platform::TextBox& boîte = txtMot.Load(i);
+    const QString t = MotsTexte[i + 1];
+    if (t == QLatin1String("@@@ "))
+      continue;
+    const QRectF& où = places[std::size_t(i)];
+    boîte.Move(où.x(), où.y(), où.width(), où.height());
     if (k < e.NbMotsVerts() && t.contains(e.MotsVerts[k])) {
       boîte.setBackColor(QBColor(1));
       boîte.setForeColor(QBColor(1));
@@ -163,15 +196,11 @@ void Récapitu::AfficheTexte() {
       ++k;
     }
     boîte.setText(t);
-    x += boîte.Width() + 60 * common::RapportX;
   }
   for (int i = 0; i < NbMotsTexte(); ++i)
     txtMot(i).setVisible(MotsTexte[i + 1] != QLatin1String("@@@ "));
   if (lignes_ * hauteur > picIllustre.Top() - haut0) {
     picIllustre.setTop(haut0 + lignes_ * hauteur);
-    // The help frame follows, but stays above the "Infos" button, whose
-    // bottom is level with the stop button's.
-    const double hautInfos = picRetour.Top() + picRetour.Height() - kHauteurInfos;
     fraAide.setTop(std::min(picIllustre.Top(), hautInfos - fraAide.Height()));
   }
 }

@@ -10,6 +10,10 @@
 
 #include "platform/controlarray.h"
 
+#include <QRectF>
+
+#include <vector>
+
 namespace melkavi {
 
 // The base font size of the word boxes for a text of `longueur` characters.
@@ -59,6 +63,9 @@ protected:
   std::pair<int, int> score() const override { return {NbTrouvés, NbTrous}; }
 
 private:
+  // Each word's box for a line height (the "@@@ " marks get none), and the
+  // number of lines.
+  std::vector<QRectF> disposeTexte(double hauteur, int& lignes) const;
   bool ChercheTrou();
   void ouvreTrou();
   void AffichePhrase();
