@@ -6,6 +6,8 @@
 #include "exercises/pyramid1.h"
 
 #include "common/scaling.h"
+#include "formaudit.h"
+#include "platform/screen.h"
 
 namespace melkavi::test {
 namespace {
@@ -90,6 +92,23 @@ TEST_F(Pyramide, LaDéfinitionPuisLesLettresSansRemplissagePourTroisLettres) {
                                      "Définition : récipient : pour le lait.");
   EXPECT_TRUE(f.lblAide.Visible());
   EXPECT_EQ(f.lblAide.Caption(), "\nAIDE\n\nClique sur Infos et Options\npuis sur Voir les mots du module.");
+}
+
+// A definition of two lines keeps them both in the instruction band on a
+// 4:3 screen: the closing line feed gives way.
+TEST_F(Pyramide, UneLongueDéfinitionTientDansLaConsigne) {
+  écris("data01.mlk", {"$Modul1", "$jeu1", "1", "casse", "1", "$Modul2"});
+  état().MotsModule << "casse";
+  état().DéfinitionsMots << "casse : grande boîte à petits casiers où l'on rangeait les lettres d'imprimerie.";
+  platform::Screen::set(1024 * 15, 768 * 15, 15);
+  Pyramid1 f;
+  ASSERT_TRUE(f.litBloc());
+  f.Show();
+  f.picSuite_Click();
+  EXPECT_EQ(f.lblConsigne.Caption(), "\nDéfinition du mot à trouver : grande boîte à petits casiers où l'on rangeait "
+                                     "les lettres d'imprimerie.");
+  EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{});
+  platform::Screen::reset();
 }
 
 TEST_F(Pyramide, TreizeLettresEtUnePoliceQuiNeDescendPasSousHuitPoints) {

@@ -4,6 +4,7 @@
 #include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/clock.h"
+#include "platform/controls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,11 @@ void Pyramid1::picSuite_Click() {
     return;
   const QString déf = définition(mot());
   if (EtapeSuite == 0) {
-    lblConsigne.setCaption(QString::fromUtf8("\nDéfinition du mot à trouver : ") + déf + u'\n');
+    const QString texte = QString::fromUtf8("\nDéfinition du mot à trouver : ") + déf;
+    lblConsigne.setCaption(texte + u'\n');
+    // A long definition keeps its last line: the closing line feed goes.
+    if (const auto l = platform::captionLines(lblConsigne); l && l->lines.size() * l->lineHeight > l->box.height())
+      lblConsigne.setCaption(texte);
     lblConsigne.setBackColor(QBColor(13));
     EtapeSuite = 1;
     lblAide.setVisible(false);
