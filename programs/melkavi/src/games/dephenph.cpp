@@ -6,6 +6,9 @@
 #include "common/routines.h"
 #include "common/scaling.h"
 #include "platform/appearance.h"
+#include "platform/screen.h"
+
+#include <cmath>
 
 namespace melkavi {
 namespace {
@@ -134,7 +137,9 @@ void DePhEnPh::PlaceMots() {
       x = modèle.Left();
       haut += modèle.Height();
     }
-    l.Move(x, haut, w, picBidon.TextHeight(MotsPh[k]));
+    // Whole pixels: a row cut at a fraction of one loses the foot of its letters.
+    const double tpp = platform::Screen::TwipsPerPixelY();
+    l.Move(x, haut, w, std::ceil(picBidon.TextHeight(MotsPh[k]) / tpp) * tpp);
     l.setCaption(MotsPh[k]);
     l.setBackColor(QBColor(1));
     l.setForeColor(QBColor(15));
