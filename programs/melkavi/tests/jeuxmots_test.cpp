@@ -344,7 +344,7 @@ using Devinettes = Jeu<Ziriditt>;
 
 TEST_F(Devinettes, LaRéponseLAideEtEnEffet) {
   ouvre(kZiridittes);
-  EXPECT_EQ(f_->lblConsigne.Caption(), "\nJe vais te poser des ziridittes.\n\nTu choisiras la réponse dans la liste "
+  EXPECT_EQ(f_->lblConsigne.Caption(), "\nJe vais te poser des devinettes.\n\nTu choisiras la réponse dans la liste "
                                        "jaune.");
   EXPECT_EQ(f_->lstMots.List(0), " table");
   EXPECT_FALSE(f_->lstMots.Enabled());
