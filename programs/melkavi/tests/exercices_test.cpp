@@ -484,6 +484,16 @@ TEST_F(Récapitulation, LesMotsTiennentDansLeursBoîtes) {
   platform::Screen::reset();
 }
 
+// An elided word runs on into the next one; other words keep their blank.
+TEST_F(Récapitulation, UnMotÉlidéToucheLeSuivant) {
+  ouvre("C'est l'arbre du jardin. ", {"jardin"});
+  ASSERT_EQ(f_->MotsTexte.mid(1, 4), QStringList({"C'", "est ", "l'", "arbre "}));
+  const auto droite = [this](int i) { return f_->txtMot(i).Left() + f_->txtMot(i).Width(); };
+  EXPECT_DOUBLE_EQ(f_->txtMot(1).Left(), droite(0));
+  EXPECT_DOUBLE_EQ(f_->txtMot(3).Left(), droite(2));
+  EXPECT_GT(f_->txtMot(2).Left(), droite(1));
+}
+
 TEST_F(Récapitulation, UnTexteSansTrouFinitTout_De_Suite) {
   ouvre("Le chat dort. ", {"mer"});
   EXPECT_EQ(f_->NbTrous, 0);

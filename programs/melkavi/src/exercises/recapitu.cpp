@@ -163,7 +163,8 @@ void Récapitu::AfficheTexte() {
       ++k;
     }
     boîte.setText(t);
-    x += boîte.Width() + 60 * common::RapportX;
+    // An elided word ("l'", "C'") runs on into the next one, as on a new line.
+    x += boîte.Width() + (t.endsWith(u'\'') ? 0 : 60 * common::RapportX);
   }
   for (int i = 0; i < NbMotsTexte(); ++i)
     txtMot(i).setVisible(MotsTexte[i + 1] != QLatin1String("@@@ "));
