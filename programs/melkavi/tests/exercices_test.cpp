@@ -484,6 +484,18 @@ TEST_F(Récapitulation, LesMotsTiennentDansLeursBoîtes) {
   platform::Screen::reset();
 }
 
+// The help frame ends at the screen's right edge, its border in view.
+TEST_F(Récapitulation, LAideTientDansLÉcran) {
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    ouvre("Le chat dort. ", {"chat"});
+    f_->picSuite_Click();
+    ASSERT_TRUE(f_->fraAide.Visible());
+    EXPECT_LE(f_->fraAide.Left() + f_->fraAide.Width(), f_->ScaleWidth()) << largeur;
+  }
+  platform::Screen::reset();
+}
+
 // An elided word runs on into the next one; other words keep their blank.
 TEST_F(Récapitulation, UnMotÉlidéToucheLeSuivant) {
   ouvre("C'est l'arbre du jardin. ", {"jardin"});

@@ -54,7 +54,7 @@ Récapitu::Récapitu()
   picIllustre.setBorderStyle(0);
   picIllustre.setBackColor(QBColor(1));
 
-  fraAide.Move(4560, 4320, 5055, 1815);
+  fraAide.Move(4560, 4320, 5040, 1815);   // to the screen's right edge, not past it
   fraAide.setCaption(QStringLiteral("AIDE"));
   fraAide.setBackColor(QBColor(2));
   fraAide.setForeColor(Qt::white);
