@@ -378,6 +378,7 @@ TEST_F(Devinettes, LaRéponseLAideEtEnEffet) {
   f_->picSuite.Click();
   EXPECT_EQ(f_->lblScore.Caption(), " 2 /  2");
   EXPECT_EQ(f_->fraBox.Caption(), "Bravo");
+  EXPECT_FALSE(f_->lblCom.Visible());   // not cut in two by the box
   EXPECT_EQ(f_->lblBox.Caption(), "\n\nTu as terminé cet exercice.");
   EXPECT_EQ(f_->lblCmdBoxOui.Caption(), "suite");
   f_->lblCmdBoxOui_Click();

@@ -98,6 +98,7 @@ void Ziriditt::lblSuite_Click() {
     return;
   }
   lstMots.setEnabled(false);   // no riddle left to answer
+  lblCom.setVisible(false);     // read already; the box would cut it in two
   message(2, QStringLiteral("Bravo"), QString::fromUtf8("Tu as terminé cet exercice."), 4, QStringLiteral("suite"),
           false);
 }
