@@ -54,7 +54,7 @@ Récapitu::Récapitu()
   picIllustre.setBorderStyle(0);
   picIllustre.setBackColor(QBColor(1));
 
-  fraAide.Move(4560, 4320, 5055, 1815);
+  fraAide.Move(4560, 4320, 5040, 1815);   // to the screen's right edge, not past it
   fraAide.setCaption(QStringLiteral("AIDE"));
   fraAide.setBackColor(QBColor(2));
   fraAide.setForeColor(Qt::white);
@@ -163,7 +163,8 @@ void Récapitu::AfficheTexte() {
       ++k;
     }
     boîte.setText(t);
-    x += boîte.Width() + 60 * common::RapportX;
+    // An elided word ("l'", "C'") runs on into the next one, as on a new line.
+    x += boîte.Width() + (t.endsWith(u'\'') ? 0 : 60 * common::RapportX);
   }
   for (int i = 0; i < NbMotsTexte(); ++i)
     txtMot(i).setVisible(MotsTexte[i + 1] != QLatin1String("@@@ "));
