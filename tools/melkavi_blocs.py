@@ -110,13 +110,15 @@ def transcriptions(words):
     text = ''.join(w + '.\n' for w in words)
     out = subprocess.run(['espeak-ng', '-v', 'fr', '-q', '--ipa'], input=text, capture_output=True,
                          text=True, check=True).stdout
-    ipa = [re.sub('[ˈˌː]', '', l.strip()) for l in out.split('\n') if l.strip()]
+    # stress and length marks dropped, and the "(en)" ... "(fr)" around a word read as English
+    ipa = [re.sub('[ˈˌː]|\\([a-z]+\\)', '', l.strip()) for l in out.split('\n') if l.strip()]
     if len(ipa) != len(words):
         sys.exit('espeak-ng gave %d transcriptions for %d words' % (len(ipa), len(words)))
     return dict(zip(words, ipa))
 
 
-SONS_FINALS = {'t': 't', 'd': 'd', 's': 'sz', 'x': 'skz', 'p': 'p', 'z': 'z', 'g': 'ɡk', 'c': 'k', 'r': 'ʁ'}
+# The sounds a last consonant may make when it is heard ("steward" ends in t, "zinc" in g).
+SONS_FINALS = {'t': 't', 'd': 'dt', 's': 'sz', 'x': 'skz', 'p': 'p', 'z': 'z', 'g': 'ɡk', 'c': 'kɡ', 'r': 'ʁ'}
 # Words whose letters inside are not all heard: left out of the silent-letter exercise.
 LETTRES_MUETTES_DEDANS = re.compile('pt|mn|mpt|ps[^aeiouyéèê]|aon|oêl|gt|ct$|ent$|^geyser$')
 
@@ -166,6 +168,10 @@ def lettres_muettes(mot, ipa):
 CIRCONFLEXES = 'âêîôû'
 
 
+# Each module word's transcription, as main() had espeak-ng give it.
+SONS = {}
+
+
 def difficultés(mot, masque):
     """The difficulties a teacher names in the word, the main one first: each a
     (key, text for the word's own letters)."""
@@ -183,13 +189,13 @@ def difficultés(mot, masque):
         d.append(('double', 'la double consonne ' + m.group(0).upper()))
     if mot.startswith('h'):
         d.append(('h', 'le H du début qui ne se prononce pas'))
-    if re.search('tion$|tions$', mot):
+    if re.search('(?<!s)tions?$', mot):   # "question", "combustion" say TION
         d.append(('tion', 'le T qui se prononce S dans TION'))
     if 'eau' in mot:
         d.append(('eau', 'EAU pour le son O'))
     if masque and not mot.endswith('e') and not mot.endswith('es') and masque.endswith('1'):
         d.append(('finale', 'la lettre muette ' + mot[-1].upper() + ' à la fin'))
-    if 'qu' in mot:
+    if 'qu' in mot and 'kw' not in SONS.get(mot, ''):   # "square", "aquarium" say KW
         d.append(('qu', 'QU pour le son K'))
     if 'y' in mot:
         d.append(('y', 'la lettre Y'))
@@ -197,12 +203,17 @@ def difficultés(mot, masque):
         d.append(('mbp', 'le M devant B ou P'))
     if re.search('gu[eiéèy]', mot):
         d.append(('gu', 'le U après le G'))
-    if re.search('c[eiéèêy]', mot):
+    if re.search('sc[eiéèêy]', mot):
+        d.append(('sc', 'SC pour le son S'))
+    elif re.search('c[eiéèêy]', mot):
         d.append(('c', 'le C qui se prononce S'))
     if re.search('g[eiéèêy]', mot):
         d.append(('g', 'le G qui se prononce J'))
-    if 'ai' in mot or 'ei' in mot:
-        d.append(('ai', ('AI' if 'ai' in mot else 'EI') + ' pour le son È'))
+    # "ail", "eil", "aille", "eille", "ain", "ein" sound otherwise ("travail",
+    # "abeille", "pain", "peinture")
+    ai = re.search('([ae])i(?!l$|ls$|ll|[nm](?![aeiouyéèên]))', mot)
+    if ai:
+        d.append(('ai', ai.group(1).upper() + 'I pour le son È'))
     elif 'au' in mot and 'eau' not in mot:
         d.append(('au', 'AU pour le son O'))
     if 'è' in mot:
@@ -479,6 +490,9 @@ def main():
     toutes = {f: read_sections(f) for f in fichiers}
     mots = sorted({w for ss in toutes.values() for s in ss for w in s.words})
     sons = transcriptions(mots)
+    # the transcriptions checked by ear hold for the silent letters too
+    sons.update({w: ipa for w, ipa in phonetiq.corrections().items() if ipa != '-' and w in sons})
+    SONS.update(sons)
     masques = {w: m for w in mots if (m := lettres_muettes(w, sons[w]))}
     indices = lit_indices()
     définitions = {}

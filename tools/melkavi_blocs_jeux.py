@@ -19,6 +19,8 @@ sentences each sharing with the next a module word of a known class.
 import os
 import random
 import re
+import subprocess
+import sys
 from melkavi_tables import table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -120,11 +122,13 @@ def bloc_cascade(s, rng):
 SÉPARATEURS = ".' ,:;?!-"
 # Misspellings a pupil makes: the same sound written otherwise, a double
 # letter made single or a single one doubled, a silent end dropped, an
-# accent lost or changed.
-SONS = [('eau', 'au'), ('au', 'o'), ('ph', 'f'), ('ai', 'è'), ('è', 'ai'), ('ê', 'è'), ('er', 'é'),
-        ('é', 'er'), ('en', 'an'), ('an', 'en'), ('ain', 'in'), ('ein', 'in'), ('qu', 'k'), ('ç', 's'),
-        ('ge', 'je'), ('gi', 'ji'), ('y', 'i'), ('c', 'k'), ('ll', 'l'), ('mm', 'm'), ('nn', 'n'), ('pp', 'p'),
-        ('rr', 'r'), ('ss', 'c'), ('tt', 't'), ('ff', 'f'), ('ou', 'oo'), ('oi', 'oa')]
+# accent lost or changed. Each is a pattern (where the letters make that
+# sound) and what a pupil writes instead.
+SONS = [('eau', 'au'), ('au', 'o'), ('ph', 'f'), ('ai(?![lnm])', 'è'), ('è', 'ai'), ('ê', 'è'), ('er$', 'é'),
+        ('é$', 'er'), ('(?<![iéy])en(?=[^aeiouyéèên]|$)', 'an'), ('an(?=[^aeiouyéèên]|$)', 'en'),
+        ('ain(?![aeiouyéèên])', 'in'), ('ein(?![aeiouyéèên])', 'in'), ('qu', 'k'), ('ç', 's'),
+        ('ge', 'je'), ('gi', 'ji'), ('y', 'i'), ('(?<!s)c(?=[aouàâôûlrt])', 'k'), ('ll', 'l'), ('mm', 'm'),
+        ('nn', 'n'), ('pp', 'p'), ('rr', 'r'), ('ss(?=[eiéèêy])', 'c'), ('tt', 't'), ('ff', 'f'), ('oi', 'oa')]
 ACCENTS = {'é': 'e', 'è': 'é', 'ê': 'é', 'â': 'a', 'î': 'i', 'ô': 'o', 'û': 'u', 'à': 'a', 'ï': 'i'}
 DOUBLES = 'lmnprst'
 VOYELLES_J = 'aeiouéèêàâîôû'
@@ -134,9 +138,9 @@ def sosies(mot):
     """Look-alikes of a word: each a plausible misspelling of it."""
     vus = []
     for a, b in SONS:
-        i = mot.find(a)
-        if i >= 0:
-            vus.append(mot[:i] + b + mot[i + len(a):])
+        m = re.search(a, mot)
+        if m:
+            vus.append(mot[:m.start()] + b + mot[m.end():])
     for i, c in enumerate(mot):
         if c in ACCENTS:
             vus.append(mot[:i] + ACCENTS[c] + mot[i + 1:])
@@ -144,7 +148,27 @@ def sosies(mot):
             vus.append(mot[:i] + c + mot[i:])
     if mot[-1] in 'tdsx' and len(mot) > 3:
         vus.append(mot[:-1])
-    return [v for v in dict.fromkeys(vus) if v != mot and v and not any(c in SÉPARATEURS for c in v)]
+    return [v for v in dict.fromkeys(vus) if v != mot and v and not any(c in SÉPARATEURS for c in v)
+            and not orthographe().isValid(v)]
+
+
+_ORTHOGRAPHE = []
+
+
+def orthographe():
+    """Grammalecte's French spelling dictionary, classic and 1990 spellings and
+    every inflected form: a look-alike it accepts ("tinte", "cloitre") is no
+    misspelling (python3-grammalecte, installed when missing)."""
+    if not _ORTHOGRAPHE:
+        sys.path.append('/usr/lib/python3/dist-packages')
+        try:
+            import grammalecte.graphspell as graphspell
+        except ImportError:
+            subprocess.run(['apt-get', 'install', '-y', '--no-install-recommends', 'python3-grammalecte'],
+                           check=True, stdout=subprocess.DEVNULL)
+            import grammalecte.graphspell as graphspell
+        _ORTHOGRAPHE.append(graphspell.SpellChecker('fr'))
+    return _ORTHOGRAPHE[0]
 
 
 def place_jouable(mot, phrase):
@@ -188,9 +212,11 @@ def mots_de(phrase):
     return mots
 
 
-def phrases_avec(mot, exemples):
-    """The lexicon words whose sentence holds the word, maybe agreed."""
-    formes = {mot + a for a in ACCORDS}
+def phrases_avec(mot, exemples, nature=None):
+    """The lexicon words whose sentence holds the word, maybe agreed: a noun
+    in the plural only ("plane" is no form of "plan"), a verb as it stands."""
+    accords = ('', 's', 'x') if nature == 2 else ('',) if nature == 3 else ACCORDS
+    formes = {mot + a for a in accords}
     return sorted(w for w, p in exemples.items() if any(minuscules_az(m) in formes for m in mots_de(p)))
 
 
@@ -201,13 +227,13 @@ def natures():
 
 def bloc_commun(s, rng, exemples, classes):
     possibles = [w for w in s.words if w.isalpha() and w == w.lower() and len(w) >= 3 and w in classes
-                 and len(phrases_avec(w, exemples)) >= 2]
+                 and len(phrases_avec(w, exemples, classes[w])) >= 2]
     if not possibles:
         raise SystemExit('module %d: no word of its class in two sentences' % s.number)
     items = rng.sample(possibles, min(ITEMS_COMMUNS, len(possibles)))
     corps = []
     for w in items:
-        phrases = phrases_avec(w, exemples)
+        phrases = phrases_avec(w, exemples, classes[w])
         if w in phrases:   # the word's own sentence first
             phrases.remove(w)
             phrases.insert(0, w)

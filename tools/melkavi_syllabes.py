@@ -119,10 +119,10 @@ def coupe(mot):
             fin = reste in ('', 's')
             if _hiatus(unités[i][0].lower()[-1], unités[i + 1][0].lower()[0], fin):
                 break
-            # After a consonant and "l" or "r", "i" is a vowel of its own:
-            # "tri-an-gle", "cri-er".
+            # After a consonant and "l" or "r" that stay together, "i" is a
+            # vowel of its own: "tri-an-gle", "cri-er" (but "car-rier").
             if unités[i][0].lower() == 'i' and i >= 2 and not unités[i - 1][1] and not unités[i - 2][1] \
-                    and unités[i - 1][0].lower() in LIQUIDES:
+                    and _groupe(unités[i - 2][0], unités[i - 1][0]):
                 break
             i += 1
         noyaux.append((début, i))
@@ -151,7 +151,7 @@ def coupe(mot):
     dernier = noyaux[-1]
     if dernier[0] == dernier[1] and unités[dernier[0]][0].lower() == 'e' and \
             all(not v for _, v in unités[dernier[1] + 1:]) and \
-            ''.join(u for u, _ in unités[dernier[1] + 1:]).lower() in ('', 's', 'nt'):
+            ''.join(u for u, _ in unités[dernier[1] + 1:]).lower() in ('', 's'):
         coupures[-1] = (coupures[-1][0], coupures[-1][1] if coupures[-1][1] in (DOUBLE, UNIES, GROUPE) else E_MUET)
     syllabes = []
     précédent = 0
@@ -203,6 +203,8 @@ CAS = {
     'écriture': 'é-cri-tu-re',
     'triangle': 'tri-an-gle',
     'crier': 'cri-er',
+    'carrier': 'car-rier',
+    'prudent': 'pru-dent',
     'nation': 'na-tion',
     'exercice': 'e-xer-ci-ce',
     'arc-en-ciel': 'arc-en-ciel',

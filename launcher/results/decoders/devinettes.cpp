@@ -36,7 +36,7 @@ QString BilanZiridi::Bilan(const Section& section, TravailRésultats& travail) c
   }
   const int score = ValeurCaractère(d, 3) * 190 + ValeurCaractère(d, 4);
   if (!aucunEnCours)
-    lignes << QString(kTab) + kTab + QStringLiteral("Ziriditte à trouver : No ") +
+    lignes << QString(kTab) + kTab + QStringLiteral("Devinette à trouver : No ") +
                   (Est(d, 2, u'A') ? QStringLiteral("1") : TexteSigné(ValeurCaractère(d, 2)));
   lignes << QString() << kTab + QStringLiteral("- Les thèmes suivants ont été faits entièrement : ")
          << QString();

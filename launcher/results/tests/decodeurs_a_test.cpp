@@ -227,7 +227,7 @@ using Devinettes = DécodeursA;
 
 TEST_F(Devinettes, ZiridiShowsTheThemeInProgressTheThemesDoneAndTheScore) {
   EXPECT_EQ(décode("ZIRIDI", "CCBC" + QStringLiteral("ABAAB")),
-            lignes({"", "", "", "  ZIRIDI.. - Thème en cours : Thème 2", T2 + "Ziriditte à trouver : No  2", "",
+            lignes({"", "", "", "  ZIRIDI.. - Thème en cours : Thème 2", T2 + "Devinette à trouver : No  2", "",
                     T + "- Les thèmes suivants ont été faits entièrement : ", "", T2 + "Thème 2", T2 + "Theme 5", "",
                     T + "- Score :  192", R}));
   EXPECT_EQ(titre(), "ZIRIDI      ");
@@ -256,10 +256,10 @@ TEST_P(ZiridiCas, RiddleAndSummary) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Items, ZiridiCas,
-    testing::Values(Devinette{"BAAA", "\t\tZiriditte à trouver : No 1", "Aucun thème n'a été fait."},
-                    Devinette{"BBAAB", "\t\tZiriditte à trouver : No  1", "Un seul thème a été fait.  -   0 points obtenus."},
+    testing::Values(Devinette{"BAAA", "\t\tDevinette à trouver : No 1", "Aucun thème n'a été fait."},
+                    Devinette{"BBAAB", "\t\tDevinette à trouver : No  1", "Un seul thème a été fait.  -   0 points obtenus."},
                     // Themes past the end of a short item are not completed.
-                    Devinette{"FCAB", "\t\tZiriditte à trouver : No  2", "Aucun thème n'a été fait."}),
+                    Devinette{"FCAB", "\t\tDevinette à trouver : No  2", "Aucun thème n'a été fait."}),
     testing_support::ParamName());
 
 TEST_F(Devinettes, DudorevaListsGridsInProgressAndDone) {

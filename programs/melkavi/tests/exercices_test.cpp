@@ -509,6 +509,28 @@ TEST_F(Récapitulation, UnLongTexteResteAuDessusDeLAide) {
   platform::Screen::reset();
 }
 
+// The help frame ends at the screen's right edge, its border in view.
+TEST_F(Récapitulation, LAideTientDansLÉcran) {
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    ouvre("Le chat dort. ", {"chat"});
+    f_->picSuite_Click();
+    ASSERT_TRUE(f_->fraAide.Visible());
+    EXPECT_LE(f_->fraAide.Left() + f_->fraAide.Width(), f_->ScaleWidth()) << largeur;
+  }
+  platform::Screen::reset();
+}
+
+// An elided word runs on into the next one; other words keep their blank.
+TEST_F(Récapitulation, UnMotÉlidéToucheLeSuivant) {
+  ouvre("C'est l'arbre du jardin. ", {"jardin"});
+  ASSERT_EQ(f_->MotsTexte.mid(1, 4), QStringList({"C'", "est ", "l'", "arbre "}));
+  const auto droite = [this](int i) { return f_->txtMot(i).Left() + f_->txtMot(i).Width(); };
+  EXPECT_DOUBLE_EQ(f_->txtMot(1).Left(), droite(0));
+  EXPECT_DOUBLE_EQ(f_->txtMot(3).Left(), droite(2));
+  EXPECT_GT(f_->txtMot(2).Left(), droite(1));
+}
+
 TEST_F(Récapitulation, UnTexteSansTrouFinitTout_De_Suite) {
   ouvre("Le chat dort. ", {"mer"});
   EXPECT_EQ(f_->NbTrous, 0);

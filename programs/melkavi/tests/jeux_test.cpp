@@ -16,6 +16,8 @@
 #include "formaudit.h"
 #include "platform/screen.h"
 
+#include <QImage>
+
 namespace melkavi::test {
 namespace {
 
@@ -78,12 +80,18 @@ TEST_F(JeuxTest, NONLaisseLaQuestionEtLArrêtIsoléFinitSansRésultats) {
 }
 
 TEST_F(JeuxTest, LesBoutonsGardentLeurTailleSurToutÉcran) {
-  for (const auto& [largeur, hauteur] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+  copieLivré("image01.mlk");
+  for (const auto& [largeur, hauteur] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}}) {
     platform::Screen::set(largeur * 15, hauteur * 15, 15);
     EcrirMot f;
     ASSERT_TRUE(f.litBloc());
     f.Show();
     EXPECT_EQ(std::pair(f.picInfos.Width(), f.picInfos.Height()), std::pair(1215.0, 1080.0)) << largeur;
+    // The whole "Infos" cell shows, not its top alone.
+    ASSERT_FALSE(f.picInfos.Picture().isNull());
+    EXPECT_EQ(f.picInfos.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              f.picInfos.Picture().convertToFormat(QImage::Format_RGB32))
+        << largeur;
     EXPECT_EQ(std::pair(f.picRetour.Width(), f.picRetour.Height()), std::pair(1800.0, 900.0)) << largeur;
     EXPECT_EQ(std::pair(f.picSuite.Width(), f.picSuite.Height()), std::pair(1830.0, 990.0)) << largeur;
     EXPECT_EQ(f.picInfos.Top() + f.picInfos.Height(), f.picRetour.Top() + f.picRetour.Height()) << largeur;

@@ -344,7 +344,7 @@ using Devinettes = Jeu<Ziriditt>;
 
 TEST_F(Devinettes, LaRéponseLAideEtEnEffet) {
   ouvre(kZiridittes);
-  EXPECT_EQ(f_->lblConsigne.Caption(), "\nJe vais te poser des ziridittes.\n\nTu choisiras la réponse dans la liste "
+  EXPECT_EQ(f_->lblConsigne.Caption(), "\nJe vais te poser des devinettes.\n\nTu choisiras la réponse dans la liste "
                                        "jaune.");
   EXPECT_EQ(f_->lstMots.List(0), " table");
   EXPECT_FALSE(f_->lstMots.Enabled());
@@ -378,6 +378,7 @@ TEST_F(Devinettes, LaRéponseLAideEtEnEffet) {
   f_->picSuite.Click();
   EXPECT_EQ(f_->lblScore.Caption(), " 2 /  2");
   EXPECT_EQ(f_->fraBox.Caption(), "Bravo");
+  EXPECT_FALSE(f_->lblCom.Visible());   // not cut in two by the box
   EXPECT_EQ(f_->lblBox.Caption(), "\n\nTu as terminé cet exercice.");
   EXPECT_EQ(f_->lblCmdBoxOui.Caption(), "suite");
   f_->lblCmdBoxOui_Click();

@@ -141,15 +141,17 @@ void CadreExercice::Form_Load() {
 // The "Infos" cell of the course's sheet, at its own size, its bottom level
 // with the stop button's.
 void CadreExercice::dessineInfos() {
+  // The size first: the picture is drawn into the button as large as it is
+  // then, and a button grown afterwards showed its cell cut.
+  picInfos.setWidth(kCelluleInfos.width);
+  picInfos.setHeight(kCelluleInfos.height);
+  picInfos.setTop(picRetour.Top() + picRetour.Height() - picInfos.Height());
   try {
     picInfos.setPicture(platform::LoadPicturePart(QStringLiteral("image01.mlk"), kCelluleInfos.x,
                                                   kCelluleInfos.y, kCelluleInfos.width, kCelluleInfos.height));
   } catch (const platform::FileError&) {
     // a missing sheet leaves the button blank, still clickable
   }
-  picInfos.setWidth(kCelluleInfos.width);
-  picInfos.setHeight(kCelluleInfos.height);
-  picInfos.setTop(picRetour.Top() + picRetour.Height() - picInfos.Height());
 }
 
 void CadreExercice::Form_MouseMove(int, int, double, double) {

@@ -59,7 +59,7 @@ Récapitu::Récapitu()
   picIllustre.setBorderStyle(0);
   picIllustre.setBackColor(QBColor(1));
 
-  fraAide.Move(4560, 4320, 5055, 1815);
+  fraAide.Move(4560, 4320, 5040, 1815);   // to the screen's right edge, not past it
   fraAide.setCaption(QStringLiteral("AIDE"));
   fraAide.setBackColor(QBColor(2));
   fraAide.setForeColor(Qt::white);
@@ -146,7 +146,8 @@ std::vector<QRectF> Récapitu::disposeTexte(double hauteur, int& lignes) const {
       }
     }
     places[std::size_t(i)] = QRectF(x, y, w, hauteur);
-    x += w + 60 * common::RapportX;
+    // An elided word ("l'", "C'") runs on into the next one, as on a new line.
+    x += w + (t.endsWith(u'\'') ? 0 : 60 * common::RapportX);
   }
   return places;
 }

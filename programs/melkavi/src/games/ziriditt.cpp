@@ -13,7 +13,7 @@ constexpr int kZiridittesMax = 40;
 } // namespace
 
 Ziriditt::Ziriditt()
-    : CadreJeu(QStringLiteral("Ziriditt"), QStringLiteral("Ziridittes"),
+    : CadreJeu(QStringLiteral("Ziriditt"), QStringLiteral("Devinettes"),
                {{0, 6360}, {3600, 6120}, QPointF(7200, 6360), {2160, 6840}, 9840}, 2) {
   lblConsigne.Move(0, 0, 9615, 1455);
   lblConsigne.setCaption(QStringLiteral(" "));
@@ -71,7 +71,7 @@ void Ziriditt::construit() {
   const Etat& e = état();
   NbTrouvés = 0;
   énoncéAffiché_ = false;
-  lblConsigne.setCaption(QString::fromUtf8("\nJe vais te poser des ziridittes.\n\nTu choisiras la réponse dans la liste "
+  lblConsigne.setCaption(QString::fromUtf8("\nJe vais te poser des devinettes.\n\nTu choisiras la réponse dans la liste "
                                            "jaune."));
   for (const QString& mot : e.MotsModule)
     lstMots.AddItem(u' ' + mot);
@@ -98,6 +98,7 @@ void Ziriditt::lblSuite_Click() {
     return;
   }
   lstMots.setEnabled(false);   // no riddle left to answer
+  lblCom.setVisible(false);     // read already; the box would cut it in two
   message(2, QStringLiteral("Bravo"), QString::fromUtf8("Tu as terminé cet exercice."), 4, QStringLiteral("suite"),
           false);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Ziriditt, "Ziridittes" (kind 13): riddles whose answers are module words.
+// Ziriditt, "Devinettes" (kind 13): riddles whose answers are module words.
 // Each click on "Suite" shows the next riddle; the pupil clicks the answer
 // in a yellow list of the module's words. A wrong answer brings a help
 // picture that shows the explanation; a right one shows "En effet, " and

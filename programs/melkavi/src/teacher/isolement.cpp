@@ -10,6 +10,8 @@
 #include "platform/appearance.h"
 #include "platform/messagebox.h"
 
+#include <algorithm>
+
 namespace melkavi {
 using platform::RGB;
 
@@ -54,15 +56,24 @@ void Melkavi3::ouvreIsolEx() {
   const ParamClasse& p = état().param;
   isolement_ = {p.EtatExIsolé, p.CodeExIsolé, p.RangExIsolé, p.RangModuleIsolé};
   fraIsolEx.setWidth(imaInfoIsol.Left() + 2 * imaInfoIsol.Width());
-  fraIsolEx.setHeight(imaInfoIsol.Top() + 2 * imaInfoIsol.Height());
   // The module list fills what the information picture leaves.
   lstModulIsol.setWidth(imaInfoIsol.Left() - 120 - lstModulIsol.Left());
   lstExIsol.setHeight(imaInfoIsol.Top() - 120 - lstExIsol.Top());
   lstModulIsol.setHeight(lstExIsol.Height());
+  // Who chooses the module: one option above the other, left of the
+  // information picture (side by side, the second ran over the picture and
+  // past the frame); the buttons under both.
+  for (int i = 0; i < 2; ++i) {
+    optChoixModule(i).setLeft(lstExIsol.Left());
+    optChoixModule(i).setWidth(imaInfoIsol.Left() - 120 - lstExIsol.Left());
+  }
   optChoixModule(0).setTop(lstExIsol.Top() + lstExIsol.Height() + 120);
-  optChoixModule(1).setTop(optChoixModule(0).Top());
-  imaIsolOk.setTop(optChoixModule(0).Top() + 480);
+  optChoixModule(1).setTop(optChoixModule(0).Top() + optChoixModule(0).Height() + 60);
+  imaIsolOk.setTop(std::max(optChoixModule(1).Top() + optChoixModule(1).Height(),
+                            imaInfoIsol.Top() + imaInfoIsol.Height()) +
+                   120);
   imaRetourIsol.setTop(imaIsolOk.Top());
+  fraIsolEx.setHeight(imaIsolOk.Top() + imaIsolOk.Height() + 240);
   fraIsolEx.Move((ScaleWidth() - fraIsolEx.Width()) / 2, 1000);
   fraIsolEx.setVisible(true);
   lstExIsol.Clear();
