@@ -12,6 +12,21 @@
 #include "platform/surface.h"
 
 namespace melkavi {
+
+bool légendeTient(const platform::Label& l) {
+  const auto c = platform::captionLines(l);
+  if (!c)
+    return true;
+  for (int w : c->widths)
+    if (w > c->box.width())
+      return false;
+  return int(c->lines.size()) * c->lineHeight <= c->box.height();
+}
+
+void ajusteLégende(platform::Label& l, double minimum) {
+  while (!légendeTient(l) && l.FontSize() - 1 >= minimum)
+    l.setFontSize(l.FontSize() - 1);
+}
 namespace {
 
 using platform::QBColor;

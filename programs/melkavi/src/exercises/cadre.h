@@ -33,6 +33,13 @@ struct PlanCadre {
 inline constexpr common::SheetCell kCelluleRetour{3270, 2520, 1800, 900};
 inline constexpr common::SheetCell kCelluleSuite{1755, 3570, 1830, 990};
 
+// False when the label's caption, cut into lines as the label cuts it,
+// runs past its box (a line too wide, or more lines than its height holds).
+bool légendeTient(const platform::Label& l);
+// Takes a point off the label's letters until its caption fits its box,
+// never under `minimum` points.
+void ajusteLégende(platform::Label& l, double minimum = 8);
+
 class CadreExercice : public platform::Form {
 public:
   // How the form ended its step.

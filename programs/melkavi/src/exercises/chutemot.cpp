@@ -154,6 +154,11 @@ void ChuteMot::MontreDéfinition() {
   if (i < 0)
     i = 0;
   lblDéf.setCaption(common::lexique::définitionSeule(e.DéfinitionsMots.value(i)));
+  // A definition longer than its box takes smaller letters.
+  if (tailleDéf_ == 0)
+    tailleDéf_ = lblDéf.FontSize();
+  lblDéf.setFontSize(tailleDéf_);
+  ajusteLégende(lblDéf);
   imaBoutonNoir.setVisible(true);
 }
 

@@ -66,6 +66,7 @@ private:
   QVector<int16_t> LettreTirée;
   double largeurColonne_ = 0, hauteurRangée_ = 0;
   bool enMouvement_ = false;
+  double tailleDéf_ = 0;                  // the definition's letters as designed
 };
 
 } // namespace melkavi

@@ -4,7 +4,6 @@
 #include "common/scaling.h"
 #include "platform/appearance.h"
 #include "platform/clock.h"
-#include "platform/controls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +95,7 @@ void Pyramid1::picSuite_Click() {
     const QString texte = QString::fromUtf8("\nDéfinition du mot à trouver : ") + déf;
     lblConsigne.setCaption(texte + u'\n');
     // A long definition keeps its last line: the closing line feed goes.
-    if (const auto l = platform::captionLines(lblConsigne); l && l->lines.size() * l->lineHeight > l->box.height())
+    if (!légendeTient(lblConsigne))
       lblConsigne.setCaption(texte);
     lblConsigne.setBackColor(QBColor(13));
     EtapeSuite = 1;

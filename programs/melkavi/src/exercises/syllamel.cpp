@@ -153,10 +153,14 @@ void SyllaMél::construit() {
   fraRép.setHeight(std::max(fraRép.Height(), picAide.Top() + kCelluleAide.height + kMarge));
   PrépareSyllabes();
   platform::Label& modèle = lblDéf(0);
+  const double taille = modèle.FontSize();
   for (int i = 0; i < NbMotsJeu; ++i) {
     platform::Label& l = lblDéf.Load(i);
     l.setTop(modèle.Top() + i * modèle.Height());
     l.setCaption(DéfinitionsJeu[i]);
+    // A definition longer than its row takes smaller letters.
+    l.setFontSize(taille);
+    ajusteLégende(l);
     l.setVisible(true);
   }
   fraDéf.setHeight((NbMotsJeu + 1) * modèle.Height());
