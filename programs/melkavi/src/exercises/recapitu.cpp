@@ -19,6 +19,7 @@ constexpr common::SheetCell kCelluleAide2{8595, 3510, 660, 840};
 constexpr common::SheetCell kCelluleFermer{1155, 7260, 465, 540};
 constexpr double kLargeurDessin = 4575, kHauteurDessin = 2895, kHauteurInfos = 1080;
 constexpr int kMargesBoîte = 6;   // pixels a text box keeps around its letters
+constexpr int kPlusPetiteTaille = 8;   // points, the smallest a long text goes down to
 } // namespace
 
 int taillePoliceRécapitulation(qsizetype L) {
@@ -116,25 +117,17 @@ void Récapitu::construit() {
   setMousePointer(platform::vbDefault);
 }
 
-void Récapitu::AfficheTexte() {
-  const Etat& e = état();
-  const double taille = common::RapportX * taillePoliceRécapitulation(e.TexteModule.size());
-  txtMot(0).setFontSize(taille);
+// The text's boxes laid out at one font size, from the top of the first;
+// the bottom of the last line.
+double Récapitu::placeMots(double taille, double hauteurLigne, QVector<QRectF>& places) {
   picMot.setFontSize(taille);
-  MotsTexte = QStringList{QString()} + validateur::découpePh(e.TexteModule);
-  TrouMot = QVector<int16_t>(NbMotsTexte(), 0);
-  NbTrous = 0;
-  // One height for every line and box: the design's, or more when the
-  // font and the box's own margins need it (else the tops of capitals and
-  // the dots of the i are cut).
-  const double hauteur = std::max(txtMot(0).Height(), picMot.TextHeight(QStringLiteral("Ég")) +
-                                                          kMargesBoîte * platform::Screen::TwipsPerPixelY());
+  const double hauteur = std::max(hauteurLigne, picMot.TextHeight(QStringLiteral("Ég")) +
+                                                    kMargesBoîte * platform::Screen::TwipsPerPixelY());
   const double haut0 = txtMot(0).Top();
   double x = 0, y = haut0;
-  int k = 0;
   lignes_ = 1;
+  places.fill(QRectF(), NbMotsTexte());
   for (int i = 0; i < NbMotsTexte(); ++i) {
-    platform::TextBox& boîte = txtMot.Load(i);
     const QString t = MotsTexte[i + 1];
     if (t == QLatin1String("@@@ ")) {
       x = 0;
@@ -147,14 +140,49 @@ void Récapitu::AfficheTexte() {
       y += hauteur;
       ++lignes_;
       if (i > 0 && MotsTexte[i].endsWith(u'\'')) {
-        platform::TextBox& avant = txtMot(i - 1);
-        avant.Move(0, y);
-        x = avant.Width();
+        places[i - 1].moveTo(0, y);
+        x = places[i - 1].width();
       } else {
         x = 0;
       }
     }
-    boîte.Move(x, y, w, hauteur);
+    places[i] = QRectF(x, y, w, hauteur);
+    x += w + 60 * common::RapportX;
+  }
+  return haut0 + lignes_ * hauteur;
+}
+
+void Récapitu::AfficheTexte() {
+  const Etat& e = état();
+  MotsTexte = QStringList{QString()} + validateur::découpePh(e.TexteModule);
+  TrouMot = QVector<int16_t>(NbMotsTexte(), 0);
+  NbTrous = 0;
+  // The text keeps above the help frame and the boxes at the bottom: a long
+  // text, in the size its length gives, ran under them on a small screen,
+  // so it goes down a point at a time (its lines with it) until it fits.
+  // One height for every line and box: the design's, or more when the
+  // font and the box's own margins need it (else the tops of capitals and
+  // the dots of the i are cut).
+  const double hautInfos = picRetour.Top() + picRetour.Height() - kHauteurInfos;
+  const double limite = std::min(lblBorneBas.Top() - fraBox.Height(), hautInfos - fraAide.Height());
+  const int points = taillePoliceRécapitulation(e.TexteModule.size());
+  QVector<QRectF> places;
+  const double hauteurLigne = txtMot(0).Height();
+  double taille = 0, bas = 0;
+  for (int p = points; p >= std::min(points, kPlusPetiteTaille); --p) {
+    taille = common::RapportX * p;
+    bas = placeMots(taille, hauteurLigne * p / points, places);
+    if (bas <= limite)
+      break;
+  }
+  txtMot(0).setFontSize(taille);
+  int k = 0;
+  for (int i = 0; i < NbMotsTexte(); ++i) {
+    platform::TextBox& boîte = txtMot.Load(i);
+    const QString t = MotsTexte[i + 1];
+    if (t == QLatin1String("@@@ "))
+      continue;
+    boîte.Move(places[i].left(), places[i].top(), places[i].width(), places[i].height());
     if (k < e.NbMotsVerts() && t.contains(e.MotsVerts[k])) {
       boîte.setBackColor(QBColor(1));
       boîte.setForeColor(QBColor(1));
@@ -163,15 +191,13 @@ void Récapitu::AfficheTexte() {
       ++k;
     }
     boîte.setText(t);
-    x += boîte.Width() + 60 * common::RapportX;
   }
   for (int i = 0; i < NbMotsTexte(); ++i)
     txtMot(i).setVisible(MotsTexte[i + 1] != QLatin1String("@@@ "));
-  if (lignes_ * hauteur > picIllustre.Top() - haut0) {
-    picIllustre.setTop(haut0 + lignes_ * hauteur);
+  if (bas > picIllustre.Top()) {
+    picIllustre.setTop(bas);
     // The help frame follows, but stays above the "Infos" button, whose
     // bottom is level with the stop button's.
-    const double hautInfos = picRetour.Top() + picRetour.Height() - kHauteurInfos;
     fraAide.setTop(std::min(picIllustre.Top(), hautInfos - fraAide.Height()));
   }
 }

@@ -65,6 +65,7 @@ private:
   void entrée();
   void boîte(int16_t état);
   void afficheDessin();
+  double placeMots(double taille, double hauteurLigne, QVector<QRectF>& places);
   bool trouOuvert_ = false;
   int lignes_ = 0;
 };
