@@ -4,13 +4,18 @@
 #include "games/cascade.h"
 #include "games/chenille.h"
 #include "games/cherchmo.h"
+#include "games/correcto.h"
+#include "games/dephenph.h"
 #include "games/ecrirmot.h"
 #include "games/genparti.h"
 #include "games/mocommun.h"
+#include "games/quelleph.h"
+#include "games/trimots.h"
 #include "games/ziriditt.h"
 
 #include "roadpilot.h"
 #include "route.h"
+#include "validateur.h"
 
 namespace melkavi::test {
 
@@ -165,6 +170,91 @@ inline void joueCherchMo(testing_support::Pilote& p) {
       ASSERT_TRUE(QTest::qWaitFor([&] { return f.lstMots.ListCount() == i + 1; })) << f.Mots[i].mot.toStdString();
     }
     ferme(f, "Bravo");
+  });
+}
+
+// The changed word: each sentence read, then the look-alike clicked among
+// the word labels.
+inline void joueCorrecto(testing_support::Pilote& p) {
+  p.quandMontrée("Correcto", [](platform::Form& forme) {
+    auto& f = dynamic_cast<Correcto&>(forme);
+    for (int paire = 0; paire < f.NbPaires(); ++paire) {
+      auditeJeu(f);
+      testing_support::clique(f.picSuite);   // the sentence
+      auditeJeu(f);
+      testing_support::clique(f.picSuite);   // its words, one changed
+      auditeJeu(f);
+      int changé = -1;
+      for (int i = 0; i < f.MotsPh.size() && changé < 0; ++i)
+        if (validateur::motDuJeton(f.lblMot(i).Caption()) == f.MotsChangés[paire])
+          changé = i;
+      ASSERT_GE(changé, 0) << f.MotsChangés[paire].toStdString();
+      testing_support::clique(f.lblMot(changé));
+      EXPECT_EQ(f.NoPaire, paire + 1);
+    }
+    ferme(f, "Bravo");
+  });
+}
+
+// From sentence to sentence: in each sentence the word it shares with the
+// next clicked, and OK between two.
+inline void joueDePhEnPh(testing_support::Pilote& p) {
+  p.quandMontrée("DePhEnPh", [](platform::Form& forme) {
+    auto& f = dynamic_cast<DePhEnPh&>(forme);
+    auditeJeu(f);
+    testing_support::clique(f.picSuite);
+    while (f.NbTrouvés < f.NbPhrases - 1) {
+      auditeJeu(f);
+      const QString mot = f.Phrases[std::size_t(f.NbTrouvés)].mot;
+      int label = -1;
+      for (int i = f.PremierLabel; i < f.PremierLabel + f.MotsPh.size() && label < 0; ++i)
+        if (validateur::motDuJeton(f.lblPrés(i).Caption()) == mot)
+          label = i;
+      ASSERT_GE(label, 0) << mot.toStdString();
+      const int trouvés = f.NbTrouvés;
+      testing_support::clique(f.lblPrés(label));
+      ASSERT_EQ(f.NbTrouvés, trouvés + 1) << mot.toStdString();
+      if (f.fraSuite.Visible()) {
+        auditeJeu(f);
+        testing_support::clique(f.imaOK);
+      }
+    }
+    ferme(f, "Bravo");
+  });
+}
+
+// Which sentence: the sentence that answers clicked at once, then the
+// question's word typed.
+inline void joueQuellePh(testing_support::Pilote& p) {
+  p.quandMontrée("QuellePh", [](platform::Form& forme) {
+    auto& f = dynamic_cast<QuellePh&>(forme);
+    auditeJeu(f);
+    testing_support::clique(f.picSuite);
+    for (std::size_t q = 0; q < f.Questions.size(); ++q) {
+      auditeJeu(f);
+      testing_support::clique(f.lblPh(f.Questions[q].juste));
+      ASSERT_TRUE(f.txtRép.Visible()) << f.Questions[q].mot.toStdString();
+      tapeTouches(f.txtRép, f.Questions[q].mot);
+      entrée(f.txtRép);
+      ferme(f, "Exact");
+    }
+    ferme(f, QString::fromUtf8("Terminé "));
+  });
+}
+
+// The sorting game: each word sent down the arrow of its class.
+inline void joueTriMots(testing_support::Pilote& p) {
+  p.quandMontrée("TriMots", [](platform::Form& forme) {
+    auto& f = dynamic_cast<TriMots&>(forme);
+    auditeJeu(f);
+    testing_support::clique(f.picSuite);
+    while (f.NoMot < f.MotsATrier.size()) {
+      auditeJeu(f);
+      testing_support::clique(f.picFlèches(f.ClasseMot[f.NoMot]));
+    }
+    EXPECT_EQ(f.lblBox.Caption(), "\n\nTu as trié les mots.");
+    auditeJeu(f);
+    testing_support::clique(f.lblCmdBoxOui);
   });
 }
 

@@ -7,6 +7,7 @@
 // once with every answer right and once with too many mistakes, which
 // offers it again. Each screen passes the form audit on a 4:3 and a 5:4
 // screen.
+#include "exercices_pilote.h"
 #include "route.h"
 
 #include "exercises/kimmots.h"
@@ -30,59 +31,6 @@ protected:
   void SetUp() override {
     RouteTest::SetUp();
     copieLivré("imaaidph.mlk");
-  }
-
-  // Each word found shows whole in the list, on the screen as drawn.
-  static void motsEntiers(const platform::ListBox& liste) {
-    auto* vue = qobject_cast<QListWidget*>(liste.widget());
-    if (!vue)
-      vue = liste.widget()->findChild<QListWidget*>();
-    ASSERT_NE(vue, nullptr);
-    for (int i = 0; i < vue->count(); ++i)
-      EXPECT_GE(vue->visualItemRect(vue->item(i)).width(), vue->fontMetrics().horizontalAdvance(vue->item(i)->text()))
-          << vue->item(i)->text().toStdString();
-  }
-
-  static void joueMot(Phonétiq& f, bool fauteDAbord) {
-    const QString mot = f.MotsJeu[f.NoMot];
-    int signe = 0;
-    while (signe + 1 < f.nombreDeSignes() && !f.fraAidePhon.Visible()) {
-      clique(f.picPhon(signe++));
-    }
-    EXPECT_TRUE(f.fraAidePhon.Visible()) << mot.toStdString();
-    audit(f);
-    clique(f.imaBoutonStylo);
-    if (fauteDAbord) {
-      tapeTouches(f.txtRép, mot.toUpper());
-      entrée(f.txtRép);
-      ASSERT_EQ(f.fraBox.Caption(), "Erreur");
-      audit(f);
-      clique(f.lblCmdBoxOui);
-      f.txtRép.setText(QString());
-    }
-    tapeTouches(f.txtRép, mot);
-    entrée(f.txtRép);
-    ASSERT_EQ(f.fraBox.Caption(), "C'est juste") << mot.toStdString();
-    motsEntiers(f.lstMots);
-    clique(f.lblCmdBoxOui);
-  }
-
-  void jouePhonétique(Pilote& p) {
-    p.quandMontrée(QString::fromUtf8("Phonétiq"), [](platform::Form& forme) {
-      auto& f = dynamic_cast<Phonétiq&>(forme);
-      audit(f);
-      clique(f.picSuite);
-      bool premier = true;
-      while (!f.fraBox.Visible() || f.EtatBox != 2) {
-        joueMot(f, std::exchange(premier, false));
-        if (HasFatalFailure())
-          return;
-      }
-      EXPECT_EQ(f.lstMots.ListCount(), f.NbMotsJeu());
-      EXPECT_EQ(f.fraBox.Caption(), "Bravo");
-      audit(f);
-      clique(f.lblCmdBoxOui);
-    });
   }
 };
 

@@ -9,10 +9,6 @@
 #include "platform/surface.h"
 #include "platform/textcodec.h"
 
-#include <QRectF>
-
-#include <algorithm>
-
 namespace melkavi {
 
 using platform::QBColor;
@@ -23,7 +19,7 @@ constexpr common::SheetCell kCelluleAide2{8595, 3510, 660, 840};
 constexpr common::SheetCell kCelluleFermer{1155, 7260, 465, 540};
 constexpr double kLargeurDessin = 4575, kHauteurDessin = 2895, kHauteurInfos = 1080;
 constexpr int kMargesBoîte = 6;   // pixels a text box keeps around its letters
-constexpr double kTailleMin = 8;        // the smallest letters a pupil reads
+constexpr int kPlusPetiteTaille = 8;   // points, the smallest a long text goes down to
 } // namespace
 
 int taillePoliceRécapitulation(qsizetype L) {
@@ -121,35 +117,40 @@ void Récapitu::construit() {
   setMousePointer(platform::vbDefault);
 }
 
-std::vector<QRectF> Récapitu::disposeTexte(double hauteur, int& lignes) const {
-  std::vector<QRectF> places(static_cast<std::size_t>(NbMotsTexte()));
-  double x = 0, y = txtMot(0).Top();
-  lignes = 1;
+// The text's boxes laid out at one font size, from the top of the first;
+// the bottom of the last line.
+double Récapitu::placeMots(double taille, double hauteurLigne, QVector<QRectF>& places) {
+  picMot.setFontSize(taille);
+  const double hauteur = std::max(hauteurLigne, picMot.TextHeight(QStringLiteral("Ég")) +
+                                                    kMargesBoîte * platform::Screen::TwipsPerPixelY());
+  const double haut0 = txtMot(0).Top();
+  double x = 0, y = haut0;
+  lignes_ = 1;
+  places.fill(QRectF(), NbMotsTexte());
   for (int i = 0; i < NbMotsTexte(); ++i) {
     const QString t = MotsTexte[i + 1];
     if (t == QLatin1String("@@@ ")) {
       x = 0;
       y += hauteur;
-      ++lignes;
+      ++lignes_;
       continue;
     }
     const double w = picMot.TextWidth(t) + kMargesBoîte * platform::Screen::TwipsPerPixelX();
     if (x + w > lblConsigne.Width() - 105 * common::RapportX) {
       y += hauteur;
-      ++lignes;
+      ++lignes_;
       if (i > 0 && MotsTexte[i].endsWith(u'\'')) {
-        QRectF& avant = places[std::size_t(i - 1)];
-        avant.moveTo(0, y);
-        x = avant.width();
+        places[i - 1].moveTo(0, y);
+        x = places[i - 1].width();
       } else {
         x = 0;
       }
     }
-    places[std::size_t(i)] = QRectF(x, y, w, hauteur);
+    places[i] = QRectF(x, y, w, hauteur);
     // An elided word ("l'", "C'") runs on into the next one, as on a new line.
     x += w + (t.endsWith(u'\'') ? 0 : 60 * common::RapportX);
   }
-  return places;
+  return haut0 + lignes_ * hauteur;
 }
 
 void Récapitu::AfficheTexte() {
@@ -157,38 +158,32 @@ void Récapitu::AfficheTexte() {
   MotsTexte = QStringList{QString()} + validateur::découpePh(e.TexteModule);
   TrouMot = QVector<int16_t>(NbMotsTexte(), 0);
   NbTrous = 0;
-  const double haut0 = txtMot(0).Top();
-  // The help frame goes below the text, but stays above the "Infos"
-  // button, whose bottom is level with the stop button's.
+  // The text keeps above the help frame and the boxes at the bottom: a long
+  // text, in the size its length gives, ran under them on a small screen,
+  // so it goes down a point at a time (its lines with it) until it fits.
+  // One height for every line and box: the design's, or more when the
+  // font and the box's own margins need it (else the tops of capitals and
+  // the dots of the i are cut).
   const double hautInfos = picRetour.Top() + picRetour.Height() - kHauteurInfos;
-  const double place = hautInfos - fraAide.Height() - haut0;
-  // The size the text's length gives, smaller (down to 8 points) while the
-  // text would run under the help frame.
-  double taille = common::RapportX * taillePoliceRécapitulation(e.TexteModule.size());
-  const double hauteurDessinée = txtMot(0).Height();
-  double hauteur = 0;
-  std::vector<QRectF> places;
-  for (;;) {
-    txtMot(0).setFontSize(taille);
-    picMot.setFontSize(taille);
-    // One height for every line and box: the design's, or more when the
-    // font and the box's own margins need it (else the tops of capitals and
-    // the dots of the i are cut).
-    hauteur = std::max(hauteurDessinée, picMot.TextHeight(QStringLiteral("Ég")) +
-                                            kMargesBoîte * platform::Screen::TwipsPerPixelY());
-    places = disposeTexte(hauteur, lignes_);
-    if (lignes_ * hauteur <= place || taille <= kTailleMin)
+  const double limite = std::min(lblBorneBas.Top() - fraBox.Height(), hautInfos - fraAide.Height());
+  const int points = taillePoliceRécapitulation(e.TexteModule.size());
+  QVector<QRectF> places;
+  const double hauteurLigne = txtMot(0).Height();
+  double taille = 0, bas = 0;
+  for (int p = points; p >= std::min(points, kPlusPetiteTaille); --p) {
+    taille = common::RapportX * p;
+    bas = placeMots(taille, hauteurLigne * p / points, places);
+    if (bas <= limite)
       break;
-    taille = std::max(kTailleMin, taille - 1);
   }
+  txtMot(0).setFontSize(taille);
   int k = 0;
   for (int i = 0; i < NbMotsTexte(); ++i) {
     platform::TextBox& boîte = txtMot.Load(i);
     const QString t = MotsTexte[i + 1];
     if (t == QLatin1String("@@@ "))
       continue;
-    const QRectF& où = places[std::size_t(i)];
-    boîte.Move(où.x(), où.y(), où.width(), où.height());
+    boîte.Move(places[i].left(), places[i].top(), places[i].width(), places[i].height());
     if (k < e.NbMotsVerts() && t.contains(e.MotsVerts[k])) {
       boîte.setBackColor(QBColor(1));
       boîte.setForeColor(QBColor(1));
@@ -200,8 +195,10 @@ void Récapitu::AfficheTexte() {
   }
   for (int i = 0; i < NbMotsTexte(); ++i)
     txtMot(i).setVisible(MotsTexte[i + 1] != QLatin1String("@@@ "));
-  if (lignes_ * hauteur > picIllustre.Top() - haut0) {
-    picIllustre.setTop(haut0 + lignes_ * hauteur);
+  if (bas > picIllustre.Top()) {
+    picIllustre.setTop(bas);
+    // The help frame follows, but stays above the "Infos" button, whose
+    // bottom is level with the stop button's.
     fraAide.setTop(std::min(picIllustre.Top(), hautInfos - fraAide.Height()));
   }
 }

@@ -10,10 +10,6 @@
 
 #include "platform/controlarray.h"
 
-#include <QRectF>
-
-#include <vector>
-
 namespace melkavi {
 
 // The base font size of the word boxes for a text of `longueur` characters.
@@ -63,15 +59,13 @@ protected:
   std::pair<int, int> score() const override { return {NbTrouvés, NbTrous}; }
 
 private:
-  // Each word's box for a line height (the "@@@ " marks get none), and the
-  // number of lines.
-  std::vector<QRectF> disposeTexte(double hauteur, int& lignes) const;
   bool ChercheTrou();
   void ouvreTrou();
   void AffichePhrase();
   void entrée();
   void boîte(int16_t état);
   void afficheDessin();
+  double placeMots(double taille, double hauteurLigne, QVector<QRectF>& places);
   bool trouOuvert_ = false;
   int lignes_ = 0;
 };

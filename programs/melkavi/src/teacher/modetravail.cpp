@@ -184,7 +184,7 @@ void Melkavi3::optModAuto_Click() {
     return;
   if (platform::MsgBox(QStringLiteral("Le mode AUTOMATIQUE avec départ au module 1 est présenté par défaut.\n"
                                       "Les élèves qui ont déjà travaillé dans ce mode reprendront leur travail là où "
-                                      "ils l'avaiente laissé.\nCliquez sur < OK > pour confirmer,"),
+                                      "ils l'avaient laissé.\nCliquez sur < OK > pour confirmer,"),
                        platform::vbOKCancel, QStringLiteral("CONFIRMATION")) != platform::vbOK) {
     optModAuto.setValue(false);
     return;
