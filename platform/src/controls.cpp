@@ -51,19 +51,30 @@ protected:
   // entry pressed: when the handler has set ListIndex to -1, no entry is
   // current and none may stay highlighted.
   void mousePressEvent(QMouseEvent* e) override {
+    refilledUnderPress_ = false;
+    const QMetaObject::Connection vidée =
+        connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { refilledUnderPress_ = true; });
     QListWidget::mousePressEvent(e);
+    disconnect(vidée);
     forgetSelectionWithoutCurrent();
   }
+  // A handler that emptied and refilled the list during the press put new
+  // entries under the button still held: the smallest move would choose the
+  // one under the mouse, as if clicked.
   void mouseMoveEvent(QMouseEvent* e) override {
+    if (refilledUnderPress_ && e->buttons() != Qt::NoButton)
+      return;
     QListWidget::mouseMoveEvent(e);
     forgetSelectionWithoutCurrent();
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     QListWidget::mouseReleaseEvent(e);
+    refilledUnderPress_ = false;
     forgetSelectionWithoutCurrent();
   }
 
 private:
+  bool refilledUnderPress_ = false;
   void forgetSelectionWithoutCurrent() {
     if (selectionMode() == QAbstractItemView::SingleSelection && currentRow() < 0 && !selectedItems().isEmpty())
       clearSelection();

@@ -23,6 +23,8 @@
 #include <QImage>
 #include <QRectF>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -735,6 +737,29 @@ TEST_F(ExercicesTest, UnLongMotTientDansLaRangéeDeLettres) {
   }
   EXPECT_EQ(f.fraBox.Caption(), "Bravo");
   platform::Screen::reset();
+}
+
+// A real click that ends a series refills the list under the mouse: no row
+// of the next series may show as chosen.
+TEST_F(ExercicesTest, LaSérieSuivanteNeMontreAucunMotChoisi) {
+  écris("data01.mlk", {"$Modul1", "$jeu1", "2", "une double consonne", "2", "table,0", "belle,1",
+                       "la lettre Y", "2", "lune,0", "pyjama,1", "$Modul2"});
+  état().NoEtape = 1;
+  DiffOrth f;
+  ASSERT_TRUE(f.litBloc());
+  f.Show();
+  f.picSuite_Click();
+  auto* vue = qobject_cast<QListWidget*>(f.lstMots.widget());
+  ASSERT_NE(vue, nullptr);
+  const QPoint ligne = vue->visualItemRect(vue->item(1)).center();
+  QTest::mousePress(vue->viewport(), Qt::LeftButton, {}, ligne);
+  QTest::mouseMove(vue->viewport(), ligne + QPoint(1, 1));   // a hand never holds quite still
+  QTest::mouseRelease(vue->viewport(), Qt::LeftButton, {}, ligne + QPoint(1, 1));
+  ASSERT_EQ(f.lblConsigne.Caption(), "Clique dans la liste jaune sur les mots qui contiennent : la lettre Y");
+  EXPECT_EQ(f.lstMots.ListIndex(), -1);
+  EXPECT_TRUE(vue->selectedItems().isEmpty());
+  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->item(1)).center());
+  EXPECT_EQ(f.lstTrouvés.List(0), "pyjama");
 }
 
 TEST_F(ExercicesTest, LesExercicesDeLettresDeBoutEnBout) {

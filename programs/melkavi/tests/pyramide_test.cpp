@@ -111,6 +111,31 @@ TEST_F(Pyramide, UneLongueDéfinitionTientDansLaConsigne) {
   platform::Screen::reset();
 }
 
+// On both screens the top cell stands clear under the instruction band and
+// the word's row above the buttons, for a short and for the longest word.
+TEST_F(Pyramide, LaPyramideResteEntreLaConsigneEtLesBoutons) {
+  état().MotsModule << "lune" << "chat" << "locomotivesss";
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    for (int16_t étape : {1, 2}) {
+      état().NoEtape = étape;
+      Pyramid1 f;
+      construit(f);
+      if (étape == 2) {   // past "chat" to the thirteen letters
+        écrit(f, "chat");
+        f.lblCmdBoxOui_Click();
+        f.picSuite_Click();
+      }
+      const int n = f.lblMot.Count();
+      const double bande = f.lblConsigne.Top() + f.lblConsigne.Height();
+      EXPECT_GE(f.lblLet(0).Top(), bande + 15) << largeur << " " << n;   // at least a pixel apart
+      EXPECT_LE(f.lblMot(n - 1).Top() + f.lblMot(n - 1).Height(), f.picInfos.Top()) << largeur << " " << n;
+      EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << largeur << " " << n;
+    }
+  }
+  platform::Screen::reset();
+}
+
 TEST_F(Pyramide, TreizeLettresEtUnePoliceQuiNeDescendPasSousHuitPoints) {
   état().NoEtape = 2;
   état().MotsModule << "locomotivesss";

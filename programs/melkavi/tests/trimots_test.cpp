@@ -6,6 +6,9 @@
 
 #include "games/trimots.h"
 
+#include "formaudit.h"
+#include "platform/screen.h"
+
 namespace melkavi::test {
 namespace {
 
@@ -124,6 +127,49 @@ TEST_F(TriDesMots, NonAvantLeDébutRendLAttente) {
     EXPECT_TRUE(c->Enabled()) << c->Name().toStdString();
   EXPECT_FALSE(f.picFlèches(0).Visible());
   EXPECT_TRUE(f.picSuite.Visible());
+}
+
+// Every list shows its words whole on both screens, however a block of eight
+// words shares them out: all eight in a side list, a half in a middle one.
+TEST_F(TriDesMots, ChaqueListeMontreSesMotsEntiers) {
+  struct Cas {
+    int classes, classe, mots;
+  };
+  const QStringList noms{"Noms masculins", QString::fromUtf8("Noms féminins"), "Adjectifs", "Adverbes"};
+  const QStringList mots{"lune", "table", "chaise", "fleur", "maison", "voiture", "pomme", "tortue"};
+  const Cas cas[] = {{2, 1, 8}, {2, 0, 8}, {3, 0, 8}, {3, 1, 8}, {3, 2, 4}, {4, 2, 4}, {4, 3, 4}};
+  QStringList bloc{"$Modul1"};
+  for (int i = 0; i < int(std::size(cas)); ++i) {
+    const Cas& c = cas[i];
+    bloc << QStringLiteral("$jeu%1").arg(i + 1) << QString::number(c.classes)
+         << QStringList(noms.mid(0, c.classes)).join(u',') << "8";
+    for (int m = 0; m < 8; ++m)   // the other words go round the other classes
+      bloc << mots[m] + u',' + QString::number(m < c.mots ? c.classe : (c.classe + 1 + m % (c.classes - 1)) % c.classes)
+           << "Aide.";
+  }
+  écris("data01.mlk", bloc << "$Modul2");
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    for (int i = 0; i < int(std::size(cas)); ++i) {
+      état().NoEtape = int16_t(i + 1);
+      TriMots f;
+      ASSERT_TRUE(f.litBloc()) << i;
+      f.Show();
+      f.picSuite.Click();
+      const auto quoi = [&] {
+        return std::to_string(largeur) + " : " + std::to_string(cas[i].classes) + " classes, " +
+               std::to_string(cas[i].mots) + " mots dans la liste " + std::to_string(cas[i].classe);
+      };
+      while (f.NoMot + 1 < f.MotsATrier.size())
+        f.picFlèches_Click(f.ClasseMot[f.NoMot]);
+      EXPECT_EQ(testing_support::auditForm(f), testing_support::AuditFindings{}) << quoi();
+      f.picFlèches_Click(f.ClasseMot[f.NoMot]);   // the last word, under the end box
+      EXPECT_EQ(f.lstMots(cas[i].classe).ListCount(), cas[i].mots + 1);
+      for (int k = 0; k < cas[i].classes; ++k)
+        EXPECT_TRUE(f.lstMots(k).LinesFit()) << quoi() << " ; liste " << k;
+    }
+  }
+  platform::Screen::reset();
 }
 
 TEST_F(TriDesMots, LesBlocsSansIssueSontRefusés) {

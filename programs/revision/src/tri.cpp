@@ -214,6 +214,7 @@ void Tri::lblTri_Click(int index) {
   lstTri(index).AddItem(é.texte);
   grandeListe().setList(rangChoisi_, QString());
   grandeListe().setItemData(rangChoisi_, 0);
+  grandeListe().setListIndex(-1);   // its row, now empty, no longer reads as chosen
   ++placés_;
   rangChoisi_ = élémentChoisi_ = -1;
 }

@@ -76,6 +76,8 @@ TEST_F(JoueurTri, PicksAndPlacementsAreJudgedAndCounted) {
   EXPECT_EQ(pièces().last(), "3         chat >> animaux : juste");
   EXPECT_EQ(lignes(j.lstTri(0)), QStringList{"chat"});
   EXPECT_EQ(lignes(j.lstTtTri), QStringList({"", "lapin", "poire", "pomme", QString::fromUtf8("vélo")}));
+  EXPECT_EQ(j.lstTtTri.ListIndex(), -1);   // the emptied row no longer shows as chosen
+  EXPECT_FALSE(j.lstTtTri.Selected(0));
   EXPECT_EQ(compte(), (std::array<int, 3>{3, 1, 2}));
   choisis(j, "");   // an emptied row chooses nothing
   j.lblTri_Click(0);

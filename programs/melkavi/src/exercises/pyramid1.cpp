@@ -12,6 +12,10 @@ namespace melkavi {
 
 using platform::QBColor;
 
+namespace {
+constexpr double kEcartConsigne = 60;   // twips between the instruction band and the top cell
+} // namespace
+
 namespace pyramide {
 
 int nombreCases(int lettres) { return lettres * (lettres - 1) / 2; }
@@ -125,7 +129,10 @@ void Pyramid1::ConstruitPyramide() {
   modèle.setLeft((lblConsigne.Width() - modèle.Width()) / 2);
   NbCases = int16_t(pyramide::nombreCases(n));
   modèle.setEnabled(false);
-  const double place = picInfos.Top() - lblConsigne.Height() - lblConsigne.Top();
+  // The top cell stands a little under the instruction band, whose scaled
+  // height may reach past the cell's scaled design place.
+  modèle.setTop(lblConsigne.Top() + lblConsigne.Height() + kEcartConsigne * common::RapportY);
+  const double place = picInfos.Top() - modèle.Top();
   if (place < (n + 1) * modèle.Height()) {
     modèle.setHeight(place / (n + 1));
     // Each shrinking takes four points off, down to a size a child still

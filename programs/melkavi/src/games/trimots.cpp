@@ -3,12 +3,16 @@
 #include "platform/appearance.h"
 #include "platform/files.h"
 
+#include "common/scaling.h"
+
 namespace melkavi {
 
 using platform::QBColor;
 
 namespace {
 constexpr int kClassesMin = 2, kClassesMax = 4;
+constexpr double kPoliceListeMin = 8;   // points: the smallest a child still reads
+constexpr double kPasListe = 60;        // twips a list grows by at a time
 } // namespace
 
 common::SheetCell TriMots::celluleFlèche(int k) {
@@ -141,9 +145,13 @@ void TriMots::lblSuite_Click() {
       // a missing sheet leaves the arrow blank, still clickable
     }
     flèche.setVisible(true);
-    liste.Clear();
-    liste.AddItem(Catégories[k]);
     liste.setVisible(true);
+  }
+  // Once every list is a copy of list 0 at its design size.
+  for (int k = 0; k < Catégories.size(); ++k) {
+    dimensionneListe(k);
+    lstMots(k).Clear();
+    lstMots(k).AddItem(Catégories[k]);
   }
   lblConsigne.setBackColor(QBColor(13));
   // The word stands between the left and right arrows, just above the down
@@ -153,6 +161,31 @@ void TriMots::lblSuite_Click() {
   if (Catégories.size() == kClassesMax)
     lblMot.setTop(picFlèches(3).Top() - lblMot.Height());
   MotSuivant();
+}
+
+// A list is sized, with the block's words of its class in it, so that it
+// shows them whole once sorted: the side and upper lists grow upwards, up to
+// the instruction band, the lower one down to the sentence; what room
+// cannot give, a smaller font does.
+void TriMots::dimensionneListe(int k) {
+  platform::ListBox& liste = lstMots(k);
+  liste.Clear();
+  liste.AddItem(Catégories[k]);
+  for (int i = 0; i < MotsATrier.size(); ++i)
+    if (ClasseMot[i] == k)
+      liste.AddItem(MotsATrier[i]);
+  const double haut = lblConsigne.Top() + lblConsigne.Height(), bas = lblPh.Top();
+  const double pas = kPasListe * common::RapportY;
+  while (!liste.LinesFit()) {
+    if (k == 3 && liste.Top() + liste.Height() + pas <= bas)
+      liste.setHeight(liste.Height() + pas);
+    else if (k != 3 && liste.Top() - pas >= haut)
+      liste.Move(liste.Left(), liste.Top() - pas, liste.Width(), liste.Height() + pas);
+    else if (liste.FontSize() - 1 >= kPoliceListeMin)
+      liste.setFontSize(liste.FontSize() - 1);
+    else
+      break;
+  }
 }
 
 void TriMots::MotSuivant() {

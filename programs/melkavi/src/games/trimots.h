@@ -43,6 +43,7 @@ protected:
 
 private:
   void MotSuivant();
+  void dimensionneListe(int k);
   void éteintFlèche();
   bool commencé_ = false;
 };
