@@ -760,6 +760,7 @@ TEST_F(ExercicesTest, LaSérieSuivanteNeMontreAucunMotChoisi) {
   EXPECT_TRUE(vue->selectedItems().isEmpty());
   QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->item(1)).center());
   EXPECT_EQ(f.lstTrouvés.List(0), "pyjama");
+  EXPECT_TRUE(vue->selectedItems().isEmpty());   // nor does the row it emptied, under the end box
 }
 
 TEST_F(ExercicesTest, LesExercicesDeLettresDeBoutEnBout) {

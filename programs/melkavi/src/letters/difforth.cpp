@@ -70,6 +70,7 @@ void DiffOrth::lstMots_Click() {
   }
   lstTrouvés.AddItem(s.mots[i]);
   lstMots.setList(i, QString());
+  lstMots.setListIndex(-1);   // the emptied row no longer reads as chosen
   ++faits_;
   AfficheScore();
   if (++trouvésDansSérie_ < s.drapeaux.count(1))
