@@ -173,9 +173,11 @@ void Récapitu::AfficheTexte() {
     picMot.setFontSize(taille);
     // One height for every line and box: the design's, or more when the
     // font and the box's own margins need it (else the tops of capitals and
-    // the dots of the i are cut).
-    hauteur = std::max(hauteurDessinée, picMot.TextHeight(QStringLiteral("Ég")) +
-                                            kMargesBoîte * platform::Screen::TwipsPerPixelY());
+    // the dots of the i are cut); a text made smaller keeps only what its
+    // letters need, so that its lines close up first.
+    const double lettres =
+        picMot.TextHeight(QStringLiteral("Ég")) + kMargesBoîte * platform::Screen::TwipsPerPixelY();
+    hauteur = places.empty() ? std::max(hauteurDessinée, lettres) : lettres;
     places = disposeTexte(hauteur, lignes_);
     if (lignes_ * hauteur <= place || taille <= kTailleMin)
       break;
