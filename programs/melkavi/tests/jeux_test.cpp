@@ -544,6 +544,16 @@ protected:
   std::unique_ptr<QuellePh> f_;
 };
 
+// The help frame keeps its bottom border on the screen.
+TEST_F(QuellePhrase, LAideTientDansLÉcran) {
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    platform::Screen::set(largeur * 15, hauteur * 15, 15);
+    ouvre();
+    EXPECT_LE(f_->fraAide.Top() + f_->fraAide.Height(), f_->ScaleHeight()) << largeur;
+  }
+  platform::Screen::reset();
+}
+
 TEST_F(QuellePhrase, LeDécompteAttendDerrièreLesBoîtesEtRebatLesPhrases) {
   ouvre();
   EXPECT_EQ(f_->lblConsigne.Caption(), "\nJe vais te présenter  3 phrases.\nTu devras cliquer sur celle qui répondra à "

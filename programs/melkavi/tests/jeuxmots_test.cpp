@@ -350,7 +350,7 @@ TEST_F(Devinettes, LaRéponseLAideEtEnEffet) {
   EXPECT_FALSE(f_->lstMots.Enabled());
   EXPECT_EQ(f_->lblScore.Caption(), " 0 /  2");
   f_->picSuite.Click();
-  EXPECT_EQ(f_->lblConsigne.Caption(), "\nJe miaule, qui suis-je ?");
+  EXPECT_EQ(f_->lblConsigne.Caption(), "\nJe miaule, qui suis-je\u00a0?");   // the mark never alone on a line
   EXPECT_FALSE(f_->picSuite.Visible());
   f_->lstMots.setListIndex(4);   // "lune"
   EXPECT_TRUE(f_->picAide.Visible());

@@ -7,6 +7,7 @@
 #include "platform/appearance.h"
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace melkavi {
@@ -159,6 +160,8 @@ bool QuellePh::ChargeJeu(platform::TextFile& bloc) {
 
 void QuellePh::construit() {
   NoQuestion = NbLettres = FauteMot = 0;
+  // The help frame stands on the bottom line: scaled, it may pass it.
+  fraAide.setTop(std::min(fraAide.Top(), ScaleHeight() - fraAide.Height()));
   HautPhrases = std::round(lblPh(0).Top());
   lblConsigne.setCaption(QStringLiteral("\nJe vais te présenter") + platform::numberText(NbPhrases).prepend(u' ') +
                          QString::fromUtf8(" phrases.\nTu devras cliquer sur celle qui répondra à la question posée.\n"

@@ -8,6 +8,14 @@ namespace {
 
 using platform::QBColor;
 
+// The blank before "?", "!", ":" and ";" made unbreakable, so that a riddle
+// cut at the box's edge never leaves its mark alone on the next line.
+QString marquesAttachées(QString texte) {
+  for (const char* marque : {" ?", " !", " :", " ;"})
+    texte.replace(QLatin1String(marque), QChar(0xA0) + QLatin1Char(marque[1]));
+  return texte;
+}
+
 constexpr int kZiridittesMax = 40;
 
 } // namespace
@@ -90,7 +98,7 @@ void Ziriditt::Form_MouseMove(int button, int shift, double x, double y) {
 void Ziriditt::lblSuite_Click() {
   if (NbTrouvés != NbZiridittes()) {
     lstMots.setEnabled(true);
-    lblConsigne.setCaption(u'\n' + ÉnoncésZiridittes[NbTrouvés]);
+    lblConsigne.setCaption(u'\n' + marquesAttachées(ÉnoncésZiridittes[NbTrouvés]));
     picSuite.setVisible(false);
     picAide.setVisible(false);
     lblCom.setVisible(false);
