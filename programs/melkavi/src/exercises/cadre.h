@@ -36,9 +36,12 @@ inline constexpr common::SheetCell kCelluleSuite{1755, 3570, 1830, 990};
 // False when the label's caption, cut into lines as the label cuts it,
 // runs past its box (a line too wide, or more lines than its height holds).
 bool légendeTient(const platform::Label& l);
+// The smallest letters, in points, a text that shrinks to fit its box goes
+// down to: the smallest a child still reads.
+inline constexpr double kPlusPetitePolice = 8;
 // Takes a point off the label's letters until its caption fits its box,
 // never under `minimum` points.
-void ajusteLégende(platform::Label& l, double minimum = 8);
+void ajusteLégende(platform::Label& l, double minimum = kPlusPetitePolice);
 
 class CadreExercice : public platform::Form {
 public:

@@ -137,7 +137,7 @@ void Pyramid1::ConstruitPyramide() {
     modèle.setHeight(place / (n + 1));
     // Each shrinking takes four points off, down to a size a child still
     // reads.
-    modèle.setFontSize(std::max(modèle.FontSize() - 4 * common::RapportX, pyramide::kPoliceMin));
+    modèle.setFontSize(std::max(modèle.FontSize() - 4 * common::RapportX, kPlusPetitePolice));
   }
   const double L = modèle.Left(), T = modèle.Top(), w = modèle.Width(), h = modèle.Height();
   for (int i = 0; i < NbCases; ++i) {

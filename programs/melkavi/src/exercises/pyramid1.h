@@ -16,8 +16,6 @@ namespace melkavi {
 // one cell longer than the row above and centred under it.
 namespace pyramide {
 inline constexpr int kLettresMin = 3, kLettresMax = 13;
-// The smallest font the cells come down to, however long the words.
-inline constexpr double kPoliceMin = 8;
 // The longest pause between two letters a block may ask for, in seconds.
 inline constexpr float kDélaiMax = 5;
 int nombreCases(int lettres);

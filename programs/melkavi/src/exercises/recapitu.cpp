@@ -19,7 +19,6 @@ constexpr common::SheetCell kCelluleAide2{8595, 3510, 660, 840};
 constexpr common::SheetCell kCelluleFermer{1155, 7260, 465, 540};
 constexpr double kLargeurDessin = 4575, kHauteurDessin = 2895, kHauteurInfos = 1080;
 constexpr int kMargesBoîte = 6;   // pixels a text box keeps around its letters
-constexpr int kPlusPetiteTaille = 8;   // points, the smallest a long text goes down to
 } // namespace
 
 int taillePoliceRécapitulation(qsizetype L) {
@@ -170,7 +169,7 @@ void Récapitu::AfficheTexte() {
   QVector<QRectF> places;
   const double hauteurLigne = txtMot(0).Height();
   double taille = 0, bas = 0;
-  for (int p = points; p >= std::min(points, kPlusPetiteTaille); --p) {
+  for (int p = points; p >= std::min(points, int(kPlusPetitePolice)); --p) {
     taille = common::RapportX * p;
     bas = placeMots(taille, hauteurLigne * p / points, places);
     if (bas <= limite)

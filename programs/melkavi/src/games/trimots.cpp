@@ -11,7 +11,6 @@ using platform::QBColor;
 
 namespace {
 constexpr int kClassesMin = 2, kClassesMax = 4;
-constexpr double kPoliceListeMin = 8;   // points: the smallest a child still reads
 constexpr double kPasListe = 60;        // twips a list grows by at a time
 } // namespace
 
@@ -181,7 +180,7 @@ void TriMots::dimensionneListe(int k) {
       liste.setHeight(liste.Height() + pas);
     else if (k != 3 && liste.Top() - pas >= haut)
       liste.Move(liste.Left(), liste.Top() - pas, liste.Width(), liste.Height() + pas);
-    else if (liste.FontSize() - 1 >= kPoliceListeMin)
+    else if (liste.FontSize() - 1 >= kPlusPetitePolice)
       liste.setFontSize(liste.FontSize() - 1);
     else
       break;
